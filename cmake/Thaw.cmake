@@ -1,0 +1,49 @@
+# Build helpers shared by every module of the engine and the game.
+
+# Warnings are errors on our own code; third-party headers come in as SYSTEM includes.
+add_library(thaw_warnings INTERFACE)
+target_compile_options(thaw_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Werror)
+
+# Adds every direct subdirectory of DIR that has a CMakeLists.txt, in name order, so a new module
+# needs no edit of a shared list.
+function(thaw_add_subdirectories dir)
+    file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
+    list(SORT children)
+    foreach(child ${children})
+        if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()
+
+# thaw_module(<target> [DEPS <targets...>])
+# One static library from every .cpp below the calling directory (an interface library when
+# there is none yet). Includes are rooted at the repository: #include "engine/core/App.h".
+function(thaw_module target)
+    cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(srcs)
+        add_library(${target} STATIC ${srcs})
+        target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE thaw_warnings)
+    else()
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${target} INTERFACE ${M_DEPS})
+    endif()
+endfunction()
+
+# thaw_tests(<name> DEPS <targets...>)
+# One test program from every .cpp below the calling directory, its tests labelled <name>.
+function(thaw_tests name)
+    cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(NOT srcs)
+        return()
+    endif()
+    add_executable(test_${name} ${srcs})
+    target_link_libraries(test_${name} PRIVATE ${T_DEPS} thaw_test_support GTest::gmock GTest::gtest_main
+                          thaw_warnings)
+    gtest_discover_tests(test_${name} PROPERTIES LABELS ${name} DISCOVERY_MODE PRE_TEST
+                         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()
