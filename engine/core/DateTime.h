@@ -48,6 +48,7 @@ public:
     [[nodiscard]] TimeSpan TimeOfDay() const { return TimeSpan(_ticks % TimeSpan::TicksPerDay); }
 
     [[nodiscard]] DateTime Add(TimeSpan t) const { return With(_ticks + t.Ticks()); }
+    [[nodiscard]] DateTime AddMilliseconds(double v) const { return Add(TimeSpan::FromMilliseconds(v)); }
     [[nodiscard]] DateTime AddSeconds(double v) const { return Add(TimeSpan::FromSeconds(v)); }
     [[nodiscard]] DateTime AddMinutes(double v) const { return Add(TimeSpan::FromMinutes(v)); }
     [[nodiscard]] DateTime AddHours(double v) const { return Add(TimeSpan::FromHours(v)); }

@@ -1,3 +1,42 @@
 #include <gtest/gtest.h>
+
 #include "engine/core/Format.h"
-TEST(FormatTest, Placeholder) { EXPECT_EQ(eng::Format("Config error {0} for level {1}", "hostel", 3), "Config error hostel for level 3"); }
+
+using eng::Format;
+
+TEST(FormatTest, WritesTheGameTextsAsStated) {
+    EXPECT_EQ(Format("Config error {0} for level {1}", "hostel", 3), "Config error hostel for level 3");
+    EXPECT_EQ(Format("No state {0} for level {1} on {2}", "Idle", 2, "kitchen"), "No state Idle for level 2 on kitchen");
+    EXPECT_EQ(Format("{1}-{0}-{1}", "a", "b"), "b-a-b");
+}
+
+TEST(FormatTest, NumbersUseTheGeneralFormatUnlessAFormatIsGiven) {
+    struct Case {
+        std::string got;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {Format("{0} °F", 32.0), "32 °F"},
+        {Format("{0}", 0.1), "0.1"},
+        {Format("{0}", -2.5f), "-2.5"},
+        {Format("{0}", 1e21), "1E+21"},
+        {Format("{0:F2}", 3.14159), "3.14"},
+        {Format("{0:F0}", 2.5), "2"},
+        {Format("{0:N0}", 1234567), "1,234,567"},
+        {Format("{0:N1}", -1234.56), "-1,234.6"},
+        {Format("{0:D3}", 7), "007"},
+        {Format("{0:P0}", 0.25), "25 %"},
+        {Format("{0}", true), "True"},
+        {Format("{0}", static_cast<uint64_t>(18446744073709551615ULL)), "18446744073709551615"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+TEST(FormatTest, BracesAlignmentAndMissingArguments) {
+    EXPECT_EQ(Format("{{{0}}}", 5), "{5}");
+    EXPECT_EQ(Format("[{0,4}]", 7), "[   7]");
+    EXPECT_EQ(Format("[{0,-4}]", 7), "[7   ]");
+    // An item with no argument stays as written rather than failing the whole line.
+    EXPECT_EQ(Format("{0} and {3}", "x"), "x and {3}");
+    EXPECT_EQ(Format("open {0", 1), "open {0");
+}

@@ -1,0 +1,54 @@
+#include "engine/core/Device.h"
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+// "en_US.UTF-8" -> "en-US"; "C" or nothing -> "en-US", the culture the game was made in.
+std::string CultureFromEnvironment() {
+    const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    for (const char* v : vars) {
+        const char* value = std::getenv(v);
+        if (!value || !*value) continue;
+        std::string s(value);
+        s = s.substr(0, s.find_first_of(".@"));
+        if (s == "C" || s == "POSIX") break;
+        for (char& c : s)
+            if (c == '_') c = '-';
+        return s;
+    }
+    return "en-US";
+}
+
+struct State {
+    std::string culture = CultureFromEnvironment();
+    int width = 1080;
+    int height = 1920;
+    std::vector<std::string> urls;
+};
+
+State& Get() {
+    static State s;
+    return s;
+}
+
+} // namespace
+
+const std::string& Device::CultureName() { return Get().culture; }
+void Device::SetCultureName(std::string name) { Get().culture = std::move(name); }
+int Device::ScreenWidth() { return Get().width; }
+int Device::ScreenHeight() { return Get().height; }
+void Device::SetScreenSize(int width, int height) {
+    Get().width = width;
+    Get().height = height;
+}
+void Device::OpenUrl(const std::string& url) {
+    Log::Info("open url {0}", url);
+    Get().urls.push_back(url);
+}
+const std::vector<std::string>& Device::OpenedUrls() { return Get().urls; }
+
+} // namespace eng
