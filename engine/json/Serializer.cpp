@@ -1,0 +1,47 @@
+#include "engine/json/Serializer.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cxxabi.h>
+
+namespace eng::json {
+
+void Serializer::Fail(std::string message) { throw JsonError(std::move(message)); }
+
+namespace detail {
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+double ShortestFloat(float value) {
+    // A float widened to double prints as 0.10000000149011612; going through its own shortest
+    // text gives the double that prints as 0.1 and still narrows back to the same float.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    if (written.ec != std::errc()) return static_cast<double>(value);
+    double result = 0;
+    const auto read = std::from_chars(text, written.ptr, result);
+    if (read.ec != std::errc() || static_cast<float>(result) != value) return static_cast<double>(value);
+    return result;
+}
+
+void ThrowMismatch(std::string_view expected, const Json& found) {
+    std::string message = "expected ";
+    message += expected;
+    message += ", found ";
+    message += found.type_name();
+    throw JsonError(std::move(message));
+}
+
+std::string DescribeFailure(const std::exception& e) {
+    if (const auto* error = dynamic_cast<const JsonError*>(&e)) return error->Describe();
+    return e.what();
+}
+
+} // namespace detail
+} // namespace eng::json
