@@ -1,0 +1,151 @@
+#pragma once
+// Waits on the frame loop: NextFrame, Frames, Delay, WaitUntil.
+//
+//   co_await NextFrame();                                 // the next Update pump
+//   co_await Frames(5, token);                            // started in frame N: frame N+5's Update
+//   co_await Delay(0.3, TimeKind::Scaled, token);         // game time, stops at time scale 0
+//   auto ready = WaitUntil([this] { return _ready; }, token);
+//   co_await ready;                                       // polled once per Update; the lambda is
+//                                                         // kept out of the co_await (GCC 12 bug)
+//   const bool finished = co_await SuppressCancel(Delay(3.0, token));   // quiet form
+//
+// Each returns a FrameWait: a light awaitable (no allocation) that starts counting when awaited;
+// convert it to Task<> (implicitly, or by passing it where a Task<> is expected) to start it at
+// once and use it as a task, e.g. in WhenAny. Resumption happens in the App's UpdateContinuations
+// stage (LateUpdateContinuations for NextFrame(Timing::LateUpdate)), in the order waits started.
+//
+// - NextFrame / Frames(n): n pumps of the timing. Awaited during a frame's Update pump (or later in
+//   the frame, or between frames), the first pump counted is the next frame's; awaited before the
+//   pump in the same frame (input, scene work, Start), it is this frame's. Frames(0) does not wait.
+// - Delay: adds each frame's delta (scaled or unscaled) from the next frame on, and resumes at the
+//   first Update at which the sum reaches the delay (a 1e-9 s tolerance absorbs rounding of
+//   repeated frame deltas).
+// - WaitUntil: the predicate runs once per Update pump from the coming one on (not at the await);
+//   an exception from it ends the wait with that exception.
+//
+// Cancellation: when the token is cancelled the wait leaves the scheduler at once and the awaiting
+// flow resumes inside Cancel() with OperationCanceled; a token already cancelled ends the wait
+// without suspending. The quiet form of every wait is SuppressCancel (engine/async/SuppressCancel.h).
+// Bad input (negative counts or delays) writes an error line and waits as for zero; waiting with no
+// App alive writes an error line and ends the wait cancelled.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/FrameScheduler.h"
+#include "engine/async/Task.h"
+#include "engine/core/App.h"
+#include "engine/rx/TimeKind.h"
+
+namespace eng::async {
+
+// The awaitable of the frame waits. The hot path (await, resume) is inline: a frame pump resumes
+// thousands of these.
+class [[nodiscard]] FrameWait {
+public:
+    enum class Kind : uint8_t { Frames, Delay, Until };
+
+    FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind,
+              std::function<bool()> predicate, CancellationToken token)
+        : _kind(kind), _timing(timing), _timeKind(timeKind), _frames(frames), _seconds(seconds),
+          _token(std::move(token)), _predicate(std::move(predicate)) {}
+    // Copyable until awaited (a copy is a fresh wait).
+    FrameWait(const FrameWait& other)
+        : _kind(other._kind), _timing(other._timing), _timeKind(other._timeKind), _frames(other._frames),
+          _seconds(other._seconds), _token(other._token), _predicate(other._predicate) {}
+    FrameWait& operator=(const FrameWait&) = delete;
+    ~FrameWait() {
+        if (_slot != detail::FrameScheduler::NoSlot) _scheduler->Remove(_slot);
+    }
+
+    bool await_ready() {
+        if (_token.IsCancellationRequested()) {
+            _canceled = true;
+            return true;
+        }
+        if (_kind == Kind::Frames && _frames <= 0) return true;
+        _scheduler = detail::FrameScheduler::Current();
+        return _scheduler ? false : NoApp();
+    }
+    void await_suspend(std::coroutine_handle<> handle) {
+        _handle = handle;
+        _slot = _scheduler->Add(*this);
+        if (_token.CanBeCanceled()) ListenForCancel();
+    }
+    void await_resume() {
+        _registration.Dispose();
+        if (_exception || _canceled) ThrowFailure();
+    }
+
+    // Starts the wait now as a task.
+    operator Task<>() const; // NOLINT(google-explicit-constructor): a wait is usable where a task is
+
+private:
+    friend class detail::FrameScheduler;
+
+    bool NoApp();
+    void ListenForCancel();
+    void OnCanceled();
+    [[noreturn]] void ThrowFailure() const;
+
+    Kind _kind;
+    Timing _timing;
+    TimeKind _timeKind;
+    bool _canceled = false;
+    uint32_t _slot = detail::FrameScheduler::NoSlot;
+    int _frames;
+    double _seconds;
+    std::coroutine_handle<> _handle;
+    detail::FrameScheduler* _scheduler = nullptr;
+    CancellationToken _token;
+    std::function<bool()> _predicate;
+    CancellationRegistration _registration;
+    std::exception_ptr _exception;
+};
+
+namespace detail {
+// Inline: a frame pump queues thousands of waits.
+inline uint32_t FrameScheduler::Add(FrameWait& wait) {
+    uint32_t index = _freeSlot;
+    if (index != NoSlot) {
+        _freeSlot = _slots[index].nextFree;
+    } else {
+        index = static_cast<uint32_t>(_slots.size());
+        _slots.emplace_back();
+    }
+    Slot& slot = _slots[index];
+    slot.wait = &wait;
+    slot.kind = static_cast<uint32_t>(wait._kind);
+    slot.scaled = wait._timeKind == TimeKind::Scaled;
+    slot.elapsed = 0;
+    switch (wait._kind) {
+    case FrameWait::Kind::Frames:
+        slot.startFrame = FirstPumpFrame(wait._timing) + wait._frames - 1;
+        break;
+    case FrameWait::Kind::Delay:
+        // Counts the deltas of frames that begin after the wait started.
+        slot.startFrame = _app.Time().frameCount + 1;
+        slot.duration = wait._seconds;
+        break;
+    case FrameWait::Kind::Until:
+        slot.startFrame = FirstPumpFrame(wait._timing);
+        break;
+    }
+    _queues[static_cast<int>(wait._timing)].push_back({index, slot.generation});
+    return index;
+}
+
+} // namespace detail
+
+[[nodiscard]] inline FrameWait NextFrame(Timing timing = Timing::Update, CancellationToken token = {}) {
+    return {FrameWait::Kind::Frames, timing, 1, 0.0, TimeKind::Scaled, {}, std::move(token)};
+}
+[[nodiscard]] inline FrameWait NextFrame(CancellationToken token) { return NextFrame(Timing::Update, std::move(token)); }
+[[nodiscard]] FrameWait Frames(int count, CancellationToken token = {});
+[[nodiscard]] FrameWait Delay(double seconds, TimeKind kind = TimeKind::Scaled, CancellationToken token = {});
+[[nodiscard]] FrameWait Delay(double seconds, CancellationToken token);
+[[nodiscard]] FrameWait WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
+
+} // namespace eng::async

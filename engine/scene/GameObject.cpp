@@ -1,0 +1,152 @@
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/async/CancellationToken.h"
+#include "engine/core/Log.h"
+#include "engine/rx/CompositeDisposable.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace eng {
+
+struct GameObject::LifeServices {
+    async::CancellationTokenSource destroySource;
+    rx::CompositeDisposable disposables;
+};
+
+namespace detail {
+Lifecycle& LifecycleOf(const GameObject& object) { return object.GetScene().Manager().GetLifecycle(); }
+} // namespace detail
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : _name(std::move(name)), _transform(*this), _scene(&scene) {}
+
+// Children first, then components: a component's destructor may still look at its object.
+GameObject::~GameObject() {
+    _children.clear();
+    _components.clear();
+}
+
+GameObject& GameObject::Create(std::string name, GameObject* parent) {
+    if (parent) return parent->CreateChild(std::move(name));
+    return SceneManager::Current().ActiveScene().CreateRoot(std::move(name));
+}
+
+GameObject& GameObject::CreateChild(std::string name) {
+    auto child = std::unique_ptr<GameObject>(new GameObject(*_scene, std::move(name)));
+    child->_parent = this;
+    GameObject& ref = *child;
+    _children.push_back(std::move(child));
+    return ref;
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->_parent)
+        if (!o->_activeSelf) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    const bool was = ActiveInHierarchy();
+    _activeSelf = active;
+    const bool now = ActiveInHierarchy();
+    if (was != now) detail::LifecycleOf(*this).PropagateActivity(*this, now);
+}
+
+std::vector<GameObject*> GameObject::Children() const {
+    std::vector<GameObject*> out;
+    out.reserve(_children.size());
+    for (const auto& child : _children)
+        out.push_back(child.get());
+    return out;
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == _parent) return;
+    for (const GameObject* p = parent; p; p = p->_parent) {
+        if (p != this) continue;
+        Log::Error("Cannot parent '{0}' under itself or one of its descendants ('{1}')", _name,
+                   parent->_name);
+        return;
+    }
+    const Vector3 position = _transform.Position();
+    const Quaternion rotation = _transform.Rotation();
+    const Vector3 scale = _transform.LossyScale();
+    const bool wasActive = ActiveInHierarchy();
+
+    std::unique_ptr<GameObject> owned = DetachFromHolder();
+    if (parent) {
+        _parent = parent;
+        if (parent->_scene != _scene) SetSceneRecursive(*parent->_scene);
+        parent->_children.push_back(std::move(owned));
+    } else {
+        _parent = nullptr;
+        _scene->AdoptRoot(std::move(owned));
+    }
+    if (worldPositionStays) _transform.SetWorldPose(position, rotation, scale);
+
+    const bool nowActive = ActiveInHierarchy();
+    if (wasActive != nowActive) detail::LifecycleOf(*this).PropagateActivity(*this, nowActive);
+}
+
+size_t GameObject::SiblingIndex() const {
+    if (!_parent) return _scene->RootIndex(*this);
+    const auto& siblings = _parent->_children;
+    const auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == this; });
+    return static_cast<size_t>(it - siblings.begin());
+}
+
+void GameObject::SetSceneRecursive(Scene& scene) {
+    _scene = &scene;
+    for (const auto& child : _children)
+        child->SetSceneRecursive(scene);
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromHolder() {
+    if (!_parent) return _scene->ReleaseRoot(*this);
+    auto& siblings = _parent->_children;
+    const auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == this; });
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    return owned;
+}
+
+async::CancellationToken GameObject::DestroyToken() {
+    if (!_services) _services = std::make_unique<LifeServices>();
+    return _services->destroySource.Token();
+}
+
+rx::CompositeDisposable& GameObject::Disposables() {
+    if (!_services) _services = std::make_unique<LifeServices>();
+    return _services->disposables;
+}
+
+void GameObject::EndLife() {
+    if (!_services) return;
+    _services->destroySource.Cancel();
+    _services->disposables.Dispose();
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component, ComponentInjector injector) {
+    component->_gameObject = this;
+    component->_injector = injector;
+    Component& ref = *component;
+    _components.push_back(std::move(component));
+    detail::LifecycleOf(*this).Register(ref);
+    return ref;
+}
+
+void Destroy(GameObject* object) {
+    if (object) detail::LifecycleOf(*object).RequestDestroy(*object);
+}
+
+void Destroy(Component* component) {
+    if (component) detail::LifecycleOf(component->gameObject()).RequestDestroy(*component);
+}
+
+} // namespace eng

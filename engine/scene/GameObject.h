@@ -1,0 +1,192 @@
+#pragma once
+// A node of the scene: name, active-self flag, parent/children, Transform and components. Scenes
+// own their root objects, objects own their children and components (unique_ptr); everyone else
+// holds raw pointers for the current frame or an ObjectRef across frames.
+//
+//   eng::GameObject& root = scene.CreateRoot("Board");
+//   auto& view = root.AddComponent<BoardView>(config);     // Awake + OnEnable now (or at build end)
+//   eng::GameObject& cell = root.CreateChild("Cell");
+//   eng::Destroy(&cell);                                    // OnDisable/OnDestroy at end of frame
+//
+// Activity: ActiveInHierarchy() is ActiveSelf() of the object and of every ancestor. Components of
+// an inactive object get no Start/Update; OnEnable/OnDisable follow changes of that effective flag.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+
+class Scene;
+class SceneManager;
+
+template <typename T>
+concept ComponentType = std::is_base_of_v<Component, T>;
+
+class GameObject {
+public:
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    // A new object under parent, or a root of the active scene of SceneManager::Current().
+    static GameObject& Create(std::string name, GameObject* parent = nullptr);
+    GameObject& CreateChild(std::string name);
+
+    [[nodiscard]] const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    [[nodiscard]] bool ActiveSelf() const { return _activeSelf; }
+    [[nodiscard]] bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    [[nodiscard]] Transform& transform() { return _transform; }
+    [[nodiscard]] const Transform& transform() const { return _transform; }
+
+    [[nodiscard]] GameObject* Parent() const { return _parent; }
+    [[nodiscard]] size_t ChildCount() const { return _children.size(); }
+    [[nodiscard]] GameObject& Child(size_t index) const { return *_children.at(index); }
+    [[nodiscard]] std::vector<GameObject*> Children() const;
+    // Moves the object (and its subtree) under parent, or to the roots of its scene when null;
+    // parenting into another scene moves it to that scene. Parenting under itself or a descendant
+    // is refused with an error line.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    // Index among its siblings (or among the roots of its scene).
+    [[nodiscard]] size_t SiblingIndex() const;
+
+    [[nodiscard]] Scene& GetScene() const { return *_scene; }
+
+    // True from Destroy() on (the object still works until the end of the frame).
+    [[nodiscard]] bool DestroyRequested() const { return _destroyRequested; }
+    // Alive until the object is destroyed; ObjectRef reads it.
+    [[nodiscard]] const std::shared_ptr<bool>& AliveFlag() const { return _alive; }
+
+    // Cancelled when the object is destroyed.
+    [[nodiscard]] async::CancellationToken DestroyToken();
+    // Disposed when the object is destroyed: std::move(subscription).AddTo(object.Disposables()).
+    [[nodiscard]] rx::CompositeDisposable& Disposables();
+
+    template <ComponentType T, typename... Args> T& AddComponent(Args&&... args);
+    template <ComponentType T> T& GetOrAddComponent();
+
+    template <typename T> [[nodiscard]] T* GetComponent() const;
+    template <typename T> [[nodiscard]] std::vector<T*> GetComponents() const;
+    // This object, then its descendants depth-first; inactive objects are skipped unless asked.
+    template <typename T> [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // This object, then its ancestors.
+    template <typename T> [[nodiscard]] T* GetComponentInParent(bool includeInactive = false) const;
+
+    [[nodiscard]] size_t ComponentCount() const { return _components.size(); }
+    [[nodiscard]] Component& ComponentAt(size_t index) const { return *_components.at(index); }
+
+private:
+    friend class Scene;
+    friend class SceneManager;
+    friend class detail::Lifecycle;
+
+    GameObject(Scene& scene, std::string name);
+    Component& Attach(std::unique_ptr<Component> component, ComponentInjector injector);
+    void SetSceneRecursive(Scene& scene);
+    // Takes the object out of its parent's children (or its scene's roots), handing over ownership.
+    std::unique_ptr<GameObject> DetachFromHolder();
+    // Cancels the destroy token and disposes the disposables.
+    void EndLife();
+    template <typename T> void CollectInChildren(bool includeInactive, std::vector<T*>& out) const;
+
+    std::string _name;
+    bool _activeSelf = true;
+    bool _destroyRequested = false;
+    Transform _transform;
+    Scene* _scene;
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    struct LifeServices; // destroy token source + disposables, made on demand
+    std::unique_ptr<LifeServices> _services;
+};
+
+// Deferred to the end of the frame: OnDisable/OnDestroy of the object's and its descendants'
+// components, the destroy token cancelled, the disposables disposed, then the subtree freed.
+// Null and repeated calls do nothing.
+void Destroy(GameObject* object);
+// Removes one component at the end of the frame (OnDisable, OnDestroy).
+void Destroy(Component* component);
+
+// ---- templates -------------------------------------------------------------------------------
+
+template <ComponentType T, typename... Args> T& GameObject::AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    ComponentInjector injector = nullptr;
+    if constexpr (requires { &T::InjectMethod::template InjectComponent<T>; })
+        injector = &T::InjectMethod::template InjectComponent<T>;
+    T& ref = *component;
+    Attach(std::move(component), injector);
+    return ref;
+}
+
+template <ComponentType T> T& GameObject::GetOrAddComponent() {
+    if (T* existing = GetComponent<T>()) return *existing;
+    return AddComponent<T>();
+}
+
+template <typename T> T* GameObject::GetComponent() const {
+    for (const auto& c : _components)
+        if (auto* match = dynamic_cast<T*>(c.get())) return match;
+    return nullptr;
+}
+
+template <typename T> std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : _components)
+        if (auto* match = dynamic_cast<T*>(c.get())) out.push_back(match);
+    return out;
+}
+
+template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (const auto& child : _children)
+        if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+
+template <typename T> void GameObject::CollectInChildren(bool includeInactive, std::vector<T*>& out) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (const auto& c : _components)
+        if (auto* match = dynamic_cast<T*>(c.get())) out.push_back(match);
+    for (const auto& child : _children)
+        child->CollectInChildren<T>(includeInactive, out);
+}
+
+template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(includeInactive, out);
+    return out;
+}
+
+template <typename T> T* GameObject::GetComponentInParent(bool includeInactive) const {
+    for (const GameObject* o = this; o; o = o->_parent) {
+        if (!includeInactive && !o->ActiveInHierarchy()) continue;
+        if (T* found = o->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <typename T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+
+template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+
+template <typename T> T* Component::GetComponentInParent(bool includeInactive) const {
+    return _gameObject->GetComponentInParent<T>(includeInactive);
+}
+
+} // namespace eng

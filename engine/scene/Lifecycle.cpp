@@ -1,0 +1,257 @@
+#include "engine/scene/Lifecycle.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+
+namespace eng::detail {
+namespace {
+
+std::string ClassName(const Component& component) {
+    const std::type_info& type = typeid(component);
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+// A callback that throws is reported with its class and object, and the frame goes on.
+template <typename F> void Guarded(const char* callback, const Component& component, F&& call) {
+    try {
+        call();
+    } catch (...) {
+        Log::Exception(std::current_exception(), Format("{0} of '{1}' on '{2}'", callback,
+                                                        ClassName(component), component.gameObject().Name()));
+    }
+}
+
+} // namespace
+
+Lifecycle::Lifecycle(App& app) {
+    _connections.push_back(app.AddHandler(Stage::Start, [this] { RunStarts(); }));
+    _connections.push_back(app.AddHandler(Stage::UpdateComponents, [this] { RunUpdates(); }));
+    _connections.push_back(app.AddHandler(Stage::LateUpdateComponents, [this] { RunLateUpdates(); }));
+    _connections.push_back(app.AddHandler(Stage::EndOfFrame, [this] { FlushDestroys(); }));
+}
+
+Lifecycle::~Lifecycle() = default;
+
+void Lifecycle::Register(Component& component) {
+    component._slot = _updateList.size();
+    _updateList.push_back(&component);
+    _startQueue.push_back(&component);
+    if (Building()) {
+        component._buildPending = true;
+        _buildPending.push_back(&component);
+        return;
+    }
+    Activate(component);
+}
+
+void Lifecycle::Activate(Component& c) {
+    if (c._buildPending || !*c._alive || !c._gameObject->ActiveInHierarchy()) return;
+    if (!c._awoken) {
+        c._awoken = true;
+        Guarded("Awake", c, [&] { c.Awake(); });
+    }
+    // Awake may have disabled it or deactivated its object.
+    if (!c._enabled || c._enableDelivered || !*c._alive || !c._gameObject->ActiveInHierarchy()) return;
+    c._enableDelivered = true;
+    Guarded("OnEnable", c, [&] { c.OnEnable(); });
+}
+
+void Lifecycle::Deactivate(Component& c) {
+    if (!c._enableDelivered) return;
+    c._enableDelivered = false;
+    Guarded("OnDisable", c, [&] { c.OnDisable(); });
+}
+
+void Lifecycle::SetEnabled(Component& component, bool enabled) {
+    if (enabled)
+        Activate(component);
+    else
+        Deactivate(component);
+}
+
+void Lifecycle::PropagateActivity(GameObject& object, bool active) {
+    // Indices, not iterators: callbacks may add components or children.
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        Component& c = *object._components[i];
+        if (active)
+            Activate(c);
+        else
+            Deactivate(c);
+    }
+    for (size_t i = 0; i < object._children.size(); ++i) {
+        GameObject& child = *object._children[i];
+        if (child._activeSelf) PropagateActivity(child, active);
+    }
+}
+
+void Lifecycle::EndBuild() {
+    if (_buildDepth == 0 || --_buildDepth > 0) return;
+    std::vector<Component*> pending = std::move(_buildPending);
+    _buildPending.clear();
+    std::erase(pending, nullptr);
+    for (Component* c : pending)
+        c->_buildPending = false;
+    std::stable_sort(pending.begin(), pending.end(), [](const Component* a, const Component* b) {
+        return a->ExecutionOrder() < b->ExecutionOrder();
+    });
+    // Hold the alive flags: a callback may not free a component, but be safe against a later one
+    // destroyed at once by a nested unload.
+    std::vector<std::shared_ptr<bool>> alive;
+    alive.reserve(pending.size());
+    for (Component* c : pending)
+        alive.push_back(c->_alive);
+    for (size_t i = 0; i < pending.size(); ++i)
+        if (*alive[i]) Activate(*pending[i]);
+}
+
+void Lifecycle::RequestDestroy(GameObject& object) {
+    if (!*object._alive || object._destroyRequested) return;
+    object._destroyRequested = true;
+    _destroyQueue.push_back({&object, nullptr, object._alive});
+}
+
+void Lifecycle::RequestDestroy(Component& component) {
+    if (!*component._alive || component._destroyRequested) return;
+    component._destroyRequested = true;
+    _destroyQueue.push_back({nullptr, &component, component._alive});
+}
+
+void Lifecycle::FlushDestroys() {
+    while (!_destroyQueue.empty()) {
+        std::vector<PendingDestroy> batch = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (const PendingDestroy& p : batch) {
+            if (!*p.alive) continue; // went with an ancestor
+            if (p.object)
+                DestroyNow(*p.object);
+            else
+                DestroyComponentNow(*p.component);
+        }
+    }
+}
+
+void Lifecycle::DisableSubtree(GameObject& object) {
+    for (size_t i = 0; i < object._components.size(); ++i)
+        Deactivate(*object._components[i]);
+    for (size_t i = 0; i < object._children.size(); ++i)
+        DisableSubtree(*object._children[i]);
+}
+
+void Lifecycle::DestroyCallbacks(GameObject& object) {
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        Component& c = *object._components[i];
+        if (!*c._alive || !c._awoken) continue;
+        Guarded("OnDestroy", c, [&] { c.OnDestroy(); });
+    }
+    for (size_t i = 0; i < object._children.size(); ++i)
+        DestroyCallbacks(*object._children[i]);
+}
+
+void Lifecycle::MarkDead(GameObject& object) {
+    *object._alive = false;
+    for (const auto& c : object._components) {
+        if (!*c->_alive) continue;
+        *c->_alive = false;
+        Forget(*c);
+    }
+    for (const auto& child : object._children)
+        MarkDead(*child);
+}
+
+void Lifecycle::DestroyNow(GameObject& object) {
+    if (!*object._alive) return;
+    object._destroyRequested = true;
+    const std::shared_ptr<bool> alive = object._alive;
+    DisableSubtree(object);
+    DestroyCallbacks(object);
+    if (!*alive) return; // a callback destroyed it already (it was part of a scene unload)
+    MarkDead(object);
+    // Cancellation resumes pending flows inside this call; the objects are dead but not freed, so a
+    // flow that touches its owner while unwinding still finds valid memory.
+    std::vector<GameObject*> subtree{&object};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (const auto& child : subtree[i]->_children)
+            subtree.push_back(child.get());
+    for (GameObject* o : subtree)
+        o->EndLife();
+    std::unique_ptr<GameObject> owned = object.DetachFromHolder();
+    owned.reset();
+}
+
+void Lifecycle::DestroyComponentNow(Component& c) {
+    Deactivate(c);
+    if (c._awoken && *c._alive) Guarded("OnDestroy", c, [&] { c.OnDestroy(); });
+    if (!*c._alive) return;
+    *c._alive = false;
+    Forget(c);
+    auto& list = c._gameObject->_components;
+    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it == list.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    list.erase(it);
+}
+
+void Lifecycle::Forget(Component& c) {
+    if (c._slot < _updateList.size() && _updateList[c._slot] == &c) {
+        _updateList[c._slot] = nullptr;
+        ++_holes;
+    }
+    if (!c._started)
+        std::replace(_startQueue.begin(), _startQueue.end(), &c, static_cast<Component*>(nullptr));
+    if (c._buildPending)
+        std::replace(_buildPending.begin(), _buildPending.end(), &c, static_cast<Component*>(nullptr));
+}
+
+void Lifecycle::Compact() {
+    if (_holes == 0) return;
+    std::erase(_updateList, nullptr);
+    for (size_t i = 0; i < _updateList.size(); ++i)
+        _updateList[i]->_slot = i;
+    _holes = 0;
+}
+
+void Lifecycle::RunStarts() {
+    const size_t count = _startQueue.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _startQueue[i];
+        if (!c || !c->_enableDelivered) continue; // inactive, disabled or still building: later
+        _startQueue[i] = nullptr;
+        c->_started = true;
+        Guarded("Start", *c, [&] { c->Start(); });
+    }
+    std::erase(_startQueue, nullptr);
+}
+
+void Lifecycle::RunUpdates() {
+    Compact();
+    const size_t count = _updateList.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _updateList[i];
+        if (!c || !c->_started || !c->_enableDelivered) continue;
+        Guarded("Update", *c, [&] { c->Update(); });
+    }
+}
+
+void Lifecycle::RunLateUpdates() {
+    const size_t count = _updateList.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _updateList[i];
+        if (!c || !c->_started || !c->_enableDelivered) continue;
+        Guarded("LateUpdate", *c, [&] { c->LateUpdate(); });
+    }
+}
+
+} // namespace eng::detail

@@ -1,0 +1,79 @@
+#pragma once
+// The component callback dispatcher of one SceneManager (internal to engine/scene). It keeps every
+// live component in creation order, runs the Start, Update and LateUpdate stages of the App for
+// them, delivers OnEnable/OnDisable when effective activity changes, holds Awake back while a
+// scene or template is being built, and carries out deferred destroys at the end of the frame.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Signal.h"
+
+namespace eng {
+class App;
+class Component;
+class GameObject;
+} // namespace eng
+
+namespace eng::detail {
+
+class Lifecycle {
+public:
+    explicit Lifecycle(App& app);
+    ~Lifecycle();
+    Lifecycle(const Lifecycle&) = delete;
+    Lifecycle& operator=(const Lifecycle&) = delete;
+
+    // A new component on its object: Awake/OnEnable now when its object is active (or at the end
+    // of the running build).
+    void Register(Component& component);
+    void SetEnabled(Component& component, bool enabled);
+    // The object's effective activity changed to `active`: walks its active subtree.
+    void PropagateActivity(GameObject& object, bool active);
+
+    void BeginBuild() { ++_buildDepth; }
+    void EndBuild();
+    [[nodiscard]] bool Building() const { return _buildDepth > 0; }
+
+    void RequestDestroy(GameObject& object);
+    void RequestDestroy(Component& component);
+    // Destroys at once (scene unload, shutdown): callbacks, token, disposables, then frees it.
+    void DestroyNow(GameObject& object);
+    // The end-of-frame work: every destroy requested so far, including those requested meanwhile.
+    void FlushDestroys();
+
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+
+    [[nodiscard]] size_t LiveComponents() const { return _updateList.size() - _holes; }
+
+private:
+    struct PendingDestroy {
+        GameObject* object;
+        Component* component;
+        std::shared_ptr<bool> alive;
+    };
+
+    void Activate(Component& component);
+    void Deactivate(Component& component);
+    void DisableSubtree(GameObject& object);
+    void DestroyCallbacks(GameObject& object);
+    void MarkDead(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void Forget(Component& component);
+    void Compact();
+
+    std::vector<Component*> _updateList; // creation order; null where destroyed
+    size_t _holes = 0;
+    std::vector<Component*> _startQueue;   // created, not started yet
+    std::vector<Component*> _buildPending; // created inside the running build
+    int _buildDepth = 0;
+    std::vector<PendingDestroy> _destroyQueue;
+    std::vector<Connection> _connections;
+};
+
+// The dispatcher an object belongs to (through its scene's manager).
+[[nodiscard]] Lifecycle& LifecycleOf(const GameObject& object);
+
+} // namespace eng::detail

@@ -1,0 +1,61 @@
+#pragma once
+// Position, rotation and scale of a GameObject, local to its parent. The hierarchy itself (who is
+// whose parent, who owns whom) lives in GameObject; Transform reads it and offers the usual
+// view of it: world values derived through the parent chain, SetParent with or without keeping the
+// world pose.
+//
+// World scale is the component-wise product of the local scales up the chain (a "lossy" scale: a
+// rotated, non-uniformly scaled parent shears its children, which this does not model).
+#include <cstddef>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : _owner(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    [[nodiscard]] GameObject& gameObject() const { return *_owner; }
+
+    // Hierarchy (forwarded to the owning objects).
+    [[nodiscard]] Transform* Parent() const;
+    [[nodiscard]] size_t ChildCount() const;
+    [[nodiscard]] Transform& GetChild(size_t index) const;
+    // Null makes the object a root of its scene. worldPositionStays keeps the world pose; otherwise
+    // the local values are kept and the world pose follows the new parent.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+
+    [[nodiscard]] Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 value) { _localPosition = value; }
+    [[nodiscard]] Quaternion LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(Quaternion value) { _localRotation = value; }
+    [[nodiscard]] Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 value) { _localScale = value; }
+
+    [[nodiscard]] Vector3 Position() const;
+    void SetPosition(Vector3 world);
+    [[nodiscard]] Quaternion Rotation() const;
+    void SetRotation(Quaternion world);
+    [[nodiscard]] Vector3 LossyScale() const;
+
+    // A point in this transform's local space to world space, and back.
+    [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
+    [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
+
+private:
+    friend class GameObject;
+    // Sets the world pose with the current parent (used when reparenting keeps the world pose).
+    void SetWorldPose(Vector3 position, Quaternion rotation, Vector3 lossyScale);
+
+    GameObject* _owner;
+    Vector3 _localPosition = Vector3::Zero();
+    Quaternion _localRotation = Quaternion::Identity();
+    Vector3 _localScale = Vector3::One();
+};
+
+} // namespace eng

@@ -1,0 +1,86 @@
+#include "game/foundation/data/DataManager.h"
+
+#include <charconv>
+
+namespace game {
+
+DataManager::DataManager(std::shared_ptr<eng::KeyValueStorage> storage) : _storage(std::move(storage)) {}
+
+void DataManager::SaveIf(bool now) {
+    if (now) _storage->Save();
+}
+
+bool DataManager::GetBool(std::string_view key, bool defValue) const {
+    if (!_storage->HasKey(key)) return defValue;
+    return _storage->GetInt(key, defValue ? 1 : 0) == 1;
+}
+
+void DataManager::SetBool(std::string_view key, bool value, bool isSaveImmediately) {
+    _storage->SetInt(key, value ? 1 : 0);
+    SaveIf(isSaveImmediately);
+}
+
+int64_t DataManager::GetLong(std::string_view key, int64_t defValue) const {
+    const std::string text = _storage->GetString(key, std::to_string(defValue));
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) {
+        eng::Log::Error(LongErrorPrefix + std::string(key));
+        return defValue;
+    }
+    return value;
+}
+
+void DataManager::SetLong(std::string_view key, int64_t value, bool isSaveImmediately) {
+    _storage->SetString(key, std::to_string(value));
+    SaveIf(isSaveImmediately);
+}
+
+int DataManager::GetInt(std::string_view key, int defValue) const { return _storage->GetInt(key, defValue); }
+
+void DataManager::SetInt(std::string_view key, int value, bool isSaveImmediately) {
+    _storage->SetInt(key, value);
+    SaveIf(isSaveImmediately);
+}
+
+eng::DateTime DataManager::GetDateTime(std::string_view key, eng::DateTime defValue) const {
+    if (!_storage->HasKey(key)) return defValue;
+    const std::string text = _storage->GetString(key, "");
+    // A present but empty entry is the zero date.
+    if (text.empty()) return eng::DateTime();
+    auto result = eng::json::Deserialize<eng::DateTime>(text, SerializeSettings());
+    if (!result) {
+        eng::Log::Error(DateTimeErrorPrefix + std::string(key));
+        return defValue;
+    }
+    return result.Value();
+}
+
+void DataManager::SetDateTime(std::string_view key, eng::DateTime value, bool isSaveImmediately) {
+    SetObject(key, value, isSaveImmediately);
+}
+
+float DataManager::GetFloat(std::string_view key, float defValue) const { return _storage->GetFloat(key, defValue); }
+
+void DataManager::SetFloat(std::string_view key, float value, bool isSaveImmediately) {
+    _storage->SetFloat(key, value);
+    SaveIf(isSaveImmediately);
+}
+
+std::string DataManager::GetString(std::string_view key, std::string_view defValue) const {
+    return _storage->GetString(key, defValue);
+}
+
+void DataManager::SetString(std::string_view key, std::string_view value, bool isSaveImmediately) {
+    _storage->SetString(key, value);
+    SaveIf(isSaveImmediately);
+}
+
+void DataManager::ForceSave() { _storage->Save(); }
+
+std::vector<std::shared_ptr<eng::json::IConverter>>& DataManager::Converters() {
+    return SerializeSettings().Converters;
+}
+
+} // namespace game

@@ -1,0 +1,92 @@
+#pragma once
+// The one facade through which services keep the player's progress between launches: typed
+// getters with defaults and setters with a save-now flag over the device's key-value storage, and
+// JSON for dates and objects with one shared set of serializer settings. Each key is the storage
+// key itself.
+//
+//   kind    stored as   encoding
+//   bool    int         1 true, 0 false (any other integer reads false)
+//   int     int         the value
+//   long    string      decimal text
+//   float   float       the value
+//   string  string      the value
+//   date    string      JSON text of the date (a quoted ISO 8601 string keeping its kind)
+//   object  string      JSON text of the object
+//
+// Stored values are outside input: a long or object whose text cannot be read is logged with its
+// key and the caller's default comes back.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/json/Serializer.h"
+
+namespace game {
+
+class IDataManager {
+public:
+    virtual ~IDataManager() = default;
+
+    [[nodiscard]] virtual bool GetBool(std::string_view key, bool defValue = false) const = 0;
+    virtual void SetBool(std::string_view key, bool value, bool isSaveImmediately = false) = 0;
+    [[nodiscard]] virtual int64_t GetLong(std::string_view key, int64_t defValue = 0) const = 0;
+    virtual void SetLong(std::string_view key, int64_t value, bool isSaveImmediately = false) = 0;
+    [[nodiscard]] virtual int GetInt(std::string_view key, int defValue = 0) const = 0;
+    virtual void SetInt(std::string_view key, int value, bool isSaveImmediately = false) = 0;
+    [[nodiscard]] virtual eng::DateTime GetDateTime(std::string_view key,
+                                                    eng::DateTime defValue = eng::DateTime()) const = 0;
+    virtual void SetDateTime(std::string_view key, eng::DateTime value, bool isSaveImmediately = false) = 0;
+    [[nodiscard]] virtual float GetFloat(std::string_view key, float defValue = 0) const = 0;
+    virtual void SetFloat(std::string_view key, float value, bool isSaveImmediately = false) = 0;
+    [[nodiscard]] virtual std::string GetString(std::string_view key, std::string_view defValue = {}) const = 0;
+    virtual void SetString(std::string_view key, std::string_view value, bool isSaveImmediately = false) = 0;
+    virtual void ForceSave() = 0;
+
+    // The converters of the shared settings; installers add to them while the game is composed.
+    [[nodiscard]] virtual std::vector<std::shared_ptr<eng::json::IConverter>>& Converters() = 0;
+
+    // The shared settings every object read and write uses unless it passes its own.
+    [[nodiscard]] static eng::json::SerializerSettings& SerializeSettings() {
+        return eng::json::SerializerSettings::Default();
+    }
+
+    // Missing or empty text gives T{} (null for pointers).
+    template <typename T>
+    [[nodiscard]] T GetObject(std::string_view key) const {
+        return GetObject<T>(key, T{});
+    }
+
+    // Missing or empty text gives defaultValue; settings, when given, replace the shared ones.
+    template <typename T>
+    [[nodiscard]] T GetObject(std::string_view key, T defaultValue,
+                              const eng::json::SerializerSettings* settings = nullptr) const {
+        const std::string text = GetString(key, "");
+        if (text.empty()) return defaultValue;
+        auto result = eng::json::Deserialize<T>(text, settings ? *settings : SerializeSettings());
+        if (!result) {
+            eng::Log::Error(ObjectErrorPrefix + std::string(key) + ": " + result.Error());
+            return defaultValue;
+        }
+        return std::move(result).Value();
+    }
+
+    template <typename T>
+    void SetObject(std::string_view key, const T& obj, bool isSaveImmediately = false,
+                   const eng::json::SerializerSettings* settings = nullptr) {
+        auto text = eng::json::Serialize(obj, settings ? *settings : SerializeSettings());
+        if (!text) {
+            // Nothing is written: the stored value stays as it was rather than being corrupted.
+            eng::Log::Error(ObjectErrorPrefix + std::string(key) + ": " + text.Error());
+            return;
+        }
+        SetString(key, text.Value(), isSaveImmediately);
+    }
+
+    static constexpr const char* ObjectErrorPrefix = "Object error ";
+};
+
+} // namespace game

@@ -1,0 +1,43 @@
+#include "game/foundation/ui/TemperatureConvertService.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/Device.h"
+#include "engine/core/Format.h"
+
+namespace game {
+
+TemperatureConvertService::TemperatureConvertService(std::shared_ptr<IDataManager> dataManager)
+    : _dataManager(std::move(dataManager)) {}
+
+void TemperatureConvertService::Initialize() {
+    _unit.SetValue(static_cast<CurrentTemperature>(_dataManager->GetInt(Key, 0)));
+    _unit.Subscribe([this](CurrentTemperature unit) { _dataManager->SetInt(Key, static_cast<int>(unit)); })
+        .AddTo(_disposables);
+    if (_unit.Value() == CurrentTemperature::None)
+        _unit.SetValue(UsesFahrenheit(eng::Device::CultureName()) ? CurrentTemperature::Fahrenheit : CurrentTemperature::Celsius);
+}
+
+bool TemperatureConvertService::UsesFahrenheit(const std::string& cultureName) {
+    static constexpr std::array<std::string_view, 5> cultures = {"en-US", "en-BS", "en-BZ", "en-KY", "en-PW"};
+    for (const auto c : cultures)
+        if (c == cultureName) return true;
+    return false;
+}
+
+float TemperatureConvertService::Convert(float celsius) const {
+    return _unit.Value() == CurrentTemperature::Fahrenheit ? C2F(celsius) : celsius;
+}
+
+std::string TemperatureConvertService::Format(float temperature) const {
+    const char* pattern = "{0}";
+    switch (_unit.Value()) {
+    case CurrentTemperature::Celsius: pattern = "{0} °C"; break;
+    case CurrentTemperature::Fahrenheit: pattern = "{0} °F"; break;
+    default: break;
+    }
+    return eng::Format(pattern, Convert(temperature));
+}
+
+} // namespace game

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/async/FrameWaits.h"
+#include "engine/async/Task.h"
+#include "tests/support/AsyncTestUtil.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestApp.h"
+
+using namespace eng;
+using namespace eng::async;
+using test::Here;
+using test::ResumePoint;
+
+namespace {
+
+Task<> AwaitFrames(int n, std::shared_ptr<ResumePoint> where) {
+    co_await Frames(n);
+    *where = Here();
+}
+
+Task<> AwaitNextFrame(Timing timing, std::shared_ptr<ResumePoint> where) {
+    co_await NextFrame(timing);
+    *where = Here();
+}
+
+Task<> AwaitDelay(double seconds, TimeKind kind, std::shared_ptr<ResumePoint> where) {
+    co_await Delay(seconds, kind);
+    *where = Here();
+}
+
+Task<> AwaitUntil(std::function<bool()> predicate, std::shared_ptr<ResumePoint> where) {
+    co_await WaitUntil(std::move(predicate));
+    *where = Here();
+}
+
+Task<> AwaitThenWrite(FrameWait wait, test::Trace trace, std::string name) {
+    co_await wait;
+    trace->push_back(name);
+}
+
+// Starts `start` once, in the given stage of the given frame (Stage::Count: between frames, after it).
+void StartAt(test::TestApp& app, int64_t frame, Stage stage, const std::function<void()>& start) {
+    if (stage == Stage::Count) {
+        app.Frames(static_cast<int>(frame - app.Time().frameCount));
+        start();
+        return;
+    }
+    bool started = false;
+    const auto starter = app.app().AddHandler(stage, [&] {
+        if (started || app.Time().frameCount != frame) return;
+        started = true;
+        start();
+    });
+    app.Frames(static_cast<int>(frame - app.Time().frameCount));
+}
+
+} // namespace
+
+TEST(FramesTest, StartedInFrameNResumesAtTheUpdateOfFrameNPlusN) {
+    test::TestApp app;
+    auto where = std::make_shared<ResumePoint>();
+    std::optional<Task<>> flow;
+    StartAt(app, 3, Stage::UpdateComponents, [&] { flow = AwaitFrames(5, where); });
+    app.Frames(4);
+    EXPECT_FALSE(flow->IsCompleted()) << "still waiting after frame 7";
+    app.Frame();
+    EXPECT_EQ(*where, (ResumePoint{8, Stage::UpdateContinuations}));
+}
+
+TEST(FramesTest, ZeroFramesDoesNotWait) {
+    test::TestApp app;
+    auto where = std::make_shared<ResumePoint>();
+    const Task<> flow = AwaitFrames(0, where);
+    EXPECT_TRUE(flow.IsCompleted());
+}
+
+TEST(NextFrameTest, ResumesAtTheNextPumpOfItsTiming) {
+    struct Case {
+        const char* name;
+        Stage startStage; // Stage::Count: between frames
+        Timing timing;
+        ResumePoint expected;
+    };
+    const Case cases[] = {
+        {"outside the loop, Update", Stage::Count, Timing::Update, {3, Stage::UpdateContinuations}},
+        {"during Update, Update", Stage::UpdateComponents, Timing::Update, {3, Stage::UpdateContinuations}},
+        {"during continuations, Update", Stage::UpdateContinuations, Timing::Update, {3, Stage::UpdateContinuations}},
+        {"during Start, Update", Stage::Start, Timing::Update, {2, Stage::UpdateContinuations}},
+        {"during Update, LateUpdate", Stage::UpdateComponents, Timing::LateUpdate, {2, Stage::LateUpdateContinuations}},
+        {"during LateUpdate, LateUpdate", Stage::LateUpdateComponents, Timing::LateUpdate,
+         {3, Stage::LateUpdateContinuations}},
+    };
+    for (const Case& c : cases) {
+        test::TestApp app;
+        auto where = std::make_shared<ResumePoint>();
+        std::optional<Task<>> flow;
+        StartAt(app, 2, c.startStage, [&] { flow = AwaitNextFrame(c.timing, where); });
+        app.Frames(2);
+        EXPECT_EQ(*where, c.expected) << c.name << ": resumed at frame " << where->frame << " stage "
+                                      << static_cast<int>(where->stage);
+    }
+}
+
+TEST(DelayTest, ResumesAtTheFirstUpdateWhoseAccumulatedTimeReachesTheDelay) {
+    struct Case {
+        float timeScale;
+        TimeKind kind;
+        int64_t expectedFrame; // -1: never within the run
+    };
+    const Case cases[] = {
+        {1.0f, TimeKind::Scaled, 4},   {0.5f, TimeKind::Scaled, 8},    {0.5f, TimeKind::Unscaled, 4},
+        {0.0f, TimeKind::Unscaled, 4}, {0.0f, TimeKind::Scaled, -1},
+    };
+    for (const Case& c : cases) {
+        test::TestApp app;
+        app.app().SetTimeScale(c.timeScale);
+        auto where = std::make_shared<ResumePoint>();
+        const Task<> flow = AwaitDelay(1.0, c.kind, where);
+        app.Frames(12, 0.25);
+        EXPECT_EQ(where->frame, c.expectedFrame) << "time scale " << c.timeScale << " kind " << static_cast<int>(c.kind);
+        if (c.expectedFrame > 0) {
+            EXPECT_EQ(where->stage, Stage::UpdateContinuations);
+        }
+    }
+}
+
+TEST(DelayTest, ScaledDelayResumesOnceTimeRunsAgain) {
+    test::TestApp app;
+    app.app().SetTimeScale(0);
+    auto where = std::make_shared<ResumePoint>();
+    const Task<> flow = AwaitDelay(0.5, TimeKind::Scaled, where);
+    app.Frames(20, 0.25);
+    EXPECT_FALSE(flow.IsCompleted());
+    app.app().SetTimeScale(1);
+    app.Frames(2, 0.25);
+    EXPECT_EQ(where->frame, 22);
+}
+
+TEST(DelayTest, TheFrameInWhichItStartsDoesNotCount) {
+    test::TestApp app;
+    auto where = std::make_shared<ResumePoint>();
+    std::optional<Task<>> flow;
+    StartAt(app, 2, Stage::UpdateComponents, [&] { flow = AwaitDelay(0.5, TimeKind::Scaled, where); });
+    app.Frames(3, 0.25);
+    EXPECT_EQ(where->frame, 4);
+}
+
+TEST(WaitUntilTest, PollsOncePerUpdateFromTheComingOne) {
+    test::TestApp app;
+    int polls = 0;
+    auto where = std::make_shared<ResumePoint>();
+    const Task<> flow = AwaitUntil([&] { return ++polls == 3; }, where);
+    EXPECT_EQ(polls, 0) << "not evaluated when the wait starts";
+    app.Frames(5);
+    EXPECT_EQ(polls, 3);
+    EXPECT_EQ(*where, (ResumePoint{3, Stage::UpdateContinuations}));
+}
+
+TEST(WaitUntilTest, AThrowingConditionEndsTheWaitWithItsException) {
+    test::TestApp app;
+    auto where = std::make_shared<ResumePoint>();
+    const Task<> flow = AwaitUntil([]() -> bool { throw std::runtime_error("broken condition"); }, where);
+    app.Frame();
+    EXPECT_TRUE(flow.IsFaulted());
+}
+
+TEST(FrameWaitTest, WaitsDueInTheSamePumpResumeInTheOrderTheyStarted) {
+    test::TestApp app;
+    auto trace = test::MakeTrace();
+    const Task<> a = AwaitThenWrite(Delay(0.25), trace, "delay");
+    const Task<> b = AwaitThenWrite(NextFrame(), trace, "next frame");
+    const Task<> c = AwaitThenWrite(WaitUntil([] { return true; }), trace, "until");
+    app.Frame(0.25);
+    EXPECT_EQ(*trace, (std::vector<std::string>{"delay", "next frame", "until"}));
+}
+
+TEST(FrameWaitTest, BadInputIsAnErrorLineAndWaitsAsForZero) {
+    test::TestApp app;
+    test::LogCapture log;
+    auto where = std::make_shared<ResumePoint>();
+    const Task<> frames = AwaitFrames(-2, where);
+    EXPECT_TRUE(frames.IsCompleted());
+    const Task<> delay = AwaitDelay(-1.0, TimeKind::Scaled, where);
+    app.Frame();
+    EXPECT_TRUE(delay.IsCompleted());
+    EXPECT_EQ(log.Errors(), 2u);
+}
+
+TEST(FrameWaitTest, WaitingWithoutAnAppIsAnErrorLineAndEndsCancelled) {
+    test::LogCapture log;
+    auto where = std::make_shared<ResumePoint>();
+    const Task<> flow = AwaitNextFrame(Timing::Update, where);
+    EXPECT_TRUE(flow.IsCanceled());
+    EXPECT_EQ(log.Errors(), 1u);
+}

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRef.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SceneTestUtil.h"
+
+namespace {
+
+struct Marker : eng::Component {
+    explicit Marker(int v = 0) : value(v) {}
+    int value;
+};
+struct Special : Marker {
+    using Marker::Marker;
+};
+
+// Rotation by degrees about the vertical axis, written out so the test does not lean on the code.
+eng::Quaternion AboutY(float degrees) {
+    const float half = degrees * 3.14159265f / 360.0f;
+    return {0, std::sin(half), 0, std::cos(half)};
+}
+
+void ExpectNear(eng::Vector3 actual, eng::Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+} // namespace
+
+TEST(TransformTest, WorldValuesComposeThroughTheParentChain) {
+    eng::test::SceneFixture f;
+    eng::GameObject& parent = f.Root("parent");
+    eng::GameObject& child = parent.CreateChild("child");
+    parent.transform().SetLocalPosition({10, 0, 0});
+    parent.transform().SetLocalRotation(AboutY(90));
+    parent.transform().SetLocalScale({2, 2, 2});
+    child.transform().SetLocalPosition({1, 0, 0});
+
+    // +x rotated 90 degrees about y points to -z; scaled by 2.
+    ExpectNear(child.transform().Position(), {10, 0, -2});
+    ExpectNear(child.transform().LossyScale(), {2, 2, 2});
+
+    child.transform().SetPosition({10, 5, 0});
+    ExpectNear(child.transform().LocalPosition(), {0, 2.5f, 0});
+    ExpectNear(child.transform().InverseTransformPoint(child.transform().TransformPoint({3, 4, 5})),
+               {3, 4, 5});
+}
+
+TEST(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalValues) {
+    eng::test::SceneFixture f;
+    eng::GameObject& parent = f.Root("parent");
+    parent.transform().SetLocalPosition({5, 0, 0});
+    parent.transform().SetLocalScale({2, 2, 2});
+
+    eng::GameObject& kept = f.Root("kept");
+    kept.transform().SetLocalPosition({7, 0, 0});
+    kept.transform().SetParent(&parent.transform(), true);
+    ExpectNear(kept.transform().Position(), {7, 0, 0});
+    ExpectNear(kept.transform().LocalPosition(), {1, 0, 0});
+    ExpectNear(kept.transform().LossyScale(), {1, 1, 1});
+
+    eng::GameObject& local = f.Root("local");
+    local.transform().SetLocalPosition({7, 0, 0});
+    local.SetParent(&parent, false);
+    ExpectNear(local.transform().LocalPosition(), {7, 0, 0});
+    ExpectNear(local.transform().Position(), {19, 0, 0});
+
+    local.SetParent(nullptr);
+    ExpectNear(local.transform().Position(), {19, 0, 0});
+    EXPECT_EQ(local.Parent(), nullptr);
+    EXPECT_EQ(f.scenes.ActiveScene().RootCount(), 2u);
+    EXPECT_EQ(parent.ChildCount(), 1u);
+    EXPECT_EQ(&parent.transform().GetChild(0).gameObject(), &kept);
+}
+
+TEST(TransformTest, ParentingUnderADescendantIsRefused) {
+    eng::test::LogCapture log;
+    eng::test::SceneFixture f;
+    eng::GameObject& a = f.Root("a");
+    eng::GameObject& b = a.CreateChild("b");
+    a.SetParent(&b);
+    a.SetParent(&a);
+    EXPECT_EQ(a.Parent(), nullptr);
+    EXPECT_EQ(b.Parent(), &a);
+    EXPECT_EQ(log.Errors(), 2u);
+}
+
+TEST(HierarchyTest, ReparentingUnderAnInactiveParentDisablesTheSubtree) {
+    eng::test::SceneFixture f;
+    eng::GameObject& off = f.Root("off");
+    off.SetActive(false);
+    eng::GameObject& moving = f.Root("moving");
+    moving.CreateChild("leaf").AddComponent<eng::test::Probe>(f.journal, "leaf");
+    f.journal.clear();
+    moving.SetParent(&off);
+    EXPECT_EQ(f.journal, (std::vector<std::string>{"leaf:OnDisable"}));
+    moving.SetParent(nullptr);
+    EXPECT_EQ(f.journal, (std::vector<std::string>{"leaf:OnDisable", "leaf:OnEnable"}));
+}
+
+TEST(HierarchyTest, ComponentLookupsOnSelfChildrenAndParents) {
+    eng::test::SceneFixture f;
+    eng::GameObject& root = f.Root("root");
+    eng::GameObject& mid = root.CreateChild("mid");
+    eng::GameObject& hidden = mid.CreateChild("hidden");
+    eng::GameObject& leaf = mid.CreateChild("leaf");
+    root.AddComponent<Marker>(1);
+    hidden.AddComponent<Special>(2);
+    leaf.AddComponent<Marker>(3);
+    leaf.AddComponent<Special>(4);
+    hidden.SetActive(false);
+
+    EXPECT_EQ(root.GetComponent<Marker>()->value, 1);
+    EXPECT_EQ(root.GetComponent<Special>(), nullptr);
+    EXPECT_EQ(leaf.GetComponents<Marker>().size(), 2u) << "derived types count";
+    EXPECT_EQ(mid.GetComponentInChildren<Special>()->value, 4) << "inactive skipped";
+    EXPECT_EQ(mid.GetComponentInChildren<Special>(true)->value, 2) << "depth first, in child order";
+
+    std::vector<int> values;
+    for (const Marker* m : root.GetComponentsInChildren<Marker>())
+        values.push_back(m->value);
+    EXPECT_EQ(values, (std::vector<int>{1, 3, 4}));
+    values.clear();
+    for (const Marker* m : root.GetComponentsInChildren<Marker>(true))
+        values.push_back(m->value);
+    EXPECT_EQ(values, (std::vector<int>{1, 2, 3, 4}));
+
+    EXPECT_EQ(leaf.GetComponentInParent<Special>()->value, 4);
+    EXPECT_EQ(mid.GetComponentInParent<Marker>()->value, 1);
+    EXPECT_EQ(hidden.GetComponentInParent<Special>(), nullptr) << "inactive self skipped";
+    EXPECT_EQ(hidden.GetComponentInParent<Special>(true)->value, 2);
+    EXPECT_EQ(leaf.GetComponent<Marker>()->GetComponentInParent<Marker>()->value, 3);
+}
+
+TEST(HierarchyTest, GetOrAddComponentAddsOnlyWhenMissing) {
+    eng::test::SceneFixture f;
+    eng::GameObject& object = f.Root("a");
+    Marker& added = object.GetOrAddComponent<Marker>();
+    added.value = 7;
+    EXPECT_EQ(&object.GetOrAddComponent<Marker>(), &added);
+    EXPECT_EQ(object.ComponentCount(), 1u);
+}
+
+TEST(HierarchyTest, GameObjectCreateUsesTheActiveSceneOrTheParent) {
+    eng::test::SceneFixture f;
+    eng::Scene& other = f.scenes.CreateScene("Other");
+    f.scenes.SetActiveScene(&other);
+    eng::GameObject& root = eng::GameObject::Create("root");
+    eng::GameObject& child = eng::GameObject::Create("child", &root);
+    EXPECT_EQ(&root.GetScene(), &other);
+    EXPECT_EQ(child.Parent(), &root);
+    EXPECT_EQ(other.RootObjects(), (std::vector<eng::GameObject*>{&root}));
+    EXPECT_EQ(child.SiblingIndex(), 0u);
+}

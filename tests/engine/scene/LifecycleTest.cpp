@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/async/FrameWaits.h"
+#include "engine/async/Task.h"
+#include "engine/rx/CompositeDisposable.h"
+#include "engine/rx/Disposable.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRef.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SceneTestUtil.h"
+
+using eng::test::Probe;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+// Runs a function at its Update (once, on the given frame).
+class OnUpdate : public eng::Component {
+public:
+    OnUpdate(std::function<void()> action, int64_t frame, const eng::test::SceneFixture& fixture)
+        : _action(std::move(action)), _frame(frame), _fixture(&fixture) {}
+
+protected:
+    void Update() override {
+        if (_fixture->FrameCount() == _frame) _action();
+    }
+
+private:
+    std::function<void()> _action;
+    int64_t _frame;
+    const eng::test::SceneFixture* _fixture;
+};
+
+class Thrower : public eng::Component {
+protected:
+    void Update() override { throw std::runtime_error("broken update"); }
+};
+
+eng::async::Task<> WaitLong(eng::async::CancellationToken token, bool* finished) {
+    co_await eng::async::Frames(100, token);
+    *finished = true;
+}
+
+} // namespace
+
+TEST(LifecycleTest, AwakeAndOnEnableAtCreationStartBeforeTheFirstUpdate) {
+    eng::test::SceneFixture f;
+    eng::GameObject& object = f.Root("a");
+    object.AddComponent<Probe>(f.journal, "a");
+    EXPECT_EQ(f.journal, (Journal{"a:Awake", "a:OnEnable"}));
+
+    f.journal.clear();
+    f.Frames(2);
+    EXPECT_EQ(f.journal, (Journal{"a:Start", "a:Update", "a:LateUpdate", "a:Update", "a:LateUpdate"}));
+}
+
+TEST(LifecycleTest, ComponentsUpdateInCreationOrder) {
+    eng::test::SceneFixture f;
+    eng::GameObject& second = f.Root("second");
+    eng::GameObject& first = f.Root("first");
+    second.AddComponent<Probe>(f.journal, "1");
+    first.AddComponent<Probe>(f.journal, "2");
+    second.AddComponent<Probe>(f.journal, "3");
+    f.journal.clear();
+    f.Frame();
+    EXPECT_EQ(f.journal, (Journal{"1:Start", "2:Start", "3:Start", "1:Update", "2:Update", "3:Update",
+                                  "1:LateUpdate", "2:LateUpdate", "3:LateUpdate"}));
+}
+
+TEST(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
+    eng::test::SceneFixture f;
+    f.Root("spawner").AddComponent<OnUpdate>([&] { f.Root("late").AddComponent<Probe>(f.journal, "late"); },
+                                             2, f);
+    f.Frames(2);
+    EXPECT_EQ(f.journal, (Journal{"late:Awake", "late:OnEnable"}));
+    f.journal.clear();
+    f.Frame();
+    EXPECT_EQ(f.journal, (Journal{"late:Start", "late:Update", "late:LateUpdate"}));
+}
+
+TEST(LifecycleTest, ObjectActivatedDuringUpdateGetsNoUpdateBeforeItsStart) {
+    eng::test::SceneFixture f;
+    eng::GameObject& later = f.Root("later");
+    f.Root("activator").AddComponent<OnUpdate>([&] { later.SetActive(true); }, 2, f);
+    later.SetActive(false);
+    later.AddComponent<Probe>(f.journal, "later"); // updates after the activator
+    f.Frames(2);
+    EXPECT_EQ(f.journal, (Journal{"later:Awake", "later:OnEnable"}));
+    f.journal.clear();
+    f.Frame();
+    EXPECT_EQ(f.journal, (Journal{"later:Start", "later:Update", "later:LateUpdate"}));
+}
+
+TEST(LifecycleTest, InactiveObjectsGetNoAwakeStartOrUpdateUntilActivated) {
+    eng::test::SceneFixture f;
+    eng::GameObject& parent = f.Root("parent");
+    eng::GameObject& child = parent.CreateChild("child");
+    parent.SetActive(false);
+    child.AddComponent<Probe>(f.journal, "child");
+    f.Frames(3);
+    EXPECT_TRUE(f.journal.empty());
+
+    parent.SetActive(true);
+    EXPECT_EQ(f.journal, (Journal{"child:Awake", "child:OnEnable"}));
+    f.journal.clear();
+    f.Frame();
+    EXPECT_EQ(f.journal, (Journal{"child:Start", "child:Update", "child:LateUpdate"}));
+}
+
+TEST(LifecycleTest, EnableAndDisableFollowEffectiveActivity) {
+    eng::test::SceneFixture f;
+    eng::GameObject& parent = f.Root("parent");
+    eng::GameObject& child = parent.CreateChild("child");
+    eng::GameObject& hidden = parent.CreateChild("hidden");
+    hidden.SetActive(false);
+    parent.AddComponent<Probe>(f.journal, "p");
+    child.AddComponent<Probe>(f.journal, "c");
+    auto& disabled = hidden.AddComponent<Probe>(f.journal, "h");
+    f.journal.clear();
+
+    parent.SetActive(false);
+    EXPECT_EQ(f.journal, (Journal{"p:OnDisable", "c:OnDisable"})) << "the hidden child was not active";
+    f.journal.clear();
+
+    hidden.SetActive(true); // still under an inactive parent
+    EXPECT_TRUE(f.journal.empty());
+    EXPECT_FALSE(hidden.ActiveInHierarchy());
+
+    disabled.SetEnabled(false);
+    parent.SetActive(true);
+    EXPECT_EQ(f.journal, (Journal{"p:OnEnable", "c:OnEnable", "h:Awake"}))
+        << "a disabled component wakes, no OnEnable";
+    f.journal.clear();
+
+    disabled.SetEnabled(true);
+    child.SetActive(true); // no change
+    EXPECT_EQ(f.journal, (Journal{"h:OnEnable"}));
+}
+
+TEST(LifecycleTest, DisabledComponentGetsNoStartOrUpdate) {
+    eng::test::SceneFixture f;
+    auto& probe = f.Root("a").AddComponent<Probe>(f.journal, "a");
+    probe.SetEnabled(false);
+    f.journal.clear();
+    f.Frames(2);
+    EXPECT_TRUE(f.journal.empty());
+    probe.SetEnabled(true);
+    f.Frame();
+    EXPECT_EQ(f.journal, (Journal{"a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
+}
+
+TEST(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
+    eng::test::SceneFixture f;
+    eng::GameObject& root = f.Root("root");
+    eng::GameObject& child = root.CreateChild("child");
+    root.AddComponent<Probe>(f.journal, "r");
+    child.AddComponent<Probe>(f.journal, "c");
+    eng::ObjectRef<eng::GameObject> rootRef = &root;
+    eng::ObjectRef<Probe> childProbe = child.GetComponent<Probe>();
+    f.Root("killer").AddComponent<OnUpdate>([&] { eng::Destroy(&root); }, 2, f);
+    f.Frame();
+    f.journal.clear();
+
+    f.Frame();
+    EXPECT_EQ(f.journal, (Journal{"r:Update", "c:Update", "r:LateUpdate", "c:LateUpdate", "r:OnDisable",
+                                  "c:OnDisable", "r:OnDestroy", "c:OnDestroy"}));
+    EXPECT_TRUE(rootRef == nullptr);
+    EXPECT_TRUE(childProbe == nullptr);
+    EXPECT_EQ(f.scenes.ActiveScene().RootCount(), 1u);
+
+    f.journal.clear();
+    f.Frame();
+    EXPECT_TRUE(f.journal.empty());
+}
+
+TEST(LifecycleTest, ObjectRefStaysSetUntilTheDestroyHappens) {
+    eng::test::SceneFixture f;
+    eng::GameObject& object = f.Root("a");
+    eng::ObjectRef<eng::GameObject> ref = object;
+    eng::Destroy(&object);
+    eng::Destroy(&object); // twice is once
+    EXPECT_EQ(ref.Get(), &object);
+    EXPECT_TRUE(object.DestroyRequested());
+    f.Frame();
+    EXPECT_TRUE(ref == nullptr);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(eng::ObjectRef<eng::GameObject>() == nullptr);
+}
+
+TEST(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+    eng::test::SceneFixture f;
+    eng::GameObject& object = f.Root("a");
+    auto& first = object.AddComponent<Probe>(f.journal, "1");
+    object.AddComponent<Probe>(f.journal, "2");
+    eng::ObjectRef<Probe> ref = first;
+    f.Frame();
+    f.journal.clear();
+    eng::Destroy(&first);
+    f.Frame();
+    EXPECT_EQ(f.journal, (Journal{"1:Update", "2:Update", "1:LateUpdate", "2:LateUpdate", "1:OnDisable",
+                                  "1:OnDestroy"}));
+    EXPECT_TRUE(ref == nullptr);
+    ASSERT_EQ(object.GetComponents<Probe>().size(), 1u);
+    EXPECT_EQ(object.GetComponent<Probe>()->Tag(), "2");
+}
+
+TEST(LifecycleTest, DestroyTokenCancelsAPendingFlowAndDisposablesAreDisposed) {
+    eng::test::SceneFixture f;
+    eng::GameObject& object = f.Root("a");
+    auto& probeOwner = object.CreateChild("child");
+    bool finished = false;
+    auto flow = WaitLong(probeOwner.DestroyToken(), &finished);
+    bool disposed = false;
+    eng::rx::Disposable::Create([&] { disposed = true; }).AddTo(probeOwner.Disposables());
+    f.Frames(3);
+    EXPECT_FALSE(flow.IsCompleted());
+
+    eng::Destroy(&object); // the parent: the child goes with it
+    EXPECT_FALSE(flow.IsCompleted()) << "not before the end of the frame";
+    f.Frame();
+    EXPECT_TRUE(flow.IsCanceled());
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(disposed);
+}
+
+TEST(LifecycleTest, DestroyRequestedDuringOnDestroyRunsInTheSameFrame) {
+    eng::test::SceneFixture f;
+    eng::GameObject& other = f.Root("other");
+    other.AddComponent<Probe>(f.journal, "other");
+
+    class Chain : public eng::Component {
+    public:
+        explicit Chain(eng::GameObject& next) : _next(&next) {}
+
+    protected:
+        void OnDestroy() override { eng::Destroy(_next); }
+
+    private:
+        eng::GameObject* _next;
+    };
+    eng::GameObject& first = f.Root("first");
+    first.AddComponent<Chain>(other);
+    eng::Destroy(&first);
+    f.journal.clear();
+    f.Frame();
+    EXPECT_EQ(f.journal, (Journal{"other:Start", "other:Update", "other:LateUpdate", "other:OnDisable",
+                                  "other:OnDestroy"}));
+    EXPECT_EQ(f.scenes.ActiveScene().RootCount(), 0u);
+}
+
+TEST(LifecycleTest, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    eng::test::LogCapture log;
+    eng::test::SceneFixture f;
+    f.Root("bad").AddComponent<Thrower>();
+    f.Root("good").AddComponent<Probe>(f.journal, "good");
+    f.journal.clear();
+    f.Frame();
+    EXPECT_EQ(f.journal, (Journal{"good:Start", "good:Update", "good:LateUpdate"}));
+    EXPECT_EQ(log.Errors(), 1u);
+    EXPECT_TRUE(log.Has(eng::LogLevel::Exception, "broken update"));
+    EXPECT_TRUE(log.Has(eng::LogLevel::Exception, "'bad'"));
+}
+
+TEST(LifecycleTest, BuildScopeHoldsAwakeBackUntilItEndsThenRunsByExecutionOrder) {
+    eng::test::SceneFixture f;
+
+    class Early : public Probe {
+    public:
+        using Probe::Probe;
+        [[nodiscard]] int ExecutionOrder() const override { return -100; }
+    };
+    {
+        eng::SceneManager::BuildScope scope(f.scenes);
+        eng::GameObject& root = f.Root("root");
+        root.AddComponent<Probe>(f.journal, "plain");
+        root.CreateChild("ctx").AddComponent<Early>(f.journal, "early");
+        eng::GameObject& off = root.CreateChild("off");
+        off.AddComponent<Probe>(f.journal, "off");
+        off.SetActive(false);
+        EXPECT_TRUE(f.journal.empty());
+    }
+    EXPECT_EQ(f.journal, (Journal{"early:Awake", "early:OnEnable", "plain:Awake", "plain:OnEnable"}));
+}

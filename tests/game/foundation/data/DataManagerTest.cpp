@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "engine/storage/MemoryStorage.h"
+#include "game/foundation/data/DataManager.h"
+#include "tests/support/LogCapture.h"
+
+using game::DataManager;
+
+namespace {
+
+struct Progress {
+    int Level = 0;
+    std::string Name;
+    std::optional<int> Bonus;
+};
+
+} // namespace
+
+template <>
+struct eng::json::Codec<Progress> {
+    static constexpr auto Fields = std::make_tuple(Field("Level", &Progress::Level), Field("Name", &Progress::Name),
+                                                   Field("Bonus", &Progress::Bonus));
+};
+
+namespace {
+
+struct Fixture {
+    std::shared_ptr<eng::MemoryStorage> storage = std::make_shared<eng::MemoryStorage>();
+    DataManager data{storage};
+};
+
+} // namespace
+
+TEST(DataManagerTest, BoolReadsOnlyOneAsTrue) {
+    struct Case {
+        std::optional<int> stored;
+        bool def;
+        bool expected;
+    };
+    for (const Case& c : {Case{1, false, true}, Case{2, false, false}, Case{0, true, false},
+                          Case{std::nullopt, true, true}, Case{std::nullopt, false, false}}) {
+        Fixture f;
+        if (c.stored) f.storage->SetInt("k", *c.stored);
+        EXPECT_EQ(f.data.GetBool("k", c.def), c.expected);
+    }
+}
+
+TEST(DataManagerTest, LongsAreDecimalText) {
+    Fixture f;
+    f.data.SetLong("n", -5);
+    EXPECT_EQ(f.data.GetString("n"), "-5");
+    f.data.SetString("m", "9007199254740993");
+    EXPECT_EQ(f.data.GetLong("m"), 9007199254740993LL);
+    EXPECT_EQ(f.data.GetLong("missing", 42), 42);
+}
+
+TEST(DataManagerTest, UnreadableStoredValuesGiveTheDefaultWithOneErrorLine) {
+    eng::test::LogCapture log;
+    Fixture f;
+    f.storage->SetString("long", "12abc");
+    f.storage->SetString("obj", "{\"Level\": \"high\"");
+    f.storage->SetString("date", "\"not a date\"");
+    EXPECT_EQ(f.data.GetLong("long", 7), 7);
+    const auto p = f.data.GetObject<Progress>("obj", Progress{3, "kept", {}});
+    EXPECT_EQ(p.Level, 3);
+    EXPECT_EQ(p.Name, "kept");
+    const eng::DateTime def(2023, 1, 1);
+    EXPECT_EQ(f.data.GetDateTime("date", def), def);
+    EXPECT_EQ(log.Errors(), 3u);
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "Long error long"));
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "Object error obj"));
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "DateTime error date"));
+    // The stored text is left as it was.
+    EXPECT_EQ(f.storage->GetString("obj"), "{\"Level\": \"high\"");
+}
+
+TEST(DataManagerTest, ObjectsRoundTripAndMissingOnesGiveDefaults) {
+    Fixture f;
+    EXPECT_EQ(f.data.GetObject<std::shared_ptr<Progress>>("none"), nullptr);
+    EXPECT_EQ(f.data.GetObject<int>("none"), 0);
+    EXPECT_EQ(f.data.GetObject<int>("none", 11), 11);
+    f.storage->SetString("empty", "");
+    EXPECT_EQ(f.data.GetObject<int>("empty", 12), 12);
+
+    f.data.SetObject("p", Progress{4, "hostel", {}});
+    EXPECT_EQ(f.data.GetString("p"), R"({"Level":4,"Name":"hostel","Bonus":null})");
+    EXPECT_EQ(f.data.GetObject<Progress>("p").Name, "hostel");
+}
+
+TEST(DataManagerTest, DatesKeepTheirKindAndAnEmptyEntryIsTheZeroDate) {
+    Fixture f;
+    const eng::DateTime utc(2026, 12, 30, 5, 41, 0, 0, eng::DateTimeKind::Utc);
+    f.data.SetDateTime("d", utc);
+    EXPECT_EQ(f.data.GetString("d"), "\"2026-12-30T05:41:00Z\"");
+    EXPECT_EQ(f.data.GetDateTime("d"), utc);
+    EXPECT_EQ(f.data.GetDateTime("d").Kind(), eng::DateTimeKind::Utc);
+    const eng::DateTime def(2000, 1, 1);
+    EXPECT_EQ(f.data.GetDateTime("missing", def), def);
+    f.storage->SetString("blank", "");
+    EXPECT_EQ(f.data.GetDateTime("blank", def), eng::DateTime());
+}
+
+TEST(DataManagerTest, WritesBecomeDurableOnlyWhenSaved) {
+    Fixture f;
+    f.data.SetObject("a", Progress{1, "a", {}});
+    EXPECT_EQ(f.data.GetObject<Progress>("a").Level, 1);
+    f.storage->SimulateCrash();
+    EXPECT_FALSE(f.storage->HasKey("a"));
+
+    f.data.SetInt("b", 5);
+    f.data.ForceSave();
+    f.data.SetInt("c", 6, true);
+    f.data.SetInt("d", 7);
+    f.storage->SimulateCrash();
+    EXPECT_EQ(f.data.GetInt("b"), 5);
+    EXPECT_EQ(f.data.GetInt("c"), 6);
+    EXPECT_FALSE(f.storage->HasKey("d"));
+    EXPECT_EQ(f.storage->FlushCount(), 2u);
+}
+
+TEST(DataManagerTest, AConverterAddedLaterServesOnlyCallsWithoutSettings) {
+    Fixture f;
+    auto& converters = f.data.Converters();
+    const size_t before = converters.size();
+    auto converter = std::make_shared<eng::json::FunctionConverter<Progress>>(
+        [](const Progress& p, eng::json::Json& out, const eng::json::Serializer&) { out = "level-" + std::to_string(p.Level); },
+        [](const eng::json::Json& in, Progress& p, const eng::json::Serializer&) {
+            p.Level = std::stoi(in.get<std::string>().substr(6));
+        });
+    converters.push_back(converter);
+    const eng::json::SerializerSettings own;
+
+    f.data.SetObject("shared", Progress{9, "x", {}});
+    f.data.SetObject("own", Progress{9, "x", {}}, false, &own);
+    EXPECT_EQ(f.data.GetString("shared"), "\"level-9\"");
+    EXPECT_EQ(f.data.GetString("own"), R"({"Level":9,"Name":"x","Bonus":null})");
+    EXPECT_EQ(f.data.GetObject<Progress>("shared").Level, 9);
+    EXPECT_EQ(f.data.GetObject<Progress>("own", Progress{}, &own).Name, "x");
+
+    converters.resize(before);
+}
