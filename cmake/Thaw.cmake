@@ -3,6 +3,10 @@
 # Warnings are errors on our own code; third-party headers come in as SYSTEM includes.
 add_library(thaw_warnings INTERFACE)
 target_compile_options(thaw_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Werror)
+# GCC 12 reports false -Wrestrict warnings inside libstdc++'s string code at -O2 and above.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(thaw_warnings INTERFACE -Wno-restrict)
+endif()
 
 # Adds every direct subdirectory of DIR that has a CMakeLists.txt, in name order, so a new module
 # needs no edit of a shared list.

@@ -1,0 +1,175 @@
+#include "engine/ecs/Entity.h"
+
+#include <algorithm>
+
+#include "engine/ecs/Context.h"
+#include "engine/ecs/EcsError.h"
+
+namespace eng::ecs {
+
+namespace {
+
+std::string_view Preposition(std::string_view operation) {
+    if (operation == "add") return "to";
+    if (operation == "remove") return "from";
+    return "of";
+}
+
+} // namespace
+
+Entity::~Entity() = default;
+
+bool Entity::HasComponent(int index) const {
+    CheckIndex(index);
+    return _components[index] != nullptr;
+}
+
+void* Entity::GetComponent(int index) const {
+    CheckIndex(index);
+    void* component = _components[index];
+    if (!component) RefuseMissing("get", index);
+    return component;
+}
+
+std::vector<void*> Entity::GetComponents() const {
+    std::vector<void*> components;
+    components.reserve(static_cast<size_t>(_count));
+    for (int i = 0; i < _total; ++i)
+        if (_components[i]) components.push_back(_components[i]);
+    return components;
+}
+
+std::vector<int> Entity::GetComponentIndices() const {
+    std::vector<int> indices;
+    indices.reserve(static_cast<size_t>(_count));
+    for (int i = 0; i < _total; ++i)
+        if (_components[i]) indices.push_back(i);
+    return indices;
+}
+
+void Entity::AddComponent(int index, void* component) {
+    CheckIndex(index);
+    CheckEnabled("add", index);
+    CheckAbsent(index);
+    if (!component) Refuse("add", index, "the component is null");
+    AddUnchecked(index, component);
+}
+
+void Entity::ReplaceComponent(int index, void* component) {
+    CheckIndex(index);
+    CheckEnabled("replace", index);
+    if (_components[index])
+        ReplaceUnchecked(index, component);
+    else if (component)
+        AddUnchecked(index, component);
+}
+
+void Entity::RemoveComponent(int index) {
+    CheckIndex(index);
+    CheckEnabled("remove", index);
+    if (!_components[index]) RefuseMissing("remove", index);
+    ReplaceUnchecked(index, nullptr);
+}
+
+void Entity::RemoveAllComponents() {
+    for (int i = 0; i < _total; ++i)
+        if (_components[i]) ReplaceUnchecked(i, nullptr);
+}
+
+void Entity::Destroy() {
+    if (_state != State::Enabled)
+        throw EcsError("Cannot destroy " + ToString() + ": it is already destroyed.");
+    if (_events) _events->destroyEntity.Emit(*this);
+    if (_state != State::Enabled) return; // a handler destroyed it already
+    _context->DestroyEntity(*this);
+}
+
+void Entity::Retain(const void* owner) {
+    if (_state == State::Parked)
+        throw EcsError("Cannot retain " + ToString() + ": it is destroyed and released.");
+    if (!_owners) _owners = std::make_unique<std::vector<const void*>>();
+    if (std::find(_owners->begin(), _owners->end(), owner) != _owners->end())
+        throw EcsError("Cannot retain " + ToString() + ": it is already retained by this owner.");
+    _owners->push_back(owner);
+}
+
+void Entity::Release(const void* owner) {
+    const auto found =
+        _owners ? std::find(_owners->begin(), _owners->end(), owner) : std::vector<const void*>::iterator{};
+    if (!_owners || found == _owners->end())
+        throw EcsError("Cannot release " + ToString() + ": it is not retained by this owner.");
+    *found = _owners->back();
+    _owners->pop_back();
+    if (_owners->empty() && _state == State::Destroyed) _context->Park(*this);
+}
+
+std::string Entity::ToString() const {
+    std::string text = "Entity_" + std::to_string(_creationIndex) + "(";
+    bool first = true;
+    for (int i = 0; i < _total; ++i) {
+        if (!_components[i]) continue;
+        if (!first) text += ", ";
+        text += ComponentName(i);
+        first = false;
+    }
+    text += ')';
+    return text;
+}
+
+void Entity::RefuseMissing(std::string_view operation, int index) const {
+    Refuse(operation, index, "it has none");
+}
+
+void Entity::AddUnchecked(int index, void* component) {
+    _components[index] = component;
+    ++_count;
+    _context->ComponentAddedOrRemoved(*this, index, component);
+    if (_events) _events->componentAdded.Emit(*this, index, component);
+}
+
+void Entity::ReplaceUnchecked(int index, void* replacement) {
+    void* previous = _components[index];
+    if (replacement == previous) {
+        // The same object again still counts as a replace: groups and handlers hear of it.
+        _context->ComponentReplaced(*this, index, previous, replacement);
+        if (_events) _events->componentReplaced.Emit(*this, index, previous, replacement);
+        return;
+    }
+    _components[index] = replacement;
+    if (replacement) {
+        _context->ComponentReplaced(*this, index, previous, replacement);
+        if (_events) _events->componentReplaced.Emit(*this, index, previous, replacement);
+    } else {
+        --_count;
+        _context->ComponentAddedOrRemoved(*this, index, previous);
+        if (_events) _events->componentRemoved.Emit(*this, index, previous);
+    }
+    // Pooled after the events, so handlers can still read the previous object.
+    _context->ComponentPool(index).push_back(previous);
+}
+
+void Entity::CheckIndex(int index) const {
+    if (index < 0 || index >= _total)
+        throw EcsError("Component index " + std::to_string(index) + " is out of range for " + ToString() +
+                       " of context '" + _context->Name() + "'.");
+}
+
+void Entity::Refuse(std::string_view operation, int index, std::string_view reason) const {
+    std::string text = "Cannot ";
+    text += operation;
+    text += " component '" + ComponentName(index) + "' ";
+    text += Preposition(operation);
+    text += " " + ToString() + ": ";
+    text += reason;
+    text += '.';
+    throw EcsError(text);
+}
+
+std::string Entity::ComponentName(int index) const {
+    const std::vector<std::string_view>& names = _context->ComponentNames();
+    if (index >= 0 && static_cast<size_t>(index) < names.size())
+        return std::string(names[static_cast<size_t>(index)]);
+    return std::to_string(index);
+}
+
+} // namespace eng::ecs

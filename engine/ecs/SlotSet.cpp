@@ -1,0 +1,77 @@
+#include "engine/ecs/SlotSet.h"
+
+namespace eng::ecs {
+
+bool SlotSet::Add(Entity* entity) {
+    if (SlotOf(entity) >= 0) return false;
+    int32_t slot = 0;
+    if (!_vacated.empty()) {
+        slot = _vacated.back();
+        _vacated.pop_back();
+        _slots[static_cast<size_t>(slot)] = entity;
+    } else {
+        slot = static_cast<int32_t>(_slots.size());
+        _slots.push_back(entity);
+    }
+    if (_indexed)
+        SetPosition(entity, slot + 1);
+    else if (_slots.size() > ScanLimit)
+        StartIndexing();
+    ++_count;
+    ++_version;
+    return true;
+}
+
+bool SlotSet::Remove(const Entity* entity) {
+    const int32_t slot = SlotOf(entity);
+    if (slot < 0) return false;
+    if (_indexed) _positions[static_cast<size_t>(entity->StorageIndex())] = 0;
+    --_count;
+    ++_version;
+    if (_count == 0) {
+        // An emptied set starts afresh: the next member takes the first slot.
+        _slots.clear();
+        _vacated.clear();
+        return true;
+    }
+    _slots[static_cast<size_t>(slot)] = nullptr;
+    _vacated.push_back(slot);
+    return true;
+}
+
+void SlotSet::Clear() {
+    if (_count == 0) return;
+    if (_indexed)
+        for (const Entity* entity : _slots)
+            if (entity) _positions[static_cast<size_t>(entity->StorageIndex())] = 0;
+    _slots.clear();
+    _vacated.clear();
+    _count = 0;
+    ++_version;
+}
+
+Entity* SlotSet::First() const {
+    for (Entity* entity : _slots)
+        if (entity) return entity;
+    return nullptr;
+}
+
+const SlotSet& SlotSet::EmptySet() {
+    static const SlotSet empty;
+    return empty;
+}
+
+void SlotSet::SetPosition(const Entity* entity, int32_t slotPlusOne) {
+    const auto key = static_cast<size_t>(entity->StorageIndex());
+    if (key >= _positions.size())
+        _positions.resize(key + 1 > _positions.size() * 2 ? key + 1 : _positions.size() * 2, 0);
+    _positions[key] = slotPlusOne;
+}
+
+void SlotSet::StartIndexing() {
+    _indexed = true;
+    for (size_t i = 0; i < _slots.size(); ++i)
+        if (_slots[i]) SetPosition(_slots[i], static_cast<int32_t>(i) + 1);
+}
+
+} // namespace eng::ecs

@@ -1,0 +1,54 @@
+#include "engine/ecs/Systems.h"
+
+namespace eng::ecs {
+
+void Systems::Initialize() {
+    for (IInitializeSystem* system : _initialize)
+        system->Initialize();
+}
+
+void Systems::Execute() {
+    for (IExecuteSystem* system : _execute)
+        system->Execute();
+}
+
+void Systems::Cleanup() {
+    for (ICleanupSystem* system : _cleanup)
+        system->Cleanup();
+}
+
+void Systems::TearDown() {
+    for (ITearDownSystem* system : _tearDown)
+        system->TearDown();
+}
+
+void Systems::ActivateReactiveSystems() {
+    for (const Entry& entry : _entries) {
+        if (entry.reactive) entry.reactive->Activate();
+        if (entry.nested) entry.nested->ActivateReactiveSystems();
+    }
+}
+
+void Systems::DeactivateReactiveSystems() {
+    for (const Entry& entry : _entries) {
+        if (entry.reactive) entry.reactive->Deactivate();
+        if (entry.nested) entry.nested->DeactivateReactiveSystems();
+    }
+}
+
+void Systems::ClearReactiveSystems() {
+    for (const Entry& entry : _entries) {
+        if (entry.reactive) entry.reactive->Clear();
+        if (entry.nested) entry.nested->ClearReactiveSystems();
+    }
+}
+
+void Systems::Append(Entry entry) {
+    if (entry.initialize) _initialize.push_back(entry.initialize);
+    if (entry.execute) _execute.push_back(entry.execute);
+    if (entry.cleanup) _cleanup.push_back(entry.cleanup);
+    if (entry.tearDown) _tearDown.push_back(entry.tearDown);
+    _entries.push_back(std::move(entry));
+}
+
+} // namespace eng::ecs
