@@ -98,10 +98,13 @@ public:
     // Disposing or clearing the group disposes this source. Returns *this.
     CancellationTokenSource& AddTo(rx::CompositeDisposable& group);
 
-    [[nodiscard]] bool operator==(const CancellationTokenSource& other) const { return _state == other._state; }
+    [[nodiscard]] bool operator==(const CancellationTokenSource& other) const {
+        return _state == other._state;
+    }
 
 private:
-    explicit CancellationTokenSource(std::shared_ptr<detail::CancellationState> state) : _state(std::move(state)) {}
+    explicit CancellationTokenSource(std::shared_ptr<detail::CancellationState> state)
+        : _state(std::move(state)) {}
 
     std::shared_ptr<detail::CancellationState> _state;
 };

@@ -33,8 +33,8 @@ FrameScheduler* FrameScheduler::Lookup() {
         auto scheduler = std::make_shared<FrameScheduler>(app);
         scheduler->_connections[0] =
             app.AddHandler(Stage::UpdateContinuations, [scheduler] { scheduler->Pump(Timing::Update); });
-        scheduler->_connections[1] =
-            app.AddHandler(Stage::LateUpdateContinuations, [scheduler] { scheduler->Pump(Timing::LateUpdate); });
+        scheduler->_connections[1] = app.AddHandler(Stage::LateUpdateContinuations,
+                                                    [scheduler] { scheduler->Pump(Timing::LateUpdate); });
         found = scheduler.get();
         Schedulers().push_back(found);
     }
@@ -51,8 +51,9 @@ FrameScheduler::~FrameScheduler() {
     }
     if (s_pumping == this) s_pumping = nullptr;
     // Destroying a frame unlinks it (its promise's destructor); destructors may start or destroy
-    // others, so take the head each time. Newest first: a flow goes before the flows it awaits.
-    while (_frames) _frames->handle.destroy();
+    // others, so take the head each time. Newest first: a child flow goes before the flow awaiting it.
+    while (_frames)
+        _frames->handle.destroy();
     // Waits still queued belong to frames of another App; they will not be resumed.
     for (Slot& slot : _slots)
         if (slot.wait) {

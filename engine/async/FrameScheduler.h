@@ -42,7 +42,8 @@ public:
     [[nodiscard]] int64_t FirstPumpFrame(Timing timing) const {
         const Stage stage = _app.CurrentStage();
         const int64_t frame = _app.Time().frameCount;
-        const Stage pumpStart = timing == Timing::Update ? Stage::UpdateComponents : Stage::LateUpdateComponents;
+        const Stage pumpStart =
+            timing == Timing::Update ? Stage::UpdateComponents : Stage::LateUpdateComponents;
         return stage != Stage::Count && stage < pumpStart ? frame : frame + 1;
     }
 

@@ -42,7 +42,7 @@ FrameWait Frames(int count, CancellationToken token) {
         Log::Error("Frames({0}): a frame count cannot be negative; not waiting", count);
         count = 0;
     }
-    return {FrameWait::Kind::Frames, Timing::Update, count, 0.0, TimeKind::Scaled, {}, std::move(token)};
+    return {FrameWait::Kind::Frames, Timing::Update, count, 0.0, TimeKind::Scaled, std::move(token)};
 }
 
 FrameWait Delay(double seconds, TimeKind kind, CancellationToken token) {
@@ -50,7 +50,7 @@ FrameWait Delay(double seconds, TimeKind kind, CancellationToken token) {
         Log::Error("Delay({0}): a delay cannot be negative; waiting as for 0", seconds);
         seconds = 0;
     }
-    return {FrameWait::Kind::Delay, Timing::Update, 0, seconds, kind, {}, std::move(token)};
+    return {FrameWait::Kind::Delay, Timing::Update, 0, seconds, kind, std::move(token)};
 }
 
 FrameWait Delay(double seconds, CancellationToken token) {
@@ -62,8 +62,8 @@ FrameWait WaitUntil(std::function<bool()> predicate, CancellationToken token) {
         Log::Error("WaitUntil without a condition; the wait ends at the next Update");
         predicate = [] { return true; };
     }
-    return {FrameWait::Kind::Until, Timing::Update, 0, 0.0, TimeKind::Scaled, std::move(predicate),
-            std::move(token)};
+    return {FrameWait::Kind::Until, Timing::Update,  0, 0.0, TimeKind::Scaled,
+            std::move(predicate),   std::move(token)};
 }
 
 } // namespace eng::async

@@ -51,6 +51,13 @@ public:
               std::function<bool()> predicate, CancellationToken token)
         : _kind(kind), _timing(timing), _timeKind(timeKind), _frames(frames), _seconds(seconds),
           _token(std::move(token)), _predicate(std::move(predicate)) {}
+    // A frame count or delay (no condition), with or without a token.
+    FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind) noexcept
+        : _kind(kind), _timing(timing), _timeKind(timeKind), _frames(frames), _seconds(seconds) {}
+    FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind,
+              CancellationToken&& token) noexcept
+        : _kind(kind), _timing(timing), _timeKind(timeKind), _frames(frames), _seconds(seconds),
+          _token(std::move(token)) {}
     // Copyable until awaited (a copy is a fresh wait).
     FrameWait(const FrameWait& other)
         : _kind(other._kind), _timing(other._timing), _timeKind(other._timeKind), _frames(other._frames),
@@ -139,10 +146,15 @@ inline uint32_t FrameScheduler::Add(FrameWait& wait) {
 
 } // namespace detail
 
-[[nodiscard]] inline FrameWait NextFrame(Timing timing = Timing::Update, CancellationToken token = {}) {
-    return {FrameWait::Kind::Frames, timing, 1, 0.0, TimeKind::Scaled, {}, std::move(token)};
+[[nodiscard]] inline FrameWait NextFrame(Timing timing = Timing::Update) {
+    return {FrameWait::Kind::Frames, timing, 1, 0.0, TimeKind::Scaled};
 }
-[[nodiscard]] inline FrameWait NextFrame(CancellationToken token) { return NextFrame(Timing::Update, std::move(token)); }
+[[nodiscard]] inline FrameWait NextFrame(Timing timing, CancellationToken token) {
+    return {FrameWait::Kind::Frames, timing, 1, 0.0, TimeKind::Scaled, std::move(token)};
+}
+[[nodiscard]] inline FrameWait NextFrame(CancellationToken token) {
+    return {FrameWait::Kind::Frames, Timing::Update, 1, 0.0, TimeKind::Scaled, std::move(token)};
+}
 [[nodiscard]] FrameWait Frames(int count, CancellationToken token = {});
 [[nodiscard]] FrameWait Delay(double seconds, TimeKind kind = TimeKind::Scaled, CancellationToken token = {});
 [[nodiscard]] FrameWait Delay(double seconds, CancellationToken token);

@@ -4,7 +4,8 @@
 
 namespace eng::async::detail {
 
-Task<> WaitTriggerFlag(std::shared_ptr<bool> handled, rx::Subscription subscription, CancellationToken token) {
+Task<> WaitTriggerFlag(std::shared_ptr<bool> handled, rx::Subscription subscription,
+                       CancellationToken token) {
     // Built before the co_await: GCC 12 destroys a lambda temporary inside a co_await expression twice.
     auto wait = WaitUntil([handled] { return *handled; }, std::move(token));
     try {

@@ -25,40 +25,38 @@ namespace eng::async {
 namespace detail {
 Task<> WaitTriggerFlag(std::shared_ptr<bool> handled, rx::Subscription subscription, CancellationToken token);
 
-template <typename T>
-struct FirstValueCore {
+template <typename T> struct FirstValueCore {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
     rx::Subscription subscription;
     CancellationRegistration registration;
 };
 } // namespace detail
 
-template <typename T>
-Task<> WaitTrigger(const rx::IObservable<T>& source, CancellationToken token) {
+template <typename T> Task<> WaitTrigger(const rx::IObservable<T>& source, CancellationToken token) {
     if (token.IsCancellationRequested()) return Task<>::Completed();
     auto handled = std::make_shared<bool>(false);
     rx::Subscription subscription = source.Subscribe([handled](const T&) { *handled = true; });
     return detail::WaitTriggerFlag(std::move(handled), std::move(subscription), std::move(token));
 }
 
-template <typename T>
-Task<T> FirstValue(const rx::IObservable<T>& source, CancellationToken token = {}) {
+template <typename T> Task<T> FirstValue(const rx::IObservable<T>& source, CancellationToken token = {}) {
     if (token.IsCancellationRequested()) return Task<T>::Canceled();
     using Core = detail::FirstValueCore<T>;
     // Held by the handler in the source; the token only reaches it weakly.
     auto core = std::make_shared<Core>();
-    auto subscription = source.Subscribe(rx::Observer<T>{
-        [core](const T& value) {
-            if (!core->state->IsPending()) return;
-            core->registration.Dispose();
-            core->subscription.Dispose();
-            const T first = value;
-            core->state->TrySetResult(first);
-        },
-        [core] {
-            core->registration.Dispose();
-            core->state->TryFail(std::make_exception_ptr(std::runtime_error("The stream completed without a value")));
-        }});
+    auto subscription =
+        source.Subscribe(rx::Observer<T>{[core](const T& value) {
+                                             if (!core->state->IsPending()) return;
+                                             core->registration.Dispose();
+                                             core->subscription.Dispose();
+                                             const T first = value;
+                                             core->state->TrySetResult(first);
+                                         },
+                                         [core] {
+                                             core->registration.Dispose();
+                                             core->state->TryFail(std::make_exception_ptr(
+                                                 std::runtime_error("The stream completed without a value")));
+                                         }});
     Task<T> task(core->state);
     if (!core->state->IsPending()) return task;
     core->subscription = std::move(subscription);

@@ -21,8 +21,7 @@ namespace eng::async {
 [[nodiscard]] Task<bool> SuppressCancel(Task<> task);
 
 template <typename T>
-    requires(!std::is_void_v<T>)
-[[nodiscard]] Task<std::optional<T>> SuppressCancel(Task<T> task) {
+requires(!std::is_void_v<T>) [[nodiscard]] Task<std::optional<T>> SuppressCancel(Task<T> task) {
     std::optional<T> result;
     try {
         T value = co_await task;

@@ -24,7 +24,9 @@ void TaskStateBase::AddCallback(std::function<void(const TaskStateBase&)> callba
 
 bool TaskStateBase::TrySucceed() { return Finish(TaskStatus::Succeeded, nullptr); }
 
-bool TaskStateBase::TryCancel() { return Finish(TaskStatus::Canceled, std::make_exception_ptr(OperationCanceled())); }
+bool TaskStateBase::TryCancel() {
+    return Finish(TaskStatus::Canceled, std::make_exception_ptr(OperationCanceled()));
+}
 
 bool TaskStateBase::TryFail(std::exception_ptr exception) {
     if (!exception) return TryCancel();
@@ -46,6 +48,8 @@ bool TaskStateBase::Finish(TaskStatus status, std::exception_ptr exception) {
     if (!IsPending()) return false;
     _status = status;
     _exception = std::move(exception);
+    // A resumed flow may drop the last handle to this task (its completion source, its awaiter).
+    const auto keepAlive = weak_from_this().lock();
     // One at a time from the front: a resumed flow may drop a later waiter (its frame destroyed), and
     // that waiter must then be gone from the list rather than resumed.
     while (!_continuations.empty()) {

@@ -42,13 +42,13 @@ namespace eng::async {
 
 enum class TaskStatus { Pending, Succeeded, Faulted, Canceled };
 
-template <typename T = void>
-class Task;
+template <typename T = void> class Task;
 
 namespace detail {
 
 // Shared completion state of a task: status, failure and the continuations to run on completion.
-class TaskStateBase {
+// Always owned by shared_ptr (make_shared).
+class TaskStateBase : public std::enable_shared_from_this<TaskStateBase> {
 public:
     TaskStateBase() = default;
     TaskStateBase(const TaskStateBase&) = delete;
@@ -88,8 +88,7 @@ private:
     std::vector<Continuation> _continuations;
 };
 
-template <typename T>
-class TaskState final : public TaskStateBase {
+template <typename T> class TaskState final : public TaskStateBase {
 public:
     bool TrySetResult(T value) {
         if (!IsPending()) return false;
@@ -99,8 +98,7 @@ public:
     std::optional<T> result;
 };
 
-template <>
-class TaskState<void> final : public TaskStateBase {
+template <> class TaskState<void> final : public TaskStateBase {
 public:
     bool TrySetResult() { return TrySucceed(); }
 };
@@ -133,8 +131,7 @@ protected:
 
 // At the end of the body: free the frame first, then complete the task, so that awaiters resumed
 // from the completion find the frame gone and its locals destroyed.
-template <typename Promise>
-struct FinalAwaiter {
+template <typename Promise> struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
     void await_suspend(std::coroutine_handle<Promise> handle) noexcept {
         auto state = std::move(handle.promise()._state);
@@ -148,24 +145,20 @@ struct FinalAwaiter {
     void await_resume() noexcept {}
 };
 
-template <typename T>
-class TaskPromise final : public TaskPromiseBase {
+template <typename T> class TaskPromise final : public TaskPromiseBase {
 public:
     Task<T> get_return_object();
     FinalAwaiter<TaskPromise> final_suspend() noexcept { return {}; }
     template <typename U>
-        requires std::is_convertible_v<U&&, T>
-    void return_value(U&& value) {
-        _state->result.emplace(std::forward<U>(value));
-    }
+    requires std::is_convertible_v<U&&, T>
+    void return_value(U&& value) { _state->result.emplace(std::forward<U>(value)); }
 
 private:
     friend struct FinalAwaiter<TaskPromise>;
     std::shared_ptr<TaskState<T>> _state = std::make_shared<TaskState<T>>();
 };
 
-template <>
-class TaskPromise<void> final : public TaskPromiseBase {
+template <> class TaskPromise<void> final : public TaskPromiseBase {
 public:
     Task<void> get_return_object();
     FinalAwaiter<TaskPromise> final_suspend() noexcept { return {}; }
@@ -176,8 +169,7 @@ private:
     std::shared_ptr<TaskState<void>> _state = std::make_shared<TaskState<void>>();
 };
 
-template <typename T>
-class TaskAwaiter {
+template <typename T> class TaskAwaiter {
 public:
     explicit TaskAwaiter(std::shared_ptr<TaskState<T>> state) : _state(std::move(state)) {}
     TaskAwaiter(const TaskAwaiter&) = delete;
@@ -208,8 +200,7 @@ private:
 
 } // namespace detail
 
-template <typename T>
-class [[nodiscard]] Task {
+template <typename T> class [[nodiscard]] Task {
 public:
     using promise_type = detail::TaskPromise<T>;
     using ValueType = T;
@@ -219,8 +210,7 @@ public:
     explicit Task(std::shared_ptr<detail::TaskState<T>> state) : _state(std::move(state)) {}
 
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    [[nodiscard]] static Task FromResult(U value) {
+    requires(!std::is_void_v<U>) [[nodiscard]] static Task FromResult(U value) {
         auto state = std::make_shared<detail::TaskState<T>>();
         state->TrySetResult(std::move(value));
         return Task(std::move(state));
@@ -248,8 +238,7 @@ public:
     // The result of a task that succeeded; rethrows the failure of one that did not; throws
     // std::logic_error while pending.
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    [[nodiscard]] const U& Result() const {
+    requires(!std::is_void_v<U>) [[nodiscard]] const U& Result() const {
         if (!_state) {
             static const U defaultValue{};
             return defaultValue;
@@ -278,8 +267,7 @@ private:
     std::shared_ptr<detail::TaskState<T>> _state;
 };
 
-template <typename T>
-Task<T> detail::TaskPromise<T>::get_return_object() {
+template <typename T> Task<T> detail::TaskPromise<T>::get_return_object() {
     TrackFrame(_node, std::coroutine_handle<TaskPromise>::from_promise(*this));
     return Task<T>(_state);
 }
@@ -295,8 +283,7 @@ void LogForgottenFailure(const std::exception_ptr& exception);
 
 // Runs a flow nobody awaits: when it faults, its exception is written as one error line
 // (Log::Exception). A flow that ends cancelled is not logged.
-template <typename T>
-void Forget(Task<T> task) {
+template <typename T> void Forget(Task<T> task) {
     if (!task.State()) return;
     task.State()->AddCallback([](const detail::TaskStateBase& state) {
         if (state.Status() == TaskStatus::Faulted) detail::LogForgottenFailure(state.Exception());

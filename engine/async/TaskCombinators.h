@@ -17,10 +17,7 @@
 namespace eng::async {
 
 namespace detail {
-template <typename T>
-Task<T> AsTask(const Task<T>& task) {
-    return task;
-}
+template <typename T> Task<T> AsTask(const Task<T>& task) { return task; }
 inline Task<> AsTask(const FrameWait& wait) { return wait; }
 
 template <typename T>
@@ -42,8 +39,7 @@ struct WhenAllState {
     size_t remaining = 0;
 };
 
-template <typename T>
-void AttachWhenAll(const Task<T>& task, const std::shared_ptr<WhenAllState>& all) {
+template <typename T> void AttachWhenAll(const Task<T>& task, const std::shared_ptr<WhenAllState>& all) {
     auto done = [all](const TaskStateBase* state) {
         if (state && state->Status() != TaskStatus::Succeeded) {
             all->result->TryFail(state->Exception());
@@ -59,8 +55,7 @@ void AttachWhenAll(const Task<T>& task, const std::shared_ptr<WhenAllState>& all
 }
 } // namespace detail
 
-template <typename... Tasks>
-[[nodiscard]] Task<size_t> WhenAny(const Tasks&... tasks) {
+template <typename... Tasks> [[nodiscard]] Task<size_t> WhenAny(const Tasks&... tasks) {
     static_assert(sizeof...(Tasks) > 0, "WhenAny needs at least one task");
     auto result = std::make_shared<detail::TaskState<size_t>>();
     size_t index = 0;
@@ -68,16 +63,17 @@ template <typename... Tasks>
     return Task<size_t>(result);
 }
 
-template <typename T>
-[[nodiscard]] Task<size_t> WhenAny(const std::vector<Task<T>>& tasks) {
-    if (tasks.empty()) return Task<size_t>::FromException(std::make_exception_ptr(std::invalid_argument("WhenAny of no tasks")));
+template <typename T> [[nodiscard]] Task<size_t> WhenAny(const std::vector<Task<T>>& tasks) {
+    if (tasks.empty())
+        return Task<size_t>::FromException(
+            std::make_exception_ptr(std::invalid_argument("WhenAny of no tasks")));
     auto result = std::make_shared<detail::TaskState<size_t>>();
-    for (size_t i = 0; i < tasks.size(); ++i) detail::AttachWhenAny(tasks[i], i, result);
+    for (size_t i = 0; i < tasks.size(); ++i)
+        detail::AttachWhenAny(tasks[i], i, result);
     return Task<size_t>(result);
 }
 
-template <typename... Tasks>
-[[nodiscard]] Task<> WhenAll(const Tasks&... tasks) {
+template <typename... Tasks> [[nodiscard]] Task<> WhenAll(const Tasks&... tasks) {
     auto all = std::make_shared<detail::WhenAllState>();
     all->remaining = sizeof...(Tasks) + 1;
     (detail::AttachWhenAll(detail::AsTask(tasks), all), ...);
@@ -86,11 +82,11 @@ template <typename... Tasks>
     return Task<>(all->result);
 }
 
-template <typename T>
-[[nodiscard]] Task<> WhenAll(const std::vector<Task<T>>& tasks) {
+template <typename T> [[nodiscard]] Task<> WhenAll(const std::vector<Task<T>>& tasks) {
     auto all = std::make_shared<detail::WhenAllState>();
     all->remaining = tasks.size() + 1;
-    for (const auto& task : tasks) detail::AttachWhenAll(task, all);
+    for (const auto& task : tasks)
+        detail::AttachWhenAll(task, all);
     detail::AttachWhenAll(Task<>(), all);
     return Task<>(all->result);
 }

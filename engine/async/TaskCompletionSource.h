@@ -14,8 +14,7 @@
 
 namespace eng::async {
 
-template <typename T = void>
-class TaskCompletionSource {
+template <typename T = void> class TaskCompletionSource {
 public:
     TaskCompletionSource() : _state(std::make_shared<detail::TaskState<T>>()) {}
 
@@ -23,15 +22,10 @@ public:
     [[nodiscard]] bool IsCompleted() const { return !_state->IsPending(); }
 
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
-        return _state->TrySetResult(std::move(value));
-    }
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) { return _state->TrySetResult(std::move(value)); }
     template <typename U = T>
-        requires std::is_void_v<U>
-    bool TrySetResult() {
-        return _state->TrySetResult();
-    }
+    requires std::is_void_v<U>
+    bool TrySetResult() { return _state->TrySetResult(); }
     // The awaiters get OperationCanceled.
     bool TrySetCanceled() { return _state->TryCancel(); }
     // An OperationCanceled exception ends the task cancelled, any other faulted.

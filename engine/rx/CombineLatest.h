@@ -11,8 +11,7 @@
 namespace eng::rx {
 
 namespace detail {
-template <typename A, typename B, typename R>
-struct CombineLatestState {
+template <typename A, typename B, typename R> struct CombineLatestState {
     Observer<R> down;
     std::optional<A> a;
     std::optional<B> b;

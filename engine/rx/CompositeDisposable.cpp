@@ -35,7 +35,8 @@ bool CompositeDisposable::Remove(const std::shared_ptr<IDisposable>& disposable)
 void CompositeDisposable::Clear() {
     // Taken out first: a child's Dispose may add to or remove from this group.
     auto children = std::exchange(_children, {});
-    for (const auto& child : children) child->Dispose();
+    for (const auto& child : children)
+        child->Dispose();
 }
 
 void CompositeDisposable::Dispose() {

@@ -24,6 +24,8 @@ Subscription Disposable::Create(std::function<void()> action) {
 
 void Subscription::AddTo(CompositeDisposable& group) && { group.Add(std::move(*this)); }
 
-void AddTo(std::shared_ptr<IDisposable> disposable, CompositeDisposable& group) { group.Add(std::move(disposable)); }
+void AddTo(std::shared_ptr<IDisposable> disposable, CompositeDisposable& group) {
+    group.Add(std::move(disposable));
+}
 
 } // namespace eng::rx

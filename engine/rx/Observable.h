@@ -25,8 +25,7 @@
 
 namespace eng::rx {
 
-template <typename T>
-struct Observer {
+template <typename T> struct Observer {
     std::function<void(const T&)> onNext;
     std::function<void()> onCompleted;
 
@@ -38,43 +37,32 @@ struct Observer {
     }
 };
 
-template <typename T>
-class Observable;
+template <typename T> class Observable;
 
 namespace detail {
-template <typename P>
-struct PointerTraits {
-    static constexpr bool IsPointer = false;
-};
-template <typename P>
-struct PointerTraits<std::shared_ptr<P>> {
+template <typename P> struct PointerTraits { static constexpr bool IsPointer = false; };
+template <typename P> struct PointerTraits<std::shared_ptr<P>> {
     static constexpr bool IsPointer = true;
-    template <typename U>
-    using Rebind = std::shared_ptr<U>;
-    template <typename U>
-    static std::shared_ptr<U> Cast(const std::shared_ptr<P>& p) {
+    template <typename U> using Rebind = std::shared_ptr<U>;
+    template <typename U> static std::shared_ptr<U> Cast(const std::shared_ptr<P>& p) {
         return std::dynamic_pointer_cast<U>(p);
     }
 };
-template <typename P>
-struct PointerTraits<P*> {
+template <typename P> struct PointerTraits<P*> {
     static constexpr bool IsPointer = true;
-    template <typename U>
-    using Rebind = U*;
-    template <typename U>
-    static U* Cast(P* p) {
-        return dynamic_cast<U*>(p);
-    }
+    template <typename U> using Rebind = U*;
+    template <typename U> static U* Cast(P* p) { return dynamic_cast<U*>(p); }
 };
 } // namespace detail
 
-template <typename T>
-class IObservable {
+template <typename T> class IObservable {
 public:
     using ValueType = T;
     virtual ~IObservable() = default;
 
-    [[nodiscard]] Subscription Subscribe(Observer<T> observer) const { return SubscribeCore(std::move(observer)); }
+    [[nodiscard]] Subscription Subscribe(Observer<T> observer) const {
+        return SubscribeCore(std::move(observer));
+    }
     [[nodiscard]] Subscription Subscribe(std::function<void(const T&)> onNext,
                                          std::function<void()> onCompleted = {}) const {
         return SubscribeCore(Observer<T>{std::move(onNext), std::move(onCompleted)});
@@ -87,11 +75,11 @@ public:
     [[nodiscard]] Observable<T> Where(std::function<bool(const T&)> predicate) const;
     // Each value mapped through selector.
     template <typename F>
-    [[nodiscard]] auto Select(F selector) const -> Observable<std::decay_t<std::invoke_result_t<F&, const T&>>>;
+    [[nodiscard]] auto Select(F selector) const
+        -> Observable<std::decay_t<std::invoke_result_t<F&, const T&>>>;
     // For pointer payloads (shared_ptr or raw): the values that are a U, cast to U; null values are
     // dropped.
-    template <typename U>
-    [[nodiscard]] auto OfType() const;
+    template <typename U> [[nodiscard]] auto OfType() const;
     // Drops the first count values (a property's current value at subscription, for Skip(1)).
     [[nodiscard]] Observable<T> Skip(int count) const;
     // The first count values, then completes and unsubscribes from the source.
@@ -113,8 +101,7 @@ protected:
     virtual Subscription SubscribeCore(Observer<T> observer) const = 0;
 };
 
-template <typename T>
-class Observable final : public IObservable<T> {
+template <typename T> class Observable final : public IObservable<T> {
 public:
     using SubscribeFunction = std::function<Subscription(Observer<T>)>;
 

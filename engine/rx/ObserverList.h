@@ -15,8 +15,7 @@
 
 namespace eng::rx::detail {
 
-template <typename T>
-class ObserverList : public std::enable_shared_from_this<ObserverList<T>> {
+template <typename T> class ObserverList : public std::enable_shared_from_this<ObserverList<T>> {
     struct Slot {
         Observer<T> observer;
         bool alive = true;

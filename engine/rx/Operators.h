@@ -11,8 +11,7 @@
 
 namespace eng::rx {
 
-template <typename T>
-Observable<T> IObservable<T>::Where(std::function<bool(const T&)> predicate) const {
+template <typename T> Observable<T> IObservable<T>::Where(std::function<bool(const T&)> predicate) const {
     return Observable<T>([source = AsObservable(), predicate = std::move(predicate)](Observer<T> down) {
         auto onCompleted = std::move(down.onCompleted);
         return source.Subscribe(Observer<T>{[predicate, next = std::move(down.onNext)](const T& value) {
@@ -24,20 +23,20 @@ Observable<T> IObservable<T>::Where(std::function<bool(const T&)> predicate) con
 
 template <typename T>
 template <typename F>
-auto IObservable<T>::Select(F selector) const -> Observable<std::decay_t<std::invoke_result_t<F&, const T&>>> {
+auto IObservable<T>::Select(F selector) const
+    -> Observable<std::decay_t<std::invoke_result_t<F&, const T&>>> {
     using R = std::decay_t<std::invoke_result_t<F&, const T&>>;
     return Observable<R>([source = AsObservable(), selector = std::move(selector)](Observer<R> down) {
         auto onCompleted = std::move(down.onCompleted);
-        return source.Subscribe(Observer<T>{[selector, next = std::move(down.onNext)](const T& value) mutable {
-                                                if (next) next(selector(value));
-                                            },
-                                            std::move(onCompleted)});
+        return source.Subscribe(
+            Observer<T>{[selector, next = std::move(down.onNext)](const T& value) mutable {
+                            if (next) next(selector(value));
+                        },
+                        std::move(onCompleted)});
     });
 }
 
-template <typename T>
-template <typename U>
-auto IObservable<T>::OfType() const {
+template <typename T> template <typename U> auto IObservable<T>::OfType() const {
     using Traits = detail::PointerTraits<T>;
     static_assert(Traits::IsPointer, "OfType needs shared_ptr or raw pointer values");
     using R = typename Traits::template Rebind<U>;
@@ -51,8 +50,7 @@ auto IObservable<T>::OfType() const {
     });
 }
 
-template <typename T>
-Observable<T> IObservable<T>::Skip(int count) const {
+template <typename T> Observable<T> IObservable<T>::Skip(int count) const {
     if (count < 0) {
         detail::ReportBadArgument("Skip: a negative count skips nothing");
         count = 0;
@@ -72,8 +70,7 @@ Observable<T> IObservable<T>::Skip(int count) const {
 }
 
 namespace detail {
-template <typename T>
-struct TakeState {
+template <typename T> struct TakeState {
     Observer<T> down;
     int remaining = 0;
     Subscription upstream;
@@ -82,8 +79,7 @@ struct TakeState {
 };
 } // namespace detail
 
-template <typename T>
-Observable<T> IObservable<T>::Take(int count) const {
+template <typename T> Observable<T> IObservable<T>::Take(int count) const {
     if (count < 0) {
         detail::ReportBadArgument("Take: a negative count takes nothing");
         count = 0;
@@ -126,8 +122,7 @@ Observable<T> IObservable<T>::Take(int count) const {
     });
 }
 
-template <typename T>
-Observable<T> IObservable<T>::DistinctUntilChanged() const {
+template <typename T> Observable<T> IObservable<T>::DistinctUntilChanged() const {
     return Observable<T>([source = AsObservable()](Observer<T> down) {
         auto last = std::make_shared<std::optional<T>>();
         auto onCompleted = std::move(down.onCompleted);
@@ -142,8 +137,7 @@ Observable<T> IObservable<T>::DistinctUntilChanged() const {
 
 namespace detail {
 // Shared part of the two debounce operators.
-template <typename T>
-struct DebounceState {
+template <typename T> struct DebounceState {
     Observer<T> down;
     std::optional<T> latest;
     FrameTicker ticker;
@@ -176,8 +170,8 @@ struct DebounceState {
 // Subscribes a debounce: onValue stores the value and restarts the count; onFrame runs every
 // Update while the operator lives and emits when the count runs out.
 template <typename T, typename OnValue, typename OnFrame>
-Subscription SubscribeDebounce(const Observable<T>& source, Observer<T> down, const char* name, OnValue onValue,
-                               OnFrame onFrame) {
+Subscription SubscribeDebounce(const Observable<T>& source, Observer<T> down, const char* name,
+                               OnValue onValue, OnFrame onFrame) {
     using State = DebounceState<T>;
     auto state = std::make_shared<State>();
     state->down = std::move(down);
@@ -205,8 +199,7 @@ Subscription SubscribeDebounce(const Observable<T>& source, Observer<T> down, co
 }
 } // namespace detail
 
-template <typename T>
-Observable<T> IObservable<T>::ThrottleFrame(int frames) const {
+template <typename T> Observable<T> IObservable<T>::ThrottleFrame(int frames) const {
     if (frames < 0) {
         detail::ReportBadArgument("ThrottleFrame: a negative frame count is taken as 0");
         frames = 0;
@@ -220,8 +213,7 @@ Observable<T> IObservable<T>::ThrottleFrame(int frames) const {
     });
 }
 
-template <typename T>
-Observable<T> IObservable<T>::Throttle(double seconds, TimeKind kind) const {
+template <typename T> Observable<T> IObservable<T>::Throttle(double seconds, TimeKind kind) const {
     if (!(seconds >= 0)) {
         detail::ReportBadArgument("Throttle: a negative quiet time is taken as 0");
         seconds = 0;

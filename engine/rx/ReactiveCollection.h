@@ -22,27 +22,23 @@
 
 namespace eng::rx {
 
-template <typename T>
-struct CollectionAddEvent {
+template <typename T> struct CollectionAddEvent {
     int index;
     T value;
 };
 
-template <typename T>
-struct CollectionRemoveEvent {
+template <typename T> struct CollectionRemoveEvent {
     int index;
     T value;
 };
 
-template <typename T>
-struct CollectionReplaceEvent {
+template <typename T> struct CollectionReplaceEvent {
     int index;
     T oldValue;
     T newValue;
 };
 
-template <typename T>
-class ReactiveCollection {
+template <typename T> class ReactiveCollection {
 public:
     ReactiveCollection() = default;
     explicit ReactiveCollection(std::vector<T> items) { _state->items = std::move(items); }
@@ -51,7 +47,9 @@ public:
 
     [[nodiscard]] int Count() const { return static_cast<int>(_state->items.size()); }
     [[nodiscard]] bool Empty() const { return _state->items.empty(); }
-    [[nodiscard]] const T& operator[](int index) const { return _state->items.at(static_cast<size_t>(index)); }
+    [[nodiscard]] const T& operator[](int index) const {
+        return _state->items.at(static_cast<size_t>(index));
+    }
     [[nodiscard]] const std::vector<T>& Items() const { return _state->items; }
     [[nodiscard]] auto begin() const { return _state->items.cbegin(); }
     [[nodiscard]] auto end() const { return _state->items.cend(); }
@@ -65,14 +63,16 @@ public:
     void Add(T value) { Insert(Count(), std::move(value)); }
 
     void Insert(int index, T value) {
+        // A subscriber may destroy this collection while it is notified.
+        const auto state = _state;
         if (index < 0 || index > Count()) {
             detail::ReportBadArgument("ReactiveCollection.Insert: index out of range");
             return;
         }
-        auto& items = _state->items;
+        auto& items = state->items;
         items.insert(items.begin() + index, value);
-        _state->add.OnNext(CollectionAddEvent<T>{index, std::move(value)});
-        _state->count.OnNext(Count());
+        state->add.OnNext(CollectionAddEvent<T>{index, std::move(value)});
+        state->count.OnNext(static_cast<int>(state->items.size()));
     }
 
     // False when the value is not in the list.
@@ -84,15 +84,17 @@ public:
     }
 
     void RemoveAt(int index) {
+        // A subscriber may destroy this collection while it is notified.
+        const auto state = _state;
         if (index < 0 || index >= Count()) {
             detail::ReportBadArgument("ReactiveCollection.RemoveAt: index out of range");
             return;
         }
-        auto& items = _state->items;
+        auto& items = state->items;
         T removed = std::move(items[static_cast<size_t>(index)]);
         items.erase(items.begin() + index);
-        _state->remove.OnNext(CollectionRemoveEvent<T>{index, std::move(removed)});
-        _state->count.OnNext(Count());
+        state->remove.OnNext(CollectionRemoveEvent<T>{index, std::move(removed)});
+        state->count.OnNext(static_cast<int>(state->items.size()));
     }
 
     // Replaces the element at index.
@@ -107,14 +109,18 @@ public:
     }
 
     void Clear() {
-        const bool hadItems = !_state->items.empty();
-        _state->items.clear();
-        _state->reset.OnNext(Unit{});
-        if (hadItems) _state->count.OnNext(0);
+        // A subscriber may destroy this collection while it is notified.
+        const auto state = _state;
+        const bool hadItems = !state->items.empty();
+        state->items.clear();
+        state->reset.OnNext(Unit{});
+        if (hadItems) state->count.OnNext(0);
     }
 
     [[nodiscard]] Observable<CollectionAddEvent<T>> ObserveAdd() const { return _state->add.AsObservable(); }
-    [[nodiscard]] Observable<CollectionRemoveEvent<T>> ObserveRemove() const { return _state->remove.AsObservable(); }
+    [[nodiscard]] Observable<CollectionRemoveEvent<T>> ObserveRemove() const {
+        return _state->remove.AsObservable();
+    }
     [[nodiscard]] Observable<CollectionReplaceEvent<T>> ObserveReplace() const {
         return _state->replace.AsObservable();
     }

@@ -18,27 +18,23 @@
 
 namespace eng::rx {
 
-template <typename K, typename V>
-struct DictionaryAddEvent {
+template <typename K, typename V> struct DictionaryAddEvent {
     K key;
     V value;
 };
 
-template <typename K, typename V>
-struct DictionaryRemoveEvent {
+template <typename K, typename V> struct DictionaryRemoveEvent {
     K key;
     V value;
 };
 
-template <typename K, typename V>
-struct DictionaryReplaceEvent {
+template <typename K, typename V> struct DictionaryReplaceEvent {
     K key;
     V oldValue;
     V newValue;
 };
 
-template <typename K, typename V, typename Compare = std::less<K>>
-class ReactiveDictionary {
+template <typename K, typename V, typename Compare = std::less<K>> class ReactiveDictionary {
 public:
     using Map = std::map<K, V, Compare>;
 
@@ -81,7 +77,8 @@ public:
             return;
         }
         V old = std::exchange(it->second, value);
-        _state->replace.OnNext(DictionaryReplaceEvent<K, V>{std::move(key), std::move(old), std::move(value)});
+        _state->replace.OnNext(
+            DictionaryReplaceEvent<K, V>{std::move(key), std::move(old), std::move(value)});
     }
 
     bool Remove(const K& key) {
@@ -98,7 +95,9 @@ public:
         _state->reset.OnNext(Unit{});
     }
 
-    [[nodiscard]] Observable<DictionaryAddEvent<K, V>> ObserveAdd() const { return _state->add.AsObservable(); }
+    [[nodiscard]] Observable<DictionaryAddEvent<K, V>> ObserveAdd() const {
+        return _state->add.AsObservable();
+    }
     [[nodiscard]] Observable<DictionaryRemoveEvent<K, V>> ObserveRemove() const {
         return _state->remove.AsObservable();
     }

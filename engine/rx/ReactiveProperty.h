@@ -17,15 +17,13 @@
 
 namespace eng::rx {
 
-template <typename T>
-class IReadOnlyReactiveProperty : public IObservable<T> {
+template <typename T> class IReadOnlyReactiveProperty : public IObservable<T> {
 public:
     [[nodiscard]] virtual const T& Value() const = 0;
 };
 
 namespace detail {
-template <typename T>
-struct PropertyState {
+template <typename T> struct PropertyState {
     explicit PropertyState(T initial) : value(std::move(initial)) {}
     T value;
     std::shared_ptr<ObserverList<T>> list = std::make_shared<ObserverList<T>>();
@@ -33,28 +31,30 @@ struct PropertyState {
     Subscription Subscribe(Observer<T> observer) const { return list->Add(std::move(observer), &value); }
 };
 
-template <typename T>
-class ReadOnlyPropertyView final : public IReadOnlyReactiveProperty<T> {
+template <typename T> class ReadOnlyPropertyView final : public IReadOnlyReactiveProperty<T> {
 public:
     explicit ReadOnlyPropertyView(std::shared_ptr<PropertyState<T>> state) : _state(std::move(state)) {}
     [[nodiscard]] const T& Value() const override { return _state->value; }
     [[nodiscard]] Observable<T> AsObservable() const override {
-        return Observable<T>([state = _state](Observer<T> observer) { return state->Subscribe(std::move(observer)); });
+        return Observable<T>(
+            [state = _state](Observer<T> observer) { return state->Subscribe(std::move(observer)); });
     }
 
 protected:
-    Subscription SubscribeCore(Observer<T> observer) const override { return _state->Subscribe(std::move(observer)); }
+    Subscription SubscribeCore(Observer<T> observer) const override {
+        return _state->Subscribe(std::move(observer));
+    }
 
 private:
     std::shared_ptr<PropertyState<T>> _state;
 };
 } // namespace detail
 
-template <typename T>
-class ReactiveProperty final : public IReadOnlyReactiveProperty<T>, public IDisposable {
+template <typename T> class ReactiveProperty final : public IReadOnlyReactiveProperty<T>, public IDisposable {
 public:
     ReactiveProperty() : ReactiveProperty(T{}) {}
-    explicit ReactiveProperty(T initial) : _state(std::make_shared<detail::PropertyState<T>>(std::move(initial))) {}
+    explicit ReactiveProperty(T initial)
+        : _state(std::make_shared<detail::PropertyState<T>>(std::move(initial))) {}
     ReactiveProperty(const ReactiveProperty&) = delete;
     ReactiveProperty& operator=(const ReactiveProperty&) = delete;
 
@@ -78,11 +78,14 @@ public:
         return std::make_shared<detail::ReadOnlyPropertyView<T>>(_state);
     }
     [[nodiscard]] Observable<T> AsObservable() const override {
-        return Observable<T>([state = _state](Observer<T> observer) { return state->Subscribe(std::move(observer)); });
+        return Observable<T>(
+            [state = _state](Observer<T> observer) { return state->Subscribe(std::move(observer)); });
     }
 
 protected:
-    Subscription SubscribeCore(Observer<T> observer) const override { return _state->Subscribe(std::move(observer)); }
+    Subscription SubscribeCore(Observer<T> observer) const override {
+        return _state->Subscribe(std::move(observer));
+    }
 
 private:
     std::shared_ptr<detail::PropertyState<T>> _state;

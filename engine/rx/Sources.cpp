@@ -26,9 +26,8 @@ Observable<int64_t> EveryStage(Stage stage, const char* name) {
         App* app = BindApp(name);
         if (!app) return {};
         // The handler lives in the App's stage list, so the App outlives every call of it.
-        return FromConnection(app->AddHandler(stage, [app, observer = std::move(observer)] {
-            observer.Next(app->Time().frameCount);
-        }));
+        return FromConnection(app->AddHandler(
+            stage, [app, observer = std::move(observer)] { observer.Next(app->Time().frameCount); }));
     });
 }
 
@@ -79,9 +78,8 @@ Observable<bool> SignalSource(Signal<bool>& (App::*signal)(), const char* name) 
     return Observable<bool>([signal, name](Observer<bool> observer) -> Subscription {
         App* app = BindApp(name);
         if (!app) return {};
-        return FromConnection((app->*signal)().Connect([observer = std::move(observer)](bool value) {
-            observer.Next(value);
-        }));
+        return FromConnection(
+            (app->*signal)().Connect([observer = std::move(observer)](bool value) { observer.Next(value); }));
     });
 }
 
@@ -91,7 +89,9 @@ Observable<int64_t> EveryUpdate() { return EveryStage(Stage::UpdateObservers, "E
 
 Observable<int64_t> EveryLateUpdate() { return EveryStage(Stage::LateUpdateObservers, "EveryLateUpdate"); }
 
-Observable<int64_t> Interval(double seconds, TimeKind kind) { return TimeSource(seconds, kind, true, "Interval"); }
+Observable<int64_t> Interval(double seconds, TimeKind kind) {
+    return TimeSource(seconds, kind, true, "Interval");
+}
 
 Observable<int64_t> Timer(double seconds, TimeKind kind) { return TimeSource(seconds, kind, false, "Timer"); }
 

@@ -14,8 +14,7 @@
 
 namespace eng::rx {
 
-template <typename T>
-class Subject final : public IObservable<T> {
+template <typename T> class Subject final : public IObservable<T> {
 public:
     Subject() = default;
     Subject(const Subject&) = delete;
@@ -34,7 +33,9 @@ public:
     }
 
 protected:
-    Subscription SubscribeCore(Observer<T> observer) const override { return _list->Add(std::move(observer)); }
+    Subscription SubscribeCore(Observer<T> observer) const override {
+        return _list->Add(std::move(observer));
+    }
 
 private:
     std::shared_ptr<detail::ObserverList<T>> _list = std::make_shared<detail::ObserverList<T>>();

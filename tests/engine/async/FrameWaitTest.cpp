@@ -89,10 +89,18 @@ TEST(NextFrameTest, ResumesAtTheNextPumpOfItsTiming) {
     const Case cases[] = {
         {"outside the loop, Update", Stage::Count, Timing::Update, {3, Stage::UpdateContinuations}},
         {"during Update, Update", Stage::UpdateComponents, Timing::Update, {3, Stage::UpdateContinuations}},
-        {"during continuations, Update", Stage::UpdateContinuations, Timing::Update, {3, Stage::UpdateContinuations}},
+        {"during continuations, Update",
+         Stage::UpdateContinuations,
+         Timing::Update,
+         {3, Stage::UpdateContinuations}},
         {"during Start, Update", Stage::Start, Timing::Update, {2, Stage::UpdateContinuations}},
-        {"during Update, LateUpdate", Stage::UpdateComponents, Timing::LateUpdate, {2, Stage::LateUpdateContinuations}},
-        {"during LateUpdate, LateUpdate", Stage::LateUpdateComponents, Timing::LateUpdate,
+        {"during Update, LateUpdate",
+         Stage::UpdateComponents,
+         Timing::LateUpdate,
+         {2, Stage::LateUpdateContinuations}},
+        {"during LateUpdate, LateUpdate",
+         Stage::LateUpdateComponents,
+         Timing::LateUpdate,
          {3, Stage::LateUpdateContinuations}},
     };
     for (const Case& c : cases) {
@@ -101,8 +109,8 @@ TEST(NextFrameTest, ResumesAtTheNextPumpOfItsTiming) {
         std::optional<Task<>> flow;
         StartAt(app, 2, c.startStage, [&] { flow = AwaitNextFrame(c.timing, where); });
         app.Frames(2);
-        EXPECT_EQ(*where, c.expected) << c.name << ": resumed at frame " << where->frame << " stage "
-                                      << static_cast<int>(where->stage);
+        EXPECT_EQ(*where, c.expected)
+            << c.name << ": resumed at frame " << where->frame << " stage " << static_cast<int>(where->stage);
     }
 }
 
@@ -113,7 +121,7 @@ TEST(DelayTest, ResumesAtTheFirstUpdateWhoseAccumulatedTimeReachesTheDelay) {
         int64_t expectedFrame; // -1: never within the run
     };
     const Case cases[] = {
-        {1.0f, TimeKind::Scaled, 4},   {0.5f, TimeKind::Scaled, 8},    {0.5f, TimeKind::Unscaled, 4},
+        {1.0f, TimeKind::Scaled, 4},   {0.5f, TimeKind::Scaled, 8},  {0.5f, TimeKind::Unscaled, 4},
         {0.0f, TimeKind::Unscaled, 4}, {0.0f, TimeKind::Scaled, -1},
     };
     for (const Case& c : cases) {
@@ -122,7 +130,8 @@ TEST(DelayTest, ResumesAtTheFirstUpdateWhoseAccumulatedTimeReachesTheDelay) {
         auto where = std::make_shared<ResumePoint>();
         const Task<> flow = AwaitDelay(1.0, c.kind, where);
         app.Frames(12, 0.25);
-        EXPECT_EQ(where->frame, c.expectedFrame) << "time scale " << c.timeScale << " kind " << static_cast<int>(c.kind);
+        EXPECT_EQ(where->frame, c.expectedFrame)
+            << "time scale " << c.timeScale << " kind " << static_cast<int>(c.kind);
         if (c.expectedFrame > 0) {
             EXPECT_EQ(where->stage, Stage::UpdateContinuations);
         }

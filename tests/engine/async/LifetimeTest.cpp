@@ -65,7 +65,8 @@ Task<> OnTrigger(std::shared_ptr<int> destroyed, rx::Observable<int> source, tes
 }
 
 Task<int> Ticks(int n) {
-    for (int i = 0; i < n; ++i) co_await NextFrame();
+    for (int i = 0; i < n; ++i)
+        co_await NextFrame();
     co_return n;
 }
 
@@ -92,7 +93,8 @@ TEST(TaskLifetimeTest, DestroyingTheAppFreesTheFramesOfPendingWaitsWithoutResumi
     EXPECT_TRUE(trace->empty());
     EXPECT_FALSE(never.HasObservers()) << "the trigger's subscription went with its frame";
     token.Cancel(); // its registration went with the frame: nothing to resume
-    for (const auto& flow : flows) EXPECT_FALSE(flow.IsCompleted());
+    for (const auto& flow : flows)
+        EXPECT_FALSE(flow.IsCompleted());
 }
 
 TEST(TaskLifetimeTest, EachAppRunsItsOwnFlows) {

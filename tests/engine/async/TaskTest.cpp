@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,6 +46,13 @@ Task<> Rethrows(Task<> inner, test::Trace trace) {
 Task<> ThrowsAfterAFrame() {
     co_await NextFrame();
     throw std::runtime_error("no such popup");
+}
+
+// A popup-like owner: the flow drops the owner (and its completion source) once it resumes.
+Task<> AwaitThenDropSource(std::shared_ptr<std::optional<TaskCompletionSource<>>> owner, test::Trace trace) {
+    co_await (*owner)->GetTask();
+    owner->reset();
+    trace->push_back("dropped the source");
 }
 
 Task<> CancelsItself() {
@@ -97,6 +105,16 @@ TEST(TaskCompletionSourceTest, ResumesEveryAwaiterInTheOrderTheyStarted) {
     source.TrySetResult(5);
     EXPECT_EQ(*trace, (std::vector<std::string>{"waiting", "waiting", "resumed 5", "resumed 5"}));
     EXPECT_EQ(second.Result(), 10);
+}
+
+TEST(TaskCompletionSourceTest, TheResumedFlowMayDropTheSourceThatCompletedIt) {
+    test::TestApp app;
+    auto owner = std::make_shared<std::optional<TaskCompletionSource<>>>(std::in_place);
+    auto trace = test::MakeTrace();
+    const Task<> flow = AwaitThenDropSource(owner, trace);
+    (*owner)->TrySetResult();
+    EXPECT_EQ(*trace, std::vector<std::string>{"dropped the source"});
+    EXPECT_TRUE(flow.IsCompletedSuccessfully());
 }
 
 TEST(TaskTest, AwaitingCompletedTasksDoesNotSuspend) {

@@ -32,10 +32,12 @@ private:
 };
 
 // Sends values from the Update of the given frame, as a component would.
-Connection SendDuring(test::TestApp& app, Subject<std::string>& subject, int64_t frame, std::vector<std::string> values) {
+Connection SendDuring(test::TestApp& app, Subject<std::string>& subject, int64_t frame,
+                      std::vector<std::string> values) {
     return app.app().AddHandler(Stage::UpdateComponents, [&app, &subject, frame, values] {
         if (app.Time().frameCount != frame) return;
-        for (const auto& v : values) subject.OnNext(v);
+        for (const auto& v : values)
+            subject.OnNext(v);
     });
 }
 

@@ -29,14 +29,16 @@ TEST(OperatorsTest, WhereAndSelectFilterAndMap) {
     const auto sub = subject.Where([](int v) { return v % 2 == 0; })
                          .Select([](int v) { return "#" + std::to_string(v); })
                          .Subscribe([&](const std::string& s) { seen.push_back(s); });
-    for (int v : {1, 2, 3, 4}) subject.OnNext(v);
+    for (int v : {1, 2, 3, 4})
+        subject.OnNext(v);
     EXPECT_EQ(seen, (std::vector<std::string>{"#2", "#4"}));
 }
 
 TEST(OperatorsTest, OfTypeKeepsTheValuesOfThatTypeForSharedAndRawPointers) {
     Subject<std::shared_ptr<Event>> bus;
     std::vector<std::string> shown;
-    const auto sub = bus.OfType<Shown>().Subscribe([&](const std::shared_ptr<Shown>& e) { shown.push_back(e->popup); });
+    const auto sub =
+        bus.OfType<Shown>().Subscribe([&](const std::shared_ptr<Shown>& e) { shown.push_back(e->popup); });
     bus.OnNext(std::make_shared<Shown>("pause"));
     bus.OnNext(std::make_shared<Hidden>());
     bus.OnNext(nullptr);
@@ -84,7 +86,8 @@ TEST(OperatorsTest, DistinctUntilChangedDropsRepeats) {
     Subject<int> subject;
     std::vector<int> seen;
     const auto sub = subject.DistinctUntilChanged().Subscribe([&](int v) { seen.push_back(v); });
-    for (int v : {1, 1, 2, 2, 1}) subject.OnNext(v);
+    for (int v : {1, 1, 2, 2, 1})
+        subject.OnNext(v);
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 1}));
 }
 
@@ -93,8 +96,10 @@ TEST(OperatorsTest, CombineLatestEmitsOnceBothHaveAValueAndCompletesWithBoth) {
     ReactiveProperty<std::string> name("camp");
     std::vector<std::string> seen;
     bool completed = false;
-    const auto sub = CombineLatest(count, name, [](int c, const std::string& n) { return n + ":" + std::to_string(c); })
-                         .Subscribe([&](const std::string& s) { seen.push_back(s); }, [&] { completed = true; });
+    const auto sub =
+        CombineLatest(count, name, [](int c, const std::string& n) {
+            return n + ":" + std::to_string(c);
+        }).Subscribe([&](const std::string& s) { seen.push_back(s); }, [&] { completed = true; });
     EXPECT_TRUE(seen.empty());
     count.OnNext(1);
     name.SetValue("outpost");

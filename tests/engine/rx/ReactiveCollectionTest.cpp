@@ -33,7 +33,9 @@ public:
             })
             .AddTo(_group);
         c.ObserveReset().Subscribe([this](Unit) { lines.push_back("reset"); }).AddTo(_group);
-        c.ObserveCountChanged().Subscribe([this](int n) { lines.push_back("count " + std::to_string(n)); }).AddTo(_group);
+        c.ObserveCountChanged()
+            .Subscribe([this](int n) { lines.push_back("count " + std::to_string(n)); })
+            .AddTo(_group);
     }
     std::vector<std::string> lines;
 
@@ -54,9 +56,9 @@ TEST(ReactiveCollectionTest, ReportsEachChangeWithItsIndexAfterTheListChanged) {
     EXPECT_FALSE(timers.Remove("missing"));
     timers.Clear();
     timers.Clear();
-    EXPECT_EQ(watcher.lines, (std::vector<std::string>{"add 0 a", "count 1", "add 1 c", "count 2", "add 1 b", "count 3",
-                                                       "replace 2 c->d", "remove 0 a", "count 2", "reset", "count 0",
-                                                       "reset"}));
+    EXPECT_EQ(watcher.lines, (std::vector<std::string>{"add 0 a", "count 1", "add 1 c", "count 2", "add 1 b",
+                                                       "count 3", "replace 2 c->d", "remove 0 a", "count 2",
+                                                       "reset", "count 0", "reset"}));
 }
 
 TEST(ReactiveCollectionTest, CountChangedDeliversTheCurrentCountOnlyWhenAsked) {
@@ -111,7 +113,8 @@ TEST(ReactiveDictionaryTest, ReportsAddReplaceAndRemove) {
     EXPECT_TRUE(cells.Remove(4));
     EXPECT_FALSE(cells.Remove(4));
 
-    EXPECT_EQ(lines, (std::vector<std::string>{"add 4 log", "replace 4 log->plank", "add 2 stone", "remove 4 plank"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"add 4 log", "replace 4 log->plank", "add 2 stone",
+                                               "remove 4 plank"}));
     ASSERT_NE(cells.Find(2), nullptr);
     EXPECT_EQ(*cells.Find(2), "stone");
     EXPECT_EQ(cells.Count(), 1);

@@ -15,8 +15,10 @@ using namespace eng::rx;
 TEST(EveryUpdateTest, EmitsTheFrameCountEachFrameBeforeTheLateUpdateStream) {
     test::TestApp app;
     std::vector<std::string> trace;
-    const auto late = EveryLateUpdate().Subscribe([&](int64_t f) { trace.push_back("late " + std::to_string(f)); });
-    const auto update = EveryUpdate().Subscribe([&](int64_t f) { trace.push_back("update " + std::to_string(f)); });
+    const auto late =
+        EveryLateUpdate().Subscribe([&](int64_t f) { trace.push_back("late " + std::to_string(f)); });
+    const auto update =
+        EveryUpdate().Subscribe([&](int64_t f) { trace.push_back("update " + std::to_string(f)); });
     app.Frames(2);
     EXPECT_EQ(trace, (std::vector<std::string>{"update 1", "late 1", "update 2", "late 2"}));
 }
@@ -35,7 +37,8 @@ TEST(EveryUpdateTest, ASubscriptionMadeDuringTheStageStartsNextFrame) {
 TEST(IntervalTest, FirstTickComesAfterOnePeriodThenEveryPeriod) {
     test::TestApp app;
     std::vector<std::pair<int64_t, int64_t>> ticks; // (value, frame)
-    const auto sub = Interval(1.0).Subscribe([&](int64_t v) { ticks.emplace_back(v, app.Time().frameCount); });
+    const auto sub =
+        Interval(1.0).Subscribe([&](int64_t v) { ticks.emplace_back(v, app.Time().frameCount); });
     app.Frames(3, 0.25);
     EXPECT_TRUE(ticks.empty());
     app.Frames(5, 0.25);
@@ -65,8 +68,9 @@ TEST(IntervalTest, UsesScaledTimeUnlessAskedOtherwise) {
 TEST(TimerTest, EmitsOnceAfterTheTimeThenCompletes) {
     test::TestApp app;
     std::vector<std::string> trace;
-    const auto sub = Timer(0.5).Subscribe([&](int64_t v) { trace.push_back(std::to_string(v) + "@" + std::to_string(app.Time().frameCount)); },
-                                          [&] { trace.push_back("done"); });
+    const auto sub = Timer(0.5).Subscribe(
+        [&](int64_t v) { trace.push_back(std::to_string(v) + "@" + std::to_string(app.Time().frameCount)); },
+        [&] { trace.push_back("done"); });
     app.Frames(6, 0.25);
     EXPECT_EQ(trace, (std::vector<std::string>{"0@2", "done"}));
 }
@@ -74,7 +78,8 @@ TEST(TimerTest, EmitsOnceAfterTheTimeThenCompletes) {
 TEST(ApplicationSignalsTest, PauseAndFocusAreObservables) {
     test::TestApp app;
     std::vector<std::string> trace;
-    const auto pause = OnApplicationPause().Subscribe([&](bool p) { trace.push_back(p ? "paused" : "resumed"); });
+    const auto pause =
+        OnApplicationPause().Subscribe([&](bool p) { trace.push_back(p ? "paused" : "resumed"); });
     const auto focus = OnApplicationFocus().Subscribe([&](bool f) { trace.push_back(f ? "focus" : "blur"); });
     app.app().RaisePause(true);
     app.app().RaiseFocus(false);
