@@ -1,0 +1,87 @@
+#pragma once
+// The registry of a location world's sixteen entity contexts, and the place where the world's
+// thirty-four entity indices are created (their typed lookups are in indices/ContextsExtensions.h).
+// One instance per location; the contexts are read through the members named after them.
+//
+// A colonist is four entities joined by the colonist's Id (its own, and its stats, status and
+// affector entities); destroying the colonist destroys the other three with it, whichever code
+// destroys it.
+#include <array>
+#include <string_view>
+
+#include "engine/core/Signal.h"
+#include "engine/ecs/Context.h"
+#include "game/ecs/contexts/AgentContext.h"
+#include "game/ecs/contexts/AgentViewContext.h"
+#include "game/ecs/contexts/BearContext.h"
+#include "game/ecs/contexts/BedContext.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ColonistsAffectorsContext.h"
+#include "game/ecs/contexts/ColonistsContext.h"
+#include "game/ecs/contexts/ColonistsStatsContext.h"
+#include "game/ecs/contexts/ColonistsStatusContext.h"
+#include "game/ecs/contexts/LocationContext.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
+#include "game/ecs/contexts/ResourceProcessorContext.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
+#include "game/ecs/contexts/TaskRequestContext.h"
+#include "game/ecs/contexts/ThingContext.h"
+#include "game/ecs/contexts/UpgradeProcessorContext.h"
+
+namespace game {
+
+class Contexts {
+public:
+    // The names under which the entity indices are registered in their contexts (one name may be
+    // used in several contexts).
+    static constexpr std::string_view BoardKey = "BoardKey";
+    static constexpr std::string_view BuildReference = "BuildReference";
+    static constexpr std::string_view Id = "Id";
+    static constexpr std::string_view Key = "Key";
+    static constexpr std::string_view LinkedAgent = "LinkedAgent";
+    static constexpr std::string_view LinkedBedKey = "LinkedBedKey";
+    static constexpr std::string_view LinkedColonistId = "LinkedColonistId";
+    static constexpr std::string_view LinkedResourceManufacturerKey = "LinkedResourceManufacturerKey";
+    static constexpr std::string_view ManufacturerSource = "ManufacturerSource";
+    static constexpr std::string_view RequestBuildingUpgrade = "RequestBuildingUpgrade";
+    static constexpr std::string_view ResourceKey = "ResourceKey";
+    static constexpr std::string_view ResourcesBufferKey = "ResourcesBufferKey";
+    static constexpr std::string_view TargetBuildingKey = "TargetBuildingKey";
+    static constexpr std::string_view TargetResourceBuffer = "TargetResourceBuffer";
+
+    static constexpr int ContextCount = 16;
+
+    // Creates the contexts in the order below, then their entity indices.
+    Contexts();
+    ~Contexts();
+    Contexts(const Contexts&) = delete;
+    Contexts& operator=(const Contexts&) = delete;
+
+    AgentContext agent;
+    AgentViewContext agentView;
+    BearContext bear;
+    BedContext bed;
+    BuildingContext building;
+    ColonistsContext colonists;
+    ColonistsAffectorsContext colonistsAffectors;
+    ColonistsStatsContext colonistsStats;
+    ColonistsStatusContext colonistsStatus;
+    LocationContext location;
+    ResourceManufacturerContext resourceManufacturer;
+    ResourceProcessorContext resourceProcessor;
+    ResourcesBufferContext resourcesBuffer;
+    TaskRequestContext taskRequest;
+    ThingContext thing;
+    UpgradeProcessorContext upgradeProcessor;
+
+    // The sixteen contexts, in the order above.
+    const std::array<eng::ecs::Context*, ContextCount> allContexts;
+
+private:
+    void InitializeEntityIndices();
+    void DestroyCompanionsOf(const ColonistsEntity& colonist);
+
+    eng::Connection _colonistDestroyed;
+};
+
+} // namespace game

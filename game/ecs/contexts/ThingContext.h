@@ -1,0 +1,35 @@
+#pragma once
+// The Thing context (a piece of furniture or a sit place of a building) and its matchers.
+#include <string>
+#include <string_view>
+
+#include "engine/ecs/Matcher.h"
+#include "engine/ecs/TypedContext.h"
+#include "game/ecs/contexts/ContextMatcher.h"
+#include "game/ecs/entities/ThingEntity.h"
+
+namespace game {
+
+class ThingContext final : public eng::ecs::TypedContext<ThingEntity> {
+public:
+    static constexpr std::string_view ContextName = "Thing";
+    ThingContext() : TypedContext(std::string(ContextName)) {}
+};
+
+// One cached matcher per component (the entities that have it), and AllOf / AnyOf.
+struct ThingMatcher : ContextMatcher<ThingEntity> {
+    [[nodiscard]] static const eng::ecs::Matcher& BuildReference() {
+        return Of<::game::BuildReferenceComponent>();
+    }
+    [[nodiscard]] static const eng::ecs::Matcher& Destroy() { return Of<::game::DestroyComponent>(); }
+    [[nodiscard]] static const eng::ecs::Matcher& FreePlace() { return Of<::game::FreePlaceComponent>(); }
+    [[nodiscard]] static const eng::ecs::Matcher& Id() { return Of<::game::IdComponent>(); }
+    [[nodiscard]] static const eng::ecs::Matcher& Key() { return Of<::game::KeyComponent>(); }
+    [[nodiscard]] static const eng::ecs::Matcher& SitPlaceHandler() {
+        return Of<::game::SitPlaceHandlerComponent>();
+    }
+    [[nodiscard]] static const eng::ecs::Matcher& ThingView() { return Of<::game::ThingViewComponent>(); }
+    [[nodiscard]] static const eng::ecs::Matcher& Visible() { return Of<::game::Visible>(); }
+};
+
+} // namespace game
