@@ -20,7 +20,9 @@ public:
 
     [[nodiscard]] bool operator==(const BoardKey& other) const { return _boardId == other._boardId; }
     // Negative, 0 or positive as this key sorts before, with or after the other.
-    [[nodiscard]] int CompareTo(const BoardKey& other) const { return CultureStringCompare(_boardId, other._boardId); }
+    [[nodiscard]] int CompareTo(const BoardKey& other) const {
+        return CultureStringCompare(_boardId, other._boardId);
+    }
     [[nodiscard]] size_t Hash() const { return std::hash<std::string>{}(_boardId); }
 
     [[nodiscard]] std::string ToString() const { return _boardId; }
@@ -36,7 +38,6 @@ struct BoardKeyLess {
 
 } // namespace game
 
-template <>
-struct std::hash<game::BoardKey> {
+template <> struct std::hash<game::BoardKey> {
     [[nodiscard]] size_t operator()(const game::BoardKey& key) const { return key.Hash(); }
 };

@@ -30,8 +30,8 @@ int Sign(int value) { return (value > 0) - (value < 0); }
 int CultureStringCompare(std::string_view a, std::string_view b) {
     const size_t common = a.size() < b.size() ? a.size() : b.size();
     for (size_t i = 0; i < common; ++i) {
-        const int primary = PrimaryWeight(static_cast<unsigned char>(a[i])) -
-                            PrimaryWeight(static_cast<unsigned char>(b[i]));
+        const int primary =
+            PrimaryWeight(static_cast<unsigned char>(a[i])) - PrimaryWeight(static_cast<unsigned char>(b[i]));
         if (primary != 0) return Sign(primary);
     }
     if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;

@@ -16,6 +16,7 @@ public:
 };
 } // namespace detail
 
-class DeltaTimeProvider final : public detail::FrameDeltaTimeProvider, public detail::FixedDeltaTimeProvider {};
+class DeltaTimeProvider final : public detail::FrameDeltaTimeProvider,
+                                public detail::FixedDeltaTimeProvider {};
 
 } // namespace game

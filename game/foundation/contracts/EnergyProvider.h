@@ -5,10 +5,14 @@
 
 namespace game {
 
-class EnergyProvider final : public IEnergyProvider, public IEnergyDecrementService, public eng::rx::IDisposable {
+class EnergyProvider final : public IEnergyProvider,
+                             public IEnergyDecrementService,
+                             public eng::rx::IDisposable {
 public:
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& Value() const override { return _value; }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& MaxValue() const override { return _maxValue; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& MaxValue() const override {
+        return _maxValue;
+    }
     void ApplyEnergy(float value) override { _value.SetValue(value); }
     void ApplyMaxEnergy(float value) override { _maxValue.SetValue(value); }
 

@@ -11,8 +11,7 @@ public:
     virtual ~IHandlersProvider() = default;
 
     // The handler of type T, or null when the building has none.
-    template <typename T>
-    [[nodiscard]] T* GetHandler() const {
+    template <typename T> [[nodiscard]] T* GetHandler() const {
         return static_cast<T*>(FindHandler(typeid(T)));
     }
 

@@ -9,8 +9,7 @@
 #include "engine/json/Codec.h"
 
 namespace eng::json {
-template <typename Base>
-class TypeRegistry;
+template <typename Base> class TypeRegistry;
 }
 
 namespace game {
@@ -68,35 +67,30 @@ void RegisterSharedQueueItems(eng::json::TypeRegistry<NotifiedElementQueueItem>&
 
 } // namespace game
 
-template <>
-struct eng::json::Codec<game::RewardInfo> {
+template <> struct eng::json::Codec<game::RewardInfo> {
     static constexpr auto Fields = std::make_tuple(Field("element", &game::RewardInfo::element),
                                                    Field("count", &game::RewardInfo::count),
                                                    Field("payload", &game::RewardInfo::payload));
 };
 
-template <>
-struct eng::json::Codec<game::StarInfo> {
+template <> struct eng::json::Codec<game::StarInfo> {
     static constexpr auto Fields = std::make_tuple(Field("count", &game::StarInfo::count));
 };
 
-template <>
-struct eng::json::Codec<game::NotifiedRewardElementQueueItem> {
+template <> struct eng::json::Codec<game::NotifiedRewardElementQueueItem> {
     using T = game::NotifiedRewardElementQueueItem;
-    static constexpr auto Fields = std::make_tuple(Field("source", &T::source), Field("delay", &T::delay),
-                                                   Field("rewards", &T::rewards),
-                                                   Field("multiplier", &T::multiplier));
+    static constexpr auto Fields =
+        std::make_tuple(Field("source", &T::source), Field("delay", &T::delay), Field("rewards", &T::rewards),
+                        Field("multiplier", &T::multiplier));
 };
 
-template <>
-struct eng::json::Codec<game::ShowStarAddQueueItem> {
+template <> struct eng::json::Codec<game::ShowStarAddQueueItem> {
     using T = game::ShowStarAddQueueItem;
     static constexpr auto Fields = std::make_tuple(Field("source", &T::source), Field("delay", &T::delay),
                                                    Field("starIngfo", &T::starIngfo));
 };
 
-template <>
-struct eng::json::Codec<game::GoNextLocationQueueItem> {
+template <> struct eng::json::Codec<game::GoNextLocationQueueItem> {
     using T = game::GoNextLocationQueueItem;
     static constexpr auto Fields = std::make_tuple(Field("source", &T::source), Field("delay", &T::delay),
                                                    Field("nextLocation", &T::nextLocation));

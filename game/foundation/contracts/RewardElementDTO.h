@@ -19,8 +19,7 @@ struct RewardElementDTO {
 
 } // namespace game
 
-template <>
-struct eng::json::Codec<game::RewardElementDTO> {
+template <> struct eng::json::Codec<game::RewardElementDTO> {
     static constexpr auto Fields = std::make_tuple(Field("key", &game::RewardElementDTO::key),
                                                    Field("payload", &game::RewardElementDTO::payload),
                                                    Field("count", &game::RewardElementDTO::count));

@@ -7,16 +7,15 @@
 
 namespace game {
 
-template <typename T>
-struct SerializableKeyIdentifier {
+template <typename T> struct SerializableKeyIdentifier {
     std::string Key;
     T Value{};
 };
 
 } // namespace game
 
-template <typename T>
-struct eng::json::Codec<game::SerializableKeyIdentifier<T>> {
-    static constexpr auto Fields = std::make_tuple(Field("Key", &game::SerializableKeyIdentifier<T>::Key),
-                                                   Field("Value", &game::SerializableKeyIdentifier<T>::Value));
+template <typename T> struct eng::json::Codec<game::SerializableKeyIdentifier<T>> {
+    static constexpr auto Fields =
+        std::make_tuple(Field("Key", &game::SerializableKeyIdentifier<T>::Key),
+                        Field("Value", &game::SerializableKeyIdentifier<T>::Value));
 };

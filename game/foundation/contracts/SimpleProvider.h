@@ -6,8 +6,7 @@
 
 namespace game {
 
-template <typename T>
-class ISimpleProvider {
+template <typename T> class ISimpleProvider {
 public:
     virtual ~ISimpleProvider() = default;
     // Watchers get the current value at once, then every change.
@@ -18,8 +17,7 @@ public:
 
 // Derived contracts (ILocationTimeService) take ISimpleProvider as a virtual base, so a class can
 // implement them through this one.
-template <typename T>
-class SimpleProvider : public virtual ISimpleProvider<T> {
+template <typename T> class SimpleProvider : public virtual ISimpleProvider<T> {
 public:
     SimpleProvider() = default;
     explicit SimpleProvider(T value) : _value(std::move(value)) {}

@@ -22,7 +22,8 @@ public:
     // the returned subscription is empty; otherwise every such popup shown later is handed over until
     // the caller disposes the subscription.
     template <typename T>
-    [[nodiscard]] eng::rx::Subscription GetPopup(std::function<bool(T&)> check, std::function<void(T&)> callback);
+    [[nodiscard]] eng::rx::Subscription GetPopup(std::function<bool(T&)> check,
+                                                 std::function<void(T&)> callback);
 
 protected:
     [[nodiscard]] virtual const eng::rx::ReactiveCollection<IPopup*>& Popups() const = 0;
