@@ -8,6 +8,7 @@
 #include "game/foundation/contracts/PopupData.h"
 #include "game/foundation/events/EventBusesProvider.h"
 #include "game/foundation/ui/PopupsListener.h"
+#include "tests/game/foundation/ui/FakePopup.h"
 #include "tests/support/TestApp.h"
 
 using namespace game;
@@ -15,12 +16,12 @@ using Popups = GuiEventBusConstants::Popups;
 
 namespace {
 
-class ShopPopup final : public IPopup {
+class ShopPopup final : public test::FakePopup {
 public:
     explicit ShopPopup(std::string name) : Name(std::move(name)) {}
     std::string Name;
 };
-class PausePopup final : public IPopup {};
+class PausePopup final : public test::FakePopup {};
 
 class OtherData final : public BusData {};
 
