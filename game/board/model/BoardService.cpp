@@ -1,0 +1,171 @@
+#include "game/board/model/BoardService.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/json/Serializer.h"
+#include "game/board/model/MergeElementSerializationHandler.h"
+
+namespace game {
+namespace {
+
+// Why a saved board cannot stand for the board of that id; empty when it can.
+std::string Fault(const BoardModelSerializable& saved, const std::string& boardId) {
+    const auto& board = saved.BoardConfig;
+    if (!board) return "no BoardConfig";
+    if (board->BoardId != boardId) return "it holds the board '" + board->BoardId + "'";
+    if (board->Columns <= 0 || board->Lines <= 0)
+        return "a " + std::to_string(board->Columns) + " x " + std::to_string(board->Lines) + " board";
+    const int64_t count = static_cast<int64_t>(board->Columns) * board->Lines;
+    if (static_cast<int64_t>(board->Cells.size()) != count)
+        return std::to_string(board->Cells.size()) + " cells for a " + std::to_string(board->Columns) +
+               " x " + std::to_string(board->Lines) + " board";
+    for (size_t i = 0; i < board->Cells.size(); ++i)
+        if (board->Cells[i].Id != static_cast<int>(i))
+            return "the cell at " + std::to_string(i) + " has the id " + std::to_string(board->Cells[i].Id);
+    return {};
+}
+
+} // namespace
+
+BoardService::BoardService(std::shared_ptr<IBoardConfigProvider> boardConfigProvider,
+                           std::shared_ptr<IDataManager> dataManager,
+                           std::shared_ptr<IElementsConfigProvider> elementsConfigProvider,
+                           std::shared_ptr<IActiveBuildingsGUIDProvider> activeBuildingsGUIDProvider,
+                           LocationIdWrapper locationId)
+    : _boardConfigProvider(std::move(boardConfigProvider)), _dataManager(std::move(dataManager)),
+      _elementsConfigProvider(std::move(elementsConfigProvider)),
+      _activeBuildings(std::move(activeBuildingsGUIDProvider)), _locationId(locationId.Value()) {
+    // Saved boards are read with the data manager's shared settings, which need the component
+    // converter; the board installers add it too, and it is added once.
+    MergeElementSerializationHandler::Install(*_dataManager);
+    const std::vector<BoardKey> active = _activeBuildings->GUIds().Items();
+    for (const BoardKey& key : active)
+        LoadActiveBoard(key);
+    _activeBuildings->GUIds()
+        .ObserveAdd()
+        .Subscribe(
+            [this](const eng::rx::CollectionAddEvent<BoardKey>& added) { LoadActiveBoard(added.value); })
+        .AddTo(_disposables);
+}
+
+BoardService::~BoardService() { Dispose(); }
+
+std::string BoardService::StorageKey(const std::string& locationId, const std::string& boardId) {
+    return KeyPrefix + locationId + "_" + boardId;
+}
+
+void BoardService::LoadActiveBoard(const BoardKey& key) {
+    const std::string& boardId = key.BoardId();
+    if (std::optional<BoardModelSerializable> saved = GetModel(boardId)) {
+        _model.BoardConfigs.emplace_back(BoardKey(boardId), saved->BoardConfig);
+        UpdateBoard(saved->BoardConfig);
+        return;
+    }
+    if (const auto designer = _boardConfigProvider->GetDeafultConfig(boardId))
+        UpdateBoard(designer->ToSerializable());
+}
+
+std::optional<BoardModelSerializable> BoardService::GetModel(const std::string& boardId) {
+    const std::string key = StorageKey(_locationId, boardId);
+    const std::string text = _dataManager->GetString(key, "");
+    if (text.empty()) return std::nullopt;
+    auto read = eng::json::Deserialize<BoardModelSerializable>(text, IDataManager::SerializeSettings());
+    const std::string fault = read ? Fault(read.Value(), boardId) : read.Error();
+    if (fault.empty()) return std::move(read).Value();
+    // Kept aside before the designer board is written over the key.
+    eng::Log::Error(
+        "Saved board {0} cannot be read ({1}); copied to {0}{2}, the board starts from its designer asset",
+        key, fault, CorruptSuffix);
+    _dataManager->SetString(key + CorruptSuffix, text, true);
+    return std::nullopt;
+}
+
+std::shared_ptr<IBoardService::BoardProperty> BoardService::LoadBoard(const std::string& defaultBoardId) {
+    if (!Contains(_model, defaultBoardId)) {
+        const auto designer = _boardConfigProvider->GetDeafultConfig(defaultBoardId);
+        if (!designer) return nullptr;
+        AddBoard(_model, designer->ToSerializable());
+        Publish(defaultBoardId);
+    }
+    const auto it = _configs.find(BoardKey(defaultBoardId));
+    return it == _configs.end() ? nullptr : it->second;
+}
+
+void BoardService::UpdateBoard(std::shared_ptr<BoardConfigSerializable> board) {
+    if (!board || board->BoardId.empty()) {
+        eng::Log::Error("UpdateBoard: a board without a board id is not kept");
+        return;
+    }
+    const std::string boardId = board->BoardId;
+    if (!Contains(_model, boardId)) {
+        // The board enters the model as it was given: what the caller changed is kept and written.
+        AddBoard(_model, std::move(board));
+        Save(boardId);
+        Publish(boardId);
+        return;
+    }
+    game::UpdateBoard(_model, std::move(board));
+    Publish(boardId);
+    RequestSave(boardId);
+}
+
+void BoardService::Publish(const std::string& boardId) {
+    const auto board = GetByKey(_model, boardId);
+    if (!board) return;
+    std::shared_ptr<const BoardConfigDto> readModel = board->ToDto();
+    auto& property = _configs[BoardKey(boardId)];
+    if (!property) {
+        property = std::make_shared<Property>(std::move(readModel));
+        return;
+    }
+    // A watcher that throws must not keep the board from being saved.
+    try {
+        property->SetValue(std::move(readModel));
+    } catch (const std::exception& e) {
+        eng::Log::Exception(e, "Board " + boardId + " watcher");
+    }
+}
+
+void BoardService::RequestSave(const std::string& boardId) {
+    const uint64_t token = ++_lastToken;
+    _updateRequests[boardId] = token;
+    if (!eng::App::HasCurrent()) {
+        // No frame loop to wait for.
+        SaveIfLatest(boardId, token);
+        return;
+    }
+    eng::App::Current().Post(eng::Timing::Update,
+                             [this, alive = std::weak_ptr<bool>(_alive), boardId, token] {
+                                 if (!alive.expired()) SaveIfLatest(boardId, token);
+                             });
+}
+
+void BoardService::SaveIfLatest(const std::string& boardId, uint64_t token) {
+    const auto it = _updateRequests.find(boardId);
+    // A later update of the board is pending and writes it.
+    if (it == _updateRequests.end() || it->second != token) return;
+    _updateRequests.erase(it);
+    Save(boardId);
+}
+
+void BoardService::Save(const std::string& boardId) {
+    for (const BoardModelSerializable& entry : _model.BoardConfigs) {
+        if (entry.Key.BoardId() != boardId) continue;
+        _dataManager->SetObject(StorageKey(_locationId, boardId), entry, true,
+                                &MergeElementSerializationHandler::Settings());
+        return;
+    }
+}
+
+void BoardService::Dispose() {
+    _disposables.Dispose();
+    const auto pending = std::exchange(_updateRequests, {});
+    for (const auto& request : pending)
+        Save(request.first);
+}
+
+} // namespace game

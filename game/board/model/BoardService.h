@@ -1,0 +1,88 @@
+#pragma once
+// IBoardService for one location scene.
+//
+// Where a board comes from: the boards of the active buildings are loaded when the service is made
+// and when a key is added later (removals are not followed; a loaded board stays loaded): the saved
+// form when there is one, else the designer asset. Each board is one storage entry,
+// "Location_Board_" + location id + "_" + board id (BoardSaveModel.h gives the JSON), written through
+// the progress data manager with an immediate flush.
+//
+// UpdateBoard: a board the model already holds is replaced and published at once, and written on
+// the next Update pump of the frame loop, once, holding the last state of that board. A board the
+// model does not hold yet enters it as given and is written at once (so the first start writes the
+// designer boards at once).
+//
+// A saved text that cannot be read, or that does not describe a whole board of its id (size, cell
+// list in id order), is outside input gone bad: one error line naming the key, the text copied
+// aside under the key + ".corrupt" (flushed), and the board starts from its designer asset.
+//
+// Dispose ends the watch of the active buildings and writes the boards whose write was pending, so
+// no update is lost when the scene goes away.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/di/Deps.h"
+#include "engine/rx/CompositeDisposable.h"
+#include "game/board/model/BoardSaveModel.h"
+#include "game/board/model/IBoardConfigProvider.h"
+#include "game/board/model/IBoardService.h"
+#include "game/board/model/IElementsConfigProvider.h"
+#include "game/board/model/LocationIdWrapper.h"
+#include "game/foundation/contracts/IActiveBuildingsGUIDProvider.h"
+#include "game/foundation/data/IDataManager.h"
+
+namespace game {
+
+class BoardService final : public IBoardService, public eng::rx::IDisposable {
+public:
+    using Inject = eng::di::Deps<IBoardConfigProvider, IDataManager, IElementsConfigProvider,
+                                 IActiveBuildingsGUIDProvider>;
+    BoardService(std::shared_ptr<IBoardConfigProvider> boardConfigProvider,
+                 std::shared_ptr<IDataManager> dataManager,
+                 std::shared_ptr<IElementsConfigProvider> elementsConfigProvider,
+                 std::shared_ptr<IActiveBuildingsGUIDProvider> activeBuildingsGUIDProvider,
+                 LocationIdWrapper locationId);
+    ~BoardService() override;
+    BoardService(const BoardService&) = delete;
+    BoardService& operator=(const BoardService&) = delete;
+
+    [[nodiscard]] std::shared_ptr<BoardProperty> LoadBoard(const std::string& defaultBoardId) override;
+    void UpdateBoard(std::shared_ptr<BoardConfigSerializable> board) override;
+    void Dispose() override;
+
+    // The storage key of a board of a location.
+    [[nodiscard]] static std::string StorageKey(const std::string& locationId, const std::string& boardId);
+
+    static constexpr const char* KeyPrefix = "Location_Board_";
+    static constexpr const char* CorruptSuffix = ".corrupt";
+
+private:
+    using Property = eng::rx::ReactiveProperty<std::shared_ptr<const BoardConfigDto>>;
+
+    void LoadActiveBoard(const BoardKey& key);
+    // The saved board, none when there is no usable entry.
+    [[nodiscard]] std::optional<BoardModelSerializable> GetModel(const std::string& boardId);
+    void Publish(const std::string& boardId);
+    void RequestSave(const std::string& boardId);
+    void SaveIfLatest(const std::string& boardId, uint64_t token);
+    void Save(const std::string& boardId);
+
+    std::shared_ptr<IBoardConfigProvider> _boardConfigProvider;
+    std::shared_ptr<IDataManager> _dataManager;
+    std::shared_ptr<IElementsConfigProvider> _elementsConfigProvider;
+    std::shared_ptr<IActiveBuildingsGUIDProvider> _activeBuildings;
+    std::string _locationId;
+    BoardSaveModel _model;
+    std::unordered_map<BoardKey, std::shared_ptr<Property>> _configs;
+    // Board id -> token of its latest update whose write is pending.
+    std::unordered_map<std::string, uint64_t> _updateRequests;
+    uint64_t _lastToken = 0;
+    eng::rx::CompositeDisposable _disposables;
+    // Lets a posted write see that this service is gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+} // namespace game

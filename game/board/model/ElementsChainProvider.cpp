@@ -1,0 +1,16 @@
+#include "game/board/model/ElementsChainProvider.h"
+
+#include "game/foundation/contracts/ConfigLoader.h"
+
+namespace game {
+
+ElementsChainProvider::ElementsChainProvider(std::shared_ptr<eng::assets::AssetDatabase> assets)
+    : _chains(ConfigLoader::LoadAllWithLabel<ElementsChain>(*assets, Label)) {}
+
+std::shared_ptr<const ElementsChain> ElementsChainProvider::FindChain(std::string_view elementId) const {
+    for (const auto& chain : _chains)
+        if (chain->Contains(elementId)) return chain;
+    return nullptr;
+}
+
+} // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+// IElementsConfigProvider over the asset database. The load starts when the loader is made and
+// finishes after the database's load latency (at once with none, or with no App running); every
+// GetElementConfig waits for it. Disposing the loader before the load has finished cancels the
+// load and the waits.
+//
+// Element view templates are builders registered in code, so there is nothing to preload or
+// release for them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/di/Deps.h"
+#include "engine/rx/Disposable.h"
+#include "game/board/model/IElementsConfigProvider.h"
+
+namespace game {
+
+class ElementsConfigLoader final : public IElementsConfigProvider, public eng::rx::IDisposable {
+public:
+    using Inject = eng::di::Deps<eng::assets::AssetDatabase>;
+    explicit ElementsConfigLoader(std::shared_ptr<eng::assets::AssetDatabase> assets);
+    ~ElementsConfigLoader() override;
+    ElementsConfigLoader(const ElementsConfigLoader&) = delete;
+    ElementsConfigLoader& operator=(const ElementsConfigLoader&) = delete;
+
+    eng::async::Task<std::shared_ptr<const BoardElementScriptable>>
+    GetElementConfig(std::string elementId) override;
+    void Dispose() override;
+
+    [[nodiscard]] bool IsLoaded() const {
+        return _loaded.IsCompleted() && !_lifetime.IsCancellationRequested();
+    }
+    // The loaded element assets, in load order (empty until loaded).
+    [[nodiscard]] const std::vector<std::shared_ptr<const BoardElementScriptable>>& Elements() const {
+        return _elements;
+    }
+
+    static constexpr const char* Label = "config_elements";
+
+private:
+    eng::async::Task<> LoadAfter(int frames, eng::async::CancellationToken token);
+    void LoadNow();
+
+    std::shared_ptr<eng::assets::AssetDatabase> _assets;
+    std::vector<std::shared_ptr<const BoardElementScriptable>> _elements;
+    eng::async::TaskCompletionSource<> _loaded;
+    eng::async::CancellationTokenSource _lifetime;
+};
+
+} // namespace game
