@@ -3,8 +3,8 @@
 namespace game {
 
 template <class T>
-std::shared_ptr<eng::rx::ReactiveProperty<T>> BehaviourContext::Property(Table<T>& table, std::string_view key,
-                                                                         const T& defaultValue) {
+std::shared_ptr<eng::rx::ReactiveProperty<T>>
+BehaviourContext::Property(Table<T>& table, std::string_view key, const T& defaultValue) {
     const auto found = table.find(key);
     if (found != table.end()) return found->second;
     auto made = std::make_shared<eng::rx::ReactiveProperty<T>>(defaultValue);

@@ -27,11 +27,13 @@ public:
     void Put(std::string_view key, std::any value) override;
 
     [[nodiscard]] std::shared_ptr<eng::rx::ReactiveProperty<float>> GetFloat(std::string_view key) override;
-    [[nodiscard]] std::shared_ptr<eng::rx::ReactiveProperty<eng::Vector3>> GetVector(std::string_view key) override;
+    [[nodiscard]] std::shared_ptr<eng::rx::ReactiveProperty<eng::Vector3>>
+    GetVector(std::string_view key) override;
     [[nodiscard]] std::shared_ptr<eng::rx::ReactiveProperty<bool>> GetBool(std::string_view key) override;
     [[nodiscard]] std::shared_ptr<eng::rx::ReactiveProperty<int>> GetInt(std::string_view key) override;
     [[nodiscard]] std::shared_ptr<eng::rx::ReactiveProperty<int64_t>> GetLong(std::string_view key) override;
-    [[nodiscard]] std::shared_ptr<eng::rx::ReactiveProperty<std::string>> GetString(std::string_view key) override;
+    [[nodiscard]] std::shared_ptr<eng::rx::ReactiveProperty<std::string>>
+    GetString(std::string_view key) override;
 
     [[nodiscard]] const std::any& Get(std::string_view key) const override;
     [[nodiscard]] bool Has(std::string_view key) const override;
@@ -42,10 +44,12 @@ public:
     void Dispose() override {}
 
 private:
-    template <class T> using Table = std::map<std::string, std::shared_ptr<eng::rx::ReactiveProperty<T>>, std::less<>>;
+    template <class T>
+    using Table = std::map<std::string, std::shared_ptr<eng::rx::ReactiveProperty<T>>, std::less<>>;
 
-    template <class T> static std::shared_ptr<eng::rx::ReactiveProperty<T>> Property(Table<T>& table, std::string_view key,
-                                                                                    const T& defaultValue);
+    template <class T>
+    static std::shared_ptr<eng::rx::ReactiveProperty<T>> Property(Table<T>& table, std::string_view key,
+                                                                  const T& defaultValue);
 
     Table<float> _reactiveFloatProperties;
     Table<int> _reactiveIntProperties;

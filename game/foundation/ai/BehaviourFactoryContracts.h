@@ -22,7 +22,8 @@ public:
 class ILayer {
 public:
     virtual ~ILayer() = default;
-    [[nodiscard]] virtual const std::vector<std::shared_ptr<IBehaviourCreateFactoryObject>>& Behaviours() const = 0;
+    [[nodiscard]] virtual const std::vector<std::shared_ptr<IBehaviourCreateFactoryObject>>&
+    Behaviours() const = 0;
 };
 
 class IBehaviourAiConfig {

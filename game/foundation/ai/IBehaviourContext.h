@@ -11,6 +11,7 @@
 // zero vector, the empty string); every later request for the key hands out the same property, so
 // all states that ask for it share one value.
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,12 +38,14 @@ public:
     }
     void Put(std::string_view key, std::nullptr_t) { Put(key, std::any()); }
 
-    [[nodiscard]] virtual std::shared_ptr<eng::rx::ReactiveProperty<float>> GetFloat(std::string_view key) = 0;
+    [[nodiscard]] virtual std::shared_ptr<eng::rx::ReactiveProperty<float>>
+    GetFloat(std::string_view key) = 0;
     [[nodiscard]] virtual std::shared_ptr<eng::rx::ReactiveProperty<eng::Vector3>>
     GetVector(std::string_view key) = 0;
     [[nodiscard]] virtual std::shared_ptr<eng::rx::ReactiveProperty<bool>> GetBool(std::string_view key) = 0;
     [[nodiscard]] virtual std::shared_ptr<eng::rx::ReactiveProperty<int>> GetInt(std::string_view key) = 0;
-    [[nodiscard]] virtual std::shared_ptr<eng::rx::ReactiveProperty<int64_t>> GetLong(std::string_view key) = 0;
+    [[nodiscard]] virtual std::shared_ptr<eng::rx::ReactiveProperty<int64_t>>
+    GetLong(std::string_view key) = 0;
     [[nodiscard]] virtual std::shared_ptr<eng::rx::ReactiveProperty<std::string>>
     GetString(std::string_view key) = 0;
 

@@ -21,7 +21,8 @@ void StateMachine::PutAction(int16_t layer, int priority, TriggeredState data) {
     PutAction(layer, priority, priority, std::move(data));
 }
 
-void StateMachine::PutAction(int16_t layer, int selectionPriority, int executablePriority, TriggeredState data) {
+void StateMachine::PutAction(int16_t layer, int selectionPriority, int executablePriority,
+                             TriggeredState data) {
     Layer(layer).PutAction(selectionPriority, executablePriority, std::move(data));
 }
 

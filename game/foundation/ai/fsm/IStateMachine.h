@@ -23,7 +23,8 @@ public:
         static_assert(std::is_base_of_v<T, TState>, "the state class must be one of the machine's states");
         static_assert(std::is_base_of_v<IPayloadableState<TPayload>, TState>,
                       "the state class does not take this payload");
-        static_assert(std::is_base_of_v<IStatePayload, TPayload>, "a payload type derives from IStatePayload");
+        static_assert(std::is_base_of_v<IStatePayload, TPayload>,
+                      "a payload type derives from IStatePayload");
         EnterClassWithPayload(StateClass<T>::template Of<TState>(), [&payload](T& state) {
             if (auto* configurable = dynamic_cast<TState*>(&state)) configurable->Configure(payload);
         });
@@ -31,7 +32,8 @@ public:
 
 protected:
     virtual void EnterClass(const StateClass<T>& stateClass) = 0;
-    virtual void EnterClassWithPayload(const StateClass<T>& stateClass, const std::function<void(T&)>& configure) = 0;
+    virtual void EnterClassWithPayload(const StateClass<T>& stateClass,
+                                       const std::function<void(T&)>& configure) = 0;
 };
 
 } // namespace game::fsm

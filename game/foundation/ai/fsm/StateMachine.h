@@ -85,7 +85,8 @@ protected:
         ProcessEnterState(std::move(next));
     }
 
-    void EnterClassWithPayload(const StateClass<T>& stateClass, const std::function<void(T&)>& configure) override {
+    void EnterClassWithPayload(const StateClass<T>& stateClass,
+                               const std::function<void(T&)>& configure) override {
         std::shared_ptr<T> next = Find(stateClass);
         if (!next) {
             eng::Log::Error(NoStateError, stateClass.Name());

@@ -25,7 +25,10 @@ public:
 };
 
 // A state in every role, writing what happens to it into the journal.
-class State final : public IBehaviourState, public IEnterState, public IExecutableState, public IGizmosableState {
+class State final : public IBehaviourState,
+                    public IEnterState,
+                    public IExecutableState,
+                    public IGizmosableState {
 public:
     State(std::string name, Journal& journal) : _name(std::move(name)), _journal(journal) {}
     [[nodiscard]] std::string Name() const override { return _name; }

@@ -37,7 +37,9 @@ public:
 class PlayingState final : public Recorder, public IPayloadableState<Level> {
 public:
     using Recorder::Recorder;
-    void Configure(const Level& level) override { journal.push_back(name + ".Configure(" + std::to_string(level.number) + ")"); }
+    void Configure(const Level& level) override {
+        journal.push_back(name + ".Configure(" + std::to_string(level.number) + ")");
+    }
 };
 
 class PausedState final : public Recorder {
@@ -72,8 +74,8 @@ TEST(TypedStateMachineTest, EnteringWithAPayloadReentersAndConfiguresEachTime) {
     Fixture f;
     f.machine.Enter<PlayingState, Level>(Level(1));
     f.machine.Enter<PlayingState, Level>(Level(2));
-    EXPECT_EQ(f.journal, (Journal{"Playing.Configure(1)", "Playing.Enter", "Playing.Exit", "Playing.Configure(2)",
-                                  "Playing.Enter"}));
+    EXPECT_EQ(f.journal, (Journal{"Playing.Configure(1)", "Playing.Enter", "Playing.Exit",
+                                  "Playing.Configure(2)", "Playing.Enter"}));
 }
 
 TEST(TypedStateMachineTest, AnUnregisteredClassIsLoggedByItsNameAndLeavesTheCurrentStateRunning) {
@@ -82,7 +84,8 @@ TEST(TypedStateMachineTest, AnUnregisteredClassIsLoggedByItsNameAndLeavesTheCurr
     f.journal.clear();
     eng::test::LogCapture log;
     std::vector<std::shared_ptr<IGameState>> seen;
-    auto watch = f.machine.ActualState().Subscribe([&](const std::shared_ptr<IGameState>& s) { seen.push_back(s); });
+    auto watch =
+        f.machine.ActualState().Subscribe([&](const std::shared_ptr<IGameState>& s) { seen.push_back(s); });
 
     f.machine.Enter<PausedState>();
     EXPECT_TRUE(log.Has(eng::LogLevel::Error, "No state"));
@@ -133,7 +136,8 @@ TEST(TypedStateMachineTest, AReplacedCurrentStateStaysCurrentUntilTheNextEnter) 
     EXPECT_EQ(f.machine.ActualState().Value(), f.loading);
     f.machine.Enter<PlayingState>();
     f.machine.Enter<LoadingState>();
-    EXPECT_EQ(f.journal, (Journal{"Loading.Enter", "Loading.Exit", "Playing.Enter", "Playing.Exit", "Fresh.Enter"}));
+    EXPECT_EQ(f.journal,
+              (Journal{"Loading.Enter", "Loading.Exit", "Playing.Enter", "Playing.Exit", "Fresh.Enter"}));
 }
 
 TEST(TypedStateMachineTest, ExitAndClearExitTheStateButKeepItAsTheValue) {

@@ -1,0 +1,127 @@
+// One frame of the location world's root feature (the twenty-two simulation features, still empty,
+// and the destroy system) over a settlement of 200 buildings and 500 colonists with their stats
+// entities: first with nothing to do, then with the destroy system taking 100 flagged entities -
+// task requests, which every upgrade creates and flags, and colonists, whose destruction also runs
+// their dispose handlers and takes their stats, status and affector entities with them. Only the
+// frame is timed; making and flagging the entities before it is not.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/core/App.h"
+#include "engine/core/Clock.h"
+#include "engine/rx/Disposable.h"
+#include "engine/storage/KeyValueStorage.h"
+#include "game/ecs/context/EcsContext.h"
+#include "game/ecs/entities/IDisposeHandlersEntityExtensions.h"
+
+namespace {
+
+constexpr int Buildings = 200;
+constexpr int Colonists = 500;
+constexpr int Destroys = 100;
+
+// Storage that keeps nothing: the world only flushes it when it is taken down.
+class NoStorage final : public eng::KeyValueStorage {
+public:
+    [[nodiscard]] bool HasKey(std::string_view) const override { return false; }
+    [[nodiscard]] int GetInt(std::string_view, int d) const override { return d; }
+    [[nodiscard]] float GetFloat(std::string_view, float d) const override { return d; }
+    [[nodiscard]] std::string GetString(std::string_view, std::string_view d) const override {
+        return std::string(d);
+    }
+    void SetInt(std::string_view, int) override {}
+    void SetFloat(std::string_view, float) override {}
+    void SetString(std::string_view, std::string_view) override {}
+    void DeleteKey(std::string_view) override {}
+    void DeleteAll() override {}
+    void Save() override {}
+};
+
+game::ColonistsEntity* AddColonist(game::Contexts& c, int n) {
+    game::ColonistsEntity* colonist = c.colonists.CreateEntity();
+    colonist->Add<game::KeyComponent>("colonist-" + std::to_string(n));
+    const int64_t id = colonist->Get<game::IdComponent>().Value;
+    c.colonistsStats.CreateEntity()->Add<game::LinkedColonistIdComponent>(id);
+    c.colonistsStatus.CreateEntity()->Add<game::LinkedColonistIdComponent>(id);
+    c.colonistsAffectors.CreateEntity()->Add<game::LinkedColonistIdComponent>(id);
+    return colonist;
+}
+
+// A settled location world, its simulation set up.
+struct Settlement {
+    eng::App app{std::make_shared<eng::ManualClock>()};
+    game::EcsContext ecs{std::make_shared<NoStorage>(), nullptr};
+    game::Contexts& c = ecs.Contexts();
+    int colonistsMade = 0;
+
+    Settlement() {
+        ecs.Initialize();
+        for (int i = 0; i < Buildings; ++i) {
+            game::BuildingEntity* building = c.building.CreateEntity();
+            building->Add<game::KeyComponent>("building-" + std::to_string(i));
+            building->Add<game::UpgradeLevelComponent>(i % 4);
+            building->Set<game::Visible>(true);
+        }
+        for (; colonistsMade < Colonists; ++colonistsMade)
+            AddColonist(c, colonistsMade);
+        ecs.OnTick();
+    }
+};
+
+double Seconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_FrameNothingToDo(benchmark::State& state) {
+    Settlement world;
+    for (auto _ : state)
+        world.ecs.OnTick();
+}
+BENCHMARK(BM_FrameNothingToDo)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameDestroying100TaskRequests(benchmark::State& state) {
+    Settlement world;
+    for (auto _ : state) {
+        for (int i = 0; i < Destroys; ++i) {
+            game::TaskRequestEntity* request = world.c.taskRequest.CreateEntity();
+            request->Add<game::RequestBuildingUpgradeComponent>(
+                "building-" + std::to_string(i), game::RequestBuildingUpgradeComponent::Data{false, 1});
+            request->Set<game::DestroyComponent>(true);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        world.ecs.OnTick();
+        state.SetIterationTime(Seconds(start));
+    }
+    state.counters["destroys"] = Destroys;
+}
+BENCHMARK(BM_FrameDestroying100TaskRequests)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The 100 destroyed colonists are replaced by new ones before the next frame, so the settlement
+// keeps its size.
+void BM_FrameDestroying100Colonists(benchmark::State& state) {
+    Settlement world;
+    for (auto _ : state) {
+        int flagged = 0;
+        for (game::ColonistsEntity* colonist : world.c.colonists.GetEntities()) {
+            if (flagged == Destroys) break;
+            game::IDisposeHandlersEntityExtensions::PutDisposable(
+                colonist, eng::rx::Disposable::Create([] {}).Release());
+            colonist->Set<game::DestroyComponent>(true);
+            ++flagged;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        world.ecs.OnTick();
+        state.SetIterationTime(Seconds(start));
+        for (int i = 0; i < Destroys; ++i)
+            AddColonist(world.c, world.colonistsMade++);
+    }
+    state.counters["destroys"] = Destroys;
+}
+BENCHMARK(BM_FrameDestroying100Colonists)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

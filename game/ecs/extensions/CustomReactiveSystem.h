@@ -1,0 +1,115 @@
+#pragma once
+// A reactive system of one context triggered by one component, given by its index: it collects
+// every entity that gets the component (a replace counts), and each run hands the ones that still
+// have it, once each, to Execute(entities).
+//
+//     class MarkSeenSystem final : public CustomReactiveSystem<BuildingEntity> {
+//     public:
+//         explicit MarkSeenSystem(BuildingContext& buildings)
+//             : CustomReactiveSystem(buildings, BuildingComponentsLookup::UpgradeLevel) {}
+//     protected:
+//         void Execute(const std::vector<BuildingEntity*>& buildings) override;
+//     };
+//
+// One run (Execute()): nothing when nothing was collected. Otherwise each collected entity that
+// passes Filter is retained by the system and buffered, the collector is cleared, and
+// Execute(entities) runs when the buffer is not empty; every buffered entity is then released and
+// the buffer emptied, also when Execute(entities) throws (the exception goes on to the caller).
+// The run is reached through eng::ecs::IExecuteSystem (how features call it): a subclass's
+// Execute(entities) hides Execute().
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ecs/Collector.h"
+#include "engine/ecs/EcsError.h"
+#include "engine/ecs/Group.h"
+#include "engine/ecs/ISystem.h"
+#include "engine/ecs/Matcher.h"
+#include "engine/ecs/TypedContext.h"
+#include "game/ecs/extensions/ClassName.h"
+
+namespace game {
+
+template <class TEntity> class CustomReactiveSystem : public eng::ecs::IReactiveSystem {
+public:
+    ~CustomReactiveSystem() override { _collector->Deactivate(); }
+    CustomReactiveSystem(const CustomReactiveSystem&) = delete;
+    CustomReactiveSystem& operator=(const CustomReactiveSystem&) = delete;
+
+    // The all-of matcher of the one component index.
+    [[nodiscard]] static eng::ecs::Matcher Matcher(int componentIndex) {
+        return eng::ecs::AllOf({componentIndex});
+    }
+
+    // The collector of the matcher's group, collecting the entities that enter it.
+    [[nodiscard]] std::unique_ptr<eng::ecs::Collector>
+    GetTrigger(eng::ecs::TypedContext<TEntity>& context) const {
+        return context.CreateCollector(_matcher, eng::ecs::GroupEvent::Added);
+    }
+
+    // The entity still has the trigger component.
+    [[nodiscard]] bool Filter(const TEntity& entity) const { return entity.HasComponent(_componentIndex); }
+
+    // Start collecting; stop collecting and drop what was collected; drop what was collected.
+    void Activate() override { _collector->Activate(); }
+    void Deactivate() override { _collector->Deactivate(); }
+    void Clear() override { _collector->ClearCollectedEntities(); }
+
+    void Execute() override {
+        if (_collector->Count() == 0) return;
+        const ReleaseOnExit release(*this);
+        for (TEntity* entity : _collector->template CollectedEntities<TEntity>()) {
+            if (!Filter(*entity)) continue;
+            entity->Retain(this);
+            _buffer.push_back(entity);
+        }
+        _collector->ClearCollectedEntities();
+        if (_buffer.empty()) return;
+        Execute(_buffer);
+    }
+
+    // "ReactiveSystem(" + the concrete class's name + ")", made on the first call.
+    [[nodiscard]] std::string ToString() const override {
+        if (_toStringCache.empty())
+            _toStringCache = "ReactiveSystem(" + UnqualifiedClassName(typeid(*this)) + ")";
+        return _toStringCache;
+    }
+
+protected:
+    CustomReactiveSystem(eng::ecs::TypedContext<TEntity>& context, int componentIndex)
+        : _componentIndex(componentIndex), _matcher(Matcher(componentIndex)) {
+        if (componentIndex < 0 || componentIndex >= context.TotalComponents())
+            throw eng::ecs::EcsError("CustomReactiveSystem: component index " +
+                                     std::to_string(componentIndex) + " is not in context '" +
+                                     context.Name() + "'.");
+        _collector = GetTrigger(context);
+    }
+
+    virtual void Execute(const std::vector<TEntity*>& entities) = 0;
+
+private:
+    // Releases what a run retained and empties the buffer, however the run ends.
+    class ReleaseOnExit {
+    public:
+        explicit ReleaseOnExit(CustomReactiveSystem& system) : _system(system) {}
+        ~ReleaseOnExit() {
+            for (TEntity* entity : _system._buffer)
+                entity->Release(&_system);
+            _system._buffer.clear();
+        }
+        ReleaseOnExit(const ReleaseOnExit&) = delete;
+        ReleaseOnExit& operator=(const ReleaseOnExit&) = delete;
+
+    private:
+        CustomReactiveSystem& _system;
+    };
+
+    int _componentIndex;
+    eng::ecs::Matcher _matcher;
+    std::unique_ptr<eng::ecs::Collector> _collector;
+    std::vector<TEntity*> _buffer;
+    mutable std::string _toStringCache;
+};
+
+} // namespace game
