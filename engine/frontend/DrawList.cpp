@@ -1,0 +1,274 @@
+#include "engine/frontend/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <tuple>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Layers.h"
+#include "engine/render/SceneWalk.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGraphics.h"
+
+namespace eng::frontend {
+namespace {
+
+constexpr size_t MaxLabel = 14;
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+float CornerRadius(const Rect& r) { return std::min(std::min(r.width, r.height) * 0.18f, 16.0f); }
+
+// A y-up rectangle of a target of the given height, flipped to y-down.
+Rect Flip(const Rect& r, float height) { return {r.x, height - (r.y + r.height), r.width, r.height}; }
+
+struct SpriteItem {
+    const SpriteRenderer* sprite;
+    int layer;
+    int order;
+    float depth;
+    int index;
+};
+
+class Builder {
+public:
+    Builder(int screenWidth, int screenHeight) : _screenW(screenWidth), _screenH(screenHeight) {
+        int index = 0;
+        ForEachActiveObject([&](GameObject& object) {
+            for (SpriteRenderer* s : object.GetComponents<SpriteRenderer>())
+                if (s->Enabled() && !s->Sprite().empty()) _sprites.push_back({s, index});
+            ++index;
+        });
+        _graphics = CollectUiGraphics();
+        for (Camera* c : Camera::AllCameras())
+            _cameras.push_back(c);
+        std::stable_sort(_cameras.begin(), _cameras.end(),
+                         [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    }
+
+    std::vector<DrawCommand> Build() {
+        // Render textures first, so the screen's images can show them.
+        std::vector<std::shared_ptr<RenderTexture>> textures;
+        for (Camera* c : _cameras)
+            if (c->RenderType() == CameraRenderType::Base && c->TargetTexture() &&
+                std::find(textures.begin(), textures.end(), c->TargetTexture()) == textures.end())
+                textures.push_back(c->TargetTexture());
+        for (const auto& texture : textures) {
+            Target(texture->Id(), texture->Width(), texture->Height());
+            for (Camera* c : _cameras)
+                if (c->RenderType() == CameraRenderType::Base && c->TargetTexture() == texture) DrawBase(*c);
+        }
+        Target(0, _screenW, _screenH);
+        for (Camera* c : _cameras)
+            if (c->RenderType() == CameraRenderType::Base && !c->TargetTexture()) DrawBase(*c);
+        for (const UiGraphic& g : _graphics)
+            if (g.overlay || !_drawnCameras.contains(g.camera)) DrawGraphic(g);
+        return std::move(_out);
+    }
+
+private:
+    struct Indexed {
+        const SpriteRenderer* sprite;
+        int index;
+    };
+
+    void Target(uint64_t id, int width, int height) {
+        DrawCommand c;
+        c.kind = DrawKind::Target;
+        c.texture = id;
+        c.width = width;
+        c.height = height;
+        _out.push_back(c);
+        _targetW = static_cast<float>(width);
+        _targetH = static_cast<float>(height);
+    }
+
+    void DrawBase(Camera& camera) {
+        const bool toScreen = !camera.TargetTexture();
+        DrawCamera(camera, true, toScreen);
+        for (Camera* overlay : camera.Stack())
+            if (overlay->IsActiveAndEnabled()) DrawCamera(*overlay, false, toScreen);
+    }
+
+    // Overlay cameras draw into their base camera's target.
+    void DrawCamera(Camera& camera, bool base, bool toScreen) {
+        const CameraClearFlags flags = camera.ClearFlags();
+        if (base && (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox)) {
+            DrawCommand c;
+            c.kind = DrawKind::Clear;
+            c.color = camera.BackgroundColor();
+            _out.push_back(c);
+        }
+        DrawSprites(camera);
+        if (toScreen) {
+            _drawnCameras.insert(&camera);
+            for (const UiGraphic& g : _graphics)
+                if (!g.overlay && g.camera == &camera) DrawGraphic(g);
+        }
+    }
+
+    void DrawSprites(const Camera& camera) {
+        std::vector<SpriteItem> visible;
+        for (const Indexed& item : _sprites) {
+            const SpriteRenderer& s = *item.sprite;
+            if (!LayerMask::Contains(camera.CullingMask(), LayerOf(s.gameObject()))) continue;
+            const float depth = camera.WorldToViewportPoint(s.transform().Position()).z;
+            if (depth <= 0) continue;
+            visible.push_back({&s, s.SortingLayerValue(), s.SortingOrder(), depth, item.index});
+        }
+        std::stable_sort(visible.begin(), visible.end(), [](const SpriteItem& a, const SpriteItem& b) {
+            return std::tuple(a.layer, a.order, -a.depth, a.index) <
+                   std::tuple(b.layer, b.order, -b.depth, b.index);
+        });
+        for (const SpriteItem& item : visible)
+            DrawSprite(camera, *item.sprite);
+    }
+
+    void DrawSprite(const Camera& camera, const SpriteRenderer& s) {
+        Vector3 corners[4];
+        s.GetWorldCorners(corners);
+        float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+        for (const Vector3& corner : corners) {
+            // Through the viewport, so an overlay camera lands in its base camera's target.
+            const Vector3 vp = camera.WorldToViewportPoint(corner);
+            const Vector3 p{vp.x * _targetW, vp.y * _targetH, vp.z};
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        const Rect rect = Flip({minX, minY, maxX - minX, maxY - minY}, _targetH);
+        if (rect.width < 1 || rect.height < 1) return;
+        Box(rect, Multiply(ColorFromName(s.Sprite()), s.GetColor()), s.Sprite());
+    }
+
+    void DrawGraphic(const UiGraphic& g) {
+        if (g.alpha <= 0) return;
+        const Rect rect = Flip(g.graphic->GetRectTransform().WorldRect(), _targetH);
+        if (rect.width <= 0 || rect.height <= 0) return;
+        Color color = g.graphic->GetColor();
+        color.a *= g.alpha;
+        if (color.a <= 0) return;
+        if (const auto* text = dynamic_cast<const Text*>(g.graphic)) {
+            DrawCommand c;
+            c.kind = DrawKind::Label;
+            c.rect = rect;
+            c.color = color;
+            c.text = text->GetText();
+            c.fontSize = text->FontSize();
+            c.alignment = text->Alignment();
+            c.richText = text->RichText();
+            if (!c.text.empty()) _out.push_back(std::move(c));
+            return;
+        }
+        if (const auto* raw = dynamic_cast<const RawImage*>(g.graphic)) {
+            if (!raw->Texture()) {
+                Box(rect, color, {});
+                return;
+            }
+            DrawCommand c;
+            c.kind = DrawKind::Image;
+            c.texture = raw->Texture()->Id();
+            c.rect = rect;
+            c.color = color;
+            c.uv = raw->UvRect();
+            _out.push_back(c);
+            return;
+        }
+        if (const auto* image = dynamic_cast<const Image*>(g.graphic)) {
+            const Color base = image->Sprite().empty() ? Color::White() : ColorFromName(image->Sprite());
+            Box(rect, Multiply(base, color), image->Sprite());
+        }
+    }
+
+    void Box(const Rect& rect, Color color, std::string_view label) {
+        if (color.a <= 0) return;
+        DrawCommand c;
+        c.kind = DrawKind::Box;
+        c.rect = rect;
+        c.color = color;
+        c.radius = CornerRadius(rect);
+        _out.push_back(c);
+        if (label.empty() || rect.width < 24 || rect.height < 12) return;
+        DrawCommand l;
+        l.kind = DrawKind::Label;
+        l.rect = rect;
+        l.text = ShortLabel(label);
+        l.fontSize = static_cast<int>(std::clamp(rect.height * 0.28f, 9.0f, 28.0f));
+        l.alignment = TextAnchor::MiddleCenter;
+        l.shrinkToFit = true;
+        // Dark text on light boxes, light text on dark ones.
+        const float luma = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+        l.color = luma > 0.55f ? Color{0.1f, 0.1f, 0.12f, color.a} : Color{1, 1, 1, color.a};
+        _out.push_back(std::move(l));
+    }
+
+    int _screenW;
+    int _screenH;
+    float _targetW = 0;
+    float _targetH = 0;
+    std::vector<Indexed> _sprites;
+    std::vector<UiGraphic> _graphics;
+    std::vector<Camera*> _cameras;
+    std::set<const Camera*> _drawnCameras;
+    std::vector<DrawCommand> _out;
+};
+
+} // namespace
+
+std::vector<DrawCommand> DrawList::Build(int screenWidth, int screenHeight) {
+    return Builder(screenWidth, screenHeight).Build();
+}
+
+Color ColorFromName(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (const char c : name) {
+        h ^= static_cast<uint8_t>(c);
+        h *= 16777619u;
+    }
+    // Hue from the hash; saturation and value in a band that keeps labels readable.
+    const float hue = static_cast<float>(h % 360);
+    const float s = 0.45f + static_cast<float>((h >> 9) % 20) / 100.0f;
+    const float v = 0.72f + static_cast<float>((h >> 17) % 18) / 100.0f;
+    const float c = v * s;
+    const float x = c * (1 - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1));
+    const float m = v - c;
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue / 60.0f)) {
+    case 0:
+        r = c, g = x;
+        break;
+    case 1:
+        r = x, g = c;
+        break;
+    case 2:
+        g = c, b = x;
+        break;
+    case 3:
+        g = x, b = c;
+        break;
+    case 4:
+        r = x, b = c;
+        break;
+    default:
+        r = c, b = x;
+        break;
+    }
+    return {r + m, g + m, b + m, 1};
+}
+
+std::string ShortLabel(std::string_view name) {
+    const size_t slash = name.rfind('/');
+    if (slash != std::string_view::npos) name = name.substr(slash + 1);
+    if (name.size() <= MaxLabel) return std::string(name);
+    return std::string(name.substr(0, MaxLabel - 1)) + "\u2026";
+}
+
+} // namespace eng::frontend

@@ -1,0 +1,52 @@
+#pragma once
+// What the window draws in one frame, as a flat list of commands, made from the loaded scenes
+// without touching SDL (so the order and the colours can be checked without a window).
+//
+// Commands come in passes. Each pass starts with a Target command: a render texture a camera draws
+// into (drawn first, so images can show it), then the screen. Rectangles are in the target's
+// pixels with the origin at the top-left corner and y down, as SDL draws.
+//
+// Per target: the base cameras in depth order, each clearing as its flags say, then its sprites
+// (sorting layer, sorting order, farther first, hierarchy) and the interface of its camera
+// canvases, then the overlay cameras of its stack the same way. Overlay canvases, and camera
+// canvases whose camera drew nothing on the screen, come last. Graphics under a canvas group of
+// alpha 0 are left out; alpha below 1 fades their colour.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+
+namespace eng::frontend {
+
+enum class DrawKind { Target, Clear, Box, Label, Image };
+
+struct DrawCommand {
+    DrawKind kind = DrawKind::Box;
+    uint64_t texture = 0; // Target: render texture id, 0 for the screen; Image: texture shown
+    int width = 0;        // Target: size in pixels
+    int height = 0;
+    Rect rect;        // Box, Label, Image
+    Color color;      // Clear, Box, Label (text colour), Image (tint)
+    float radius = 0; // Box: corner radius in pixels
+    std::string text; // Label
+    int fontSize = 0; // Label
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool richText = false;
+    bool shrinkToFit = false; // Label: a smaller font when the text is wider than the rectangle
+    Rect uv{0, 0, 1, 1};      // Image: part of the texture, 0..1 with the origin at the bottom-left
+};
+
+class DrawList {
+public:
+    // The frame's commands for a screen of the given size.
+    [[nodiscard]] static std::vector<DrawCommand> Build(int screenWidth, int screenHeight);
+};
+
+// A stable colour for a sprite name: the same name always gets the same colour.
+[[nodiscard]] Color ColorFromName(std::string_view name);
+// The label drawn on a sprite: the last part of its name after '/', cut to 14 characters.
+[[nodiscard]] std::string ShortLabel(std::string_view name);
+
+} // namespace eng::frontend

@@ -1,0 +1,17 @@
+#pragma once
+// Finds the TrueType font the window draws text with: the path given by the player (--font), else
+// the THAWLINE_FONT environment variable, else what fontconfig names for "DejaVu Sans", else the
+// Debian path of fonts-dejavu-core. A path given but missing is an error, not a reason to look on.
+#include <optional>
+#include <string>
+
+namespace eng::frontend {
+
+struct FontLookup {
+    std::optional<std::string> path; // the font file, when one was found
+    std::string error;               // why not, otherwise
+};
+
+[[nodiscard]] FontLookup LocateFont(const std::optional<std::string>& setting);
+
+} // namespace eng::frontend

@@ -1,0 +1,330 @@
+#include "engine/frontend/Painter.h"
+
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/ui/RichText.h"
+
+namespace eng::frontend {
+namespace {
+
+constexpr int ArcSegments = 6;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+struct Piece {
+    std::string text;
+    Color color;
+    int size;
+    int style;
+};
+
+// Splits runs into lines at line breaks.
+std::vector<std::vector<Piece>> Lines(const std::vector<TextRun>& runs) {
+    std::vector<std::vector<Piece>> lines(1);
+    for (const TextRun& run : runs) {
+        const int style = (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
+        size_t start = 0;
+        while (true) {
+            const size_t br = run.text.find('\n', start);
+            const std::string part =
+                run.text.substr(start, br == std::string::npos ? std::string::npos : br - start);
+            if (!part.empty()) lines.back().push_back({part, run.color, run.size, style});
+            if (br == std::string::npos) break;
+            lines.emplace_back();
+            start = br + 1;
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+Painter::Painter(SDL_Renderer* renderer, std::string fontPath)
+    : _renderer(renderer), _fontPath(std::move(fontPath)) {}
+
+Painter::~Painter() {
+    for (auto& [key, t] : _texts)
+        SDL_DestroyTexture(t.texture);
+    for (auto& [id, t] : _targets)
+        SDL_DestroyTexture(t.texture);
+    for (auto& [size, font] : _fonts)
+        TTF_CloseFont(font);
+}
+
+void Painter::Paint(const std::vector<DrawCommand>& commands, SDL_Texture* screenTarget) {
+    SDL_SetRenderTarget(_renderer, screenTarget);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    for (const DrawCommand& c : commands) {
+        switch (c.kind) {
+        case DrawKind::Target:
+            SetTarget(c, screenTarget);
+            break;
+        case DrawKind::Clear:
+            Clear(c.color);
+            break;
+        case DrawKind::Box:
+            Box(c);
+            break;
+        case DrawKind::Label:
+            Label(c);
+            break;
+        case DrawKind::Image:
+            Image(c);
+            break;
+        }
+    }
+    SDL_SetRenderTarget(_renderer, screenTarget);
+    Sweep();
+}
+
+void Painter::SetTarget(const DrawCommand& c, SDL_Texture* screenTarget) {
+    if (c.texture == 0) {
+        SDL_SetRenderTarget(_renderer, screenTarget);
+        return;
+    }
+    Target& t = _targets[c.texture];
+    if (t.texture && (t.width != c.width || t.height != c.height)) {
+        SDL_DestroyTexture(t.texture);
+        t.texture = nullptr;
+    }
+    if (!t.texture) {
+        t.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, c.width,
+                                      c.height);
+        if (!t.texture) {
+            Log::Error("Window: cannot make a {0}x{1} render texture: {2}", c.width, c.height,
+                       SDL_GetError());
+            _targets.erase(c.texture);
+            return;
+        }
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        t.width = c.width;
+        t.height = c.height;
+    }
+    t.used = true;
+    SDL_SetRenderTarget(_renderer, t.texture);
+    // A new target starts see-through; a camera's clear paints it.
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+}
+
+void Painter::Clear(Color color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(_renderer);
+}
+
+void Painter::Box(const DrawCommand& c) {
+    const Rect& r = c.rect;
+    const float radius = std::clamp(c.radius, 0.0f, std::min(r.width, r.height) / 2);
+    const SDL_Color color = ToSdl(c.color);
+    // The outline: a quarter circle at each corner, clockwise from the top-left one (y down).
+    std::vector<SDL_FPoint> outline;
+    const SDL_FPoint centres[4] = {{r.x + radius, r.y + radius},
+                                   {r.x + r.width - radius, r.y + radius},
+                                   {r.x + r.width - radius, r.y + r.height - radius},
+                                   {r.x + radius, r.y + r.height - radius}};
+    constexpr float Pi = 3.14159265358979f;
+    for (int corner = 0; corner < 4; ++corner) {
+        const float start = Pi + corner * Pi / 2;
+        for (int i = 0; i <= ArcSegments; ++i) {
+            const float a = start + (Pi / 2) * static_cast<float>(i) / ArcSegments;
+            outline.push_back(
+                {centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+        }
+    }
+    std::vector<SDL_Vertex> vertices;
+    vertices.push_back({{r.x + r.width / 2, r.y + r.height / 2}, color, {0, 0}});
+    for (const SDL_FPoint& p : outline)
+        vertices.push_back({p, color, {0, 0}});
+    std::vector<int> indices;
+    const int n = static_cast<int>(outline.size());
+    for (int i = 0; i < n; ++i) {
+        indices.push_back(0);
+        indices.push_back(1 + i);
+        indices.push_back(1 + (i + 1) % n);
+    }
+    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+TTF_Font* Painter::Font(int size) {
+    if (_fontPath.empty() || _fontFailed) return nullptr;
+    size = std::clamp(size, 4, 256);
+    if (auto it = _fonts.find(size); it != _fonts.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(_fontPath.c_str(), size);
+    if (!font) {
+        Log::Error("Window: cannot open the font {0}: {1}", _fontPath, TTF_GetError());
+        _fontFailed = true;
+        return nullptr;
+    }
+    _fonts[size] = font;
+    return font;
+}
+
+const Painter::CachedText* Painter::TextTexture(const std::string& text, int size, int style) {
+    const std::string key = std::to_string(size) + "|" + std::to_string(style) + "|" + text;
+    if (auto it = _texts.find(key); it != _texts.end()) {
+        it->second.used = true;
+        return &it->second;
+    }
+    TTF_Font* font = Font(size);
+    if (!font) return nullptr;
+    TTF_SetFontStyle(font, style);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    CachedText entry{texture, surface->w, surface->h, true};
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return &_texts.emplace(key, entry).first->second;
+}
+
+int Painter::FittingSize(const std::string& text, int size, float width) {
+    constexpr int MinSize = 8;
+    for (; size > MinSize; --size) {
+        TTF_Font* font = Font(size);
+        int w = 0;
+        if (!font || TTF_SizeUTF8(font, text.c_str(), &w, nullptr) != 0) break;
+        if (static_cast<float>(w) <= width * 0.92f) break;
+    }
+    return size;
+}
+
+void Painter::Label(const DrawCommand& c) {
+    if (!HasFont()) return;
+    const int size = c.shrinkToFit ? FittingSize(c.text, c.fontSize, c.rect.width) : c.fontSize;
+    const std::vector<TextRun> runs = c.richText
+                                          ? RichText::Parse(c.text, c.color, size)
+                                          : std::vector<TextRun>{{c.text, c.color, size, false, false}};
+    struct Placed {
+        const CachedText* texture;
+        Color color;
+    };
+    std::vector<std::vector<Placed>> lines;
+    std::vector<int> widths;
+    std::vector<int> heights;
+    for (const auto& line : Lines(runs)) {
+        std::vector<Placed> placed;
+        int width = 0;
+        int height = 0;
+        for (const Piece& piece : line) {
+            const CachedText* t = TextTexture(piece.text, piece.size, piece.style);
+            if (!t) continue;
+            placed.push_back({t, piece.color});
+            width += t->width;
+            height = std::max(height, t->height);
+        }
+        if (height == 0) {
+            TTF_Font* font = Font(size);
+            height = font ? TTF_FontLineSkip(font) : size;
+        }
+        lines.push_back(std::move(placed));
+        widths.push_back(width);
+        heights.push_back(height);
+    }
+    int total = 0;
+    for (const int h : heights)
+        total += h;
+
+    const int column = static_cast<int>(c.alignment) % 3; // left, centre, right
+    const int row = static_cast<int>(c.alignment) / 3;    // upper, middle, lower
+    const Rect& r = c.rect;
+    float y = row == 0   ? r.y
+              : row == 1 ? r.y + (r.height - static_cast<float>(total)) / 2
+                         : r.y + r.height - static_cast<float>(total);
+    const SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                        static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+    SDL_RenderSetClipRect(_renderer, &clip);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const float w = static_cast<float>(widths[i]);
+        float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
+        for (const Placed& p : lines[i]) {
+            const SDL_Color col = ToSdl(p.color);
+            SDL_SetTextureColorMod(p.texture->texture, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(p.texture->texture, col.a);
+            // Pieces of one line share its baseline only roughly: they sit on its bottom edge.
+            const float h = static_cast<float>(p.texture->height);
+            const SDL_FRect dst{x, y + static_cast<float>(heights[i]) - h,
+                                static_cast<float>(p.texture->width), h};
+            SDL_RenderCopyF(_renderer, p.texture->texture, nullptr, &dst);
+            x += static_cast<float>(p.texture->width);
+        }
+        y += static_cast<float>(heights[i]);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void Painter::Image(const DrawCommand& c) {
+    const auto it = _targets.find(c.texture);
+    if (it == _targets.end() || !it->second.texture) return;
+    const Target& t = it->second;
+    const float tw = static_cast<float>(t.width);
+    const float th = static_cast<float>(t.height);
+    // uv has its origin at the bottom-left; texture rows run from the top.
+    const SDL_Rect src{static_cast<int>(c.uv.x * tw), static_cast<int>((1 - c.uv.y - c.uv.height) * th),
+                       static_cast<int>(c.uv.width * tw), static_cast<int>(c.uv.height * th)};
+    const SDL_FRect dst{c.rect.x, c.rect.y, c.rect.width, c.rect.height};
+    const SDL_Color col = ToSdl(c.color);
+    SDL_SetTextureColorMod(t.texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(t.texture, col.a);
+    SDL_RenderCopyF(_renderer, t.texture, &src, &dst);
+}
+
+void Painter::Sweep() {
+    for (auto it = _texts.begin(); it != _texts.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = _texts.erase(it);
+    }
+    for (auto it = _targets.begin(); it != _targets.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = _targets.erase(it);
+    }
+}
+
+bool SaveScreenshot(SDL_Renderer* renderer, SDL_Texture* target, const std::string& path,
+                    std::string& error) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target);
+    int width = 0;
+    int height = 0;
+    if (target)
+        SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    else
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    // RGBA32 is R, G, B, A in memory whatever the machine, as PNG wants.
+    const int read =
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
+    SDL_SetRenderTarget(renderer, previous);
+    if (read != 0) {
+        error = std::string("cannot read the frame: ") + SDL_GetError();
+        return false;
+    }
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;
+    if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+} // namespace eng::frontend

@@ -1,0 +1,316 @@
+#include "engine/frontend/Window.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/frontend/DebugConsoleView.h"
+#include "engine/frontend/DrawList.h"
+#include "engine/frontend/FontLocator.h"
+#include "engine/frontend/Painter.h"
+#include "engine/frontend/Viewport.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+
+namespace eng::frontend {
+namespace {
+
+constexpr double MaxFrameSeconds = 0.25;
+
+constexpr const char* NoDisplayHelp =
+    "thawline: there is no display to open the game window on.\n"
+    "  Run without a window:   thawline --headless --frames N\n"
+    "  Or render offscreen:    SDL_VIDEODRIVER=offscreen thawline --frames N --screenshot out.png\n";
+
+struct PointerAction {
+    enum class Kind { Down, Move, Up } kind;
+    Vector2 position;
+};
+
+// Owns the SDL and ImGui state of one run and tears it down in reverse.
+class Session {
+public:
+    Session(App& app, const WindowOptions& options) : _app(app), _options(options) {}
+    ~Session() { Close(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    int Run() {
+        if (const int code = Open(); code != 0) return code;
+        _inputStage = _app.AddHandler(Stage::Input, [this] { FlushInput(); });
+        _renderStage = _app.AddHandler(Stage::Render, [this] { Draw(); });
+        int frames = 0;
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (!_quit && !_app.QuitRequested()) {
+            PollEvents();
+            if (_quit) break;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const double real =
+                static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+            last = now;
+            _app.Step(_options.fixedDt > 0 ? _options.fixedDt : std::min(real, MaxFrameSeconds));
+            ++frames;
+            if (_options.frames > 0 && frames >= _options.frames) break;
+        }
+        int code = 0;
+        if (_options.screenshot) {
+            std::string error;
+            if (SaveScreenshot(_renderer, _screen, *_options.screenshot, error))
+                std::printf("thawline: screenshot of frame %d written to %s\n", frames,
+                            _options.screenshot->c_str());
+            else {
+                std::fprintf(stderr, "thawline: screenshot failed: %s\n", error.c_str());
+                code = 1;
+            }
+        }
+        return code;
+    }
+
+private:
+    int Open() {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr, "thawline: SDL cannot start its video: %s\n%s", SDL_GetError(),
+                         NoDisplayHelp);
+            return 2;
+        }
+        _sdl = true;
+        // Without a display SDL falls back to drawing into memory. A run that would never end is
+        // then no use to anyone: say how to run instead. A run of set frames (a screenshot) goes on.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const bool offscreen = driver == "offscreen" || driver == "dummy";
+        const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+        if (offscreen && !(requested && driver == requested) && _options.frames == 0) {
+            std::fprintf(stderr, "%s", NoDisplayHelp);
+            return 2;
+        }
+        if (offscreen) {
+            // Present from plain memory, not through an OpenGL texture that may not exist here.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        }
+        if (TTF_Init() != 0) {
+            std::fprintf(stderr, "thawline: cannot start SDL_ttf: %s\n", TTF_GetError());
+            return 1;
+        }
+        _ttf = true;
+        const FontLookup font = LocateFont(_options.font);
+        if (!font.path) {
+            std::fprintf(stderr, "thawline: %s\n", font.error.c_str());
+            return 1;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        const auto [width, height] = InitialSize();
+        _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!_window) {
+            std::fprintf(stderr, "thawline: cannot open a window: %s\n", SDL_GetError());
+            return 2;
+        }
+        const Uint32 vsync = _options.fixedDt > 0 ? 0 : SDL_RENDERER_PRESENTVSYNC;
+        _renderer =
+            SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+        if (!_renderer)
+            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (!_renderer) {
+            std::fprintf(stderr, "thawline: cannot draw in the window: %s\n", SDL_GetError());
+            return 2;
+        }
+        _painter = std::make_unique<Painter>(_renderer, *font.path);
+
+        IMGUI_CHECKVERSION();
+        ImGui::CreateContext();
+        ImGui::GetIO().IniFilename = nullptr; // no imgui.ini next to wherever the game was started
+        ImGui::StyleColorsDark();
+        ImGui_ImplSDL2_InitForSDLRenderer(_window);
+        ImGui_ImplSDLRenderer_Init(_renderer);
+        _imgui = true;
+        return 0;
+    }
+
+    void Close() {
+        _inputStage.Disconnect();
+        _renderStage.Disconnect();
+        if (_imgui) {
+            ImGui_ImplSDLRenderer_Shutdown();
+            ImGui_ImplSDL2_Shutdown();
+            ImGui::DestroyContext();
+            _imgui = false;
+        }
+        _painter.reset();
+        if (_screen) SDL_DestroyTexture(_screen);
+        _screen = nullptr;
+        if (_renderer) SDL_DestroyRenderer(_renderer);
+        _renderer = nullptr;
+        if (_window) SDL_DestroyWindow(_window);
+        _window = nullptr;
+        if (_ttf) TTF_Quit();
+        _ttf = false;
+        if (_sdl) SDL_Quit();
+        _sdl = false;
+    }
+
+    // The game's screen shape, as large as fits in most of the display.
+    [[nodiscard]] std::pair<int, int> InitialSize() const {
+        const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+        SDL_Rect usable{0, 0, 1280, 800};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        const float maxH = static_cast<float>(usable.h) * 0.9f;
+        const float maxW = static_cast<float>(usable.w) * 0.9f;
+        float h = std::min(maxH, static_cast<float>(Screen::Height()));
+        float w = h * aspect;
+        if (w > maxW) {
+            w = maxW;
+            h = w / aspect;
+        }
+        return {std::max(static_cast<int>(w), 64), std::max(static_cast<int>(h), 64)};
+    }
+
+    // The letterboxed screen in output pixels, and output pixels per window coordinate.
+    [[nodiscard]] Rect CurrentLetterbox(float* pixelsPerPoint = nullptr) const {
+        int ow = 0, oh = 0, ww = 0, wh = 0;
+        SDL_GetRendererOutputSize(_renderer, &ow, &oh);
+        SDL_GetWindowSize(_window, &ww, &wh);
+        if (pixelsPerPoint) *pixelsPerPoint = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f;
+        return Letterbox(ow, oh, Screen::Width(), Screen::Height());
+    }
+
+    void QueueMouse(PointerAction::Kind kind, int x, int y) {
+        float ratio = 1;
+        const Rect box = CurrentLetterbox(&ratio);
+        const Vector2 output{static_cast<float>(x) * ratio, static_cast<float>(y) * ratio};
+        // A press must start on the game's screen; moves and releases may wander over the bars.
+        if (kind == PointerAction::Kind::Down && !box.Contains(output)) return;
+        if (kind == PointerAction::Kind::Down) _mouseDown = true;
+        if (kind == PointerAction::Kind::Up) {
+            if (!_mouseDown) return;
+            _mouseDown = false;
+        }
+        _pending.push_back({kind, OutputToScreen(output, box, Screen::Width(), Screen::Height())});
+    }
+
+    void PollEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            ImGui_ImplSDL2_ProcessEvent(&e);
+            const bool uiWantsMouse = _imgui && ImGui::GetIO().WantCaptureMouse;
+            switch (e.type) {
+            case SDL_QUIT:
+                _quit = true;
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F1 && !e.key.repeat) _consoleOpen = !_consoleOpen;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && !uiWantsMouse)
+                    QueueMouse(PointerAction::Kind::Down, e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    QueueMouse(PointerAction::Kind::Up, e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEMOTION:
+                if (!uiWantsMouse || _mouseDown)
+                    QueueMouse(PointerAction::Kind::Move, e.motion.x, e.motion.y);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    void FlushInput() {
+        std::vector<PointerAction> actions;
+        actions.swap(_pending);
+        EventSystem* events = EventSystem::Current();
+        if (!events) return; // no event system, or taps blocked: the input goes nowhere
+        for (const PointerAction& a : actions) {
+            switch (a.kind) {
+            case PointerAction::Kind::Down:
+                events->PointerDown(EventSystem::MousePointerId, a.position);
+                break;
+            case PointerAction::Kind::Move:
+                events->PointerMove(EventSystem::MousePointerId, a.position);
+                break;
+            case PointerAction::Kind::Up:
+                events->PointerUp(EventSystem::MousePointerId, a.position);
+                break;
+            }
+        }
+    }
+
+    bool EnsureScreenTexture() {
+        const int w = Screen::Width();
+        const int h = Screen::Height();
+        if (_screen && w == _screenW && h == _screenH) return true;
+        if (_screen) SDL_DestroyTexture(_screen);
+        _screen = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!_screen) {
+            Log::Error("Window: cannot make the {0}x{1} screen texture: {2}", w, h, SDL_GetError());
+            return false;
+        }
+        _screenW = w;
+        _screenH = h;
+        return true;
+    }
+
+    void Draw() {
+        if (!EnsureScreenTexture()) return;
+        // The game's screen first, at its own resolution; an empty scene shows black.
+        SDL_SetRenderTarget(_renderer, _screen);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        _painter->Paint(DrawList::Build(_screenW, _screenH), _screen);
+
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_SetRenderDrawColor(_renderer, 18, 20, 24, 255);
+        SDL_RenderClear(_renderer);
+        const Rect box = CurrentLetterbox();
+        const SDL_FRect dst{box.x, box.y, box.width, box.height};
+        SDL_RenderCopyF(_renderer, _screen, nullptr, &dst);
+
+        ImGui_ImplSDLRenderer_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        DrawDebugConsole(_consoleOpen);
+        ImGui::Render();
+        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+        SDL_RenderPresent(_renderer);
+    }
+
+    App& _app;
+    const WindowOptions& _options;
+    bool _sdl = false;
+    bool _ttf = false;
+    bool _imgui = false;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _screen = nullptr;
+    int _screenW = 0;
+    int _screenH = 0;
+    std::unique_ptr<Painter> _painter;
+    std::vector<PointerAction> _pending;
+    bool _mouseDown = false;
+    bool _consoleOpen = false;
+    bool _quit = false;
+    Connection _inputStage;
+    Connection _renderStage;
+};
+
+} // namespace
+
+int RunWindow(App& app, const WindowOptions& options) {
+    Session session(app, options);
+    return session.Run();
+}
+
+} // namespace eng::frontend

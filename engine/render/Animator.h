@@ -1,0 +1,100 @@
+#pragma once
+// An animator: a store of named parameters and the state being played.
+//
+// Parameters are floats, ints, bools and triggers, addressed by name or by StringToHash(name).
+// With a controller, only its parameters exist (with its types and defaults): writing another
+// name, or with another type, is a warning and no change. Without a controller the store takes
+// any name, typed by its first write. A trigger stays set until ResetTrigger; GetBool reads it.
+//
+// States come from the controller. Play(name) switches at once and restarts the state; the
+// animator then advances the state's normalised time (seconds played / length) every Update by
+// the scaled frame time times Speed, or by hand with Advance(dt). Normalised time keeps growing
+// past 1: its whole part counts the runs.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/AnimatorController.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+struct AnimatorStateInfo {
+    std::string name; // "" when no state is playing
+    int shortNameHash = 0;
+    float normalizedTime = 0;
+    float length = 0; // seconds
+    bool loop = false;
+
+    [[nodiscard]] bool IsName(std::string_view stateName) const { return !name.empty() && name == stateName; }
+};
+
+class Animator : public Component {
+public:
+    [[nodiscard]] static int StringToHash(std::string_view name);
+
+    // Resets the parameters to the controller's defaults and starts its first state.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    [[nodiscard]] const std::shared_ptr<const AnimatorController>& Controller() const { return _controller; }
+
+    void SetFloat(std::string_view name, float value);
+    void SetFloat(int id, float value);
+    [[nodiscard]] float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    [[nodiscard]] float GetFloat(int id) const;
+    void SetInteger(std::string_view name, int value);
+    void SetInteger(int id, int value);
+    [[nodiscard]] int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+    [[nodiscard]] int GetInteger(int id) const;
+    void SetBool(std::string_view name, bool value);
+    void SetBool(int id, bool value);
+    [[nodiscard]] bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    [[nodiscard]] bool GetBool(int id) const;
+    void SetTrigger(std::string_view name);
+    void SetTrigger(int id);
+    void ResetTrigger(std::string_view name);
+    void ResetTrigger(int id);
+
+    // An unknown state (or no controller) is a warning and no change.
+    void Play(std::string_view stateName, float normalizedTime = 0);
+    void Play(int stateHash, float normalizedTime = 0);
+    [[nodiscard]] bool HasState(int stateHash) const { return FindState(stateHash) != nullptr; }
+    [[nodiscard]] AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+
+    [[nodiscard]] float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+    // Moves the current state on by dt seconds (times Speed), as a frame does.
+    void Advance(float dt);
+
+protected:
+    void Update() override;
+
+private:
+    struct Value {
+        AnimatorParameterType type;
+        std::string name;
+        float f = 0;
+        int i = 0;
+        bool b = false;
+    };
+
+    // Null with a warning (naming the operation) when the parameter cannot take the type; adds it
+    // when there is no controller.
+    Value* Writable(int id, std::string_view name, AnimatorParameterType type, const char* operation);
+    [[nodiscard]] const Value* Readable(int id) const;
+    [[nodiscard]] const AnimatorState* FindState(int hash) const;
+    void SetBoolLike(int id, std::string_view name, AnimatorParameterType type, bool value,
+                     const char* operation);
+
+    std::shared_ptr<const AnimatorController> _controller;
+    std::unordered_map<int, Value> _values;
+    [[nodiscard]] const AnimatorState* CurrentState() const;
+
+    // Index into the controller's states (the controller may grow while it is shared); -1: none.
+    int _state = -1;
+    float _stateTime = 0; // seconds played in the current state
+    float _speed = 1;
+};
+
+} // namespace eng

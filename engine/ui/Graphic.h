@@ -1,0 +1,32 @@
+#pragma once
+// Something an interface canvas draws in its RectTransform's rectangle: an image, a raw image or
+// a text. A graphic with RaycastTarget takes pointer hits inside its rectangle.
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public Component {
+public:
+    [[nodiscard]] Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    [[nodiscard]] bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool value) { _raycastTarget = value; }
+
+    // The object's RectTransform (added with the graphic).
+    [[nodiscard]] RectTransform& GetRectTransform() const;
+    // The nearest canvas on the object or above it, null when there is none.
+    [[nodiscard]] Canvas* GetCanvas() const;
+
+protected:
+    void Awake() override;
+
+private:
+    Color _color = Color::White();
+    bool _raycastTarget = true;
+};
+
+} // namespace eng

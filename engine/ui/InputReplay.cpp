@@ -1,0 +1,238 @@
+#include "engine/ui/InputReplay.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Fills point from a [x, y] pair or a name path; false when it is neither.
+bool ReadPoint(const Json& value, ReplayPoint& point) {
+    if (value.is_string()) {
+        point.path = value.get<std::string>();
+        return !point.path.empty();
+    }
+    if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
+        point.screen = Vector2{value[0].get<float>(), value[1].get<float>()};
+        return true;
+    }
+    return false;
+}
+
+std::string Describe(const ReplayPoint& p) {
+    if (p.screen) return Format("({0}, {1})", p.screen->x, p.screen->y);
+    return "'" + p.path + "'";
+}
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        const size_t end = slash == std::string_view::npos ? path.size() : slash;
+        parts.push_back(path.substr(start, end - start));
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return parts;
+}
+
+} // namespace
+
+std::optional<std::vector<ReplayAction>> InputReplay::Parse(std::string_view json, std::string_view source) {
+    Json doc;
+    try {
+        doc = Json::parse(json);
+    } catch (const Json::parse_error& e) {
+        Log::Error("Input replay {0}: not JSON: {1}", source, e.what());
+        return std::nullopt;
+    }
+    if (!doc.is_array()) {
+        Log::Error("Input replay {0}: expected a list of actions", source);
+        return std::nullopt;
+    }
+    std::vector<ReplayAction> actions;
+    for (size_t i = 0; i < doc.size(); ++i) {
+        const Json& entry = doc[i];
+        const auto fail = [&](std::string_view what) {
+            Log::Error("Input replay {0}: action {1}: {2}", source, i, what);
+            return std::nullopt;
+        };
+        if (!entry.is_object()) return fail("expected an object");
+        ReplayAction action;
+        if (!entry.contains("at") || !entry["at"].is_number() || entry["at"].get<double>() < 0)
+            return fail("\"at\" must be a number of seconds, 0 or more");
+        action.at = entry["at"].get<double>();
+        const bool tap = entry.contains("tap");
+        const bool drag = entry.contains("drag");
+        if (tap == drag) return fail("needs exactly one of \"tap\" and \"drag\"");
+        if (tap) {
+            action.kind = ReplayAction::Kind::Tap;
+            if (!ReadPoint(entry["tap"], action.from)) return fail("\"tap\" must be [x, y] or a name path");
+        } else {
+            action.kind = ReplayAction::Kind::Drag;
+            const Json& d = entry["drag"];
+            if (!d.is_object()) return fail("\"drag\" must be an object with \"from\" and \"to\"");
+            if (!d.contains("from") || !ReadPoint(d["from"], action.from))
+                return fail("\"drag\".\"from\" must be [x, y] or a name path");
+            if (!d.contains("to") || !ReadPoint(d["to"], action.to))
+                return fail("\"drag\".\"to\" must be [x, y] or a name path");
+            if (d.contains("duration")) {
+                if (!d["duration"].is_number() || d["duration"].get<double>() < 0)
+                    return fail("\"drag\".\"duration\" must be a number of seconds, 0 or more");
+                action.duration = d["duration"].get<double>();
+            }
+        }
+        actions.push_back(std::move(action));
+    }
+    std::stable_sort(actions.begin(), actions.end(),
+                     [](const auto& a, const auto& b) { return a.at < b.at; });
+    return actions;
+}
+
+std::optional<std::vector<ReplayAction>> InputReplay::Load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("Input replay {0}: cannot read the file", file.string());
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+InputReplay::InputReplay(App& app, std::vector<ReplayAction> actions)
+    : _app(&app), _actions(std::move(actions)), _origin(app.Time().unscaledTime) {
+    _input = app.AddHandler(Stage::Input, [this] { Tick(); });
+}
+
+GameObject* InputReplay::FindByPath(std::string_view path) {
+    if (!SceneManager::HasCurrent() || path.empty()) return nullptr;
+    const std::vector<std::string_view> parts = SplitPath(path);
+    SceneManager& manager = SceneManager::Current();
+    std::vector<Scene*> scenes = manager.Scenes();
+    scenes.push_back(&manager.PersistentScene());
+    // The first match at each step, active objects before inactive ones.
+    const auto pick = [](const std::vector<GameObject*>& candidates, std::string_view name) -> GameObject* {
+        GameObject* inactive = nullptr;
+        for (GameObject* o : candidates) {
+            if (o->Name() != name) continue;
+            if (o->ActiveInHierarchy()) return o;
+            if (!inactive) inactive = o;
+        }
+        return inactive;
+    };
+    std::vector<GameObject*> roots;
+    for (Scene* scene : scenes)
+        for (GameObject* root : scene->RootObjects())
+            roots.push_back(root);
+    GameObject* current = pick(roots, parts.front());
+    for (size_t i = 1; current && i < parts.size(); ++i)
+        current = pick(current->Children(), parts[i]);
+    return current;
+}
+
+std::optional<Vector2> InputReplay::ScreenPointOf(const GameObject& object) {
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+        const auto* canvas = object.GetComponentInParent<Canvas>(true);
+        if (canvas && canvas->RootCanvas().GetRenderMode() != RenderMode::WorldSpace)
+            return rect->WorldRect().Center();
+    }
+    const auto* box = object.GetComponent<BoxCollider>();
+    const Vector3 world =
+        box ? object.transform().TransformPoint(box->Center()) : object.transform().Position();
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() > b->Depth(); });
+    const int layer = LayerOf(object);
+    for (const Camera* camera : cameras) {
+        if (camera->TargetTexture() || !LayerMask::Contains(camera->CullingMask(), layer)) continue;
+        const Vector3 vp = camera->WorldToViewportPoint(world);
+        if (vp.z <= 0 || vp.x < 0 || vp.x > 1 || vp.y < 0 || vp.y > 1) continue;
+        const Vector3 s = camera->ViewportToScreenPoint(vp);
+        return Vector2{s.x, s.y};
+    }
+    return std::nullopt;
+}
+
+std::optional<Vector2> InputReplay::Resolve(const ReplayPoint& point, size_t index) const {
+    if (point.screen) return point.screen;
+    const GameObject* object = FindByPath(point.path);
+    if (!object) {
+        Log::Error("Input replay: action {0}: no object at '{1}'", index, point.path);
+        return std::nullopt;
+    }
+    auto screen = ScreenPointOf(*object);
+    if (!screen) Log::Error("Input replay: action {0}: '{1}' is not on the screen", index, point.path);
+    return screen;
+}
+
+void InputReplay::Start(size_t index, double now) {
+    const ReplayAction& action = _actions[index];
+    EventSystem* events = EventSystem::Current();
+    if (!events) {
+        Log::Warning("Input replay: action {0} at {1} dropped: no active event system", index,
+                     Describe(action.from));
+        return;
+    }
+    const auto from = Resolve(action.from, index);
+    if (!from) return;
+    Vector2 to = *from;
+    if (action.kind == ReplayAction::Kind::Drag) {
+        const auto end = Resolve(action.to, index);
+        if (!end) return;
+        to = *end;
+    }
+    events->PointerDown(PointerId, *from);
+    _active = Active{index, *from, to, now, true};
+}
+
+void InputReplay::Continue(double now) {
+    Active& a = *_active;
+    EventSystem* events = EventSystem::Current();
+    if (!events) {
+        // The event system went away mid-gesture (taps blocked): the gesture ends with it.
+        _active.reset();
+        return;
+    }
+    const ReplayAction& action = _actions[a.index];
+    if (action.kind == ReplayAction::Kind::Tap) {
+        events->PointerUp(PointerId, a.to);
+        _active.reset();
+        return;
+    }
+    const double t = action.duration > 0 ? (now - a.started) / action.duration : 1.0;
+    if (t < 1) {
+        events->PointerMove(PointerId, Vector2::Lerp(a.from, a.to, static_cast<float>(t)));
+        return;
+    }
+    events->PointerMove(PointerId, a.to);
+    events->PointerUp(PointerId, a.to);
+    _active.reset();
+}
+
+void InputReplay::Tick() {
+    const double now = _app->Time().unscaledTime - _origin;
+    if (_active) {
+        Continue(now);
+        return;
+    }
+    if (_next < _actions.size() && _actions[_next].at <= now) Start(_next++, now);
+}
+
+} // namespace eng

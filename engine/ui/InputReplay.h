@@ -1,0 +1,88 @@
+#pragma once
+// Plays a scripted list of pointer actions through the event system, frame by frame, so headless
+// runs can touch the game as a player would. The script is JSON:
+//
+//   [
+//     {"at": 1.0, "tap": [540, 960]},                          // screen pixels, origin bottom-left
+//     {"at": 2.5, "tap": "Canvas/Popup/OkButton"},             // an object by its name path
+//     {"at": 4.0, "drag": {"from": "Board/Cell", "to": [300, 400], "duration": 0.5}}
+//   ]
+//
+// "at" is in real seconds from the replay's start; actions run one after another in that order
+// (one that falls due while another runs waits for it). A tap is a finger down in one frame and up
+// in the next; a drag goes down at "from", moves every frame along the straight line and goes up
+// at "to" once "duration" (default 0.3 s) has passed. A name path starts at a root object of a
+// loaded scene and names one child per step; it is looked up when the action starts, and taps the
+// centre of the object's interface rectangle, or the screen point of its position (of its box
+// collider's centre when it has one) through the highest camera drawing to the screen that sees it.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Signal.h"
+
+namespace eng {
+
+class App;
+class GameObject;
+
+struct ReplayPoint {
+    std::optional<Vector2> screen; // set for a screen point
+    std::string path;              // set for a name path
+};
+
+struct ReplayAction {
+    enum class Kind { Tap, Drag };
+    Kind kind = Kind::Tap;
+    double at = 0;
+    ReplayPoint from; // the tap's point, or where the drag starts
+    ReplayPoint to;   // where the drag ends
+    double duration = 0.3;
+};
+
+class InputReplay {
+public:
+    static constexpr int PointerId = 0;
+
+    // Null with an error line (naming source and entry) when the script is malformed.
+    [[nodiscard]] static std::optional<std::vector<ReplayAction>> Parse(std::string_view json,
+                                                                        std::string_view source);
+    [[nodiscard]] static std::optional<std::vector<ReplayAction>> Load(const std::filesystem::path& file);
+
+    // Plays the actions in the App's Input stage from the next frame on.
+    InputReplay(App& app, std::vector<ReplayAction> actions);
+
+    [[nodiscard]] bool Finished() const { return _next >= _actions.size() && !_active; }
+
+    // The object a name path names, or null.
+    [[nodiscard]] static GameObject* FindByPath(std::string_view path);
+    // Where a tap on the object lands on the screen; null when no screen-space rectangle or camera
+    // shows it.
+    [[nodiscard]] static std::optional<Vector2> ScreenPointOf(const GameObject& object);
+
+private:
+    struct Active {
+        size_t index;
+        Vector2 from;
+        Vector2 to;
+        double started;
+        bool down;
+    };
+
+    void Tick();
+    [[nodiscard]] std::optional<Vector2> Resolve(const ReplayPoint& point, size_t index) const;
+    void Start(size_t index, double now);
+    void Continue(double now);
+
+    App* _app;
+    std::vector<ReplayAction> _actions;
+    size_t _next = 0;
+    std::optional<Active> _active;
+    double _origin;
+    Connection _input;
+};
+
+} // namespace eng

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/frontend/DrawList.h"
+#include "engine/frontend/Viewport.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "tests/support/SceneTestUtil.h"
+#include "tests/support/UiTestUtil.h"
+
+namespace {
+
+using eng::GameObject;
+using eng::frontend::DrawCommand;
+using eng::frontend::DrawKind;
+using eng::frontend::DrawList;
+
+class DrawListTest : public ::testing::Test {
+protected:
+    eng::SpriteRenderer& Sprite(std::string name, eng::Vector3 position, int order) {
+        GameObject& object = f.Root(name);
+        object.transform().SetPosition(position);
+        auto& s = object.AddComponent<eng::SpriteRenderer>();
+        s.SetSprite(std::move(name));
+        s.SetSortingOrder(order);
+        return s;
+    }
+    eng::Camera& WorldCamera() {
+        GameObject& object = f.Root("Camera");
+        object.transform().SetPosition({0, 0, -10});
+        auto& camera = object.AddComponent<eng::Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(3); // 8 x 6 units on 800 x 600 pixels: 100 pixels a unit
+        return camera;
+    }
+    // The labels and box colours in drawing order, for reading the order back.
+    [[nodiscard]] static std::vector<std::string> Labels(const std::vector<DrawCommand>& commands) {
+        std::vector<std::string> out;
+        for (const auto& c : commands)
+            if (c.kind == DrawKind::Label) out.push_back(c.text);
+        return out;
+    }
+
+    eng::test::ScopedScreen screen{800, 600};
+    eng::test::SceneFixture f;
+};
+
+TEST_F(DrawListTest, SpritesDrawBySortingOrderUnderTheOverlayInterface) {
+    WorldCamera();
+    Sprite("wood_2", {0, 0, 0}, 5);
+    Sprite("stone_1", {1, 0, 0}, 1);
+    GameObject& canvas = f.Root("Canvas");
+    eng::test::MakeOverlayCanvas(canvas);
+    GameObject& label = canvas.CreateChild("Title");
+    eng::test::PlaceRect(label, {0, 500, 800, 100});
+    label.AddComponent<eng::Text>().SetText("Day 1");
+
+    const auto commands = DrawList::Build(800, 600);
+    ASSERT_GE(commands.size(), 2u);
+    EXPECT_EQ(commands[0].kind, DrawKind::Target);
+    EXPECT_EQ(commands[0].texture, 0u);
+    EXPECT_EQ(commands[1].kind, DrawKind::Clear);
+    EXPECT_EQ(Labels(commands), (std::vector<std::string>{"stone_1", "wood_2", "Day 1"}));
+    // The sprite at the origin is one unit (100 pixels) square around the screen's centre.
+    const auto box = std::find_if(commands.begin(), commands.end(), [](const DrawCommand& c) {
+        return c.kind == DrawKind::Box && c.color == eng::frontend::ColorFromName("wood_2");
+    });
+    ASSERT_NE(box, commands.end());
+    EXPECT_NEAR(box->rect.x, 350, 1e-3f);
+    EXPECT_NEAR(box->rect.y, 250, 1e-3f);
+    EXPECT_NEAR(box->rect.width, 100, 1e-3f);
+    // Text in a top band of the y-up screen lands at the top of the y-down target.
+    const auto text = std::find_if(commands.begin(), commands.end(),
+                                   [](const DrawCommand& c) { return c.text == "Day 1"; });
+    EXPECT_NEAR(text->rect.y, 0, 1e-3f);
+}
+
+TEST_F(DrawListTest, CanvasGroupAlphaFadesOrHidesItsSubtree) {
+    GameObject& canvas = f.Root("Canvas");
+    eng::test::MakeOverlayCanvas(canvas);
+    GameObject& faded = canvas.CreateChild("Faded");
+    eng::test::MakeImageAt(faded, {0, 0, 100, 100}).SetColor({1, 0, 0, 0.8f});
+    faded.AddComponent<eng::CanvasGroup>().SetAlpha(0.5f);
+    GameObject& hidden = canvas.CreateChild("Hidden");
+    eng::test::MakeImageAt(hidden, {200, 0, 100, 100}, "coin");
+    hidden.AddComponent<eng::CanvasGroup>().SetAlpha(0);
+
+    const auto commands = DrawList::Build(800, 600);
+    std::vector<DrawCommand> boxes;
+    std::copy_if(commands.begin(), commands.end(), std::back_inserter(boxes),
+                 [](const DrawCommand& c) { return c.kind == DrawKind::Box; });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NEAR(boxes[0].color.a, 0.4f, 1e-5f);
+    EXPECT_TRUE(Labels(commands).empty());
+}
+
+TEST_F(DrawListTest, RenderTexturesAreDrawnBeforeTheImagesThatShowThem) {
+    eng::Camera& board = WorldCamera();
+    board.SetTargetTexture(eng::RenderTexture::Create(64, 64));
+    Sprite("cell", {0, 0, 0}, 0);
+    GameObject& canvas = f.Root("Canvas");
+    eng::test::MakeOverlayCanvas(canvas);
+    GameObject& image = canvas.CreateChild("Board");
+    eng::test::PlaceRect(image, {100, 100, 300, 300});
+    image.AddComponent<eng::RawImage>().SetTexture(board.TargetTexture());
+
+    const auto commands = DrawList::Build(800, 600);
+    std::vector<DrawKind> kinds;
+    for (const auto& c : commands)
+        kinds.push_back(c.kind);
+    // The cell is too small in the 64-pixel texture for a label.
+    ASSERT_EQ(kinds, (std::vector<DrawKind>{DrawKind::Target, DrawKind::Clear, DrawKind::Box,
+                                            DrawKind::Target, DrawKind::Image}));
+    EXPECT_EQ(commands[0].texture, board.TargetTexture()->Id());
+    EXPECT_EQ(commands[0].width, 64);
+    EXPECT_EQ(commands[3].texture, 0u);
+    EXPECT_EQ(commands[4].texture, board.TargetTexture()->Id());
+}
+
+TEST(DrawNamesTest, SpriteColoursAreStableAndLabelsShort) {
+    using eng::frontend::ColorFromName;
+    EXPECT_EQ(ColorFromName("wood_2"), ColorFromName("wood_2"));
+    EXPECT_NE(ColorFromName("wood_2"), ColorFromName("wood_3"));
+    EXPECT_EQ(eng::frontend::ShortLabel("elements/wood_2"), "wood_2");
+    EXPECT_EQ(eng::frontend::ShortLabel("a_very_long_building_name"), "a_very_long_b\u2026");
+}
+
+TEST(ViewportTest, ScreenFitsTheWindowCentredAndMapsPointsBack) {
+    const eng::Rect box = eng::frontend::Letterbox(1000, 1000, 400, 800);
+    EXPECT_EQ(box, (eng::Rect{250, 0, 500, 1000}));
+    // The window's top-left corner of the screen is the screen's top-left: (0, height) y-up.
+    EXPECT_EQ(eng::frontend::OutputToScreen({250, 0}, box, 400, 800), (eng::Vector2{0, 800}));
+    EXPECT_EQ(eng::frontend::OutputToScreen({500, 750}, box, 400, 800), (eng::Vector2{200, 200}));
+    EXPECT_FALSE(box.Contains({100, 500}));
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "engine/frontend/DrawList.h"
+#include "engine/frontend/FontLocator.h"
+#include "engine/frontend/Painter.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "tests/support/SceneTestUtil.h"
+#include "tests/support/UiTestUtil.h"
+
+namespace {
+
+using eng::GameObject;
+
+// A scene drawn by the SDL software renderer into a memory surface: no window, no display.
+class OffscreenRenderTest : public ::testing::Test {
+protected:
+    static constexpr int W = 80;
+    static constexpr int H = 60;
+
+    OffscreenRenderTest() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+    ~OffscreenRenderTest() override {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+
+    // Colour at a y-up screen point.
+    [[nodiscard]] SDL_Color At(int x, int yUp) const {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + (H - 1 - yUp) * surface->pitch;
+        const Uint8* p = row + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    eng::test::ScopedScreen screen{W, H};
+    eng::test::SceneFixture f;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(OffscreenRenderTest, ColouredRectsLandWhereExpectedAndAlphaZeroGroupsDrawNothing) {
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    auto& camera = f.Root("Camera").AddComponent<eng::Camera>();
+    camera.SetBackgroundColor({0, 0, 1, 1});
+    GameObject& canvas = f.Root("Canvas");
+    eng::test::MakeOverlayCanvas(canvas);
+    GameObject& red = canvas.CreateChild("Red");
+    eng::test::MakeImageAt(red, {10, 10, 30, 20}).SetColor({1, 0, 0, 1});
+    GameObject& hidden = canvas.CreateChild("Hidden");
+    eng::test::MakeImageAt(hidden, {50, 30, 20, 20}).SetColor({0, 1, 0, 1});
+    hidden.AddComponent<eng::CanvasGroup>().SetAlpha(0);
+
+    eng::frontend::Painter painter(renderer, {});
+    painter.Paint(eng::frontend::DrawList::Build(W, H), nullptr);
+
+    const auto expect = [&](int x, int y, Uint8 r, Uint8 g, Uint8 b) {
+        const SDL_Color c = At(x, y);
+        EXPECT_EQ(c.r, r) << x << "," << y;
+        EXPECT_EQ(c.g, g) << x << "," << y;
+        EXPECT_EQ(c.b, b) << x << "," << y;
+    };
+    expect(25, 20, 255, 0, 0); // inside the red rect
+    expect(12, 27, 255, 0, 0); // near its top-left corner, inside the rounding
+    expect(5, 5, 0, 0, 255);   // the camera's background
+    expect(60, 40, 0, 0, 255); // where the hidden group's green rect would be
+    expect(45, 20, 0, 0, 255); // just right of the red rect
+}
+
+TEST_F(OffscreenRenderTest, TextIsDrawnInItsColourWhenAFontIsFound) {
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    const auto font = eng::frontend::LocateFont(std::nullopt);
+    if (!font.path) GTEST_SKIP() << font.error;
+    ASSERT_EQ(TTF_Init(), 0);
+    {
+        GameObject& canvas = f.Root("Canvas");
+        eng::test::MakeOverlayCanvas(canvas);
+        GameObject& label = canvas.CreateChild("Label");
+        eng::test::PlaceRect(label, {0, 0, W, H});
+        auto& text = label.AddComponent<eng::Text>();
+        text.SetText("<color=#ff0000>MMMM</color>");
+        text.SetFontSize(40);
+        text.SetAlignment(eng::TextAnchor::MiddleCenter);
+        eng::frontend::Painter painter(renderer, *font.path);
+        painter.Paint(eng::frontend::DrawList::Build(W, H), nullptr);
+    }
+    TTF_Quit();
+    int red = 0;
+    int other = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const SDL_Color c = At(x, y);
+            if (c.r > 200 && c.g < 60 && c.b < 60) ++red;
+            if (c.g > 60 || c.b > 60) ++other;
+        }
+    EXPECT_GT(red, 100); // the glyphs, in the tag's colour
+    EXPECT_EQ(other, 0);
+}
+
+TEST(FontLocatorTest, AGivenFontMustExist) {
+    const auto missing = eng::frontend::LocateFont(std::string("/nonexistent/font.ttf"));
+    EXPECT_FALSE(missing.path);
+    EXPECT_NE(missing.error.find("/nonexistent/font.ttf"), std::string::npos);
+    const auto found = eng::frontend::LocateFont(std::nullopt);
+    if (found.path) {
+        EXPECT_TRUE(std::filesystem::exists(*found.path));
+        EXPECT_EQ(eng::frontend::LocateFont(*found.path).path, found.path);
+    } else {
+        EXPECT_NE(found.error.find("fonts-dejavu-core"), std::string::npos);
+    }
+}
+
+} // namespace

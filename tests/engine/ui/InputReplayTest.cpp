@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputReplay.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SceneTestUtil.h"
+#include "tests/support/UiTestUtil.h"
+
+namespace {
+
+using eng::GameObject;
+using eng::InputReplay;
+using eng::ReplayAction;
+using Journal = std::vector<std::string>;
+
+TEST(InputReplayParseTest, MalformedScriptsAreRejectedNamingTheAction) {
+    const char* bad[] = {
+        "not json",
+        R"({"at": 1})",
+        R"([{"tap": [1, 2]}])",
+        R"([{"at": -1, "tap": [1, 2]}])",
+        R"([{"at": 1}])",
+        R"([{"at": 1, "tap": [1, 2], "drag": {}}])",
+        R"([{"at": 1, "tap": [1]}])",
+        R"([{"at": 1, "tap": ""}])",
+        R"([{"at": 1, "drag": {"from": [1, 2]}}])",
+        R"([{"at": 1, "drag": {"from": [1, 2], "to": "A", "duration": "long"}}])",
+    };
+    for (const char* text : bad) {
+        eng::test::LogCapture log;
+        EXPECT_FALSE(InputReplay::Parse(text, "script.json")) << text;
+        EXPECT_TRUE(log.Has(eng::LogLevel::Error, "Input replay script.json")) << text;
+    }
+    eng::test::LogCapture log;
+    EXPECT_FALSE(InputReplay::Load("/nonexistent/replay.json"));
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "cannot read"));
+}
+
+TEST(InputReplayParseTest, ActionsComeInTimeOrder) {
+    const auto actions = InputReplay::Parse(
+        R"([{"at": 2, "tap": "Canvas/Ok"},
+            {"at": 0.5, "drag": {"from": [1, 2], "to": [3, 4], "duration": 1}}])",
+        "script.json");
+    ASSERT_TRUE(actions);
+    ASSERT_EQ(actions->size(), 2u);
+    EXPECT_EQ((*actions)[0].kind, ReplayAction::Kind::Drag);
+    EXPECT_EQ((*actions)[0].to.screen, (eng::Vector2{3, 4}));
+    EXPECT_EQ((*actions)[0].duration, 1);
+    EXPECT_EQ((*actions)[1].from.path, "Canvas/Ok");
+}
+
+class InputReplayTest : public ::testing::Test {
+protected:
+    InputReplayTest() {
+        f.Root("EventSystem").AddComponent<eng::EventSystem>();
+        GameObject& canvas = f.Root("Canvas");
+        eng::test::MakeOverlayCanvas(canvas);
+        GameObject& popup = canvas.CreateChild("Popup");
+        eng::test::PlaceRect(popup, {0, 0, 800, 600});
+        ok = &popup.CreateChild("Ok");
+        eng::test::MakeImageAt(*ok, {100, 100, 200, 100});
+        ok->AddComponent<eng::test::PointerRecorder>(journal, "ok");
+    }
+
+    void Replay(const char* script) {
+        auto actions = InputReplay::Parse(script, "test");
+        ASSERT_TRUE(actions);
+        replay = std::make_unique<InputReplay>(f.t.app(), std::move(*actions));
+    }
+
+    eng::test::ScopedScreen screen{800, 600};
+    Journal journal;
+    eng::test::SceneFixture f;
+    GameObject* ok = nullptr;
+    std::unique_ptr<InputReplay> replay;
+};
+
+TEST_F(InputReplayTest, TapByNamePathPressesInOneFrameAndReleasesInTheNext) {
+    Replay(R"([{"at": 0.1, "tap": "Canvas/Popup/Ok"}])");
+    f.t.Frames(1, 0.05);
+    EXPECT_TRUE(journal.empty());
+    f.t.Frames(1, 0.05);
+    EXPECT_EQ(journal, (Journal{"ok:enter", "ok:down"}));
+    f.t.Frames(1, 0.05);
+    EXPECT_EQ(journal, (Journal{"ok:enter", "ok:down", "ok:up", "ok:click", "ok:exit"}));
+    EXPECT_TRUE(replay->Finished());
+}
+
+TEST_F(InputReplayTest, DragMovesEveryFrameAlongTheLine) {
+    Replay(R"([{"at": 0, "drag": {"from": [120, 120], "to": [280, 180], "duration": 0.2}}])");
+    f.t.Frames(6, 0.05);
+    EXPECT_EQ(journal, (Journal{"ok:enter", "ok:down", "ok:beginDrag", "ok:drag", "ok:drag", "ok:drag",
+                                "ok:drag", "ok:up", "ok:click", "ok:endDrag", "ok:exit"}));
+    EXPECT_TRUE(replay->Finished());
+}
+
+TEST_F(InputReplayTest, UnknownPathIsSkippedAndTheNextActionStillRuns) {
+    eng::test::LogCapture log;
+    Replay(R"([{"at": 0, "tap": "Canvas/Popup/Cancel"}, {"at": 0, "tap": [150, 150]}])");
+    f.t.Frames(4, 0.05);
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "no object at 'Canvas/Popup/Cancel'"));
+    EXPECT_EQ(journal, (Journal{"ok:enter", "ok:down", "ok:up", "ok:click", "ok:exit"}));
+}
+
+TEST_F(InputReplayTest, WithoutAnActiveEventSystemTapsAreDropped) {
+    eng::test::LogCapture log;
+    InputReplay::FindByPath("EventSystem")->SetActive(false);
+    Replay(R"([{"at": 0, "tap": "Canvas/Popup/Ok"}])");
+    f.t.Frames(3, 0.05);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "no active event system"));
+}
+
+TEST_F(InputReplayTest, WorldObjectsAreTappedWhereTheCameraShowsThem) {
+    GameObject& cameraObject = f.Root("Camera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<eng::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(3); // 8 x 6 world units on the 800 x 600 screen
+    GameObject& bear = f.Root("Bear");
+    bear.transform().SetPosition({2, 1, 0});
+    bear.AddComponent<eng::BoxCollider>().SetCenter({0, 1, 0});
+    const auto point = InputReplay::ScreenPointOf(bear);
+    ASSERT_TRUE(point);
+    EXPECT_NEAR(point->x, 600, 1e-3f);
+    EXPECT_NEAR(point->y, 500, 1e-3f);
+    bear.transform().SetPosition({20, 0, 0});
+    EXPECT_FALSE(InputReplay::ScreenPointOf(bear));
+    // Interface objects tap the centre of their rectangle.
+    EXPECT_EQ(InputReplay::ScreenPointOf(*ok), (eng::Vector2{200, 150}));
+}
+
+} // namespace
