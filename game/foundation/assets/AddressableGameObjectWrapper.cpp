@@ -11,13 +11,16 @@ AddressableGameObjectWrapper::AddressableGameObjectWrapper(std::shared_ptr<eng::
 
 AddressableGameObjectWrapper::~AddressableGameObjectWrapper() = default;
 
-eng::async::Task<eng::GameObject*> AddressableGameObjectWrapper::ToTask() const { return GetReady(false).GetTask(); }
+eng::async::Task<eng::GameObject*> AddressableGameObjectWrapper::ToTask() const {
+    return GetReady(false).GetTask();
+}
 
 eng::async::Task<eng::GameObject*> AddressableGameObjectWrapper::ToTaskWithException() const {
     return GetReady(true).GetTask();
 }
 
-eng::async::TaskCompletionSource<eng::GameObject*> AddressableGameObjectWrapper::GetReady(bool withExceptions) const {
+eng::async::TaskCompletionSource<eng::GameObject*>
+AddressableGameObjectWrapper::GetReady(bool withExceptions) const {
     QueueItem item{{}, withExceptions};
     if (IsDisposed() || _ended) {
         EndWaiter(item);
@@ -83,7 +86,8 @@ void AddressableGameObjectWrapper::EndWaiter(QueueItem& item) {
 
 void AddressableGameObjectWrapper::EndWaiters() {
     std::vector<QueueItem> waiters = std::exchange(_completeSources, {});
-    for (QueueItem& waiter : waiters) EndWaiter(waiter);
+    for (QueueItem& waiter : waiters)
+        EndWaiter(waiter);
 }
 
 } // namespace game

@@ -31,7 +31,8 @@ public:
 
     // The completion source of one waiter: completed with the instance when it is (or once it is)
     // there; cancelled (withExceptions) or completed with null when none comes.
-    [[nodiscard]] eng::async::TaskCompletionSource<eng::GameObject*> GetReady(bool withExceptions = true) const;
+    [[nodiscard]] eng::async::TaskCompletionSource<eng::GameObject*>
+    GetReady(bool withExceptions = true) const;
 
     // The instance arrived: every waiter gets it, in the order they came; a disposed handle gives it
     // back instead.
@@ -47,7 +48,9 @@ public:
     [[nodiscard]] bool HasEnded() const { return _ended; }
 
 protected:
-    [[nodiscard]] eng::async::Task<eng::GameObject*> AwaitTask() const override { return ToTaskWithException(); }
+    [[nodiscard]] eng::async::Task<eng::GameObject*> AwaitTask() const override {
+        return ToTaskWithException();
+    }
     // Ends the waiters and gives back the instance it holds.
     void ProcessDispose() override;
 

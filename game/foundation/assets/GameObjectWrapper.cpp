@@ -8,6 +8,8 @@ eng::async::Task<eng::GameObject*> GameObjectWrapper::ToTask() const {
 
 void GameObjectWrapper::ProcessDispose() { eng::Destroy(_gameObject.Get()); }
 
-std::shared_ptr<GameObjectWrapper> Wrap(eng::GameObject* object) { return std::make_shared<GameObjectWrapper>(object); }
+std::shared_ptr<GameObjectWrapper> Wrap(eng::GameObject* object) {
+    return std::make_shared<GameObjectWrapper>(object);
+}
 
 } // namespace game

@@ -21,7 +21,9 @@ public:
     [[nodiscard]] virtual eng::async::Task<eng::GameObject*> ToTask() const;
 
     // The same result as ToTask().
-    operator eng::async::Task<eng::GameObject*>() const { return ToTask(); } // NOLINT: awaitable where a task is
+    operator eng::async::Task<eng::GameObject*>() const {
+        return ToTask();
+    } // NOLINT: awaitable where a task is
 
     // `co_await *wrapper`: the object; the addressable form ends cancelled when it was disposed first.
     auto operator co_await() const { return AwaitTask().operator co_await(); }

@@ -5,8 +5,7 @@
 
 namespace game {
 
-template <typename T>
-class ObjectWrapper : public eng::rx::IDisposable {
+template <typename T> class ObjectWrapper : public eng::rx::IDisposable {
 public:
     ObjectWrapper() = default;
     ObjectWrapper(const ObjectWrapper&) = delete;

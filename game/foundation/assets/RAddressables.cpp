@@ -8,52 +8,59 @@
 
 namespace game {
 
-RAddressables::RAddressables(std::shared_ptr<eng::assets::AssetDatabase> assets) : _assets(std::move(assets)) {}
+RAddressables::RAddressables(std::shared_ptr<eng::assets::AssetDatabase> assets)
+    : _assets(std::move(assets)) {}
 
-std::shared_ptr<AddressableGameObjectWrapper> RAddressables::InstantiateAsync(const TemplateReference& reference,
-                                                                             eng::GameObject* root) const {
+std::shared_ptr<AddressableGameObjectWrapper>
+RAddressables::InstantiateAsync(const TemplateReference& reference, eng::GameObject* root) const {
     return Start(reference.AssetGUID(), root, {});
 }
 
-std::shared_ptr<AddressableGameObjectWrapper> RAddressables::InstantiateAsync(
-    const TemplateReference& reference, eng::GameObject* root, eng::async::CancellationToken token) const {
+std::shared_ptr<AddressableGameObjectWrapper>
+RAddressables::InstantiateAsync(const TemplateReference& reference, eng::GameObject* root,
+                                eng::async::CancellationToken token) const {
     return Start(reference.AssetGUID(), root, std::move(token));
 }
 
-std::shared_ptr<AddressableGameObjectWrapper> RAddressables::InstantiateAsync(
-    const TemplateReference& reference, eng::GameObject* root,
-    const eng::async::CancellationTokenSource& cancellation) const {
+std::shared_ptr<AddressableGameObjectWrapper>
+RAddressables::InstantiateAsync(const TemplateReference& reference, eng::GameObject* root,
+                                const eng::async::CancellationTokenSource& cancellation) const {
     return Start(reference.AssetGUID(), root, cancellation.Token());
 }
 
-std::shared_ptr<AddressableGameObjectWrapper> RAddressables::InstantiateAsync(
-    const TemplateReference& reference, eng::GameObject* root, eng::rx::CompositeDisposable& group) const {
+std::shared_ptr<AddressableGameObjectWrapper>
+RAddressables::InstantiateAsync(const TemplateReference& reference, eng::GameObject* root,
+                                eng::rx::CompositeDisposable& group) const {
     return InstantiateAsync(reference.AssetGUID(), root, group);
 }
 
-std::shared_ptr<GameObjectWrapper> RAddressables::InstantiateAsync(std::string key, eng::GameObject* root) const {
+std::shared_ptr<GameObjectWrapper> RAddressables::InstantiateAsync(std::string key,
+                                                                   eng::GameObject* root) const {
     return Start(std::move(key), root, {});
 }
 
-std::shared_ptr<AddressableGameObjectWrapper> RAddressables::InstantiateAsync(
-    std::string key, eng::GameObject* root, eng::async::CancellationToken token) const {
+std::shared_ptr<AddressableGameObjectWrapper>
+RAddressables::InstantiateAsync(std::string key, eng::GameObject* root,
+                                eng::async::CancellationToken token) const {
     return Start(std::move(key), root, std::move(token));
 }
 
-std::shared_ptr<AddressableGameObjectWrapper> RAddressables::InstantiateAsync(
-    std::string key, eng::GameObject* root, const eng::async::CancellationTokenSource& cancellation) const {
+std::shared_ptr<AddressableGameObjectWrapper>
+RAddressables::InstantiateAsync(std::string key, eng::GameObject* root,
+                                const eng::async::CancellationTokenSource& cancellation) const {
     return Start(std::move(key), root, cancellation.Token());
 }
 
-std::shared_ptr<AddressableGameObjectWrapper> RAddressables::InstantiateAsync(
-    std::string key, eng::GameObject* root, eng::rx::CompositeDisposable& group) const {
+std::shared_ptr<AddressableGameObjectWrapper>
+RAddressables::InstantiateAsync(std::string key, eng::GameObject* root,
+                                eng::rx::CompositeDisposable& group) const {
     eng::async::CancellationTokenSource cancellation;
     cancellation.AddTo(group);
     return Start(std::move(key), root, cancellation.Token());
 }
 
-std::shared_ptr<AddressableGameObjectWrapper> RAddressables::Start(std::string key, eng::GameObject* root,
-                                                                  eng::async::CancellationToken token) const {
+std::shared_ptr<AddressableGameObjectWrapper>
+RAddressables::Start(std::string key, eng::GameObject* root, eng::async::CancellationToken token) const {
     auto wrapper = std::make_shared<AddressableGameObjectWrapper>(_assets);
     if (!_assets) {
         eng::Log::Error("Cannot instantiate '{0}': no asset database", key);

@@ -43,28 +43,31 @@ public:
 
     // The template is an asset reference (its asset GUID is the address) or an address; root is
     // the parent of the new instance (null: a root of the active scene).
-    [[nodiscard]] std::shared_ptr<AddressableGameObjectWrapper> InstantiateAsync(const TemplateReference& reference,
-                                                                                eng::GameObject* root = nullptr) const;
-    [[nodiscard]] std::shared_ptr<AddressableGameObjectWrapper> InstantiateAsync(
-        const TemplateReference& reference, eng::GameObject* root, eng::async::CancellationToken token) const;
-    [[nodiscard]] std::shared_ptr<AddressableGameObjectWrapper> InstantiateAsync(
-        const TemplateReference& reference, eng::GameObject* root,
-        const eng::async::CancellationTokenSource& cancellation) const;
-    [[nodiscard]] std::shared_ptr<AddressableGameObjectWrapper> InstantiateAsync(
-        const TemplateReference& reference, eng::GameObject* root, eng::rx::CompositeDisposable& group) const;
+    [[nodiscard]] std::shared_ptr<AddressableGameObjectWrapper>
+    InstantiateAsync(const TemplateReference& reference, eng::GameObject* root = nullptr) const;
+    [[nodiscard]] std::shared_ptr<AddressableGameObjectWrapper>
+    InstantiateAsync(const TemplateReference& reference, eng::GameObject* root,
+                     eng::async::CancellationToken token) const;
+    [[nodiscard]] std::shared_ptr<AddressableGameObjectWrapper>
+    InstantiateAsync(const TemplateReference& reference, eng::GameObject* root,
+                     const eng::async::CancellationTokenSource& cancellation) const;
+    [[nodiscard]] std::shared_ptr<AddressableGameObjectWrapper>
+    InstantiateAsync(const TemplateReference& reference, eng::GameObject* root,
+                     eng::rx::CompositeDisposable& group) const;
 
     [[nodiscard]] std::shared_ptr<GameObjectWrapper> InstantiateAsync(std::string key,
                                                                       eng::GameObject* root = nullptr) const;
-    [[nodiscard]] std::shared_ptr<AddressableGameObjectWrapper> InstantiateAsync(
-        std::string key, eng::GameObject* root, eng::async::CancellationToken token) const;
-    [[nodiscard]] std::shared_ptr<AddressableGameObjectWrapper> InstantiateAsync(
-        std::string key, eng::GameObject* root, const eng::async::CancellationTokenSource& cancellation) const;
-    [[nodiscard]] std::shared_ptr<AddressableGameObjectWrapper> InstantiateAsync(
-        std::string key, eng::GameObject* root, eng::rx::CompositeDisposable& group) const;
+    [[nodiscard]] std::shared_ptr<AddressableGameObjectWrapper>
+    InstantiateAsync(std::string key, eng::GameObject* root, eng::async::CancellationToken token) const;
+    [[nodiscard]] std::shared_ptr<AddressableGameObjectWrapper>
+    InstantiateAsync(std::string key, eng::GameObject* root,
+                     const eng::async::CancellationTokenSource& cancellation) const;
+    [[nodiscard]] std::shared_ptr<AddressableGameObjectWrapper>
+    InstantiateAsync(std::string key, eng::GameObject* root, eng::rx::CompositeDisposable& group) const;
 
 private:
-    [[nodiscard]] std::shared_ptr<AddressableGameObjectWrapper> Start(std::string key, eng::GameObject* root,
-                                                                      eng::async::CancellationToken token) const;
+    [[nodiscard]] std::shared_ptr<AddressableGameObjectWrapper>
+    Start(std::string key, eng::GameObject* root, eng::async::CancellationToken token) const;
     // The background load: its outcome goes to the wrapper.
     static eng::async::Task<> Load(std::shared_ptr<eng::assets::AssetDatabase> assets,
                                    std::shared_ptr<AddressableGameObjectWrapper> wrapper, std::string key,

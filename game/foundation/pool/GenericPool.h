@@ -7,11 +7,11 @@
 //   TPoolComponent  the pooling component added to every instance (an AbstractPoolingComponent<TID>)
 //   TComponent      what Pop hands out: eng::GameObject, or a component the template carries
 //
-//   auto& pool = root.AddComponent<GameObjectPool>();
-//   pool.AddResources("snow_burst", "fx/SnowBurst", 2, 4, 2);     // two made a frame later
+//   auto& pool = root.AddComponent<GameObjectPool>();           // GameObjectPool.h
+//   pool.AddResources("snow_burst", "fx/SnowBurst", 2, 4, 2);   // two made a frame later
 //   eng::GameObject* fx = co_await pool.Pop("snow_burst", &canvas, token);
 //   ...
-//   DestroyOrReturnToPool(fx);                                      // back in the queue
+//   DestroyOrReturnToPool(fx);                                  // back in the queue (PoolExtensions.h)
 //
 // Pop: an empty queue is refilled with deltaAdd instances (clamped to 1..50) before one is taken,
 // first in first out. Push: an instance is kept while its key's queue holds fewer than maxCount,
@@ -103,7 +103,8 @@ protected:
 
     // The template of a source, loaded on a later frame for the kinds that are loaded; null when
     // it cannot be had or the pool goes away meanwhile.
-    eng::async::Task<std::shared_ptr<const PrefabTemplate>> GetPrefab(Source<TComponent> source, int depth = 0);
+    eng::async::Task<std::shared_ptr<const PrefabTemplate>> GetPrefab(Source<TComponent> source,
+                                                                      int depth = 0);
 
 private:
     struct KeyQueue {
@@ -133,24 +134,20 @@ private:
     std::vector<LoadedTemplate> _templates;
 };
 
-// The plain pool of scene objects keyed by name.
-class GameObjectPool : public GenericPool<std::string, PoolingComponent, eng::GameObject> {};
-
 // ---- implementation --------------------------------------------------------------------------
 
-template <typename TID, typename TPC, typename TC>
-void GenericPool<TID, TPC, TC>::Initialize() {
+template <typename TID, typename TPC, typename TC> void GenericPool<TID, TPC, TC>::Initialize() {
     if (_isInitalized) return;
     _isInitalized = true;
     PreInitialize();
     std::vector<std::pair<TID, int>> fills;
     for (const Data& entry : settings)
         if (entry.settings.fillOnInit) fills.emplace_back(entry.key, entry.settings.minCount);
-    for (auto& [key, count] : fills) eng::async::Forget(PrepareElements(key, count));
+    for (auto& [key, count] : fills)
+        eng::async::Forget(PrepareElements(key, count));
 }
 
-template <typename TID, typename TPC, typename TC>
-void GenericPool<TID, TPC, TC>::EnsureTable() {
+template <typename TID, typename TPC, typename TC> void GenericPool<TID, TPC, TC>::EnsureTable() {
     if (_tableBuilt) return;
     _tableBuilt = true;
     for (const Data& entry : settings)
@@ -164,8 +161,7 @@ typename GenericPool<TID, TPC, TC>::KeyQueue* GenericPool<TID, TPC, TC>::FindQue
     return nullptr;
 }
 
-template <typename TID, typename TPC, typename TC>
-bool GenericPool<TID, TPC, TC>::HasInfo(const TID& key) {
+template <typename TID, typename TPC, typename TC> bool GenericPool<TID, TPC, TC>::HasInfo(const TID& key) {
     EnsureTable();
     return FindQueue(key) != nullptr;
 }
@@ -188,8 +184,8 @@ void GenericPool<TID, TPC, TC>::DropDestroyed(KeyQueue& queue) {
 }
 
 template <typename TID, typename TPC, typename TC>
-typename GenericPool<TID, TPC, TC>::Data GenericPool<TID, TPC, TC>::CreateElement(TID key, int initalCount,
-                                                                                   int maxCount, int deltaAdd) {
+typename GenericPool<TID, TPC, TC>::Data
+GenericPool<TID, TPC, TC>::CreateElement(TID key, int initalCount, int maxCount, int deltaAdd) {
     Data data;
     data.key = std::move(key);
     data.settings.maxCount = maxCount;
@@ -199,8 +195,7 @@ typename GenericPool<TID, TPC, TC>::Data GenericPool<TID, TPC, TC>::CreateElemen
     return data;
 }
 
-template <typename TID, typename TPC, typename TC>
-void GenericPool<TID, TPC, TC>::Register(Data data) {
+template <typename TID, typename TPC, typename TC> void GenericPool<TID, TPC, TC>::Register(Data data) {
     if (HasInfo(data.key)) return;
     const TID key = data.key;
     const int count = data.settings.minCount;
@@ -237,8 +232,8 @@ void GenericPool<TID, TPC, TC>::AddLink(TID key, PrefabTemplate prefab, int init
 }
 
 template <typename TID, typename TPC, typename TC>
-eng::async::Task<std::shared_ptr<const PrefabTemplate>> GenericPool<TID, TPC, TC>::GetPrefab(Source<TC> source,
-                                                                                             int depth) {
+eng::async::Task<std::shared_ptr<const PrefabTemplate>>
+GenericPool<TID, TPC, TC>::GetPrefab(Source<TC> source, int depth) {
     switch (source.source) {
     case SourceType::GameObject: {
         const PrefabTemplate* prefab = source.gameObject.Object();

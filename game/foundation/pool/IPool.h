@@ -42,8 +42,7 @@ public:
     virtual void OnPut() = 0;
 };
 
-template <typename TID, typename TComponent>
-class IGenericPool {
+template <typename TID, typename TComponent> class IGenericPool {
 public:
     virtual ~IGenericPool() = default;
 

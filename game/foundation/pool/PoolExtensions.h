@@ -9,8 +9,7 @@ namespace game {
 bool DestroyOrReturnToPool(eng::GameObject* object);
 
 // The object's T component, added when it has none.
-template <eng::ComponentType T>
-T& GetOrCreateComponent(eng::GameObject& object) {
+template <eng::ComponentType T> T& GetOrCreateComponent(eng::GameObject& object) {
     return object.GetOrAddComponent<T>();
 }
 

@@ -22,8 +22,7 @@ enum class SourceType { GameObject = 0, Resources = 1, Addressables = 2, Referen
 
 enum class InitializeType { OnAwake = 0, OnStart = 1, HandMode = 2 };
 
-template <typename T>
-class SinglePoolReference;
+template <typename T> class SinglePoolReference;
 
 struct GameObjectDrawer {
     PrefabTemplate reference;
@@ -42,13 +41,9 @@ struct AddressablePathDrawer {
     [[nodiscard]] const std::string& Key() const { return Reference.AssetGUID(); }
 };
 
-template <typename T>
-struct ReferenceDrawer {
-    eng::ObjectRef<SinglePoolReference<T>> reference;
-};
+template <typename T> struct ReferenceDrawer { eng::ObjectRef<SinglePoolReference<T>> reference; };
 
-template <typename T>
-struct Source {
+template <typename T> struct Source {
     SourceType source = SourceType::GameObject;
     GameObjectDrawer gameObject;
     ResourcePathDrawer resourcePath;
@@ -66,8 +61,7 @@ struct Source {
     [[nodiscard]] eng::GameObject* Root(int depth = 0) const;
 };
 
-template <typename T>
-struct PoolSettings {
+template <typename T> struct PoolSettings {
     Source<T> source;
     bool fillOnInit = false;
     int maxCount = 0; // most instances kept in the queue
@@ -77,8 +71,7 @@ struct PoolSettings {
 
 // A pool source that lives on its own object elsewhere in the scene; instances of it are kept
 // under that object.
-template <typename T>
-class SinglePoolReference : public eng::Component {
+template <typename T> class SinglePoolReference : public eng::Component {
 public:
     Source<T> source;
 
@@ -92,8 +85,7 @@ public:
 // Reference chains deeper than this are taken as a loop in the scene data.
 inline constexpr int MaxPoolReferenceDepth = 8;
 
-template <typename T>
-eng::GameObject* Source<T>::Root(int depth) const {
+template <typename T> eng::GameObject* Source<T>::Root(int depth) const {
     if (source != SourceType::Reference) return _transform.Get();
     SinglePoolReference<T>* target = reference.reference.Get();
     if (!target || depth >= MaxPoolReferenceDepth) return nullptr;

@@ -14,7 +14,9 @@ class BasePoolingComponent : public eng::Component, public IPoolable {
 public:
     void ReturnToPool() override = 0;
     // The instance's listener component, looked up at each use; null when it has none.
-    [[nodiscard]] virtual IPoolListener* Listener() const { return gameObject().GetComponent<IPoolListener>(); }
+    [[nodiscard]] virtual IPoolListener* Listener() const {
+        return gameObject().GetComponent<IPoolListener>();
+    }
 
     // Leaving the pool: OnActivateAction, then the listener's OnTake.
     void ActivateAction() {
@@ -32,8 +34,7 @@ protected:
     virtual void OnDeactivateAction() {}
 };
 
-template <typename T>
-class AbstractPoolingComponent : public BasePoolingComponent {
+template <typename T> class AbstractPoolingComponent : public BasePoolingComponent {
 public:
     // Called once by the pool that made the instance; tells the listener it was created.
     void Initialize(T key, IPool& pool) {

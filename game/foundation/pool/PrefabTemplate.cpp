@@ -29,7 +29,8 @@ eng::GameObject* InstantiateTemplate(const PrefabTemplate& prefab, eng::GameObje
     try {
         prefab.builder(root);
     } catch (...) {
-        eng::Log::Exception(std::current_exception(), eng::Format("Instantiating template '{0}'", prefab.name));
+        eng::Log::Exception(std::current_exception(),
+                            eng::Format("Instantiating template '{0}'", prefab.name));
         // Nothing of it has woken up yet: it goes without callbacks.
         manager.GetLifecycle().DestroyNow(root);
         return nullptr;

@@ -10,7 +10,7 @@
 #include "engine/async/Task.h"
 #include "engine/di/Deps.h"
 #include "game/services/analytics/IAnalyticsService.h"
-#include "game/services/analytics/application/IApplicationEventsService.h"
+#include "game/foundation/contracts/IApplicationEventsService.h"
 #include "game/services/analytics/application/IApplicationTimeSendable.h"
 
 namespace eng::di {

@@ -33,7 +33,8 @@ struct Waiters {
     Task<eng::GameObject*> plain;
 
     explicit Waiters(const std::shared_ptr<AddressableGameObjectWrapper>& wrapper)
-        : direct(AwaitDirectly(wrapper)), withException(wrapper->ToTaskWithException()), plain(wrapper->ToTask()) {}
+        : direct(AwaitDirectly(wrapper)), withException(wrapper->ToTaskWithException()),
+          plain(wrapper->ToTask()) {}
 
     [[nodiscard]] bool Pending() const {
         return !direct.IsCompleted() && !withException.IsCompleted() && !plain.IsCompleted();
@@ -50,8 +51,7 @@ struct Waiters {
 // Templates by address with instances that arrive one frame after they are asked for.
 class RAddressablesTest : public ::testing::Test {
 protected:
-    RAddressablesTest()
-        : icon(IconAddress, [this](eng::GameObject& root) { built.emplace_back(&root); }) {}
+    RAddressablesTest() : icon(IconAddress, [this](eng::GameObject& root) { built.emplace_back(&root); }) {}
 
     [[nodiscard]] size_t LiveInstances() const {
         size_t count = 0;
@@ -89,9 +89,8 @@ TEST_F(RAddressablesTest, EveryWaiterGetsTheSameInstanceInTheOrderTheyCame) {
     EXPECT_EQ(instance->Parent(), &slot);
     EXPECT_EQ(wrapper->InternalGameObject(), instance);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
-    for (const Task<eng::GameObject*>* task :
-         std::initializer_list<const Task<eng::GameObject*>*>{&first, &second, &waiters.direct,
-                                                              &waiters.withException, &waiters.plain})
+    for (const Task<eng::GameObject*>* task : std::initializer_list<const Task<eng::GameObject*>*>{
+             &first, &second, &waiters.direct, &waiters.withException, &waiters.plain})
         EXPECT_EQ(task->Result(), instance);
 
     auto late = AwaitDirectly(wrapper);
@@ -176,7 +175,8 @@ TEST_F(RAddressablesTest, ACancellationAfterArrivalChangesNothing) {
 }
 
 TEST_F(RAddressablesTest, ALoadThatBringsNoInstanceEndsItsWaiters) {
-    eng::test::ScopedTemplate broken("ui/Broken", [](eng::GameObject&) { throw std::runtime_error("bad view"); });
+    eng::test::ScopedTemplate broken("ui/Broken",
+                                     [](eng::GameObject&) { throw std::runtime_error("bad view"); });
     eng::GameObject& slot = f.Root("Slot");
     struct Case {
         const char* address;

@@ -6,7 +6,7 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/scene/ObjectRef.h"
-#include "game/foundation/pool/GenericPool.h"
+#include "game/foundation/pool/GameObjectPool.h"
 #include "game/foundation/pool/PoolExtensions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SceneTestUtil.h"
@@ -22,7 +22,9 @@ class PoolProbe final : public eng::Component, public IPoolListener {
 public:
     explicit PoolProbe(std::vector<std::string>& journal) : _journal(&journal) {}
     void OnCreated() override { _journal->push_back("created"); }
-    void OnTake() override { _journal->push_back(gameObject().ActiveSelf() ? "take:active" : "take:inactive"); }
+    void OnTake() override {
+        _journal->push_back(gameObject().ActiveSelf() ? "take:active" : "take:inactive");
+    }
     void OnPut() override { _journal->push_back(gameObject().ActiveSelf() ? "put:active" : "put:inactive"); }
 
 private:
@@ -52,7 +54,8 @@ protected:
         return pool;
     }
 
-    static Data Entry(std::string key, int deltaAdd, int maxCount = 100, bool fill = false, int minCount = 0) {
+    static Data Entry(std::string key, int deltaAdd, int maxCount = 100, bool fill = false,
+                      int minCount = 0) {
         Data data;
         data.key = std::move(key);
         data.settings.source.source = SourceType::Resources;
@@ -233,7 +236,8 @@ TEST_F(GenericPoolTest, TheFirstRegistrationOfAKeyWins) {
 
 TEST_F(GenericPoolTest, RegisteredSourcesFillThemselvesWithTheirInitialCount) {
     GameObjectPool& pool = MakePool();
-    pool.AddLink("hail", PrefabTemplate{"Hail", [](eng::GameObject& root) { root.AddComponent<Flake>(); }}, 2);
+    pool.AddLink("hail", PrefabTemplate{"Hail", [](eng::GameObject& root) { root.AddComponent<Flake>(); }},
+                 2);
     ASSERT_EQ(Queued(pool), 2u) << "a template handed over needs no load";
     pool.AddAddressable("snow", SnowAddress, 1);
     EXPECT_EQ(built, 0);

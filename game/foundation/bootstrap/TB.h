@@ -1,0 +1,86 @@
+#pragma once
+// The bootstrap component of the first scene. It gives the device a player hash, runs the
+// bootstrap scene's context by hand, holds the game back until the privacy policy is accepted,
+// starts the application analytics and then swaps location scenes behind a screen-covering
+// overlay, following the actual location key.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+#include "engine/di/Deps.h"
+#include "engine/rx/CompositeDisposable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
+#include "engine/storage/KeyValueStorage.h"
+#include "game/foundation/bootstrap/IActualLocationProvider.h"
+#include "game/foundation/bootstrap/LocationSceneSettings.h"
+#include "game/foundation/contracts/IApplicationEventsService.h"
+#include "game/foundation/contracts/IPopup.h"
+
+namespace eng {
+class CanvasGroup;
+class Scene;
+class Text;
+namespace di {
+class SceneContext;
+}
+} // namespace eng
+
+namespace game {
+
+class TB final : public eng::Component {
+public:
+    static constexpr const char* HashKey = "__player_internal_hash__";
+    static constexpr const char* PrivacyKey = "__pp_accept__";
+    static constexpr int HashMin = -8567;
+    static constexpr int HashMaxExclusive = 77428;
+    static constexpr int FramesBeforeUnload = 5;
+    static constexpr int FramesAfterLoad = 20;
+    static constexpr float FadeSeconds = 1.0f;
+
+    using InjectMethod =
+        eng::di::Deps<IApplicationEventsService, IActualLocationProvider, const LocationSceneSettings>;
+    void Construct(std::shared_ptr<IApplicationEventsService> applicationEventsService,
+                   std::shared_ptr<IActualLocationProvider> actualLocationProvider,
+                   std::shared_ptr<const LocationSceneSettings> locationSceneSettings);
+
+    // Scene data, set by the bootstrap scene's builder.
+    eng::di::SceneContext* context = nullptr;
+    IPopup* _popup = nullptr;
+    eng::GameObject* _popupObject = nullptr;
+    eng::CanvasGroup* overlayCanvas = nullptr;
+    // Shown on the overlay when a location key names no scene (the game cannot go on).
+    eng::Text* overlayErrorText = nullptr;
+    // The device's key-value storage (the platform's own, not a service of the context).
+    std::shared_ptr<eng::KeyValueStorage> storage;
+
+    [[nodiscard]] bool HasUserHash() const { return storage->HasKey(HashKey); }
+    [[nodiscard]] int UserHash() const { return storage->GetInt(HashKey, 0); }
+    void SetUserHash(int hash);
+    [[nodiscard]] bool PrivacyPolicyAccepted() const { return storage->GetInt(PrivacyKey, 0) != 0; }
+    void SetPrivacyPolicyAccepted(bool accepted);
+
+    // The location scene loaded last, null until the first load has finished.
+    [[nodiscard]] eng::Scene* LastLocationScene() const { return _lastLocationScene; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    eng::async::Task<> Run(eng::async::CancellationToken token);
+    eng::async::Task<> LoadLocation(LocationSceneSettings::Data data, eng::async::CancellationToken token);
+    void OnLocationKey(const std::string& key);
+    void ShowOverlayError(const std::string& text);
+
+    std::shared_ptr<IApplicationEventsService> _applicationEventsService;
+    std::shared_ptr<IActualLocationProvider> _actualLocationProvider;
+    std::shared_ptr<const LocationSceneSettings> _locationSceneSettings;
+    eng::Scene* _lastLocationScene = nullptr;
+    eng::rx::Subscription _hiddenSubscription;
+    eng::rx::CompositeDisposable _disposables;
+};
+
+} // namespace game

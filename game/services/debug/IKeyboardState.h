@@ -1,0 +1,31 @@
+#pragma once
+// Which keys are held down, as the debug tools read them. The window feeds a KeyboardState from
+// its key events; tests set keys by hand.
+#include <set>
+
+namespace game {
+
+enum class KeyCode { W, A, S, D, Space, LeftControl };
+
+class IKeyboardState {
+public:
+    virtual ~IKeyboardState() = default;
+    [[nodiscard]] virtual bool GetKey(KeyCode key) const = 0;
+};
+
+class KeyboardState final : public IKeyboardState {
+public:
+    [[nodiscard]] bool GetKey(KeyCode key) const override { return _held.contains(key); }
+    void SetKey(KeyCode key, bool held) {
+        if (held)
+            _held.insert(key);
+        else
+            _held.erase(key);
+    }
+    void ReleaseAll() { _held.clear(); }
+
+private:
+    std::set<KeyCode> _held;
+};
+
+} // namespace game
