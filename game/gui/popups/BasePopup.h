@@ -1,0 +1,72 @@
+#pragma once
+// The base of every popup: an identity, a root canvas with nested canvases and particle renderers
+// sorted with it, and the Show and Hide sequences, each wrapped around two overridable steps and
+// announced through four notifications. A step that completes at once lets the whole sequence run
+// within the call.
+#include <string>
+#include <vector>
+
+#include "engine/rx/Subject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
+#include "game/foundation/contracts/IPopup.h"
+
+namespace eng {
+class Canvas;
+class ParticleSystemRenderer;
+} // namespace eng
+
+namespace game {
+
+class BasePopup : public eng::Component, public IPopup {
+public:
+    [[nodiscard]] eng::rx::Observable<IPopup*> OnPopupStartShowing() const override {
+        return _wasPopupStartShowing.AsObservable();
+    }
+    [[nodiscard]] eng::rx::Observable<IPopup*> OnPopupShowed() const override { return _wasPopupShowed.AsObservable(); }
+    [[nodiscard]] eng::rx::Observable<IPopup*> OnPopupStartHiding() const override {
+        return _wasPopupStartHiding.AsObservable();
+    }
+    [[nodiscard]] eng::rx::Observable<IPopup*> OnPopupHidden() const override { return _wasPopupHidden.AsObservable(); }
+    [[nodiscard]] eng::rx::Observable<IPopup*> OnCloseClicked() const override { return WasCloseClicked.AsObservable(); }
+
+    [[nodiscard]] PopupType GetPopupType() const override { return popupType; }
+    [[nodiscard]] eng::Canvas* RootCanvas() override;
+    void SetEnabledCanvases(bool enabled) override;
+    [[nodiscard]] int Order() const override;
+    // Moves the nested canvases and particles with the root, keeping their offsets, onto the
+    // root's sorting layer.
+    void SetOrder(int order) override;
+
+    void Initialize() override;
+    void Deinitialize() override {}
+    [[nodiscard]] eng::async::Task<> Show(bool isImmediately) override;
+    [[nodiscard]] eng::async::Task<> Hide(bool isImmediately) override;
+
+    [[nodiscard]] const std::string& SortingLayerName() const override { return _sortingLayerName; }
+    void SetSortingLayerName(std::string name) override { _sortingLayerName = std::move(name); }
+
+    // Set on the template.
+    PopupType popupType = PopupType::None;
+    std::vector<eng::ObjectRef<eng::Canvas>> innerCanvasList;
+    std::vector<eng::ObjectRef<eng::ParticleSystemRenderer>> particleSystems;
+    bool configureOverrideModeFromPrefab = false;
+
+protected:
+    [[nodiscard]] virtual eng::async::Task<> BeforeShow(bool isImmediately);
+    [[nodiscard]] virtual eng::async::Task<> AfterShow(bool isImmediately);
+    [[nodiscard]] virtual eng::async::Task<> BeforeHide(bool isImmediately);
+    [[nodiscard]] virtual eng::async::Task<> AfterHide(bool isImmediately);
+
+    eng::rx::Subject<IPopup*> WasCloseClicked;
+
+private:
+    eng::rx::Subject<IPopup*> _wasPopupStartShowing;
+    eng::rx::Subject<IPopup*> _wasPopupShowed;
+    eng::rx::Subject<IPopup*> _wasPopupStartHiding;
+    eng::rx::Subject<IPopup*> _wasPopupHidden;
+    eng::ObjectRef<eng::Canvas> _rootCanvas;
+    std::string _sortingLayerName;
+};
+
+} // namespace game

@@ -1,0 +1,71 @@
+#include "game/scenes/Game.h"
+
+#include "engine/async/Task.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "game/foundation/bootstrap/TB.h"
+#include "game/foundation/data/DataMangerInstaller.h"
+#include "game/foundation/events/EventBusInstaller.h"
+#include "game/foundation/features/AvailableFeaturesInstaller.h"
+#include "game/scenes/Scenes.h"
+#include "game/services/analytics/AnalyticsModuleInstaller.h"
+
+namespace game {
+namespace {
+
+// The platform's services, handed to the game as instances.
+class EnvironmentInstaller final : public eng::di::Installer {
+public:
+    explicit EnvironmentInstaller(const GameEnvironment& environment) : _environment(environment) {}
+    void InstallBindings(eng::di::Container& container) override {
+        container.BindInstance(_environment.storage);
+        container.BindInstance(_environment.assets);
+        container.BindInstance(_environment.sdks);
+        container.BindInstance(_environment.analyticsSettings);
+    }
+
+private:
+    const GameEnvironment& _environment;
+};
+
+class AnalyticsInstaller final : public eng::di::Installer {
+public:
+    void InstallBindings(eng::di::Container& container) override { AnalyticsModuleInstaller::Install(container); }
+};
+
+eng::async::Task<> LoadBootstrap(eng::SceneManager* scenes) {
+    auto load = scenes->LoadSceneAsync(Game::BootstrapSceneName);
+    eng::Scene* scene = co_await load;
+    if (scene) scenes->SetActiveScene(scene);
+}
+
+} // namespace
+
+Game::Game(eng::SceneManager& scenes, GameEnvironment environment)
+    : _scenes(scenes), _environment(std::move(environment)) {
+    RegisterScenes(*this);
+}
+
+Game::~Game() { UnregisterScenes(); }
+
+void Game::Start() {
+    _project.AddInstaller(std::make_shared<EnvironmentInstaller>(_environment));
+    _project.AddInstaller(std::make_shared<EventBusInstaller>());
+    _project.AddInstaller(std::make_shared<DataMangerInstaller>());
+    _project.AddInstaller(std::make_shared<AvailableFeaturesInstaller>());
+    _project.AddInstaller(std::make_shared<AnalyticsInstaller>());
+    _project.Run();
+    eng::async::Forget(LoadBootstrap(&_scenes));
+}
+
+TB* Game::Bootstrap() const {
+    eng::Scene* scene = _scenes.GetSceneByName(BootstrapSceneName);
+    if (!scene) return nullptr;
+    for (eng::GameObject* root : scene->RootObjects())
+        if (TB* tb = root->GetComponent<TB>()) return tb;
+    return nullptr;
+}
+
+} // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+// The game as one object: the application-wide services on the project context, the registered
+// scenes, and the bootstrap scene that starts everything.
+//
+//   game::Game game(app, scenes, environment);
+//   game.Start();            // loads the bootstrap scene; TB takes over from there
+#include <memory>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/di/Context.h"
+#include "engine/sdk/SdkSet.h"
+#include "engine/storage/KeyValueStorage.h"
+#include "game/services/analytics/AnalyticsSettings.h"
+
+namespace eng {
+class SceneManager;
+}
+
+namespace game {
+
+class TB;
+
+// What the platform hands the game.
+struct GameEnvironment {
+    std::shared_ptr<eng::KeyValueStorage> storage;
+    std::shared_ptr<eng::assets::AssetDatabase> assets;
+    std::shared_ptr<eng::sdk::SdkSet> sdks;
+    std::shared_ptr<AnalyticsSettings> analyticsSettings;
+};
+
+class Game {
+public:
+    static constexpr const char* BootstrapSceneName = "Bootstrap";
+
+    Game(eng::SceneManager& scenes, GameEnvironment environment);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Runs the project context and loads the bootstrap scene (done on a later frame).
+    void Start();
+
+    [[nodiscard]] eng::di::ProjectContext& Project() { return _project; }
+    [[nodiscard]] const GameEnvironment& Environment() const { return _environment; }
+    // The bootstrap component once its scene is loaded, else null.
+    [[nodiscard]] TB* Bootstrap() const;
+
+private:
+    eng::SceneManager& _scenes;
+    GameEnvironment _environment;
+    eng::di::ProjectContext _project;
+};
+
+} // namespace game

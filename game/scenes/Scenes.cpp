@@ -1,0 +1,110 @@
+#include "game/scenes/Scenes.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Log.h"
+#include "engine/di/Context.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/bootstrap/LocationSceneSettings.h"
+#include "game/foundation/bootstrap/TB.h"
+#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/installers/ApplicationConfigsInstaller.h"
+#include "game/foundation/installers/ConfigsInstaller.h"
+#include "game/foundation/installers/LocationDataInstaller.h"
+#include "game/foundation/installers/PopupsListenerInstaller.h"
+#include "game/gui/ui/Button.h"
+#include "game/scenes/Game.h"
+#include "game/scenes/UiBuilder.h"
+#include "game/services/analytics/application/InitialAnalyticsMonoInstaller.h"
+#include "game/ui/popups/privacy/PrivacyPopupController.h"
+
+namespace game {
+namespace {
+
+constexpr const char* RewardIconsAddress = "common/RewardIconsProvider";
+const eng::Color OverlayColour{0.08f, 0.11f, 0.16f, 1};
+const eng::Color PanelColour{0.86f, 0.9f, 0.95f, 1};
+const eng::Color AcceptColour{0.25f, 0.55f, 0.85f, 1};
+
+PrivacyPopupController& BuildPrivacyPopup(eng::Scene& scene) {
+    eng::GameObject& root = UiBuilder::CanvasRoot(scene, "PrivacyPopup", 1100);
+    auto& popup = root.AddComponent<PrivacyPopupController>();
+    eng::GameObject& dim = UiBuilder::Rect(root, "Dim");
+    UiBuilder::AddImage(dim, {0, 0, 0, 0.6f});
+    eng::GameObject& panel = UiBuilder::Rect(root, "Panel", {0.1f, 0.3f}, {0.9f, 0.7f});
+    UiBuilder::AddImage(panel, PanelColour, "privacy-panel");
+    eng::GameObject& text = UiBuilder::Rect(panel, "Text", {0.05f, 0.35f}, {0.95f, 0.95f});
+    UiBuilder::AddText(text,
+                       "Thawline keeps your progress on this device and reports how the game is played. "
+                       "Read the <color=#3b82f6>privacy policy</color> and the <color=#3b82f6>terms</color>.",
+                       32, eng::Color::Black());
+    eng::GameObject& close = UiBuilder::Rect(panel, "Accept", {0.3f, 0.08f}, {0.7f, 0.28f});
+    UiBuilder::AddImage(close, AcceptColour, "button-accept");
+    popup.closeButton = &close.AddComponent<Button>();
+    eng::GameObject& label = UiBuilder::Rect(close, "Label");
+    UiBuilder::AddText(label, "Accept", 36);
+    return popup;
+}
+
+void BuildBootstrapScene(Game& game, eng::Scene& scene) {
+    auto& assets = *game.Environment().assets;
+
+    eng::GameObject& contextObject = scene.CreateRoot("BootstrapContext");
+    auto& context = contextObject.AddComponent<eng::di::SceneContext>();
+    context.SetAutoRun(false);
+    context.AddInstaller(contextObject.AddComponent<ApplicationConfigsInstaller>());
+    auto& locationData = contextObject.AddComponent<LocationDataInstaller>();
+    locationData.sceneSettings = ConfigLoader::Load<LocationSceneSettings>(assets, LocationSceneSettings::Address);
+    context.AddInstaller(locationData);
+    context.AddInstaller(contextObject.AddComponent<PopupsListenerInstaller>());
+    auto configs = std::make_shared<ConfigsInstaller>();
+    configs->rewardIconsProvider = ConfigLoader::Load<RewardIconsProvider>(assets, RewardIconsAddress);
+    context.AddInstaller(configs);
+    context.AddInstaller(contextObject.AddComponent<InitialAnalyticsMonoInstaller>());
+    // GuiManagerInstaller (GuiManager, PopupsController, ScreensController, IUiCameraProvider)
+    // joins this context with the GUI manager.
+
+    scene.CreateRoot("EventSystem").AddComponent<eng::EventSystem>();
+
+    eng::GameObject& overlayRoot = UiBuilder::CanvasRoot(scene, "Overlay", 1000);
+    auto& overlay = overlayRoot.AddComponent<eng::CanvasGroup>();
+    UiBuilder::AddImage(overlayRoot, OverlayColour, "overlay");
+    eng::GameObject& error = UiBuilder::Rect(overlayRoot, "Error", {0.1f, 0.45f}, {0.9f, 0.55f});
+    eng::Text& errorText = UiBuilder::AddText(error, "", 36, {1, 0.45f, 0.4f, 1});
+
+    PrivacyPopupController& popup = BuildPrivacyPopup(scene);
+
+    eng::GameObject& tbObject = scene.CreateRoot("TB");
+    auto& tb = tbObject.AddComponent<TB>();
+    tb.context = &context;
+    tb._popup = &popup;
+    tb._popupObject = &popup.gameObject();
+    tb.overlayCanvas = &overlay;
+    tb.overlayErrorText = &errorText;
+    tb.storage = game.Environment().storage;
+}
+
+} // namespace
+
+void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
+    eng::GameObject& root = scene.CreateRoot("LocationContext");
+    auto& context = root.AddComponent<eng::di::SceneContext>();
+    if (TB* tb = game.Bootstrap(); tb && tb->context) context.SetParent(*tb->context);
+    (void)locationId;
+}
+
+void RegisterScenes(Game& game) {
+    eng::SceneRegistry::Register(Game::BootstrapSceneName, [&game](eng::Scene& scene) { BuildBootstrapScene(game, scene); });
+    eng::SceneRegistry::Register("Location-1", [&game](eng::Scene& scene) { BuildLocationScene(game, scene, "location-1"); });
+}
+
+void UnregisterScenes() {
+    eng::SceneRegistry::Unregister(Game::BootstrapSceneName);
+    eng::SceneRegistry::Unregister("Location-1");
+}
+
+} // namespace game

@@ -1,0 +1,22 @@
+#include "game/scenes/installers/ECSInstaller.h"
+
+#include "engine/di/Container.h"
+#include "game/ecs/context/EcsContext.h"
+#include "game/foundation/contracts/DeltaTimeProvider.h"
+#include "game/foundation/contracts/FurnaceModeProvider.h"
+#include "game/foundation/events/UiInputBus.h"
+
+namespace game {
+
+void ECSInstaller::InstallBindings(eng::di::Container& container) {
+    UiInputBus::Initialize(*container.Resolve<IEventBusesProvider>());
+    container.Bind<DeltaTimeProvider>().As<IDeltaTimeProvider, IDeterminatedDeltaTimeProvider>().AsSingle();
+    container.Bind<FurnaceModeProvider>().As<IFurnaceModeProvider>().AsSingle();
+    // ReadyToProcessManufactures joins here with the manufacture indicators.
+    container.Bind<EcsContext>()
+        .As<IEcsContext, eng::di::IInitializable, eng::rx::IDisposable>()
+        .AsSingle()
+        .WithArguments(&container);
+}
+
+} // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+#include "engine/di/MonoInstaller.h"
+#include "engine/rx/Disposable.h"
+
+namespace game {
+
+class ResourcesGiver;
+
+// The location's services. Services of subsystems not built yet are named where they join.
+class LocationInstaller final : public eng::di::MonoInstaller, public eng::rx::IDisposable {
+public:
+    void InstallBindings(eng::di::Container& container) override;
+    // With the location context: takes the resource giver out of the debug console.
+    void Dispose() override;
+
+private:
+    std::shared_ptr<ResourcesGiver> _giver;
+};
+
+} // namespace game

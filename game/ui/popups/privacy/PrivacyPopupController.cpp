@@ -1,0 +1,37 @@
+#include "game/ui/popups/privacy/PrivacyPopupController.h"
+
+#include "engine/core/Device.h"
+#include "game/gui/ui/Button.h"
+
+namespace game {
+
+void PrivacyPopupController::OnClickUrl(const std::string& s) {
+    for (const Data& entry : urls) {
+        if (entry.LinkId != s) continue;
+        eng::Device::OpenUrl(entry.URL);
+        return;
+    }
+}
+
+eng::async::Task<> PrivacyPopupController::BeforeShow(bool isImmediately) {
+    _disposable.Clear();
+    auto base = BasePopup::BeforeShow(isImmediately);
+    co_await base;
+}
+
+eng::async::Task<> PrivacyPopupController::AfterShow(bool isImmediately) {
+    auto base = BasePopup::AfterShow(isImmediately);
+    co_await base;
+    if (closeButton)
+        closeButton->OnClick()
+            .Subscribe([this](const eng::rx::Unit&) { eng::async::Forget(Hide(false)); })
+            .AddTo(_disposable);
+}
+
+eng::async::Task<> PrivacyPopupController::BeforeHide(bool isImmediately) {
+    _disposable.Clear();
+    auto base = BasePopup::BeforeHide(isImmediately);
+    co_await base;
+}
+
+} // namespace game

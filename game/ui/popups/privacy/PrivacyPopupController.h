@@ -1,0 +1,37 @@
+#pragma once
+// The privacy policy, shown by the bootstrap at the first start until the player closes it; closing
+// it is the acceptance. Links in the policy text open their pages in the device's browser.
+#include <string>
+#include <vector>
+
+#include "engine/rx/CompositeDisposable.h"
+#include "game/gui/popups/BasePopup.h"
+
+namespace game {
+
+class Button;
+
+class PrivacyPopupController final : public BasePopup {
+public:
+    struct Data {
+        std::string LinkId;
+        std::string URL;
+    };
+
+    // Opens the page of the first link entry with that id; an unknown id does nothing.
+    void OnClickUrl(const std::string& s);
+
+    // Set on the template.
+    Button* closeButton = nullptr;
+    std::vector<Data> urls;
+
+protected:
+    [[nodiscard]] eng::async::Task<> BeforeShow(bool isImmediately) override;
+    [[nodiscard]] eng::async::Task<> AfterShow(bool isImmediately) override;
+    [[nodiscard]] eng::async::Task<> BeforeHide(bool isImmediately) override;
+
+private:
+    eng::rx::CompositeDisposable _disposable;
+};
+
+} // namespace game
