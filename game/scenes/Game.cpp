@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "game/board/model/GemInstaller.h"
+#include "game/board/model/ZelInstaller.h"
 #include "game/foundation/bootstrap/TB.h"
 #include "game/foundation/data/DataMangerInstaller.h"
 #include "game/foundation/events/EventBusInstaller.h"
@@ -56,6 +58,8 @@ void Game::Start() {
     _project.AddInstaller(std::make_shared<DataMangerInstaller>());
     _project.AddInstaller(std::make_shared<AvailableFeaturesInstaller>());
     _project.AddInstaller(std::make_shared<AnalyticsInstaller>());
+    _project.AddInstaller(std::make_shared<ZelInstaller>());
+    _project.AddInstaller(std::make_shared<GemInstaller>());
     _project.Run();
     eng::async::Forget(LoadBootstrap(&_scenes));
 }

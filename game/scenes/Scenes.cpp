@@ -19,6 +19,9 @@
 #include "game/gui/ui/Button.h"
 #include "game/scenes/Game.h"
 #include "game/scenes/UiBuilder.h"
+#include "game/scenes/installers/ECSInstaller.h"
+#include "game/scenes/installers/LocationConfigInstaller.h"
+#include "game/scenes/installers/LocationInstaller.h"
 #include "game/services/analytics/application/InitialAnalyticsMonoInstaller.h"
 #include "game/ui/popups/privacy/PrivacyPopupController.h"
 
@@ -26,6 +29,7 @@ namespace game {
 namespace {
 
 constexpr const char* RewardIconsAddress = "common/RewardIconsProvider";
+constexpr const char* StatusesAddress = "common/StatusesContainer";
 const eng::Color OverlayColour{0.08f, 0.11f, 0.16f, 1};
 const eng::Color PanelColour{0.86f, 0.9f, 0.95f, 1};
 const eng::Color AcceptColour{0.25f, 0.55f, 0.85f, 1};
@@ -91,10 +95,21 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
 } // namespace
 
 void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
+    auto& assets = *game.Environment().assets;
     eng::GameObject& root = scene.CreateRoot("LocationContext");
     auto& context = root.AddComponent<eng::di::SceneContext>();
     if (TB* tb = game.Bootstrap(); tb && tb->context) context.SetParent(*tb->context);
-    (void)locationId;
+
+    auto& config = root.AddComponent<LocationConfigInstaller>();
+    config.locationConfig = ConfigLoader::Load<LocationConfig>(assets, std::string(locationId) + "/LocationConfig");
+    context.AddInstaller(config);
+    auto& statuses = root.AddComponent<StatusInstaller>();
+    statuses._statusesContainer = ConfigLoader::Load<StatusesContainer>(assets, StatusesAddress);
+    context.AddInstaller(statuses);
+    context.AddInstaller(root.AddComponent<ECSInstaller>());
+    context.AddInstaller(root.AddComponent<LocationInstaller>());
+    // BoardInstaller, TaskInstaller, QuestsInstaller, the stars and location-analytics installers,
+    // ColonistsInstaller, BearInstaller and LocationsNotificationInstaller join with their subsystems.
 }
 
 void RegisterScenes(Game& game) {

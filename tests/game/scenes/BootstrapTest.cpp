@@ -108,13 +108,13 @@ class TwoLocations {
 public:
     TwoLocations() {
         root = std::filesystem::temp_directory_path() / ("thaw-bootstrap-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "common");
-        std::ofstream(root / "common/LocationSceneSettings.json") << R"({"$asset":"LocationSceneSettings",
+        std::filesystem::remove_all(root);
+        std::filesystem::copy(eng::assets::AssetDatabase::DefaultContentRoot(), root,
+                              std::filesystem::copy_options::recursive);
+        std::ofstream(root / "common/LocationSceneSettings.json", std::ios::trunc) << R"({"$asset":"LocationSceneSettings",
             "locationAssociation":[{"locationKey":"location-1","sceneName":"Location-1"},
                                    {"locationKey":"location-2","sceneName":"Location-2"}],
             "defaultLocation":"location-1"})";
-        std::filesystem::copy_file(eng::assets::AssetDatabase::DefaultContentRoot() / "common/RewardIconsProvider.json",
-                                   root / "common/RewardIconsProvider.json");
     }
     ~TwoLocations() { std::filesystem::remove_all(root); }
     std::filesystem::path root;

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/debug/DebugConsole.h"
+#include "engine/di/Container.h"
+#include "engine/di/Context.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/board/model/IGemService.h"
+#include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
+#include "game/foundation/bootstrap/TB.h"
+#include "game/scenes/installers/ResourcesGiver.h"
+#include "tests/game/scenes/GameFixture.h"
+
+using namespace game;
+
+namespace {
+
+eng::di::Container* LocationContainer(test::GameFixture& f) {
+    eng::Scene* scene = f.scenes.GetSceneByName("Location-1");
+    if (!scene) return nullptr;
+    for (eng::GameObject* root : scene->RootObjects())
+        if (auto* context = root->GetComponent<eng::di::SceneContext>()) return context->GetContainer();
+    return nullptr;
+}
+
+} // namespace
+
+TEST(LocationCompositionTest, TheResourceGiverLivesWithTheLocation) {
+    test::GameFixture f;
+    f.storage->SetInt(TB::PrivacyKey, 1);
+    f.game->Start();
+    f.Frames(100);
+    eng::di::Container* location = LocationContainer(f);
+    ASSERT_NE(location, nullptr);
+
+    auto& buffers = location->Resolve<IEcsContext>()->Contexts().resourcesBuffer;
+    ResourcesBufferEntity* wood = buffers.CreateEntity();
+    wood->Add<ResourcesBufferKey>(std::string(ResourcesGiver::WoodBuffer));
+    wood->Add<ResourcesCountComponent>(600000.0);
+    auto gems = location->Resolve<IGemService>();
+    const float before = gems->Gems().Value();
+
+    using Console = eng::debug::DebugConsole;
+    ASSERT_TRUE(Console::Invoke(ResourcesGiver::Category, "GiveWood"));
+    EXPECT_DOUBLE_EQ(wood->Get<ResourcesCountComponent>().Value, 500000);
+    ASSERT_TRUE(Console::Invoke(ResourcesGiver::Category, "Add500KWood"));
+    EXPECT_DOUBLE_EQ(wood->Get<ResourcesCountComponent>().Value, 1000000);
+    ASSERT_TRUE(Console::Invoke(ResourcesGiver::Category, "GiveGems"));
+    EXPECT_FLOAT_EQ(gems->Gems().Value(), before + 20);
+
+    // Destroying the location context takes the giver out of the console.
+    eng::Destroy(f.scenes.GetSceneByName("Location-1")->RootObjects().front());
+    f.Frames(1);
+    EXPECT_FALSE(Console::Invoke(ResourcesGiver::Category, "GiveGems"));
+}
