@@ -1,6 +1,7 @@
 #include "engine/assets/AssetDatabase.h"
 
-#include <cxxabi.h>
+#include "engine/core/TypeName.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,11 +17,7 @@ namespace eng::assets {
 namespace {
 
 std::string Demangle(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
+    return eng::TypeName(type);
 }
 
 // Addresses stay inside the content root: relative, no "..", no empty steps.

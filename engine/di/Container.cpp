@@ -1,6 +1,7 @@
 #include "engine/di/Container.h"
 
-#include <cxxabi.h>
+#include "engine/core/TypeName.h"
+
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,11 +15,7 @@ namespace eng::di {
 namespace detail {
 
 std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
+    return eng::TypeName(type);
 }
 
 } // namespace detail

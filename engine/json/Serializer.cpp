@@ -1,8 +1,9 @@
 #include "engine/json/Serializer.h"
 
+#include "engine/core/TypeName.h"
+
 #include <charconv>
 #include <cstdlib>
-#include <cxxabi.h>
 
 namespace eng::json {
 
@@ -11,11 +12,7 @@ void Serializer::Fail(std::string message) { throw JsonError(std::move(message))
 namespace detail {
 
 std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
+    return eng::TypeName(type);
 }
 
 double ShortestFloat(float value) {

@@ -1,6 +1,7 @@
 #include "engine/scene/Lifecycle.h"
 
-#include <cxxabi.h>
+#include "engine/core/TypeName.h"
+
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,11 +18,7 @@ namespace {
 
 std::string ClassName(const Component& component) {
     const std::type_info& type = typeid(component);
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
+    return eng::TypeName(type);
 }
 
 // A callback that throws is reported with its class and object, and the frame goes on.

@@ -1,16 +1,14 @@
 #include "game/ecs/extensions/ClassName.h"
 
+#include "engine/core/TypeName.h"
+
 #include <cstdlib>
-#include <cxxabi.h>
 #include <string_view>
 
 namespace game {
 
 std::string UnqualifiedClassName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
+    std::string name = eng::TypeName(type);
     // The last scope of the name, ignoring scopes inside template arguments.
     int depth = 0;
     size_t start = 0;
