@@ -40,14 +40,14 @@ PrivacyPopupController& BuildPrivacyPopup(eng::Scene& scene) {
     eng::GameObject& dim = UiBuilder::Rect(root, "Dim");
     UiBuilder::AddImage(dim, {0, 0, 0, 0.6f});
     eng::GameObject& panel = UiBuilder::Rect(root, "Panel", {0.1f, 0.3f}, {0.9f, 0.7f});
-    UiBuilder::AddImage(panel, PanelColour, "privacy-panel");
-    eng::GameObject& text = UiBuilder::Rect(panel, "Text", {0.05f, 0.35f}, {0.95f, 0.95f});
-    UiBuilder::AddText(text,
-                       "Thawline keeps your progress on this device and reports how the game is played. "
-                       "Read the <color=#3b82f6>privacy policy</color> and the <color=#3b82f6>terms</color>.",
-                       32, eng::Color::Black());
+    UiBuilder::AddImage(panel, PanelColour);
+    eng::GameObject& text = UiBuilder::Rect(panel, "Text", {0.05f, 0.6f}, {0.95f, 0.9f});
+    UiBuilder::AddText(text, "Thawline keeps your progress on this device", 30, eng::Color::Black());
+    eng::GameObject& links = UiBuilder::Rect(panel, "Links", {0.05f, 0.3f}, {0.95f, 0.5f});
+    UiBuilder::AddText(links, "<color=#1d4ed8>privacy policy</color> and <color=#1d4ed8>terms</color>", 30,
+                       eng::Color::Black());
     eng::GameObject& close = UiBuilder::Rect(panel, "Accept", {0.3f, 0.08f}, {0.7f, 0.28f});
-    UiBuilder::AddImage(close, AcceptColour, "button-accept");
+    UiBuilder::AddImage(close, AcceptColour);
     popup.closeButton = &close.AddComponent<Button>();
     eng::GameObject& label = UiBuilder::Rect(close, "Label");
     UiBuilder::AddText(label, "Accept", 36);
@@ -76,7 +76,7 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
 
     eng::GameObject& overlayRoot = UiBuilder::CanvasRoot(scene, "Overlay", 1000);
     auto& overlay = overlayRoot.AddComponent<eng::CanvasGroup>();
-    UiBuilder::AddImage(overlayRoot, OverlayColour, "overlay");
+    UiBuilder::AddImage(overlayRoot, OverlayColour);
     eng::GameObject& error = UiBuilder::Rect(overlayRoot, "Error", {0.1f, 0.45f}, {0.9f, 0.55f});
     eng::Text& errorText = UiBuilder::AddText(error, "", 36, {1, 0.45f, 0.4f, 1});
 

@@ -41,6 +41,7 @@ eng::Text& AddText(eng::GameObject& object, std::string text, int fontSize, eng:
     label.SetFontSize(fontSize);
     label.SetColor(color);
     label.SetRaycastTarget(false);
+    label.SetAlignment(eng::TextAnchor::MiddleCenter);
     return label;
 }
 
