@@ -22,6 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdk/JsonLinesSdkCallSink.h"
 #include "engine/sdk/StandInSdks.h"
+#include "game/board/wiring/BoardSandbox.h"
 #include "game/scenes/Game.h"
 #include "game/services/analytics/AnalyticsSettings.h"
 
@@ -40,6 +41,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<std::string> input;
     std::optional<std::string> font;
+    std::optional<std::string> scene;
 };
 
 // Null with an error line when the file cannot be used; an empty list when there is none.
@@ -60,8 +62,20 @@ struct Session {
         environment.assets = std::make_shared<eng::assets::AssetDatabase>();
         environment.sdks = std::make_shared<eng::sdk::SdkSet>(sdks.Set());
         environment.analyticsSettings = std::make_shared<game::AnalyticsSettings>(game::AnalyticsSettings::Load(dataDir));
+        if (options.scene) game::RegisterBoardSandbox(environment.storage, environment.assets);
         game = std::make_unique<game::Game>(scenes, std::move(environment));
-        game->Start();
+        if (options.scene)
+            eng::async::Forget(LoadScene(&scenes, *options.scene));
+        else
+            game->Start();
+    }
+    ~Session() { game::UnregisterBoardSandbox(); }
+
+    // --scene: the named scene in place of the game's bootstrap.
+    static eng::async::Task<> LoadScene(eng::SceneManager* manager, std::string name) {
+        auto load = manager->LoadSceneAsync(std::move(name));
+        eng::Scene* scene = co_await load;
+        if (scene) manager->SetActiveScene(scene);
     }
 
     std::filesystem::path dataDir;
@@ -126,6 +140,7 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot, "PNG of the screen after --frames N (window)");
     cli.add_option("--input", options.input, "replay the pointer actions of a JSON file");
     cli.add_option("--font", options.font, "TrueType font for the window's texts");
+    cli.add_option("--scene", options.scene, "load this scene in place of the game's bootstrap (board-sandbox)");
     CLI11_PARSE(cli, argc, argv);
 
     std::signal(SIGINT, OnStopSignal);

@@ -1,0 +1,131 @@
+#include "game/board/generators/TimerService.h"
+
+#include <utility>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/rx/Sources.h"
+#include "game/board/model/BoardConfigExtensions.h"
+
+namespace game {
+
+TimerService::TimerService(std::shared_ptr<IBoardService> boardService, std::shared_ptr<IDataManager> dataManager,
+                           std::shared_ptr<IEventBusesProvider> eventBusesProvider, LocationIdWrapper locationId)
+    : _boardService(std::move(boardService)), _dataManager(std::move(dataManager)),
+      _eventBusesProvider(std::move(eventBusesProvider)), _locationId(locationId.Value()) {
+    _saveModel = _dataManager->GetObject<TimerSaveModel>(StorageKey(_locationId), TimerSaveModel{});
+    if (!eng::App::HasCurrent()) return;
+    eng::rx::OnApplicationPause()
+        .Subscribe([this](bool paused) {
+            if (!paused) RestoreLoadedTimers();
+        })
+        .AddTo(_disposables);
+}
+
+TimerService::~TimerService() { Dispose(); }
+
+const GeneratorModel* TimerService::LevelModel(const std::string& boardId,
+                                               std::shared_ptr<const BoardConfigDto>& board) const {
+    const auto property = _boardService->LoadBoard(boardId);
+    board = property ? property->Value() : nullptr;
+    if (!board) {
+        eng::Log::Error("Generator timer: board {0} is unknown", boardId);
+        return nullptr;
+    }
+    const GeneratorModel* model = GetCurrentGeneratorModel(*board);
+    if (!model) eng::Log::Error("Generator timer: board {0} has no generator model for level {1}", boardId, board->Level());
+    return model;
+}
+
+TimerModel* TimerService::FindTimerModel(const std::string& boardId) {
+    for (TimerModel& model : _saveModel.Timers)
+        if (model.BoardId == boardId) return &model;
+    return nullptr;
+}
+
+TimerModel& TimerService::GetTimerModel(const std::string& boardId, const GeneratorModel& levelModel) {
+    if (TimerModel* found = FindTimerModel(boardId)) return *found;
+    _saveModel.Timers.push_back(_timerHelper.CreateNewTimerModel(boardId, levelModel));
+    Save();
+    return _saveModel.Timers.back();
+}
+
+std::shared_ptr<TimerDTO> TimerService::LoadTimer(const std::string& boardId) {
+    if (const auto live = _timers.find(TimerKey{boardId}); live != _timers.end()) return live->second->ToDto();
+    std::shared_ptr<const BoardConfigDto> board;
+    const GeneratorModel* levelModel = LevelModel(boardId, board);
+    if (!levelModel) return nullptr;
+    auto timer = _timerHelper.RestoreTimer(*levelModel, GetTimerModel(boardId, *levelModel));
+    Save();
+    _timers.emplace(TimerKey{boardId}, timer);
+    _boardService->LoadBoard(boardId)
+        ->Skip(1)
+        .Subscribe([this, boardId](const std::shared_ptr<const BoardConfigDto>& changed) {
+            OnBoardChanged(boardId, changed);
+        })
+        .AddTo(_disposables);
+    return timer->ToDto();
+}
+
+void TimerService::OnBoardChanged(const std::string& boardId, const std::shared_ptr<const BoardConfigDto>& board) {
+    const auto live = _timers.find(TimerKey{boardId});
+    TimerModel* model = FindTimerModel(boardId);
+    if (live == _timers.end() || !model || !board) return;
+    const GeneratorModel* levelModel = GetCurrentGeneratorModel(*board);
+    if (!levelModel) {
+        eng::Log::Error("Generator timer: board {0} has no generator model for level {1}", boardId, board->Level());
+        return;
+    }
+    _timerHelper.UpdateTimerModel(*live->second, *model, *levelModel);
+    Save();
+}
+
+void TimerService::IncreaseCapacity(const std::string& boardId, int capacity) {
+    const auto live = _timers.find(TimerKey{boardId});
+    TimerModel* model = FindTimerModel(boardId);
+    if (live == _timers.end() || !model) {
+        eng::Log::Error("Generator timer of board {0} changed before it was loaded", boardId);
+        return;
+    }
+    Timer& timer = *live->second;
+    _timerHelper.IncreaseCapacity(timer, *model, capacity);
+    if (timer.CurrentCapacity.Value() <= 0) _eventBusesProvider->DefaultWritable().Send(BoardCantBeGenerated, boardId);
+    Save();
+}
+
+void TimerService::Tick() {
+    if (_disposed) return;
+    const float delta = eng::App::HasCurrent() ? static_cast<float>(eng::App::Current().Time().deltaTime) : 0.0f;
+    for (auto& [key, timer] : _timers) {
+        if (timer->CurrentCapacity.Value() == timer->MaxCapacity.Value()) continue;
+        if (TimerModel* model = FindTimerModel(key.BoardId)) _timerHelper.IncreaseRestoreRate(*timer, *model, -delta);
+    }
+    Save();
+}
+
+void TimerService::RestoreLoadedTimers() {
+    for (auto& [key, timer] : _timers) {
+        std::shared_ptr<const BoardConfigDto> board;
+        const GeneratorModel* levelModel = LevelModel(key.BoardId, board);
+        TimerModel* model = FindTimerModel(key.BoardId);
+        if (!levelModel || !model) continue;
+        const auto restored = _timerHelper.RestoreTimer(*levelModel, *model);
+        timer->CurrentRestoreRate.SetValue(restored->CurrentRestoreRate.Value());
+        timer->CurrentCapacity.SetValue(restored->CurrentCapacity.Value());
+    }
+    Save();
+}
+
+void TimerService::Save() {
+    _dataManager->SetObject(StorageKey(_locationId), _saveModel, true);
+}
+
+void TimerService::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    _disposables.Dispose();
+    for (auto& [key, timer] : _timers)
+        timer->Dispose();
+}
+
+} // namespace game

@@ -1,0 +1,310 @@
+#include "game/board/instructions/BoardDispatcher.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "game/board/instructions/BoardProcessor.h"
+#include "game/board/instructions/IElementView.h"
+#include "game/board/instructions/InstructionsHandlerFactory.h"
+
+namespace game {
+namespace {
+
+using eng::async::Task;
+
+void AddBoardIds(std::vector<std::string>& boardIds, const Instructions& instructions) {
+    for (const auto& instruction : instructions) {
+        if (!instruction) continue;
+        if (std::find(boardIds.begin(), boardIds.end(), instruction->BoardId()) == boardIds.end())
+            boardIds.push_back(instruction->BoardId());
+    }
+}
+
+template <typename Boards>
+std::shared_ptr<BoardConfigSerializable> FindBoard(const Boards& boards, const std::string& boardId) {
+    for (const auto& board : boards)
+        if (board->BoardId == boardId) return board;
+    return nullptr;
+}
+
+bool IsOpen(const std::shared_ptr<bool>& alive, IBoardView* view) {
+    return alive && *alive && !view->ViewObject().DestroyRequested();
+}
+
+} // namespace
+
+BoardDispatcher::BoardDispatcher(std::shared_ptr<IBoardConfigProvider> boardConfigProvider,
+                                 std::shared_ptr<IElementsConfigProvider> elementsConfigProvider,
+                                 std::shared_ptr<IElementsChainProvider> elementsChainProvider,
+                                 std::shared_ptr<IBoardService> boardService,
+                                 std::shared_ptr<ITimerService> timerService,
+                                 std::shared_ptr<IEnergyProvider> energyProvider,
+                                 std::shared_ptr<IEnergyDecrementService> energyDecrementService,
+                                 std::shared_ptr<IEventBusesProvider> eventBusesProvider,
+                                 std::shared_ptr<IAlreadyViewedElementsWritable> alreadyViewedElementsWritable,
+                                 std::shared_ptr<IActiveBuildingsGUIDProvider> activeBuildingsGUIDProvider,
+                                 std::shared_ptr<eng::assets::AssetDatabase> assets,
+                                 TemplateReference boardViewTemplate)
+    : _boardConfigProvider(std::move(boardConfigProvider)), _elementsConfigProvider(std::move(elementsConfigProvider)),
+      _elementsChainProvider(std::move(elementsChainProvider)), _boardService(std::move(boardService)),
+      _timerService(std::move(timerService)), _energyProvider(std::move(energyProvider)),
+      _energyDecrementService(std::move(energyDecrementService)), _eventBusesProvider(std::move(eventBusesProvider)),
+      _alreadyViewedElementsWritable(std::move(alreadyViewedElementsWritable)),
+      _activeBuildingsGUIDProvider(std::move(activeBuildingsGUIDProvider)), _assets(std::move(assets)),
+      _boardViewTemplate(std::move(boardViewTemplate)),
+      _processor(std::make_shared<BoardProcessor>(_elementsChainProvider, _boardService)) {}
+
+// ---- the queue of calls ---------------------------------------------------------------------
+
+Task<> BoardDispatcher::ApplyInstructions(Instructions instructions) {
+    if (instructions.empty()) return {};
+    return Enqueue(PendingCall{std::move(instructions), {}, nullptr, {}});
+}
+
+Task<Instructions> BoardDispatcher::ApplyInstructionsInTurn(InstructionsBuilder build) {
+    auto built = std::make_shared<Instructions>();
+    const Task<> call = Enqueue(PendingCall{{}, std::move(build), built, {}});
+    co_await call;
+    co_return *built;
+}
+
+Task<> BoardDispatcher::Enqueue(PendingCall call) {
+    Task<> done = call.done.GetTask();
+    _pending.push_back(std::move(call));
+    if (!_draining) {
+        _draining = true;
+        eng::async::Forget(Drain(this, weak_from_this().lock()));
+    }
+    return done;
+}
+
+Task<> BoardDispatcher::Drain(BoardDispatcher* self, std::shared_ptr<BoardDispatcher> keepAlive) {
+    // keepAlive holds the dispatcher while a call waits on a view.
+    static_cast<void>(keepAlive);
+    while (!self->_pending.empty()) {
+        PendingCall call = std::move(self->_pending.front());
+        self->_pending.pop_front();
+        std::exception_ptr failure;
+        try {
+            if (call.build) call.instructions = call.build();
+            if (call.built) *call.built = call.instructions;
+            if (!call.instructions.empty()) {
+                const Task<> apply = self->Apply(std::move(call.instructions));
+                co_await apply;
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // Resumes the caller here, before the next call starts: it sees the boards as this call left
+        // them.
+        if (failure)
+            call.done.TrySetException(failure);
+        else
+            call.done.TrySetResult();
+    }
+    self->_draining = false;
+}
+
+// ---- one call -------------------------------------------------------------------------------
+
+BoardDispatcher::Boards BoardDispatcher::WorkingCopies() const {
+    Boards boards;
+    const auto& keys = _activeBuildingsGUIDProvider->GUIds().Items();
+    boards.reserve(keys.size());
+    for (const BoardKey& key : keys) {
+        const auto property = _boardService->LoadBoard(key.BoardId());
+        if (!property || !property->Value()) {
+            eng::Log::Error("Active board {0} is unknown to the board service", key.BoardId());
+            continue;
+        }
+        boards.push_back(property->Value()->ToSerializable());
+    }
+    return boards;
+}
+
+Task<> BoardDispatcher::Apply(Instructions instructions) {
+    const Boards actualBoards = WorkingCopies();
+    std::vector<std::string> boardIds;
+    AddBoardIds(boardIds, instructions);
+    const Task<> applying = ApplyInstructionsInternal(actualBoards, instructions);
+    co_await applying;
+
+    // A wrapper registered while the wrappers are asked waits for the next call.
+    const auto wrappers = _wrappers;
+    for (const auto& registered : wrappers) {
+        const auto wrapper = registered.lock();
+        if (!wrapper) continue;
+        std::vector<std::string> changedBoards;
+        const Instructions follow = wrapper->ProcessNewInstructions(actualBoards, changedBoards);
+        AddBoardIds(boardIds, follow);
+        const Task<> following = ApplyInstructionsInternal(actualBoards, follow);
+        co_await following;
+    }
+
+    for (const std::string& boardId : boardIds)
+        if (const auto board = FindBoard(actualBoards, boardId)) _boardService->UpdateBoard(board);
+}
+
+Task<> BoardDispatcher::ApplyInstructionsInternal(const Boards& actualBoards, const Instructions& instructions) {
+    std::vector<std::string> order;
+    AddBoardIds(order, instructions);
+    for (const std::string& boardId : order) {
+        const auto board = FindBoard(actualBoards, boardId);
+        if (!board) {
+            eng::Log::Error("Board {0} is not active: its instructions are skipped", boardId);
+            continue;
+        }
+        for (const auto& instruction : instructions) {
+            if (!instruction || instruction->BoardId() != boardId) continue;
+            const auto handler = InstructionsHandlerFactory::Create(instruction->Type(), board, _boardService,
+                                                                    _elementsConfigProvider, _assets);
+            if (!handler) {
+                eng::Log::Error("Board {0}: instruction of unknown type {1} skipped", boardId,
+                                static_cast<int>(instruction->Type()));
+                continue;
+            }
+            const BoardViewContainer* container = FindContainer(boardId);
+            IBoardView* view = container ? container->View : nullptr;
+            const eng::async::CancellationToken viewGone = container ? container->Gone : eng::async::CancellationToken();
+            const Task<> execute = handler->Execute(instruction, view, viewGone);
+            co_await execute;
+        }
+    }
+}
+
+void BoardDispatcher::ProvideWrapper(const std::shared_ptr<IInstructionWrapper>& wrapper) {
+    if (!wrapper) return;
+    for (const auto& registered : _wrappers)
+        if (registered.lock() == wrapper) return;
+    _wrappers.push_back(wrapper);
+}
+
+// ---- views ----------------------------------------------------------------------------------
+
+BoardDispatcher::BoardViewContainer* BoardDispatcher::FindContainer(const std::string& boardId) {
+    std::erase_if(_boardViews, [](const BoardViewContainer& container) { return !*container.Alive; });
+    for (BoardViewContainer& container : _boardViews)
+        if (container.Key.BoardId() == boardId && IsOpen(container.Alive, container.View)) return &container;
+    return nullptr;
+}
+
+IBoardView* BoardDispatcher::FindOpenView(const std::string& boardId) {
+    const BoardViewContainer* container = FindContainer(boardId);
+    return container ? container->View : nullptr;
+}
+
+std::shared_ptr<IBoardController> BoardDispatcher::AsController() {
+    if (auto self = weak_from_this().lock()) return self;
+    // Not held by a shared pointer: handed out without ownership.
+    return std::shared_ptr<IBoardController>(std::shared_ptr<void>(), this);
+}
+
+void BoardDispatcher::CloseBoardView(const std::string& boardId) {
+    BoardViewContainer* container = FindContainer(boardId);
+    if (!container) return;
+    eng::Destroy(&container->View->ViewObject());
+    _boardViews.erase(_boardViews.begin() + (container - _boardViews.data()));
+}
+
+void BoardDispatcher::ProvideHintElements(std::vector<std::string> elementIds, const std::string& boardId) {
+    IBoardView* view = nullptr;
+    if (boardId.empty()) {
+        std::erase_if(_boardViews, [](const BoardViewContainer& container) { return !*container.Alive; });
+        for (const BoardViewContainer& container : _boardViews)
+            if (IsOpen(container.Alive, container.View)) {
+                view = container.View;
+                break;
+            }
+    } else {
+        view = FindOpenView(boardId);
+    }
+    if (view) view->ProvideHintElements(std::move(elementIds));
+}
+
+Task<IBoardView*> BoardDispatcher::CreateBoardView(std::string boardId, eng::Vector3 positionInWorld) {
+    return OpenView(this, weak_from_this().lock(), std::move(boardId), positionInWorld);
+}
+
+Task<IBoardView*> BoardDispatcher::OpenView(BoardDispatcher* self, std::shared_ptr<BoardDispatcher> keepAlive,
+                                            std::string boardId, eng::Vector3 positionInWorld) {
+    static_cast<void>(keepAlive);
+    const std::string& address = self->_boardViewTemplate.AssetGUID();
+    eng::GameObject* object = eng::Instantiate(address);
+    if (!object) {
+        eng::Log::Error("Board view template {0} cannot be instantiated: board {1} is not opened", address, boardId);
+        co_return nullptr;
+    }
+    IBoardView* view = object->GetComponent<IBoardView>();
+    const auto defaultConfig = self->_boardConfigProvider->GetDeafultConfig(boardId);
+    if (!view || !defaultConfig) {
+        eng::Log::Error(view ? "Board {1} has no designer board: it is not opened"
+                             : "Board view template {0} has no board view: board {1} is not opened",
+                        address, boardId);
+        eng::Destroy(object);
+        co_return nullptr;
+    }
+    object->transform().SetPosition(positionInWorld);
+    const std::shared_ptr<bool> alive = object->AliveFlag();
+    const eng::async::CancellationToken gone = object->DestroyToken();
+    const eng::Vector2 boardSize{static_cast<float>(defaultConfig->Columns), static_cast<float>(defaultConfig->Lines)};
+
+    const Task<> initialize = view->Initialize(
+        boardSize, self->_timerService, self->_elementsChainProvider, self->AsController(), self->_eventBusesProvider,
+        self->_energyProvider, self->_energyDecrementService, self->_processor, self->_alreadyViewedElementsWritable,
+        self->_boardService, boardId);
+    co_await initialize;
+    if (!IsOpen(alive, view)) co_return nullptr;
+    view->SetupBackground(defaultConfig->BackgroundElements);
+
+    const auto property = self->_boardService->LoadBoard(boardId);
+    if (property && property->Value())
+        eng::async::Forget(Fill(property->Value(), view, self->_elementsConfigProvider, self->_assets));
+    else
+        eng::Log::Error("Board {0} is unknown to the board service: its view stays empty", boardId);
+    self->_boardViews.push_back(BoardViewContainer{BoardKey(boardId), view, alive, gone});
+    co_return view;
+}
+
+Task<> BoardDispatcher::Fill(std::shared_ptr<const BoardConfigDto> board, IBoardView* view,
+                             std::shared_ptr<IElementsConfigProvider> elements,
+                             std::shared_ptr<eng::assets::AssetDatabase> assets) {
+    if (!assets) co_return;
+    eng::GameObject& viewObject = view->ViewObject();
+    const std::shared_ptr<bool> alive = viewObject.AliveFlag();
+    const eng::async::CancellationToken gone = viewObject.DestroyToken();
+    const int count = board->Columns() * board->Lines();
+    for (int id = 0; id < count; ++id) {
+        const auto cell = board->GetCell(id);
+        if (!cell || !cell->Element || cell->Element->ElementId().empty()) continue;
+        const Task<std::shared_ptr<const BoardElementScriptable>> config =
+            elements->GetElementConfig(cell->Element->ElementId());
+        const std::shared_ptr<const BoardElementScriptable> asset = co_await config;
+        if (!IsOpen(alive, view)) co_return;
+        if (!asset) {
+            eng::Log::Error("Board {0}: element {1} of cell {2} is not in the catalogue", board->BoardId(),
+                            cell->Element->ElementId(), cell->Id());
+            continue;
+        }
+        const Task<eng::GameObject*> instantiate = assets->InstantiateAsync(asset->View.AssetGUID(), nullptr, gone);
+        eng::GameObject* created = co_await instantiate;
+        if (!created) continue;
+        if (!IsOpen(alive, view)) {
+            assets->Release(created);
+            co_return;
+        }
+        IElementView* element = created->GetComponent<IElementView>();
+        if (!element) {
+            eng::Log::Error("Element view template {0} of {1} has no element view", asset->View.AssetGUID(), asset->ID());
+            assets->Release(created);
+            continue;
+        }
+        element->Init(cell->Element);
+        eng::async::Forget(view->AddElement(cell->Id(), element, nullptr));
+    }
+}
+
+} // namespace game

@@ -1,0 +1,225 @@
+#include "game/board/wiring/BoardSandbox.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/async/Task.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/di/Context.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/storage/KeyValueStorage.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "game/board/model/ZelInstaller.h"
+#include "game/board/wiring/BoardInputAdapter.h"
+#include "game/board/wiring/BoardInstaller.h"
+#include "game/board/wiring/BoardTemplates.h"
+#include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
+#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/contracts/EnergyProvider.h"
+#include "game/foundation/contracts/LocationConfig.h"
+#include "game/foundation/data/DataMangerInstaller.h"
+#include "game/foundation/events/EventBusInstaller.h"
+
+namespace game {
+namespace {
+
+const eng::Color ButtonColour{0.25f, 0.55f, 0.85f, 1};
+
+// What the location scene and the application would give the board.
+class SandboxInstaller final : public eng::di::Installer {
+public:
+    SandboxInstaller(std::shared_ptr<eng::KeyValueStorage> storage,
+                     std::shared_ptr<eng::assets::AssetDatabase> assets,
+                     std::shared_ptr<const LocationConfig> locationConfig)
+        : _storage(std::move(storage)), _assets(std::move(assets)),
+          _locationConfig(std::move(locationConfig)) {}
+
+    void InstallBindings(eng::di::Container& container) override {
+        container.BindInstance(_storage);
+        container.BindInstance(_assets);
+        container.BindInstance(_locationConfig);
+        auto active = std::make_shared<ActiveBuildingsGUIDProvider>();
+        active->AddKey(BoardSandbox::BoardId);
+        container.BindInstance(active).As<IActiveBuildingsGUIDProvider>();
+        container.Bind<EnergyProvider>()
+            .As<IEnergyProvider, IEnergyDecrementService, eng::rx::IDisposable>()
+            .AsSingle();
+    }
+
+private:
+    std::shared_ptr<eng::KeyValueStorage> _storage;
+    std::shared_ptr<eng::assets::AssetDatabase> _assets;
+    std::shared_ptr<const LocationConfig> _locationConfig;
+};
+
+// Keeps the board square as wide as the screen allows, centred, and the button below it.
+class SandboxLayout final : public eng::Component {
+public:
+    eng::ObjectRef<eng::RectTransform> board;
+    eng::ObjectRef<eng::RectTransform> button;
+
+protected:
+    void Start() override { Apply(); }
+    void Update() override { Apply(); }
+
+private:
+    void Apply() {
+        const float width = static_cast<float>(eng::Screen::Width());
+        const float height = static_cast<float>(eng::Screen::Height());
+        const float side = std::min(width, height * 0.7f);
+        if (eng::RectTransform* rect = board.Get()) rect->SetSizeDelta({side, side});
+        if (eng::RectTransform* rect = button.Get()) {
+            rect->SetSizeDelta({side * 0.4f, side * 0.11f});
+            rect->SetAnchoredPosition({0, -side * 0.5f - side * 0.1f});
+        }
+    }
+};
+
+eng::GameObject& CentredRect(eng::GameObject& parent, std::string name) {
+    eng::GameObject& child = parent.CreateChild(std::move(name));
+    auto& rect = child.AddComponent<eng::RectTransform>();
+    rect.SetAnchorMin({0.5f, 0.5f});
+    rect.SetAnchorMax({0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition({0, 0});
+    return child;
+}
+
+void BuildSandbox(eng::Scene& scene, const std::shared_ptr<eng::KeyValueStorage>& storage,
+                  const std::shared_ptr<eng::assets::AssetDatabase>& assets) {
+    eng::GameObject& contextObject = scene.CreateRoot("BoardSandboxContext");
+    auto& context = contextObject.AddComponent<eng::di::SceneContext>();
+    context.SetParent(nullptr); // its own chain: the sandbox runs without the game's contexts
+    context.AddInstaller(std::make_shared<SandboxInstaller>(
+        storage, assets, ConfigLoader::Load<LocationConfig>(*assets, BoardSandbox::LocationConfigAddress)));
+    context.AddInstaller(contextObject.AddComponent<EventBusInstaller>());
+    context.AddInstaller(contextObject.AddComponent<DataMangerInstaller>());
+    context.AddInstaller(contextObject.AddComponent<ZelInstaller>());
+    auto& boardInstaller = contextObject.AddComponent<BoardInstaller>();
+    boardInstaller.boardViewTemplate = TemplateReference(BoardTemplates::BoardView);
+    boardInstaller._generatorsList =
+        ConfigLoader::Load<GeneratorsList>(*assets, BoardTemplates::GeneratorsListAddress);
+    context.AddInstaller(boardInstaller);
+
+    scene.CreateRoot("EventSystem").AddComponent<eng::EventSystem>();
+
+    eng::GameObject& canvasObject = scene.CreateRoot("BoardCanvas");
+    canvasObject.AddComponent<eng::RectTransform>();
+    canvasObject.AddComponent<eng::Canvas>().SetRenderMode(eng::RenderMode::ScreenSpaceOverlay);
+    auto& link = canvasObject.AddComponent<DumpBoardProvider>();
+    auto& generators = canvasObject.AddComponent<BoardGeneratorProvider>();
+    generators.boardLinkProvider = &link;
+    auto& texture = canvasObject.AddComponent<MergeRendererTextureProvider>();
+
+    eng::GameObject& boardObject = CentredRect(canvasObject, "Board");
+    auto& image = boardObject.AddComponent<eng::RawImage>();
+    auto& adapter = boardObject.AddComponent<BoardInputAdapter>();
+    adapter.boardProvider = &link;
+    adapter.renderRectTransform = boardObject.GetComponent<eng::RectTransform>();
+    adapter.drawer = &image;
+    adapter.rendererTextureProvider = &texture;
+
+    eng::GameObject& buttonObject = CentredRect(canvasObject, "Generate");
+    buttonObject.AddComponent<eng::Image>().SetColor(ButtonColour);
+    auto& button = buttonObject.AddComponent<SandboxGenerateButton>();
+    button.generatorProvider = &generators;
+    button.boardProvider = &link;
+    eng::GameObject& labelObject = buttonObject.CreateChild("Label");
+    auto& labelRect = labelObject.AddComponent<eng::RectTransform>();
+    labelRect.SetAnchorMin({0, 0});
+    labelRect.SetAnchorMax({1, 1});
+    labelRect.SetSizeDelta({0, 0});
+    auto& label = labelObject.AddComponent<eng::Text>();
+    label.SetText("Generate");
+    label.SetFontSize(40);
+    label.SetRaycastTarget(false);
+    label.SetAlignment(eng::TextAnchor::MiddleCenter);
+    button.label = &label;
+
+    auto& layout = canvasObject.AddComponent<SandboxLayout>();
+    layout.board = boardObject.GetComponent<eng::RectTransform>();
+    layout.button = buttonObject.GetComponent<eng::RectTransform>();
+
+    scene.CreateRoot("BoardSandbox").AddComponent<BoardSandboxDriver>();
+}
+
+} // namespace
+
+void RegisterBoardSandbox(std::shared_ptr<eng::KeyValueStorage> storage,
+                          std::shared_ptr<eng::assets::AssetDatabase> assets) {
+    if (!storage || !assets) {
+        eng::Log::Error("Board sandbox: no storage or no asset database; the scene is not registered");
+        return;
+    }
+    BoardTemplates::Register(*assets);
+    eng::SceneRegistry::Register(BoardSandbox::SceneName, [storage, assets](eng::Scene& scene) {
+        BuildSandbox(scene, storage, assets);
+    });
+}
+
+void UnregisterBoardSandbox() { eng::SceneRegistry::Unregister(BoardSandbox::SceneName); }
+
+// ---- BoardSandboxDriver -------------------------------------------------------------------------
+
+void BoardSandboxDriver::Construct(std::shared_ptr<IBoardViewFactory> factory,
+                                   std::shared_ptr<IEnergyProvider> energy,
+                                   std::shared_ptr<IEnergyDecrementService> decrement) {
+    _factory = std::move(factory);
+    _energy = std::move(energy);
+    _decrement = std::move(decrement);
+}
+
+void BoardSandboxDriver::Start() {
+    if (_energy) {
+        _energy->ApplyMaxEnergy(BoardSandbox::Energy);
+        _energy->ApplyEnergy(BoardSandbox::Energy);
+    }
+    if (_factory) eng::async::Forget(Open(_factory, this));
+}
+
+eng::async::Task<> BoardSandboxDriver::Open(std::shared_ptr<IBoardViewFactory> factory,
+                                            eng::ObjectRef<BoardSandboxDriver> self) {
+    const float at = BoardSandbox::BoardPosition;
+    auto open = factory->CreateBoardView(BoardSandbox::BoardId, {at, at, at});
+    IBoardView* view = co_await open;
+    if (self == nullptr) co_return;
+    self->_view = view;
+}
+
+void BoardSandboxDriver::Update() {
+    if (!_energy || !_decrement) return;
+    const float spent = _decrement->DecrementBuffer().Value();
+    if (spent <= 0) return;
+    _energy->ApplyEnergy(std::max(0.0f, _energy->Value().Value() - spent));
+    _decrement->ResetDec();
+}
+
+// ---- SandboxGenerateButton ----------------------------------------------------------------------
+
+void SandboxGenerateButton::OnPointerClick(eng::PointerEventData&) {
+    const BoardGeneratorProvider* provider = generatorProvider.Get();
+    const BaseBoardLinkProvider* link = boardProvider.Get();
+    IGenerator* generator = provider ? provider->Generator().Value() : nullptr;
+    const IBoard* board = link ? link->Board() : nullptr;
+    if (!generator || !board || !board->HasEmptyCells()) return;
+    eng::async::Forget(generator->GenerateNew());
+}
+
+void SandboxGenerateButton::Update() {
+    eng::Text* text = label.Get();
+    const BoardGeneratorProvider* provider = generatorProvider.Get();
+    if (!text || !provider) return;
+    const auto* observer = dynamic_cast<const IGeneratorObserver*>(provider->Generator().Value());
+    text->SetText(observer ? eng::Format("Generate ({0} left)", observer->AvailableItems()) : "Generate");
+}
+
+} // namespace game

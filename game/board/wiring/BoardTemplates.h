@@ -1,0 +1,44 @@
+#pragma once
+// The merge board's object templates, registered as template builders by address. Without art, each
+// draws as the window's placeholder: a rounded box in a colour made from its sprite name, labelled
+// with the last part of that name (an element shows its name and level, "lumbert 2").
+//
+//   board/BoardView                  the board view (BoardBehaviour with its camera, elements root,
+//                                    generator and selection)
+//   board/selection                  the selection frame
+//   board/elements/<name>            an element's view, for every element of "config_elements"
+//   ui/elements/<name>               an element's interface icon
+//   board/generators/<name>          a generator's interface icon, for every generator listed in
+//                                    common/catalogue/GeneratorsList
+//   board/modificators/{hider,blocker}        the cover and lock overlays
+//   board/backgrounds/{cell-light,cell-dark}  the cell backgrounds
+#include <string>
+
+namespace eng::assets {
+class AssetDatabase;
+}
+
+namespace game {
+
+struct BoardTemplates {
+    static constexpr const char* BoardView = "board/BoardView";
+    static constexpr const char* Selection = "board/selection";
+    static constexpr const char* Hider = "board/modificators/hider";
+    static constexpr const char* Blocker = "board/modificators/blocker";
+    static constexpr const char* CellLight = "board/backgrounds/cell-light";
+    static constexpr const char* CellDark = "board/backgrounds/cell-dark";
+    static constexpr const char* GeneratorsListAddress = "common/catalogue/GeneratorsList";
+
+    static constexpr int CellSortingOrder = 0;
+    static constexpr int SelectionSortingOrder = 5;
+    static constexpr int ElementSortingOrder = 10;
+
+    // Registers every template above; the element and generator ones from the designer data.
+    static void Register(eng::assets::AssetDatabase& assets);
+
+    // The label an element's sprite shows: its designer name without the building's prefix, and
+    // its level ("sawmill_lumbert_2" -> "lumbert 2").
+    [[nodiscard]] static std::string ElementLabel(const std::string& designerName);
+};
+
+} // namespace game

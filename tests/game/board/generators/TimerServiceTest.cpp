@@ -1,0 +1,178 @@
+// The generator timers: catching up with the time passed (device clock), counting down every frame,
+// following the board's level, saving under "Location_Timer_" + location id, and announcing a board
+// that cannot generate.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/board/model/DateTimeExtensions.h"
+#include "tests/game/board/instructions/BoardWorld.h"
+#include "tests/support/LogCapture.h"
+
+using namespace game;
+
+namespace {
+
+constexpr const char* TimersKey = "Location_Timer_location-1";
+
+class TimerServiceTest : public ::testing::Test {
+protected:
+    // A saved timer whose timestamp lies secondsAgo in the past.
+    void Save(std::string boardId, int capacity, float rate, int secondsAgo) {
+        saved.Timers.push_back(TimerModel{std::move(boardId), capacity, rate,
+                                          ToUnixTimeMilliSeconds(Now()) - secondsAgo * 1000LL});
+        world.data->SetObject(TimersKey, saved, true);
+    }
+    [[nodiscard]] eng::DateTime Now() { return world.scene.t.clock().UtcNow(); }
+    [[nodiscard]] TimerSaveModel Stored() const {
+        return world.data->GetObject<TimerSaveModel>(TimersKey, TimerSaveModel{});
+    }
+    void Pass(double seconds) { world.scene.t.clock().Advance(eng::TimeSpan::FromSeconds(seconds)); }
+
+    eng::test::LogCapture log;
+    game::test::BoardWorld world;
+    TimerSaveModel saved;
+};
+
+} // namespace
+
+TEST_F(TimerServiceTest, ALoadedTimerMakesUpForTheTimePassedSinceItWasSaved) {
+    struct Case {
+        int capacity;
+        float rate;
+        int passed;
+        int expectedCapacity;
+        float expectedRate;
+    };
+    const Case cases[] = {
+        {2, 10, 130, 5, 60}, // e = 120: 3 units, full
+        {2, 10, 5, 2, 5},    // e = -5: none back, 5 s to wait
+        {1, 30, 100, 3, 50}, // e = 70: 2 units, 50 s to wait
+        {2, 10, -20, 2, 30}, // the clock was set back 20 s: the wait grows
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        world.AddBoard("case-" + std::to_string(i), {}, true, {{5, 60}});
+        Save("case-" + std::to_string(i), cases[i].capacity, cases[i].rate, cases[i].passed);
+    }
+    world.Start();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const auto timer = world.timers->LoadTimer("case-" + std::to_string(i));
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->CurrentCapacity().Value(), cases[i].expectedCapacity);
+        EXPECT_FLOAT_EQ(timer->CurrentRestoreRate().Value(), cases[i].expectedRate);
+        EXPECT_EQ(timer->MaxCapacity().Value(), 5);
+        EXPECT_FLOAT_EQ(timer->MaxRestoreRate().Value(), 60);
+        const TimerSaveModel stored = Stored();
+        EXPECT_EQ(stored.Timers[i].CurrentCapacity, cases[i].expectedCapacity);
+        EXPECT_EQ(stored.Timers[i].LastAccesTimestamp, ToUnixTimeMilliSeconds(Now())) << "stamped now";
+    }
+}
+
+TEST_F(TimerServiceTest, ANewBoardStartsFullAndItsTimerIsSavedAtOnce) {
+    world.AddBoard("A", {});
+    world.Start();
+    EXPECT_TRUE(Stored().Timers.empty());
+    const auto timer = world.timers->LoadTimer("A");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->CurrentCapacity().Value(), 10);
+    EXPECT_FLOAT_EQ(timer->CurrentRestoreRate().Value(), 60);
+    const auto stored = Stored();
+    ASSERT_EQ(stored.Timers.size(), 1u);
+    EXPECT_EQ(stored.Timers[0].BoardId, "A");
+    EXPECT_EQ(stored.Timers[0].CurrentCapacity, 10);
+    EXPECT_EQ(world.timers->LoadTimer("A")->CurrentCapacity().Value(), 10) << "the same live timer";
+    EXPECT_NE(world.storage->GetString(TimersKey).find(R"("LastAccesTimestamp":)"), std::string::npos);
+}
+
+TEST_F(TimerServiceTest, UsingUpTheCapacitySendsBoardCantBeGeneratedEachTime) {
+    world.AddBoard("A", {});
+    Save("A", 1, 20, 0);
+    world.Start();
+    std::vector<std::string> sent;
+    auto listening = world.buses->Default().OnTriggeredKeyString("BoardCantBeGenerated").Subscribe(
+        [&](const std::string& boardId) { sent.push_back(boardId); });
+    const auto timer = world.timers->LoadTimer("A");
+    world.timers->IncreaseCapacity("A", -1);
+    EXPECT_EQ(timer->CurrentCapacity().Value(), 0);
+    world.timers->IncreaseCapacity("A", -1);
+    EXPECT_EQ(timer->CurrentCapacity().Value(), 0) << "never below 0";
+    EXPECT_EQ(sent, (std::vector<std::string>{"A", "A"}));
+    world.timers->IncreaseCapacity("A", 50);
+    EXPECT_EQ(timer->CurrentCapacity().Value(), 10) << "never above the maximum";
+    EXPECT_EQ(Stored().Timers[0].CurrentCapacity, 10);
+}
+
+TEST_F(TimerServiceTest, ALevelChangeKeepsTheShareOfTheWaitAndTheCapacity) {
+    world.AddBoard("A", {}, true, {{5, 60}, {12, 120}});
+    Save("A", 2, 30, 0);
+    world.Start();
+    const auto timer = world.timers->LoadTimer("A");
+    auto upgraded = world.Board("A")->ToSerializable();
+    upgraded->Level = 1;
+    world.boardService->UpdateBoard(upgraded);
+    EXPECT_FLOAT_EQ(timer->CurrentRestoreRate().Value(), 60);
+    EXPECT_FLOAT_EQ(timer->MaxRestoreRate().Value(), 120);
+    EXPECT_EQ(timer->MaxCapacity().Value(), 12);
+    EXPECT_EQ(timer->CurrentCapacity().Value(), 2);
+    EXPECT_FLOAT_EQ(Stored().Timers[0].CurrentRestoreRate, 60);
+}
+
+TEST_F(TimerServiceTest, EachTickCountsDownAndAUnitComesBackWithAWholeWait) {
+    world.AddBoard("A", {}, true, {{5, 60}});
+    world.AddBoard("Full", {}, true, {{5, 60}});
+    Save("A", 2, 0.01f, 0);
+    world.Start();
+    const auto timer = world.timers->LoadTimer("A");
+    const auto full = world.timers->LoadTimer("Full");
+    world.scene.t.Frame(0.03);
+    const size_t flushes = world.storage->FlushCount();
+    world.timers->Tick();
+    EXPECT_EQ(timer->CurrentCapacity().Value(), 3);
+    EXPECT_EQ(timer->CurrentRestoreRate().Value(), 60.0f) << "exactly the whole wait";
+    EXPECT_EQ(full->CurrentRestoreRate().Value(), 60.0f) << "a full timer does not count down";
+    world.scene.t.Frame(0.5);
+    world.timers->Tick();
+    EXPECT_FLOAT_EQ(timer->CurrentRestoreRate().Value(), 59.5f);
+    EXPECT_EQ(world.storage->FlushCount(), flushes + 2) << "written once a tick";
+    EXPECT_FLOAT_EQ(Stored().Timers[0].CurrentRestoreRate, 59.5f);
+}
+
+TEST_F(TimerServiceTest, AResumeAfterAPauseMakesUpForIt) {
+    world.AddBoard("A", {}, true, {{5, 60}});
+    Save("A", 2, 10, 0);
+    world.Start();
+    const auto timer = world.timers->LoadTimer("A");
+    world.scene.t.app().RaisePause(true);
+    Pass(130);
+    world.scene.t.app().RaisePause(false);
+    EXPECT_EQ(timer->CurrentCapacity().Value(), 5);
+    EXPECT_FLOAT_EQ(timer->CurrentRestoreRate().Value(), 60);
+}
+
+TEST_F(TimerServiceTest, TimersCarryOnAcrossARestart) {
+    world.AddBoard("A", {});
+    world.Start();
+    ASSERT_NE(world.timers->LoadTimer("A"), nullptr);
+    world.timers->IncreaseCapacity("A", -3); // 7 of 10, a whole wait of 60 s ahead
+    world.storage->SimulateCrash();          // only what was flushed survives
+    world.Stop();
+    Pass(70);
+    world.Start();
+    const auto timer = world.timers->LoadTimer("A");
+    EXPECT_EQ(timer->CurrentCapacity().Value(), 8);
+    EXPECT_FLOAT_EQ(timer->CurrentRestoreRate().Value(), 50);
+}
+
+TEST_F(TimerServiceTest, UnknownBoardsAndTimersNotYetLoadedAreErrorLines) {
+    world.AddBoard("A", {});
+    world.AddBoard("NoModel", {}, true, {});
+    world.Start();
+    EXPECT_EQ(world.timers->LoadTimer("unknown"), nullptr);
+    EXPECT_EQ(world.timers->LoadTimer("NoModel"), nullptr);
+    world.timers->IncreaseCapacity("A", -1);
+    EXPECT_EQ(log.Errors(), 3u);
+    EXPECT_EQ(world.timers->LoadTimer("A")->CurrentCapacity().Value(), 10);
+}

@@ -1,0 +1,262 @@
+#pragma once
+// A location's board services for the instruction and generator tests: designer boards of 7 x 6
+// cells, a chain a1 -> a2 -> a3 (a3 never merges) and a single element b1, the real board service,
+// timers and dispatcher over memory storage, a frame loop with a scene, and fake views that record
+// what the instructions play on them.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/MemoryStorage.h"
+#include "game/board/generators/TimerService.h"
+#include "game/board/instructions/BoardDispatcher.h"
+#include "game/board/instructions/IBoardView.h"
+#include "game/board/instructions/IElementView.h"
+#include "game/board/instructions/Instruction.h"
+#include "game/board/model/BoardConfigExtensions.h"
+#include "game/board/model/BoardService.h"
+#include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
+#include "game/foundation/contracts/EnergyProvider.h"
+#include "game/foundation/data/DataManager.h"
+#include "game/foundation/events/EventBusesProvider.h"
+#include "tests/game/board/BoardFakes.h"
+#include "tests/support/SceneTestUtil.h"
+
+namespace game::test {
+
+inline constexpr const char* ElementViewTemplate = "test/board/element";
+inline constexpr const char* BoardViewTemplate = "test/board/view";
+
+// The element assets by id; while a gate is set, every look-up waits for it.
+class FakeElementsCatalogue final : public IElementsConfigProvider {
+public:
+    eng::async::Task<std::shared_ptr<const BoardElementScriptable>> GetElementConfig(std::string elementId) override {
+        return Find(this, std::move(elementId));
+    }
+    void Add(std::shared_ptr<const BoardElementScriptable> element) { elements[element->ID()] = std::move(element); }
+
+    std::map<std::string, std::shared_ptr<const BoardElementScriptable>> elements;
+    std::optional<eng::async::TaskCompletionSource<>> gate;
+
+private:
+    static eng::async::Task<std::shared_ptr<const BoardElementScriptable>> Find(FakeElementsCatalogue* self,
+                                                                                std::string elementId) {
+        if (self->gate) {
+            const eng::async::Task<> wait = self->gate->GetTask();
+            co_await wait;
+        }
+        const auto it = self->elements.find(elementId);
+        co_return it == self->elements.end() ? nullptr : it->second;
+    }
+};
+
+class FakeAlreadyViewed final : public IAlreadyViewedElementsWritable {
+public:
+    void OpenedElementsForBoard(const std::string&, const std::string&) override {}
+};
+
+// Records "<board>:<step> <cells>" for every call; while a gate is set, the steps the handlers await
+// end only when it opens.
+class FakeElementView final : public eng::Component, public IElementView {
+public:
+    void Init(std::shared_ptr<const BoardElementDto> value) override { config = std::move(value); }
+    std::shared_ptr<const BoardElementDto> config;
+};
+
+class FakeBoardView final : public eng::Component, public IBoardView {
+public:
+    [[nodiscard]] eng::GameObject& ViewObject() const override { return gameObject(); }
+    [[nodiscard]] eng::Camera* ViewCamera() const override { return nullptr; }
+    eng::async::Task<> Initialize(eng::Vector2 size, std::shared_ptr<ITimerService>,
+                                  std::shared_ptr<IElementsChainProvider>, std::shared_ptr<IBoardController> controller,
+                                  std::shared_ptr<IEventBusesProvider>, std::shared_ptr<IEnergyProvider>,
+                                  std::shared_ptr<IEnergyDecrementService>,
+                                  std::shared_ptr<IInstructionsProcessor> instructionsProcessor,
+                                  std::shared_ptr<IAlreadyViewedElementsWritable>, std::shared_ptr<IBoardService>,
+                                  std::string id) override {
+        boardSize = size;
+        boardController = std::move(controller);
+        processor = std::move(instructionsProcessor);
+        boardId = std::move(id);
+        Write("Initialize");
+        return {};
+    }
+    void SetupBackground(const std::vector<TemplateReference>& images) override {
+        Write("SetupBackground " + std::to_string(images.size()));
+    }
+    eng::async::Task<> AddElement(int cellId, IElementView* element, AnimationParameters aparms) override {
+        added[cellId] = dynamic_cast<FakeElementView*>(element);
+        return Step("AddElement " + std::to_string(cellId), aparms);
+    }
+    eng::async::Task<> SwapElements(int s, int t, AnimationParameters aparms) override {
+        return Step("SwapElements " + std::to_string(s) + " " + std::to_string(t), aparms);
+    }
+    eng::async::Task<> MoveElement(int s, int t, AnimationParameters aparms) override {
+        return Step("MoveElement " + std::to_string(s) + " " + std::to_string(t), aparms);
+    }
+    eng::async::Task<> RemoveElement(int cellId, AnimationParameters aparms) override {
+        return Step("RemoveElement " + std::to_string(cellId), aparms);
+    }
+    eng::async::Task<> RemoveHider(int cellId, AnimationParameters aparms) override {
+        return Step("RemoveHider " + std::to_string(cellId), aparms);
+    }
+    eng::async::Task<> RemoveBlocker(int cellId, AnimationParameters aparms) override {
+        return Step("RemoveBlocker " + std::to_string(cellId), aparms);
+    }
+    eng::async::Task<> SelectCell(int cellId) override { return Step("SelectCell " + std::to_string(cellId), nullptr); }
+    [[nodiscard]] std::string GetCellContent(int) const override { return {}; }
+    eng::async::Task<> AssignOrder(int cellId, std::vector<std::string> orders) override {
+        return Step("AssignOrder " + std::to_string(cellId) + Joined(orders), nullptr);
+    }
+    eng::async::Task<> UnassignOrders(int cellId, std::vector<std::string> orders) override {
+        return Step("UnassignOrders " + std::to_string(cellId) + Joined(orders), nullptr);
+    }
+    eng::async::Task<> ResetBoardState() override { return Step("ResetBoardState", nullptr); }
+    void ProvideHintElements(std::vector<std::string> elementIds) override {
+        Write("ProvideHintElements" + Joined(elementIds));
+    }
+
+    std::vector<std::string>* journal = nullptr;
+    std::optional<eng::async::TaskCompletionSource<>> gate;
+    std::vector<AnimationParameters> parameters; // of every step, in order
+    std::map<int, FakeElementView*> added;
+    eng::Vector2 boardSize{};
+    std::shared_ptr<IBoardController> boardController;
+    std::shared_ptr<IInstructionsProcessor> processor;
+    std::string boardId;
+
+private:
+    static std::string Joined(const std::vector<std::string>& ids) {
+        std::string text;
+        for (const auto& id : ids)
+            text += " " + id;
+        return text;
+    }
+    void Write(const std::string& entry) {
+        if (journal) journal->push_back(boardId + ":" + entry);
+    }
+    eng::async::Task<> Step(const std::string& entry, AnimationParameters aparms) {
+        Write(entry);
+        parameters.push_back(std::move(aparms));
+        if (gate) return gate->GetTask();
+        return {};
+    }
+};
+
+// A hidden or blocked placement of a designer element.
+inline MergeElementComponents Hidden() { return {std::make_shared<HiderElementComponent>()}; }
+inline MergeElementComponents Blocked() { return {std::make_shared<BlockerElementComponent>()}; }
+
+class BoardWorld {
+public:
+    BoardWorld()
+        : elementTemplate(ElementViewTemplate,
+                          [](eng::GameObject& root) { root.AddComponent<FakeElementView>(); }),
+          viewTemplate(BoardViewTemplate, [this](eng::GameObject& root) {
+              root.AddComponent<FakeBoardView>().journal = &journal;
+          }) {
+        for (const auto& element : {a1, a2, a3, b1}) {
+            element->View = TemplateReference(ElementViewTemplate);
+            catalogue->Add(element);
+        }
+        auto chain = std::make_shared<ElementsChain>();
+        for (const auto& element : {a1, a2, a3})
+            chain->Chain.emplace_back(element);
+        chains->chains.push_back(chain);
+        auto single = std::make_shared<ElementsChain>();
+        single->Chain.emplace_back(b1);
+        chains->chains.push_back(single);
+    }
+
+    // A 7 x 6 designer board whose generator "GENERATOR_gen-" + id emits a1, with the level models
+    // given (Capacity, RestoreDuration); active unless said.
+    void AddBoard(std::string id, std::vector<BoardCellScriptable> cells, bool active = true,
+                  std::vector<GeneratorModelScriptable> models = {{10, 60}, {12, 50}}) {
+        auto board = MakeBoard(id, std::move(cells));
+        auto generator = MakeGenerator("gen-" + id, a1);
+        generator->Models = std::move(models);
+        board->GeneratorConfig = AssetRef<GeneratorConfigScriptable>(generator);
+        designer->configs.push_back(board);
+        if (active) activeBoards->AddKey(std::move(id));
+    }
+
+    // The location's services, made (again) over the same storage.
+    void Start() {
+        boardService = std::make_shared<BoardService>(designer, data, catalogue, activeBoards,
+                                                      LocationIdWrapper("location-1"));
+        timers = std::make_shared<TimerService>(boardService, data, buses, LocationIdWrapper("location-1"));
+        dispatcher = std::make_shared<BoardDispatcher>(designer, catalogue, chains, boardService, timers, energy,
+                                                       energy, buses, viewed, activeBoards, assets,
+                                                       TemplateReference(BoardViewTemplate));
+    }
+    void Stop() {
+        dispatcher.reset();
+        if (timers) timers->Dispose();
+        timers.reset();
+        if (boardService) boardService->Dispose();
+        boardService.reset();
+    }
+
+    // Opens the board's fake view and runs the frames its element views take.
+    FakeBoardView* Open(const std::string& boardId) {
+        auto opening = dispatcher->CreateBoardView(boardId, eng::Vector3{0, 0, 0});
+        scene.Frames(3);
+        return opening.IsCompleted() ? dynamic_cast<FakeBoardView*>(opening.Result()) : nullptr;
+    }
+
+    [[nodiscard]] std::shared_ptr<const BoardConfigDto> Board(const std::string& boardId) const {
+        const auto property = boardService->LoadBoard(boardId);
+        return property ? property->Value() : nullptr;
+    }
+    // The element id in the cell of the published board, "" when empty.
+    [[nodiscard]] std::string At(const std::string& boardId, int cell) const {
+        const auto board = Board(boardId);
+        const auto element = board ? GetElement(*board, cell) : nullptr;
+        return element ? element->ElementId() : std::string();
+    }
+    // Applies the list and runs frames until it is done (at most 60).
+    void Apply(Instructions instructions) {
+        auto task = dispatcher->ApplyInstructions(std::move(instructions));
+        for (int i = 0; i < 60 && !task.IsCompleted(); ++i)
+            scene.Frame();
+        ASSERT_TRUE(task.IsCompletedSuccessfully());
+    }
+    [[nodiscard]] std::shared_ptr<Instruction> Make(InstructionType type, const std::string& boardId, int source,
+                                                    int target = 0, std::string elementId = {}) const {
+        auto instruction = std::make_shared<Instruction>(type);
+        instruction->SetBoardId(boardId).SetSourceCellId(source).SetTargetCellId(target).SetSourceEelementId(
+            std::move(elementId));
+        return instruction;
+    }
+
+    eng::test::SceneFixture scene;
+    std::vector<std::string> journal;
+    eng::test::ScopedTemplate elementTemplate;
+    eng::test::ScopedTemplate viewTemplate;
+    std::shared_ptr<BoardElementScriptable> a1 = MakeElement("a1");
+    std::shared_ptr<BoardElementScriptable> a2 = MakeElement("a2");
+    std::shared_ptr<BoardElementScriptable> a3 = MakeElement("a3");
+    std::shared_ptr<BoardElementScriptable> b1 = MakeElement("b1");
+    std::shared_ptr<eng::MemoryStorage> storage = std::make_shared<eng::MemoryStorage>();
+    std::shared_ptr<DataManager> data = std::make_shared<DataManager>(storage);
+    std::shared_ptr<FakeBoardConfigProvider> designer = std::make_shared<FakeBoardConfigProvider>();
+    std::shared_ptr<FakeChains> chains = std::make_shared<FakeChains>();
+    std::shared_ptr<FakeElementsCatalogue> catalogue = std::make_shared<FakeElementsCatalogue>();
+    std::shared_ptr<ActiveBuildingsGUIDProvider> activeBoards = std::make_shared<ActiveBuildingsGUIDProvider>();
+    std::shared_ptr<EventBusesProvider> buses = std::make_shared<EventBusesProvider>();
+    std::shared_ptr<EnergyProvider> energy = std::make_shared<EnergyProvider>();
+    std::shared_ptr<FakeAlreadyViewed> viewed = std::make_shared<FakeAlreadyViewed>();
+    std::shared_ptr<eng::assets::AssetDatabase> assets = std::make_shared<eng::assets::AssetDatabase>();
+    std::shared_ptr<BoardService> boardService;
+    std::shared_ptr<TimerService> timers;
+    std::shared_ptr<BoardDispatcher> dispatcher;
+};
+
+} // namespace game::test

@@ -1,0 +1,112 @@
+// The sandbox scene on the real content, driven as a player would: by scripted pointer actions on
+// the screen, frame by frame, saving to an SQLite store in a fresh folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/async/Task.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/SqliteStorage.h"
+#include "engine/ui/InputReplay.h"
+#include "game/board/model/BoardService.h"
+#include "game/board/wiring/BoardSandbox.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestApp.h"
+#include "tests/support/UiTestUtil.h"
+
+using namespace game;
+
+namespace {
+
+const std::filesystem::path Here = std::filesystem::path(__FILE__).parent_path();
+const std::string BoardKey = BoardService::StorageKey("location-1", BoardSandbox::BoardId);
+
+class BoardSandboxTest : public ::testing::Test {
+protected:
+    BoardSandboxTest()
+        : _dir(std::filesystem::temp_directory_path() / ("thaw-sandbox-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(_dir);
+        std::filesystem::create_directories(_dir);
+    }
+    ~BoardSandboxTest() override { std::filesystem::remove_all(_dir); }
+
+    // Runs the sandbox for the given frames with the actions, then gives back what was saved.
+    nlohmann::json Run(std::vector<eng::ReplayAction> actions, int frames) {
+        {
+            eng::test::TestApp t;
+            auto storage = std::make_shared<eng::SqliteStorage>(_dir);
+            eng::SceneManager scenes(t.app());
+            RegisterBoardSandbox(storage, std::make_shared<eng::assets::AssetDatabase>());
+            eng::async::Forget(Load(&scenes));
+            eng::InputReplay replay(t.app(), std::move(actions));
+            t.Frames(frames);
+            EXPECT_TRUE(replay.Finished());
+            storage->Save();
+            UnregisterBoardSandbox();
+        }
+        eng::SqliteStorage reopened(_dir);
+        const std::string text = reopened.GetString(BoardKey);
+        return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
+    }
+
+    static eng::async::Task<> Load(eng::SceneManager* scenes) {
+        auto load = scenes->LoadSceneAsync(BoardSandbox::SceneName);
+        eng::Scene* scene = co_await load;
+        if (!scene) {
+            ADD_FAILURE() << "the sandbox scene did not load";
+            co_return;
+        }
+        scenes->SetActiveScene(scene);
+    }
+
+    // The element id in a saved cell, "" when the cell is empty.
+    static std::string ElementIn(const nlohmann::json& saved, int cell) {
+        const auto& element = saved["BoardConfig"]["Cells"][cell]["Element"];
+        return element.is_null() ? "" : element["ElementId"].get<std::string>();
+    }
+
+    eng::test::ScopedScreen screen{1080, 1920};
+    eng::test::LogCapture log;
+
+private:
+    std::filesystem::path _dir;
+};
+
+TEST_F(BoardSandboxTest, AScriptedDragMergesTwoEqualElementsAndTheMergeIsSaved) {
+    const auto actions = eng::InputReplay::Load(Here / "sandbox-merge.json");
+    ASSERT_TRUE(actions);
+    const nlohmann::json saved = Run(*actions, 240);
+    ASSERT_FALSE(saved.is_null());
+    EXPECT_EQ(ElementIn(saved, 17), "") << "the dragged element went into the merge";
+    EXPECT_EQ(ElementIn(saved, 24), "KVL_sawmill_lumbert_2");
+    EXPECT_EQ(ElementIn(saved, 25), "KVL_sawmill_lumbert_2") << "the rest of the board stays";
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+TEST_F(BoardSandboxTest, TheGenerateButtonPutsANewElementOnTheBoard) {
+    const nlohmann::json before = Run({}, 60);
+    ASSERT_FALSE(before.is_null());
+    int empty = 0;
+    for (int cell = 0; cell < 42; ++cell)
+        if (ElementIn(before, cell).empty()) ++empty;
+
+    eng::ReplayAction tap;
+    tap.at = 1.0;
+    tap.from.path = "BoardCanvas/Generate";
+    const nlohmann::json after = Run({tap}, 120);
+    int emptyAfter = 0;
+    for (int cell = 0; cell < 42; ++cell)
+        if (ElementIn(after, cell).empty()) ++emptyAfter;
+    EXPECT_EQ(emptyAfter, empty - 1);
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+} // namespace
