@@ -1,8 +1,8 @@
 // Merges through the board's main road: the processor builds the merge list, the dispatcher applies
 // it to a working copy and hands the board to the board service, which publishes it (and writes it
 // once in the frame). The board is 7 x 9 and full; the elements, chains and generator are those of
-// content/ (the sawmill's lumber and firewood). The board is made full again, untimed, after every
-// merge.
+// content/ (the sawmill's lumber and firewood). After every merge the pair is put back, untimed,
+// through the dispatcher.
 //
 //   MergeOnAFullBoard   one merge, no view open (the timed part is the merge alone)
 //   MergeAndItsFrame    one merge and the frame after it, in which the board service writes the board
@@ -24,7 +24,10 @@
 #include "game/board/generators/TimerService.h"
 #include "game/board/instructions/BoardDispatcher.h"
 #include "game/board/instructions/BoardProcessor.h"
+#include "game/board/instructions/Instruction.h"
+#include "game/board/model/BoardConfigExtensions.h"
 #include "game/board/model/BoardService.h"
+#include "game/board/model/ElementComponents.h"
 #include "game/board/model/ElementsChainProvider.h"
 #include "game/board/model/ElementsConfigLoader.h"
 #include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
@@ -92,7 +95,20 @@ struct Location {
         full = boards->LoadBoard(BoardId)->Value();
     }
 
-    void Refill() { boards->UpdateBoard(full->ToSerializable()); }
+    // The pair as it was, through the dispatcher as every board change in play.
+    void Refill(int pair) {
+        Instructions refill;
+        for (int cell : {2 * pair, 2 * pair + 1}) {
+            auto destroy = std::make_shared<Instruction>(InstructionType::Destroy);
+            destroy->SetBoardId(BoardId).SetSourceCellId(cell);
+            auto create = std::make_shared<Instruction>(InstructionType::Create);
+            create->SetBoardId(BoardId).SetSourceCellId(cell).SetSourceEelementId(GetElement(*full, cell)->ElementId());
+            refill.push_back(destroy);
+            refill.push_back(create);
+        }
+        auto applying = dispatcher->ApplyInstructions(std::move(refill));
+        benchmark::DoNotOptimize(applying.IsCompleted());
+    }
 
     // One merge of the pair; false when it did not merge.
     bool Merge(int pair) {
@@ -123,7 +139,7 @@ void MergeOnAFullBoard(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        location.Refill();
+        location.Refill(pair);
         pair = (pair + 1) % Pairs;
         // The writes the merges asked for, once a frame.
         if (pair == 0) location.app.Step(1.0 / 60);
@@ -145,7 +161,7 @@ void MergeAndItsFrame(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        location.Refill();
+        location.Refill(pair);
         location.app.Step(1.0 / 60);
         pair = (pair + 1) % Pairs;
     }

@@ -121,9 +121,26 @@ BoardDispatcher::Boards BoardDispatcher::WorkingCopies() const {
             eng::Log::Error("Active board {0} is unknown to the board service", key.BoardId());
             continue;
         }
-        boards.push_back(property->Value()->ToSerializable());
+        const std::shared_ptr<const BoardConfigDto>& published = property->Value();
+        const auto last = std::find_if(_lastUpdates.begin(), _lastUpdates.end(), [&](const LastUpdate& update) {
+            return update.boardId == key.BoardId();
+        });
+        if (last != _lastUpdates.end() && last->published == published)
+            boards.push_back(std::make_shared<BoardConfigSerializable>(*last->saved));
+        else
+            boards.push_back(published->ToSerializable());
     }
     return boards;
+}
+
+void BoardDispatcher::Update(const std::shared_ptr<BoardConfigSerializable>& board) {
+    _boardService->UpdateBoard(board);
+    const auto property = _boardService->LoadBoard(board->BoardId);
+    auto last = std::find_if(_lastUpdates.begin(), _lastUpdates.end(),
+                             [&](const LastUpdate& update) { return update.boardId == board->BoardId; });
+    if (last == _lastUpdates.end()) last = _lastUpdates.insert(_lastUpdates.end(), LastUpdate{board->BoardId, {}, {}});
+    last->published = property ? property->Value() : nullptr;
+    last->saved = board;
 }
 
 Task<> BoardDispatcher::Apply(Instructions instructions) {
@@ -146,7 +163,7 @@ Task<> BoardDispatcher::Apply(Instructions instructions) {
     }
 
     for (const std::string& boardId : boardIds)
-        if (const auto board = FindBoard(actualBoards, boardId)) _boardService->UpdateBoard(board);
+        if (const auto board = FindBoard(actualBoards, boardId)) Update(board);
 }
 
 Task<> BoardDispatcher::ApplyInstructionsInternal(const Boards& actualBoards, const Instructions& instructions) {

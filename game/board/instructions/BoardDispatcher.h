@@ -110,6 +110,7 @@ private:
     // instructions and actualBoards belong to the awaiting caller.
     eng::async::Task<> ApplyInstructionsInternal(const Boards& actualBoards, const Instructions& instructions);
     [[nodiscard]] Boards WorkingCopies() const;
+    void Update(const std::shared_ptr<BoardConfigSerializable>& board);
     [[nodiscard]] BoardViewContainer* FindContainer(const std::string& boardId);
     [[nodiscard]] std::shared_ptr<IBoardController> AsController();
     static eng::async::Task<IBoardView*> OpenView(BoardDispatcher* self, std::shared_ptr<BoardDispatcher> keepAlive,
@@ -135,6 +136,16 @@ private:
     std::vector<std::weak_ptr<IInstructionWrapper>> _wrappers;
     std::deque<PendingCall> _pending;
     bool _draining = false;
+    // Per board, the saved form this dispatcher last handed to the board service and the read model
+    // the service published for it. While that read model is still the published one, the next
+    // working copy is a copy of that saved form's cell list, sharing its elements (which the handlers
+    // never change in place) instead of a conversion of every element.
+    struct LastUpdate {
+        std::string boardId;
+        std::shared_ptr<const BoardConfigDto> published;
+        std::shared_ptr<const BoardConfigSerializable> saved;
+    };
+    std::vector<LastUpdate> _lastUpdates;
 };
 
 } // namespace game

@@ -35,6 +35,15 @@ BoardCellSerializable* FindCell(BoardConfigSerializable& board, int id) {
     return nullptr;
 }
 
+// The cell's element, made the working copy's own first: the copy shares its element objects with
+// the saved board it was taken from, and those never change.
+BoardElementSerializable* Own(BoardConfigSerializable& board, int id) {
+    BoardCellSerializable* cell = FindCell(board, id);
+    if (!cell || !cell->Element) return nullptr;
+    cell->Element = std::make_shared<BoardElementSerializable>(*cell->Element);
+    return cell->Element.get();
+}
+
 bool Refuse(const BoardConfigSerializable& board, const IInstruction& instruction, const char* reason) {
     eng::Log::Error("Board {0}: {1} on cell {2} refused, {3}", board.BoardId, ToString(instruction.Type()),
                     instruction.SourceCell(), reason);
@@ -204,7 +213,7 @@ Task<> CreateHandler::ExecuteView(IBoardView* view, std::shared_ptr<const IInstr
 // ---- orders ---------------------------------------------------------------------------------
 
 Task<bool> AssignOrderHandler::ExecuteModel(std::shared_ptr<const IInstruction> instruction) {
-    const auto element = GetElement(*_actualBoard, instruction->SourceCell());
+    BoardElementSerializable* element = Own(*_actualBoard, instruction->SourceCell());
     if (!element) return Refusal(*_actualBoard, *instruction, "the cell is empty");
     auto [current, position] = FindReadyForOrder(*element);
     auto marks = current ? std::make_shared<ReadyForOrderComponent>(*current)
@@ -224,8 +233,9 @@ Task<> AssignOrderHandler::ExecuteView(IBoardView* view, std::shared_ptr<const I
 }
 
 Task<bool> UnassignOrderHandler::ExecuteModel(std::shared_ptr<const IInstruction> instruction) {
-    const auto element = GetElement(*_actualBoard, instruction->SourceCell());
-    if (!element) return Applied();
+    const auto shared = GetElement(*_actualBoard, instruction->SourceCell());
+    if (!shared || !HasComponent<ReadyForOrderComponent>(*shared)) return Applied();
+    BoardElementSerializable* element = Own(*_actualBoard, instruction->SourceCell());
     auto [current, position] = FindReadyForOrder(*element);
     if (!current) return Applied();
     auto marks = std::make_shared<ReadyForOrderComponent>(*current);
@@ -251,8 +261,9 @@ Task<> UnassignOrderHandler::ExecuteView(IBoardView* view, std::shared_ptr<const
 // ---- hider, blocker -------------------------------------------------------------------------
 
 Task<bool> RemoveHiderHandler::ExecuteModel(std::shared_ptr<const IInstruction> instruction) {
-    if (const auto element = GetElement(*_actualBoard, instruction->SourceCell()))
-        RemoveComponent<HiderElementComponent>(*element);
+    const auto shared = GetElement(*_actualBoard, instruction->SourceCell());
+    if (shared && HasComponent<HiderElementComponent>(*shared))
+        RemoveComponent<HiderElementComponent>(*Own(*_actualBoard, instruction->SourceCell()));
     return Applied();
 }
 
@@ -262,8 +273,9 @@ Task<> RemoveHiderHandler::ExecuteView(IBoardView* view, std::shared_ptr<const I
 }
 
 Task<bool> RemoveBlockerHandler::ExecuteModel(std::shared_ptr<const IInstruction> instruction) {
-    if (const auto element = GetElement(*_actualBoard, instruction->SourceCell()))
-        RemoveComponent<BlockerElementComponent>(*element);
+    const auto shared = GetElement(*_actualBoard, instruction->SourceCell());
+    if (shared && HasComponent<BlockerElementComponent>(*shared))
+        RemoveComponent<BlockerElementComponent>(*Own(*_actualBoard, instruction->SourceCell()));
     return Applied();
 }
 

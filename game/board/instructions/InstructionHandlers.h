@@ -20,9 +20,11 @@
 // taken or of an element the catalogue does not know, an AssignOrder on an empty cell, a Swap of a
 // cell outside the board.
 //
-// Order marks are never changed in place: a ready-for-order component that an element already had
-// is replaced by a changed copy, so that the published read model (which shares component objects
-// with the working copy) and the designer assets only see the change when the board is published.
+// Nothing a working copy shares is changed in place: a working copy may share its element objects
+// with the saved board it was taken from (and every form shares component objects), so a handler that
+// changes an element (hider, blocker, order marks) first gives the cell its own copy of the element,
+// and a ready-for-order component is replaced by a changed copy. The saved boards, the published read
+// models and the designer assets only see a change when the board service takes the new board.
 #include <memory>
 
 #include "engine/assets/AssetDatabase.h"

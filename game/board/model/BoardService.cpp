@@ -29,6 +29,33 @@ std::string Fault(const BoardModelSerializable& saved, const std::string& boardI
     return {};
 }
 
+// The board's read model. Cells whose element object is the one the previous read model was made
+// from keep that read model's cell, and an unchanged generator its read model: a board changed in a
+// few cells publishes without converting the others.
+std::shared_ptr<const BoardConfigDto> ReadModel(const BoardConfigSerializable& board,
+                                                const BoardConfigSerializable* before,
+                                                const BoardConfigDto* published) {
+    if (!before || !published || before == &board || before->Cells.size() != board.Cells.size() ||
+        published->Cells().size() != board.Cells.size())
+        return board.ToDto();
+    std::vector<std::shared_ptr<BoardCellDto>> cells;
+    cells.reserve(board.Cells.size());
+    for (size_t i = 0; i < board.Cells.size(); ++i) {
+        const BoardCellSerializable& cell = board.Cells[i];
+        const BoardCellSerializable& old = before->Cells[i];
+        const auto& kept = published->Cells()[i];
+        if (kept && cell.Id == old.Id && cell.Element == old.Element)
+            cells.push_back(kept);
+        else
+            cells.push_back(cell.ToDto());
+    }
+    auto generator = board.GeneratorConfig == before->GeneratorConfig
+                         ? published->GeneratorConfig()
+                         : (board.GeneratorConfig ? board.GeneratorConfig->ToDto() : nullptr);
+    return std::make_shared<BoardConfigDto>(board.BoardId, board.Columns, board.Lines, board.Level, std::move(generator),
+                                            std::move(cells));
+}
+
 } // namespace
 
 BoardService::BoardService(std::shared_ptr<IBoardConfigProvider> boardConfigProvider,
@@ -116,8 +143,12 @@ void BoardService::UpdateBoard(std::shared_ptr<BoardConfigSerializable> board) {
 void BoardService::Publish(const std::string& boardId) {
     const auto board = GetByKey(_model, boardId);
     if (!board) return;
-    std::shared_ptr<const BoardConfigDto> readModel = board->ToDto();
-    auto& property = _configs[BoardKey(boardId)];
+    const BoardKey key(boardId);
+    auto& property = _configs[key];
+    auto& before = _publishedFrom[key];
+    std::shared_ptr<const BoardConfigDto> readModel =
+        ReadModel(*board, before.get(), property ? property->Value().get() : nullptr);
+    before = board;
     if (!property) {
         property = std::make_shared<Property>(std::move(readModel));
         return;

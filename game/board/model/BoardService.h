@@ -7,7 +7,8 @@
 // "Location_Board_" + location id + "_" + board id (BoardSaveModel.h gives the JSON), written through
 // the progress data manager with an immediate flush.
 //
-// UpdateBoard: a board the model already holds is replaced and published at once, and written on
+// UpdateBoard takes the board as it is: its elements must not be changed afterwards (change a copy).
+// A board the model already holds is replaced and published at once, and written on
 // the next Update pump of the frame loop, once, holding the last state of that board. A board the
 // model does not hold yet enters it as given and is written at once (so the first start writes the
 // designer boards at once).
@@ -77,6 +78,9 @@ private:
     std::string _locationId;
     BoardSaveModel _model;
     std::unordered_map<BoardKey, std::shared_ptr<Property>> _configs;
+    // The saved form each published read model was made from: a cell whose element object is still
+    // the same keeps its read-model cell (elements handed to UpdateBoard are not changed afterwards).
+    std::unordered_map<BoardKey, std::shared_ptr<const BoardConfigSerializable>> _publishedFrom;
     // Board id -> token of its latest update whose write is pending.
     std::unordered_map<std::string, uint64_t> _updateRequests;
     uint64_t _lastToken = 0;

@@ -1,5 +1,6 @@
 #include "game/board/model/ElementsConfigLoader.h"
 
+#include <string_view>
 #include <utility>
 
 #include "engine/async/FrameWaits.h"
@@ -33,8 +34,12 @@ void ElementsConfigLoader::LoadNow() {
 eng::async::Task<std::shared_ptr<const BoardElementScriptable>>
 ElementsConfigLoader::GetElementConfig(std::string elementId) {
     co_await _loaded.GetTask();
+    // ID() without building it for every element: the prefix, then the designer's name.
+    const std::string_view prefix = BoardElementScriptable::Prefix;
+    if (elementId.size() < prefix.size() || elementId.compare(0, prefix.size(), prefix) != 0) co_return nullptr;
+    const std::string_view name = std::string_view(elementId).substr(prefix.size());
     for (const auto& element : _elements)
-        if (element->ID() == elementId) co_return element;
+        if (element->ElementId == name) co_return element;
     co_return nullptr;
 }
 

@@ -220,14 +220,16 @@ eng::async::Task<> BoardBehaviour::RunSwap(int sourceCellId, int targetCellId, A
     auto wait = eng::async::SuppressCancel(eng::async::Frames(SwapFrames, DestroyToken()));
     const bool waited = co_await wait;
     if (!waited || self == nullptr) co_return;
-    for (auto [view, cell] : {std::pair{source, targetCellId}, std::pair{target, sourceCellId}}) {
-        ElementBehaviour* element = view.Get();
-        if (!element) continue;
-        if (!Put(cell, *element)) throw Occupied("an element view swapped", cell);
-        Place(*element, cell);
-        element->Show();
-        eng::async::Forget(element->PlayAnimation(aparms));
-    }
+    PutSwapped(source.Get(), targetCellId, aparms);
+    PutSwapped(target.Get(), sourceCellId, aparms);
+}
+
+void BoardBehaviour::PutSwapped(ElementBehaviour* view, int cellId, const AnimationParameters& aparms) {
+    if (!view) return;
+    if (!Put(cellId, *view)) throw Occupied("an element view swapped", cellId);
+    Place(*view, cellId);
+    view->Show();
+    eng::async::Forget(view->PlayAnimation(aparms));
 }
 
 eng::async::Task<> BoardBehaviour::MoveElement(int sourceCellId, int targetCellId,

@@ -162,6 +162,8 @@ private:
     void RecordViewed(const ElementBehaviour& view);
     void Deselect();
     eng::async::Task<> RunSwap(int sourceCellId, int targetCellId, AnimationParameters aparms);
+    // Puts a swapped view into its new cell, shows it and starts its animation.
+    void PutSwapped(ElementBehaviour* view, int cellId, const AnimationParameters& aparms);
     eng::async::Task<> RunMove(ElementRef view, int targetCellId, AnimationParameters aparms);
     eng::async::Task<> RunRemoveHider(ElementRef view);
 

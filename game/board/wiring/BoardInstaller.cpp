@@ -15,7 +15,13 @@
 namespace game {
 
 void BoardInstaller::InstallBindings(eng::di::Container& container) {
-    const std::string locationId = container.Resolve<const LocationConfig>()->LocationId();
+    const auto location = container.Resolve<const LocationConfig>();
+    if (!location) {
+        eng::Log::Error(
+            "BoardInstaller: the location's configuration did not load; the board is not installed");
+        return;
+    }
+    const std::string locationId = location->LocationId();
     if (!_generatorsList)
         eng::Log::Error("BoardInstaller: no generators list; the generators find no generator");
 

@@ -6,8 +6,8 @@
 // progress data, the event buses, the location's configuration, the active board's key and an
 // energy provider topped up by the sandbox itself.
 //
-// Screen layout (1080 x 1920 and any other size): the board image is the square of the screen's
-// width centred vertically; the "Generate" button sits below it.
+// Screen layout: the board image is a square centred on the screen, as wide as the screen (at most
+// 0.7 of its height), so on 1080 x 1920 it covers y 420..1500; the "Generate" button sits below it.
 #include <memory>
 #include <string>
 

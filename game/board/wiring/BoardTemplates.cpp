@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +19,7 @@
 #include "game/board/view/BoardUiElement.h"
 #include "game/board/view/CellBackgroundBehaviour.h"
 #include "game/board/view/ElementBehaviour.h"
+#include "game/board/view/MergeSoundPlayer.h"
 #include "game/board/view/ModificatorBehaviour.h"
 #include "game/board/view/RendererTextureProvider.h"
 #include "game/board/view/SelectionBehaviour.h"
@@ -86,6 +88,11 @@ void BuildBoardView(eng::GameObject& root) {
     auto& generator = root.CreateChild("Generator").AddComponent<BoardGeneratorBehaviour>();
     auto& selection = root.CreateChild("Selection").AddComponent<SelectionBehaviour>();
     selection.selectionTemplate = BoardTemplates::Selection;
+    eng::GameObject& sound = root.CreateChild("MergeSound");
+    auto& source = sound.AddComponent<eng::AudioSource>();
+    source.SetPlayOnAwake(false);
+    source.SetClip(eng::AudioClip::Create("merge_item", 0.4f));
+    sound.AddComponent<MergeSoundPlayer>().audioSource = &source;
 
     board.rendererTextureProvider = &texture;
     board.additionalCameraSize = AdditionalCameraSize;

@@ -4,7 +4,7 @@
 // with the last part of that name (an element shows its name and level, "lumbert 2").
 //
 //   board/BoardView                  the board view (BoardBehaviour with its camera, elements root,
-//                                    generator and selection)
+//                                    generator, selection and merge sound)
 //   board/selection                  the selection frame
 //   board/elements/<name>            an element's view, for every element of "config_elements"
 //   ui/elements/<name>               an element's interface icon

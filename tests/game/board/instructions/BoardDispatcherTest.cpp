@@ -90,6 +90,7 @@ TEST_F(BoardDispatcherTest, TheWrappersAreAskedOncePerCallAfterTheCallsInstructi
     EXPECT_TRUE(HasComponent<ReadyForOrderComponent>(*GetElement(*second->seen[1], 3)))
         << "the later wrapper sees the earlier one's follow-ups";
     EXPECT_EQ(published, (std::vector<std::string>{"A", "B"})) << "the follow-ups' board is updated too";
+    EXPECT_TRUE(HasComponent<ReadyForOrderComponent>(*GetElement(*world.Board("B"), 3)));
 
     world.Apply({world.Make(InstructionType::SelectCell, "A", 10)});
     EXPECT_EQ(marking->calls, 2);

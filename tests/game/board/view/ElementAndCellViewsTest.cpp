@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/async/Task.h"
+#include "engine/audio/AudioSource.h"
+#include "game/board/instructions/MergeSoundSignal.h"
 #include "game/board/view/CellBackgroundBehaviour.h"
 #include "game/board/view/ElementBehaviour.h"
+#include "game/board/view/MergeSoundPlayer.h"
 #include "game/board/view/ModificatorBehaviour.h"
+#include "game/board/view/RectTransformExtensions.h"
 #include "tests/game/board/view/BoardViewFixture.h"
 
 using namespace game;
@@ -138,6 +142,41 @@ TEST_F(ElementAndCellViewsTest, OverlayInitialisePutsChildrenOneBelowAndSizesAll
     EXPECT_FALSE(first.Enabled());
     overlay.Show();
     EXPECT_TRUE(second.Enabled());
+}
+
+TEST_F(ElementAndCellViewsTest, MergeSoundPlaysFromTheStartOnEveryMergeWhileThePlayerExists) {
+    eng::GameObject& object = scene.Root("Sound");
+    auto& source = object.AddComponent<eng::AudioSource>();
+    source.SetClip(eng::AudioClip::Create("merge", 1));
+    auto& player = object.AddComponent<MergeSoundPlayer>();
+    player.audioSource = &source;
+    source.Play();
+    source.Advance(0.5f);
+    MergeSoundSignal::OnMerge().OnNext(0);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_FLOAT_EQ(source.Time(), 0) << "from the start";
+
+    player.SetEnabled(false);
+    source.Stop();
+    MergeSoundSignal::OnMerge().OnNext(0);
+    EXPECT_TRUE(source.IsPlaying()) << "a disable does not stop it";
+    source.Stop();
+    eng::Destroy(&object);
+    scene.Frame();
+    MergeSoundSignal::OnMerge().OnNext(0); // nothing left to play
+}
+
+TEST_F(ElementAndCellViewsTest, RectTransformExtensionsMeasureTheWorldRectangle) {
+    eng::GameObject& object = scene.Root("Rect");
+    auto& rect = object.AddComponent<eng::RectTransform>();
+    rect.SetSizeDelta({200, 100});
+    object.transform().SetPosition({50, 60, 7});
+    EXPECT_FLOAT_EQ(RectTransformExtensions::CalculateWorldWidth(rect), 200);
+    EXPECT_FLOAT_EQ(RectTransformExtensions::CalculateWorldHeight(rect), 100);
+    const eng::Vector3 centre = RectTransformExtensions::CalculateWorldCenter(rect);
+    EXPECT_FLOAT_EQ(centre.x, 50);
+    EXPECT_FLOAT_EQ(centre.y, 60);
+    EXPECT_FLOAT_EQ(centre.z, 7);
 }
 
 } // namespace
