@@ -19,7 +19,10 @@
 #include "game/gui/ui/Button.h"
 #include "game/scenes/Game.h"
 #include "game/scenes/UiBuilder.h"
+#include "game/board/wiring/BoardInstaller.h"
+#include "game/board/wiring/BoardTemplates.h"
 #include "game/scenes/installers/ECSInstaller.h"
+#include "game/scenes/installers/LocationBoardsInstaller.h"
 #include "game/scenes/installers/LocationConfigInstaller.h"
 #include "game/scenes/installers/LocationInstaller.h"
 #include "game/services/analytics/application/InitialAnalyticsMonoInstaller.h"
@@ -108,11 +111,17 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     context.AddInstaller(statuses);
     context.AddInstaller(root.AddComponent<ECSInstaller>());
     context.AddInstaller(root.AddComponent<LocationInstaller>());
+    context.AddInstaller(root.AddComponent<LocationBoardsInstaller>());
+    auto& board = root.AddComponent<BoardInstaller>();
+    board.boardViewTemplate = TemplateReference(BoardTemplates::BoardView);
+    board._generatorsList = ConfigLoader::Load<GeneratorsList>(assets, BoardTemplates::GeneratorsListAddress);
+    context.AddInstaller(board);
     // BoardInstaller, TaskInstaller, QuestsInstaller, the stars and location-analytics installers,
     // ColonistsInstaller, BearInstaller and LocationsNotificationInstaller join with their subsystems.
 }
 
 void RegisterScenes(Game& game) {
+    BoardTemplates::Register(*game.Environment().assets);
     eng::SceneRegistry::Register(Game::BootstrapSceneName, [&game](eng::Scene& scene) { BuildBootstrapScene(game, scene); });
     eng::SceneRegistry::Register("Location-1", [&game](eng::Scene& scene) { BuildLocationScene(game, scene, "location-1"); });
 }

@@ -5,6 +5,7 @@
 #include "engine/di/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/board/model/IBoardService.h"
 #include "game/board/model/IGemService.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/contexts/Contexts.h"
@@ -48,6 +49,14 @@ TEST(LocationCompositionTest, TheResourceGiverLivesWithTheLocation) {
     EXPECT_DOUBLE_EQ(wood->Get<ResourcesCountComponent>().Value, 1000000);
     ASSERT_TRUE(Console::Invoke(ResourcesGiver::Category, "GiveGems"));
     EXPECT_FLOAT_EQ(gems->Gems().Value(), before + 20);
+
+    // Every building board of the location loads from its designer asset and is saved at once.
+    auto boards = location->Resolve<IBoardService>();
+    const std::string sawmill = "Board_1a9c7800-6a46-4d63-a97b-3e9aeb65c1fd";
+    auto board = boards->LoadBoard(sawmill);
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->Value(), nullptr);
+    EXPECT_TRUE(f.storage->HasKey("Location_Board_location-1_" + sawmill));
 
     // Destroying the location context takes the giver out of the console.
     eng::Destroy(f.scenes.GetSceneByName("Location-1")->RootObjects().front());
