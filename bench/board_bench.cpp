@@ -46,10 +46,12 @@ constexpr int Pairs = 31; // cells (2k, 2k + 1) hold equal elements; cell 62 a c
 class OneBoard final : public IBoardConfigProvider {
 public:
     explicit OneBoard(std::shared_ptr<const BoardConfigScriptable> board) : _boards{std::move(board)} {}
-    [[nodiscard]] std::shared_ptr<const BoardConfigScriptable> GetDeafultConfig(std::string_view id) const override {
+    [[nodiscard]] std::shared_ptr<const BoardConfigScriptable>
+    GetDeafultConfig(std::string_view id) const override {
         return _boards[0]->BoardId == id ? _boards[0] : nullptr;
     }
-    [[nodiscard]] const std::vector<std::shared_ptr<const BoardConfigScriptable>>& LoadAllConfigs() const override {
+    [[nodiscard]] const std::vector<std::shared_ptr<const BoardConfigScriptable>>&
+    LoadAllConfigs() const override {
         return _boards;
     }
 
@@ -65,7 +67,8 @@ public:
 struct Location {
     Location() {
         assets->SetLatencyFrames(0);
-        const char* names[] = {"sawmill_lumbert_1", "sawmill_lumbert_2", "sawmill_firewood_1", "sawmill_firewood_2"};
+        const char* names[] = {"sawmill_lumbert_1", "sawmill_lumbert_2", "sawmill_firewood_1",
+                               "sawmill_firewood_2"};
         auto board = std::make_shared<BoardConfigScriptable>();
         board->BoardId = BoardId;
         board->Columns = 7;
@@ -88,9 +91,9 @@ struct Location {
         auto energy = std::make_shared<EnergyProvider>();
         boards = std::make_shared<BoardService>(designer, data, elements, active, LocationIdWrapper("bench"));
         auto timers = std::make_shared<TimerService>(boards, data, buses, LocationIdWrapper("bench"));
-        dispatcher = std::make_shared<BoardDispatcher>(designer, elements, chains, boards, timers, energy, energy, buses,
-                                                       std::make_shared<NothingViewed>(), active, assets,
-                                                       TemplateReference("board/BoardView"));
+        dispatcher = std::make_shared<BoardDispatcher>(designer, elements, chains, boards, timers, energy,
+                                                       energy, buses, std::make_shared<NothingViewed>(),
+                                                       active, assets, TemplateReference("board/BoardView"));
         processor = std::make_shared<BoardProcessor>(chains, boards);
         full = boards->LoadBoard(BoardId)->Value();
     }
@@ -102,7 +105,8 @@ struct Location {
             auto destroy = std::make_shared<Instruction>(InstructionType::Destroy);
             destroy->SetBoardId(BoardId).SetSourceCellId(cell);
             auto create = std::make_shared<Instruction>(InstructionType::Create);
-            create->SetBoardId(BoardId).SetSourceCellId(cell).SetSourceEelementId(GetElement(*full, cell)->ElementId());
+            create->SetBoardId(BoardId).SetSourceCellId(cell).SetSourceEelementId(
+                GetElement(*full, cell)->ElementId());
             refill.push_back(destroy);
             refill.push_back(create);
         }

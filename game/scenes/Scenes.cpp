@@ -21,6 +21,12 @@
 #include "game/scenes/UiBuilder.h"
 #include "game/board/wiring/BoardInstaller.h"
 #include "game/board/wiring/BoardTemplates.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "game/board/view/RendererTextureProvider.h"
+#include "game/board/wiring/BaseBoardLinkProvider.h"
+#include "game/board/wiring/BoardInputAdapter.h"
+#include "game/scenes/LocationBoardsDebugger.h"
 #include "game/scenes/installers/ECSInstaller.h"
 #include "game/scenes/installers/LocationBoardsInstaller.h"
 #include "game/scenes/installers/LocationConfigInstaller.h"
@@ -95,6 +101,22 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
     tb.storage = game.Environment().storage;
 }
 
+// The board image of the location: shows the open board's camera and forwards the pointer to it.
+void BuildBoardPanel(eng::Scene& scene) {
+    scene.CreateRoot("EventSystem").AddComponent<eng::EventSystem>();
+    eng::GameObject& canvasObject = UiBuilder::CanvasRoot(scene, "BoardCanvas", 100);
+    auto& link = canvasObject.AddComponent<ActualBoardProvider>();
+    auto& texture = canvasObject.AddComponent<MergeRendererTextureProvider>();
+    eng::GameObject& boardObject = UiBuilder::Rect(canvasObject, "Board", {0, 0.2f}, {1, 0.8f});
+    auto& image = boardObject.AddComponent<eng::RawImage>();
+    auto& adapter = boardObject.AddComponent<BoardInputAdapter>();
+    adapter.boardProvider = &link;
+    adapter.renderRectTransform = boardObject.GetComponent<eng::RectTransform>();
+    adapter.drawer = &image;
+    adapter.rendererTextureProvider = &texture;
+    scene.CreateRoot("BoardsDebugger").AddComponent<LocationBoardsDebugger>().boardProvider = &link;
+}
+
 } // namespace
 
 void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
@@ -116,6 +138,8 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     board.boardViewTemplate = TemplateReference(BoardTemplates::BoardView);
     board._generatorsList = ConfigLoader::Load<GeneratorsList>(assets, BoardTemplates::GeneratorsListAddress);
     context.AddInstaller(board);
+
+    BuildBoardPanel(scene);
     // BoardInstaller, TaskInstaller, QuestsInstaller, the stars and location-analytics installers,
     // ColonistsInstaller, BearInstaller and LocationsNotificationInstaller join with their subsystems.
 }

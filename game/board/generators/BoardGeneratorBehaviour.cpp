@@ -42,11 +42,13 @@ void BoardGeneratorBehaviour::Initialize(std::string boardId, std::shared_ptr<IT
     _canBeGenerated.SetValue(false);
 
     if (const auto board = _boardService->LoadBoard(_boardId)) {
-        board->Subscribe([this](const std::shared_ptr<const BoardConfigDto>& value) {
-                 if (!value) return;
-                 _generatorId = value->GeneratorConfig() ? value->GeneratorConfig()->GeneratorID() : std::string();
-                 _generatorLevel = value->Level();
-             })
+        board
+            ->Subscribe([this](const std::shared_ptr<const BoardConfigDto>& value) {
+                if (!value) return;
+                _generatorId =
+                    value->GeneratorConfig() ? value->GeneratorConfig()->GeneratorID() : std::string();
+                _generatorLevel = value->Level();
+            })
             .AddTo(_disposables);
     }
     _timer = _timerService->LoadTimer(_boardId);
@@ -73,23 +75,25 @@ eng::async::Task<> BoardGeneratorBehaviour::GenerateNew() {
     if (!_canBeGenerated.Value()) return {};
     _isGenerating = true;
     Recheck();
-    Generation generation{_boardId,      _boardController,        _instructionsProcessor, _timerService,
-                          _energyDecrementService, _boardService, std::nullopt};
+    Generation generation{_boardId,      _boardController,        _instructionsProcessor,
+                          _timerService, _energyDecrementService, _boardService,
+                          std::nullopt};
     if (!_whiteListElementIds.empty()) generation.forced = _whiteListElementIds.front();
     return Generate(std::move(generation), AliveFlag(), this);
 }
 
 eng::async::Task<> BoardGeneratorBehaviour::Generate(Generation generation, std::shared_ptr<bool> alive,
                                                      BoardGeneratorBehaviour* self) {
-    IBoardController::InstructionsBuilder build = [processor = generation.processor, boardId = generation.boardId,
-                                                    forced = generation.forced]() {
-        if (forced) return processor->CreateSpawnInstructions(boardId, forced->first, forced->second);
-        return processor->CreateSpawnInstructions(boardId);
-    };
+    IBoardController::InstructionsBuilder build =
+        [processor = generation.processor, boardId = generation.boardId, forced = generation.forced]() {
+            if (forced) return processor->CreateSpawnInstructions(boardId, forced->first, forced->second);
+            return processor->CreateSpawnInstructions(boardId);
+        };
     std::exception_ptr failure;
     bool produced = false;
     try {
-        const eng::async::Task<Instructions> apply = generation.controller->ApplyInstructionsInTurn(std::move(build));
+        const eng::async::Task<Instructions> apply =
+            generation.controller->ApplyInstructionsInTurn(std::move(build));
         const Instructions applied = co_await apply;
         const auto create = FindCreate(applied);
         produced = create && WasProduced(*generation.boardService, *create);

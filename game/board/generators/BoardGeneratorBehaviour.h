@@ -32,7 +32,8 @@ public:
 
     // Called by the board view while it initialises.
     void Initialize(std::string boardId, std::shared_ptr<ITimerService> timerService,
-                    std::shared_ptr<IBoardController> boardController, std::shared_ptr<IEnergyProvider> energyProvider,
+                    std::shared_ptr<IBoardController> boardController,
+                    std::shared_ptr<IEnergyProvider> energyProvider,
                     std::shared_ptr<IEnergyDecrementService> energyDecrementService,
                     std::shared_ptr<IInstructionsProcessor> instructionsProcessor,
                     std::shared_ptr<IBoardService> boardService);
@@ -40,7 +41,9 @@ public:
     [[nodiscard]] const std::string& GeneratorID() const override { return _generatorId; }
     [[nodiscard]] int GeneratorLevel() const override { return _generatorLevel; }
     eng::async::Task<> GenerateNew() override;
-    void AssignGeneratorWhiteList(GeneratorWhiteList elementIds) override { _whiteListElementIds = std::move(elementIds); }
+    void AssignGeneratorWhiteList(GeneratorWhiteList elementIds) override {
+        _whiteListElementIds = std::move(elementIds);
+    }
 
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& CanBeGenerated() const override {
         return _canBeGenerated;
@@ -51,7 +54,9 @@ public:
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsEnoughItems() const override {
         return _isEnoughItems;
     }
-    [[nodiscard]] int AvailableItems() const override { return _timer ? _timer->CurrentCapacity().Value() : 0; }
+    [[nodiscard]] int AvailableItems() const override {
+        return _timer ? _timer->CurrentCapacity().Value() : 0;
+    }
 
 protected:
     // Ends the watch of the board.

@@ -9,12 +9,14 @@ namespace game {
 GeneratorService::GeneratorService(std::shared_ptr<const GeneratorsList> generatorsList,
                                    std::shared_ptr<IBoardService> boardService,
                                    std::shared_ptr<ITimerService> timerService,
-                                   std::shared_ptr<IBoardConfigProvider> boardConfigProvider, LocationIdWrapper locationId)
+                                   std::shared_ptr<IBoardConfigProvider> boardConfigProvider,
+                                   LocationIdWrapper locationId)
     : _generatorsList(std::move(generatorsList)), _boardService(std::move(boardService)),
       _timerService(std::move(timerService)), _boardConfigProvider(std::move(boardConfigProvider)),
       _locationId(locationId.Value()) {}
 
-std::shared_ptr<const GeneratorConfigScriptable> GeneratorService::FindGenerator(const std::string& generatorId) const {
+std::shared_ptr<const GeneratorConfigScriptable>
+GeneratorService::FindGenerator(const std::string& generatorId) const {
     if (generatorId.empty()) return nullptr;
     auto generator = _generatorsList ? _generatorsList->Get(generatorId) : nullptr;
     if (!generator) eng::Log::Error("Generator {0} is not in the generators list", generatorId);

@@ -17,7 +17,8 @@ public:
     // The generator id after every IncreaseCapacity.
     [[nodiscard]] virtual eng::rx::Observable<std::string> OnRestoredGenerator() const = 0;
     // The generator's read model from its designer asset; null for an empty or unknown id.
-    [[nodiscard]] virtual std::shared_ptr<GeneratorConfigDto> LoadGenerator(const std::string& generatorId) const = 0;
+    [[nodiscard]] virtual std::shared_ptr<GeneratorConfigDto>
+    LoadGenerator(const std::string& generatorId) const = 0;
     // The asset's icon template; none for an empty or unknown id.
     [[nodiscard]] virtual TemplateReference LoadGeneratorIcon(const std::string& generatorId) const = 0;
     // The timer of the owning board; null when no board owns the generator.

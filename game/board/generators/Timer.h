@@ -50,8 +50,8 @@ public:
     [[nodiscard]] std::shared_ptr<TimerDTO> ToDto() const;
     void Dispose() override;
 
-    eng::rx::ReactiveProperty<int> MaxCapacity;       // the level model's Capacity
-    eng::rx::ReactiveProperty<float> MaxRestoreRate;  // the level model's RestoreDuration, seconds
+    eng::rx::ReactiveProperty<int> MaxCapacity;      // the level model's Capacity
+    eng::rx::ReactiveProperty<float> MaxRestoreRate; // the level model's RestoreDuration, seconds
     eng::rx::ReactiveProperty<int> CurrentCapacity;
     eng::rx::ReactiveProperty<float> CurrentRestoreRate;
 };

@@ -7,7 +7,8 @@
 
 namespace game {
 
-std::shared_ptr<Timer> TimerHelper::RestoreTimer(const GeneratorModel& generatorModel, TimerModel& timerModel) const {
+std::shared_ptr<Timer> TimerHelper::RestoreTimer(const GeneratorModel& generatorModel,
+                                                 TimerModel& timerModel) const {
     const int capacity = timerModel.CurrentCapacity;
     const float rate = timerModel.CurrentRestoreRate;
     const float duration = generatorModel.RestoreDuration;
@@ -33,13 +34,15 @@ std::shared_ptr<Timer> TimerHelper::RestoreTimer(const GeneratorModel& generator
     return timer;
 }
 
-TimerModel TimerHelper::CreateNewTimerModel(const std::string& boardId, const GeneratorModel& defaultModel) const {
+TimerModel TimerHelper::CreateNewTimerModel(const std::string& boardId,
+                                            const GeneratorModel& defaultModel) const {
     TimerModel model{boardId, defaultModel.Capacity, defaultModel.RestoreDuration, 0};
     model.UpdateAccesTimestamp(TimerClockNow());
     return model;
 }
 
-void TimerHelper::UpdateTimerModel(Timer& timer, TimerModel& timerModel, const GeneratorModel& generatorModel) const {
+void TimerHelper::UpdateTimerModel(Timer& timer, TimerModel& timerModel,
+                                   const GeneratorModel& generatorModel) const {
     const float oldMax = timer.MaxRestoreRate.Value();
     float rate = timer.CurrentRestoreRate.Value();
     if (oldMax != generatorModel.RestoreDuration) {
@@ -55,7 +58,8 @@ void TimerHelper::UpdateTimerModel(Timer& timer, TimerModel& timerModel, const G
 
 void TimerHelper::IncreaseCapacity(Timer& timer, TimerModel& timerModel, int delta) const {
     const int64_t wanted = static_cast<int64_t>(timerModel.CurrentCapacity) + delta;
-    const int capacity = static_cast<int>(std::clamp<int64_t>(wanted, 0, std::max(0, timer.MaxCapacity.Value())));
+    const int capacity =
+        static_cast<int>(std::clamp<int64_t>(wanted, 0, std::max(0, timer.MaxCapacity.Value())));
     timerModel.CurrentCapacity = capacity;
     timerModel.UpdateAccesTimestamp(TimerClockNow());
     timer.CurrentCapacity.SetValue(capacity);

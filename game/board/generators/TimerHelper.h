@@ -19,7 +19,8 @@ public:
     [[nodiscard]] std::shared_ptr<Timer> RestoreTimer(const GeneratorModel& generatorModel,
                                                       TimerModel& timerModel) const;
     // Full capacity and a whole wait, stamped now.
-    [[nodiscard]] TimerModel CreateNewTimerModel(const std::string& boardId, const GeneratorModel& defaultModel) const;
+    [[nodiscard]] TimerModel CreateNewTimerModel(const std::string& boardId,
+                                                 const GeneratorModel& defaultModel) const;
     // A new level model: the maximums follow it, the wait keeps its share of the whole wait, the
     // capacity stays as it is (also above the new maximum).
     void UpdateTimerModel(Timer& timer, TimerModel& timerModel, const GeneratorModel& generatorModel) const;

@@ -19,9 +19,9 @@ namespace game {
 
 struct TimerModel {
     std::string BoardId;
-    int CurrentCapacity = 0;         // units available
-    float CurrentRestoreRate = 0;    // seconds still to wait until the next unit comes back
-    int64_t LastAccesTimestamp = 0;  // Unix milliseconds, UTC
+    int CurrentCapacity = 0;        // units available
+    float CurrentRestoreRate = 0;   // seconds still to wait until the next unit comes back
+    int64_t LastAccesTimestamp = 0; // Unix milliseconds, UTC
 
     // LastAccesTimestamp = the date's universal time in Unix milliseconds.
     void UpdateAccesTimestamp(const eng::DateTime& date);

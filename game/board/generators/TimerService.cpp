@@ -9,8 +9,10 @@
 
 namespace game {
 
-TimerService::TimerService(std::shared_ptr<IBoardService> boardService, std::shared_ptr<IDataManager> dataManager,
-                           std::shared_ptr<IEventBusesProvider> eventBusesProvider, LocationIdWrapper locationId)
+TimerService::TimerService(std::shared_ptr<IBoardService> boardService,
+                           std::shared_ptr<IDataManager> dataManager,
+                           std::shared_ptr<IEventBusesProvider> eventBusesProvider,
+                           LocationIdWrapper locationId)
     : _boardService(std::move(boardService)), _dataManager(std::move(dataManager)),
       _eventBusesProvider(std::move(eventBusesProvider)), _locationId(locationId.Value()) {
     _saveModel = _dataManager->GetObject<TimerSaveModel>(StorageKey(_locationId), TimerSaveModel{});
@@ -33,7 +35,9 @@ const GeneratorModel* TimerService::LevelModel(const std::string& boardId,
         return nullptr;
     }
     const GeneratorModel* model = GetCurrentGeneratorModel(*board);
-    if (!model) eng::Log::Error("Generator timer: board {0} has no generator model for level {1}", boardId, board->Level());
+    if (!model)
+        eng::Log::Error("Generator timer: board {0} has no generator model for level {1}", boardId,
+                        board->Level());
     return model;
 }
 
@@ -51,7 +55,8 @@ TimerModel& TimerService::GetTimerModel(const std::string& boardId, const Genera
 }
 
 std::shared_ptr<TimerDTO> TimerService::LoadTimer(const std::string& boardId) {
-    if (const auto live = _timers.find(TimerKey{boardId}); live != _timers.end()) return live->second->ToDto();
+    if (const auto live = _timers.find(TimerKey{boardId}); live != _timers.end())
+        return live->second->ToDto();
     std::shared_ptr<const BoardConfigDto> board;
     const GeneratorModel* levelModel = LevelModel(boardId, board);
     if (!levelModel) return nullptr;
@@ -67,13 +72,15 @@ std::shared_ptr<TimerDTO> TimerService::LoadTimer(const std::string& boardId) {
     return timer->ToDto();
 }
 
-void TimerService::OnBoardChanged(const std::string& boardId, const std::shared_ptr<const BoardConfigDto>& board) {
+void TimerService::OnBoardChanged(const std::string& boardId,
+                                  const std::shared_ptr<const BoardConfigDto>& board) {
     const auto live = _timers.find(TimerKey{boardId});
     TimerModel* model = FindTimerModel(boardId);
     if (live == _timers.end() || !model || !board) return;
     const GeneratorModel* levelModel = GetCurrentGeneratorModel(*board);
     if (!levelModel) {
-        eng::Log::Error("Generator timer: board {0} has no generator model for level {1}", boardId, board->Level());
+        eng::Log::Error("Generator timer: board {0} has no generator model for level {1}", boardId,
+                        board->Level());
         return;
     }
     _timerHelper.UpdateTimerModel(*live->second, *model, *levelModel);
@@ -89,16 +96,19 @@ void TimerService::IncreaseCapacity(const std::string& boardId, int capacity) {
     }
     Timer& timer = *live->second;
     _timerHelper.IncreaseCapacity(timer, *model, capacity);
-    if (timer.CurrentCapacity.Value() <= 0) _eventBusesProvider->DefaultWritable().Send(BoardCantBeGenerated, boardId);
+    if (timer.CurrentCapacity.Value() <= 0)
+        _eventBusesProvider->DefaultWritable().Send(BoardCantBeGenerated, boardId);
     Save();
 }
 
 void TimerService::Tick() {
     if (_disposed) return;
-    const float delta = eng::App::HasCurrent() ? static_cast<float>(eng::App::Current().Time().deltaTime) : 0.0f;
+    const float delta =
+        eng::App::HasCurrent() ? static_cast<float>(eng::App::Current().Time().deltaTime) : 0.0f;
     for (auto& [key, timer] : _timers) {
         if (timer->CurrentCapacity.Value() == timer->MaxCapacity.Value()) continue;
-        if (TimerModel* model = FindTimerModel(key.BoardId)) _timerHelper.IncreaseRestoreRate(*timer, *model, -delta);
+        if (TimerModel* model = FindTimerModel(key.BoardId))
+            _timerHelper.IncreaseRestoreRate(*timer, *model, -delta);
     }
     Save();
 }
@@ -116,9 +126,7 @@ void TimerService::RestoreLoadedTimers() {
     Save();
 }
 
-void TimerService::Save() {
-    _dataManager->SetObject(StorageKey(_locationId), _saveModel, true);
-}
+void TimerService::Save() { _dataManager->SetObject(StorageKey(_locationId), _saveModel, true); }
 
 void TimerService::Dispose() {
     if (_disposed) return;

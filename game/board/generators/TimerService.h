@@ -42,7 +42,9 @@ public:
     // Ends the watch of the pause signal and of the boards, and disposes the live timers.
     void Dispose() override;
 
-    [[nodiscard]] static std::string StorageKey(const std::string& locationId) { return LocationPrefix + locationId; }
+    [[nodiscard]] static std::string StorageKey(const std::string& locationId) {
+        return LocationPrefix + locationId;
+    }
 
     static constexpr const char* LocationPrefix = "Location_Timer_";
     // Sent on the default bus, with the board id, when a board's capacity is used up.

@@ -37,22 +37,23 @@ bool IsOpen(const std::shared_ptr<bool>& alive, IBoardView* view) {
 
 } // namespace
 
-BoardDispatcher::BoardDispatcher(std::shared_ptr<IBoardConfigProvider> boardConfigProvider,
-                                 std::shared_ptr<IElementsConfigProvider> elementsConfigProvider,
-                                 std::shared_ptr<IElementsChainProvider> elementsChainProvider,
-                                 std::shared_ptr<IBoardService> boardService,
-                                 std::shared_ptr<ITimerService> timerService,
-                                 std::shared_ptr<IEnergyProvider> energyProvider,
-                                 std::shared_ptr<IEnergyDecrementService> energyDecrementService,
-                                 std::shared_ptr<IEventBusesProvider> eventBusesProvider,
-                                 std::shared_ptr<IAlreadyViewedElementsWritable> alreadyViewedElementsWritable,
-                                 std::shared_ptr<IActiveBuildingsGUIDProvider> activeBuildingsGUIDProvider,
-                                 std::shared_ptr<eng::assets::AssetDatabase> assets,
-                                 TemplateReference boardViewTemplate)
-    : _boardConfigProvider(std::move(boardConfigProvider)), _elementsConfigProvider(std::move(elementsConfigProvider)),
+BoardDispatcher::BoardDispatcher(
+    std::shared_ptr<IBoardConfigProvider> boardConfigProvider,
+    std::shared_ptr<IElementsConfigProvider> elementsConfigProvider,
+    std::shared_ptr<IElementsChainProvider> elementsChainProvider,
+    std::shared_ptr<IBoardService> boardService, std::shared_ptr<ITimerService> timerService,
+    std::shared_ptr<IEnergyProvider> energyProvider,
+    std::shared_ptr<IEnergyDecrementService> energyDecrementService,
+    std::shared_ptr<IEventBusesProvider> eventBusesProvider,
+    std::shared_ptr<IAlreadyViewedElementsWritable> alreadyViewedElementsWritable,
+    std::shared_ptr<IActiveBuildingsGUIDProvider> activeBuildingsGUIDProvider,
+    std::shared_ptr<eng::assets::AssetDatabase> assets, TemplateReference boardViewTemplate)
+    : _boardConfigProvider(std::move(boardConfigProvider)),
+      _elementsConfigProvider(std::move(elementsConfigProvider)),
       _elementsChainProvider(std::move(elementsChainProvider)), _boardService(std::move(boardService)),
       _timerService(std::move(timerService)), _energyProvider(std::move(energyProvider)),
-      _energyDecrementService(std::move(energyDecrementService)), _eventBusesProvider(std::move(eventBusesProvider)),
+      _energyDecrementService(std::move(energyDecrementService)),
+      _eventBusesProvider(std::move(eventBusesProvider)),
       _alreadyViewedElementsWritable(std::move(alreadyViewedElementsWritable)),
       _activeBuildingsGUIDProvider(std::move(activeBuildingsGUIDProvider)), _assets(std::move(assets)),
       _boardViewTemplate(std::move(boardViewTemplate)),
@@ -122,9 +123,9 @@ BoardDispatcher::Boards BoardDispatcher::WorkingCopies() const {
             continue;
         }
         const std::shared_ptr<const BoardConfigDto>& published = property->Value();
-        const auto last = std::find_if(_lastUpdates.begin(), _lastUpdates.end(), [&](const LastUpdate& update) {
-            return update.boardId == key.BoardId();
-        });
+        const auto last =
+            std::find_if(_lastUpdates.begin(), _lastUpdates.end(),
+                         [&](const LastUpdate& update) { return update.boardId == key.BoardId(); });
         if (last != _lastUpdates.end() && last->published == published)
             boards.push_back(std::make_shared<BoardConfigSerializable>(*last->saved));
         else
@@ -138,7 +139,8 @@ void BoardDispatcher::Update(const std::shared_ptr<BoardConfigSerializable>& boa
     const auto property = _boardService->LoadBoard(board->BoardId);
     auto last = std::find_if(_lastUpdates.begin(), _lastUpdates.end(),
                              [&](const LastUpdate& update) { return update.boardId == board->BoardId; });
-    if (last == _lastUpdates.end()) last = _lastUpdates.insert(_lastUpdates.end(), LastUpdate{board->BoardId, {}, {}});
+    if (last == _lastUpdates.end())
+        last = _lastUpdates.insert(_lastUpdates.end(), LastUpdate{board->BoardId, {}, {}});
     last->published = property ? property->Value() : nullptr;
     last->saved = board;
 }
@@ -166,7 +168,8 @@ Task<> BoardDispatcher::Apply(Instructions instructions) {
         if (const auto board = FindBoard(actualBoards, boardId)) Update(board);
 }
 
-Task<> BoardDispatcher::ApplyInstructionsInternal(const Boards& actualBoards, const Instructions& instructions) {
+Task<> BoardDispatcher::ApplyInstructionsInternal(const Boards& actualBoards,
+                                                  const Instructions& instructions) {
     std::vector<std::string> order;
     AddBoardIds(order, instructions);
     for (const std::string& boardId : order) {
@@ -186,7 +189,8 @@ Task<> BoardDispatcher::ApplyInstructionsInternal(const Boards& actualBoards, co
             }
             const BoardViewContainer* container = FindContainer(boardId);
             IBoardView* view = container ? container->View : nullptr;
-            const eng::async::CancellationToken viewGone = container ? container->Gone : eng::async::CancellationToken();
+            const eng::async::CancellationToken viewGone =
+                container ? container->Gone : eng::async::CancellationToken();
             const Task<> execute = handler->Execute(instruction, view, viewGone);
             co_await execute;
         }
@@ -252,7 +256,8 @@ Task<IBoardView*> BoardDispatcher::OpenView(BoardDispatcher* self, std::shared_p
     const std::string& address = self->_boardViewTemplate.AssetGUID();
     eng::GameObject* object = eng::Instantiate(address);
     if (!object) {
-        eng::Log::Error("Board view template {0} cannot be instantiated: board {1} is not opened", address, boardId);
+        eng::Log::Error("Board view template {0} cannot be instantiated: board {1} is not opened", address,
+                        boardId);
         co_return nullptr;
     }
     IBoardView* view = object->GetComponent<IBoardView>();
@@ -267,12 +272,13 @@ Task<IBoardView*> BoardDispatcher::OpenView(BoardDispatcher* self, std::shared_p
     object->transform().SetPosition(positionInWorld);
     const std::shared_ptr<bool> alive = object->AliveFlag();
     const eng::async::CancellationToken gone = object->DestroyToken();
-    const eng::Vector2 boardSize{static_cast<float>(defaultConfig->Columns), static_cast<float>(defaultConfig->Lines)};
+    const eng::Vector2 boardSize{static_cast<float>(defaultConfig->Columns),
+                                 static_cast<float>(defaultConfig->Lines)};
 
     const Task<> initialize = view->Initialize(
-        boardSize, self->_timerService, self->_elementsChainProvider, self->AsController(), self->_eventBusesProvider,
-        self->_energyProvider, self->_energyDecrementService, self->_processor, self->_alreadyViewedElementsWritable,
-        self->_boardService, boardId);
+        boardSize, self->_timerService, self->_elementsChainProvider, self->AsController(),
+        self->_eventBusesProvider, self->_energyProvider, self->_energyDecrementService, self->_processor,
+        self->_alreadyViewedElementsWritable, self->_boardService, boardId);
     co_await initialize;
     if (!IsOpen(alive, view)) co_return nullptr;
     view->SetupBackground(defaultConfig->BackgroundElements);
@@ -306,7 +312,8 @@ Task<> BoardDispatcher::Fill(std::shared_ptr<const BoardConfigDto> board, IBoard
                             cell->Element->ElementId(), cell->Id());
             continue;
         }
-        const Task<eng::GameObject*> instantiate = assets->InstantiateAsync(asset->View.AssetGUID(), nullptr, gone);
+        const Task<eng::GameObject*> instantiate =
+            assets->InstantiateAsync(asset->View.AssetGUID(), nullptr, gone);
         eng::GameObject* created = co_await instantiate;
         if (!created) continue;
         if (!IsOpen(alive, view)) {
@@ -315,7 +322,8 @@ Task<> BoardDispatcher::Fill(std::shared_ptr<const BoardConfigDto> board, IBoard
         }
         IElementView* element = created->GetComponent<IElementView>();
         if (!element) {
-            eng::Log::Error("Element view template {0} of {1} has no element view", asset->View.AssetGUID(), asset->ID());
+            eng::Log::Error("Element view template {0} of {1} has no element view", asset->View.AssetGUID(),
+                            asset->ID());
             assets->Release(created);
             continue;
         }

@@ -93,13 +93,13 @@ private:
     struct BoardViewContainer {
         BoardKey Key;
         IBoardView* View = nullptr;
-        std::shared_ptr<bool> Alive;            // the view object's
-        eng::async::CancellationToken Gone;     // cancelled when the view object is destroyed
+        std::shared_ptr<bool> Alive;        // the view object's
+        eng::async::CancellationToken Gone; // cancelled when the view object is destroyed
     };
     struct PendingCall {
         Instructions instructions;
-        InstructionsBuilder build;              // when set, builds the list at the call's turn
-        std::shared_ptr<Instructions> built;    // where the built list goes
+        InstructionsBuilder build;           // when set, builds the list at the call's turn
+        std::shared_ptr<Instructions> built; // where the built list goes
         eng::async::TaskCompletionSource<> done;
     };
 
@@ -108,12 +108,14 @@ private:
     static eng::async::Task<> Drain(BoardDispatcher* self, std::shared_ptr<BoardDispatcher> keepAlive);
     eng::async::Task<> Apply(Instructions instructions);
     // instructions and actualBoards belong to the awaiting caller.
-    eng::async::Task<> ApplyInstructionsInternal(const Boards& actualBoards, const Instructions& instructions);
+    eng::async::Task<> ApplyInstructionsInternal(const Boards& actualBoards,
+                                                 const Instructions& instructions);
     [[nodiscard]] Boards WorkingCopies() const;
     void Update(const std::shared_ptr<BoardConfigSerializable>& board);
     [[nodiscard]] BoardViewContainer* FindContainer(const std::string& boardId);
     [[nodiscard]] std::shared_ptr<IBoardController> AsController();
-    static eng::async::Task<IBoardView*> OpenView(BoardDispatcher* self, std::shared_ptr<BoardDispatcher> keepAlive,
+    static eng::async::Task<IBoardView*> OpenView(BoardDispatcher* self,
+                                                  std::shared_ptr<BoardDispatcher> keepAlive,
                                                   std::string boardId, eng::Vector3 positionInWorld);
     static eng::async::Task<> Fill(std::shared_ptr<const BoardConfigDto> board, IBoardView* view,
                                    std::shared_ptr<IElementsConfigProvider> elements,

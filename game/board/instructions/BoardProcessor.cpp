@@ -25,7 +25,8 @@ std::shared_ptr<const ElementAnimationParameters> Triggering(const char* trigger
 }
 
 // A blocker removal when the element is blocked, else a None in its place.
-std::shared_ptr<Instruction> UnblockOrNone(const BoardConfigDto& board, int cell, const BoardElementDto& element) {
+std::shared_ptr<Instruction> UnblockOrNone(const BoardConfigDto& board, int cell,
+                                           const BoardElementDto& element) {
     const bool blocked = HasComponent<BlockerElementComponent>(element);
     return Make(blocked ? InstructionType::RemoveBlocker : InstructionType::None, board, cell);
 }
@@ -41,7 +42,8 @@ Instructions Spawn(const BoardConfigDto& board, int cell, std::string elementId)
 } // namespace
 
 BoardProcessor::BoardProcessor(std::shared_ptr<IElementsChainProvider> elementsChainProvider,
-                               std::shared_ptr<IBoardService> boardService, std::shared_ptr<IRandomService> random)
+                               std::shared_ptr<IBoardService> boardService,
+                               std::shared_ptr<IRandomService> random)
     : _elementsChainProvider(std::move(elementsChainProvider)), _boardService(std::move(boardService)),
       _random(std::move(random)) {}
 
@@ -73,15 +75,16 @@ std::optional<Instructions> BoardProcessor::CreateMoveInstructions(const std::st
         return CreateMergeInstructions(*board, sourceCell, targetCell, *source, *target);
     if (IsMovable(*source) && IsMovable(*target)) {
         auto swap = Make(InstructionType::Swap, *board, sourceCell);
-        swap->SetTargetCellId(targetCell).SetElementAnimationParameters(
-            Triggering(ElementAnimationConstants::Triggers::produce_item));
+        swap->SetTargetCellId(targetCell)
+            .SetElementAnimationParameters(Triggering(ElementAnimationConstants::Triggers::produce_item));
         return Instructions{swap};
     }
     return Instructions{Make(InstructionType::None, *board, 0)};
 }
 
-std::optional<Instructions> BoardProcessor::CreateMergeInstructions(const BoardConfigDto& board, int sourceCell,
-                                                                    int targetCell, const BoardElementDto& source,
+std::optional<Instructions> BoardProcessor::CreateMergeInstructions(const BoardConfigDto& board,
+                                                                    int sourceCell, int targetCell,
+                                                                    const BoardElementDto& source,
                                                                     const BoardElementDto& target) const {
     const auto chain = _elementsChainProvider->FindChain(source.ElementId());
     const int position = chain ? chain->IndexOf(source.ElementId()) : -1;
@@ -119,10 +122,14 @@ void BoardProcessor::RemoveNeighbourHiders(const BoardConfigDto& board, int targ
         bool exists;
         int cell;
     } neighbours[] = {
-        {hasTop && hasLeft, targetCell + columns - 1},    {hasTop, targetCell + columns},
-        {hasTop && hasRight, targetCell + columns + 1},   {hasLeft, targetCell - 1},
-        {hasRight, targetCell + 1},                       {hasBottom && hasLeft, targetCell - columns - 1},
-        {hasBottom, targetCell - columns},                {hasBottom && hasRight, targetCell - columns + 1},
+        {hasTop && hasLeft, targetCell + columns - 1},
+        {hasTop, targetCell + columns},
+        {hasTop && hasRight, targetCell + columns + 1},
+        {hasLeft, targetCell - 1},
+        {hasRight, targetCell + 1},
+        {hasBottom && hasLeft, targetCell - columns - 1},
+        {hasBottom, targetCell - columns},
+        {hasBottom && hasRight, targetCell - columns + 1},
     };
     for (const auto& neighbour : neighbours) {
         if (!neighbour.exists) continue;

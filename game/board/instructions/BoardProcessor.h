@@ -30,26 +30,30 @@ public:
     using Inject = eng::di::Deps<IElementsChainProvider, IBoardService>;
     // random: the draws of the spawn cell and element; null uses the engine's shared generator.
     BoardProcessor(std::shared_ptr<IElementsChainProvider> elementsChainProvider,
-                   std::shared_ptr<IBoardService> boardService, std::shared_ptr<IRandomService> random = nullptr);
+                   std::shared_ptr<IBoardService> boardService,
+                   std::shared_ptr<IRandomService> random = nullptr);
 
-    [[nodiscard]] std::optional<Instructions> CreateMoveInstructions(const std::string& boardId, int sourceCell,
-                                                                    int targetCell) override;
+    [[nodiscard]] std::optional<Instructions> CreateMoveInstructions(const std::string& boardId,
+                                                                     int sourceCell, int targetCell) override;
     [[nodiscard]] Instructions CreateSpawnInstructions(const std::string& boardId) override;
     [[nodiscard]] Instructions CreateSpawnInstructions(const std::string& boardId, int targetCell,
                                                        const std::string& targetElement) override;
     [[nodiscard]] Instructions CreateAssignOrderInstructions(const std::string& boardId, int sourceCell,
                                                              const std::vector<std::string>& orders) override;
-    [[nodiscard]] Instructions CreateUnassignOrderInstructions(const std::string& boardId, int sourceCell,
-                                                               const std::vector<std::string>& orders) override;
+    [[nodiscard]] Instructions
+    CreateUnassignOrderInstructions(const std::string& boardId, int sourceCell,
+                                    const std::vector<std::string>& orders) override;
     [[nodiscard]] Instructions CreateDestroyInstructions(const std::string& boardId, int targetCell) override;
 
 private:
     // The board's current read model; null (after an error line) when the service does not know it.
     [[nodiscard]] std::shared_ptr<const BoardConfigDto> ReadBoard(const std::string& boardId) const;
-    [[nodiscard]] std::optional<Instructions> CreateMergeInstructions(const BoardConfigDto& board, int sourceCell,
-                                                                     int targetCell, const BoardElementDto& source,
-                                                                     const BoardElementDto& target) const;
-    static void RemoveNeighbourHiders(const BoardConfigDto& board, int targetCell, Instructions& instructions);
+    [[nodiscard]] std::optional<Instructions> CreateMergeInstructions(const BoardConfigDto& board,
+                                                                      int sourceCell, int targetCell,
+                                                                      const BoardElementDto& source,
+                                                                      const BoardElementDto& target) const;
+    static void RemoveNeighbourHiders(const BoardConfigDto& board, int targetCell,
+                                      Instructions& instructions);
 
     std::shared_ptr<IElementsChainProvider> _elementsChainProvider;
     std::shared_ptr<IBoardService> _boardService;

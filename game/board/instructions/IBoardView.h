@@ -43,22 +43,26 @@ public:
     [[nodiscard]] virtual eng::GameObject& ViewObject() const = 0;
     [[nodiscard]] virtual eng::Camera* ViewCamera() const = 0;
     // boardSize: (Columns, Lines) of the designer board.
-    virtual eng::async::Task<> Initialize(eng::Vector2 boardSize, std::shared_ptr<ITimerService> timerService,
-                                          std::shared_ptr<IElementsChainProvider> elementsChainProvider,
-                                          std::shared_ptr<IBoardController> boardController,
-                                          std::shared_ptr<IEventBusesProvider> eventBusesProvider,
-                                          std::shared_ptr<IEnergyProvider> energyProvider,
-                                          std::shared_ptr<IEnergyDecrementService> energyDecrementService,
-                                          std::shared_ptr<IInstructionsProcessor> instructionsProcessor,
-                                          std::shared_ptr<IAlreadyViewedElementsWritable> alreadyViewedElementsWritable,
-                                          std::shared_ptr<IBoardService> boardService, std::string boardId) = 0;
+    virtual eng::async::Task<>
+    Initialize(eng::Vector2 boardSize, std::shared_ptr<ITimerService> timerService,
+               std::shared_ptr<IElementsChainProvider> elementsChainProvider,
+               std::shared_ptr<IBoardController> boardController,
+               std::shared_ptr<IEventBusesProvider> eventBusesProvider,
+               std::shared_ptr<IEnergyProvider> energyProvider,
+               std::shared_ptr<IEnergyDecrementService> energyDecrementService,
+               std::shared_ptr<IInstructionsProcessor> instructionsProcessor,
+               std::shared_ptr<IAlreadyViewedElementsWritable> alreadyViewedElementsWritable,
+               std::shared_ptr<IBoardService> boardService, std::string boardId) = 0;
     // One cell background per cell, the templates taken in turn.
     virtual void SetupBackground(const std::vector<TemplateReference>& images) = 0;
     // Places a new element view in a free cell.
-    virtual eng::async::Task<> AddElement(int cellId, IElementView* elBehaviour, AnimationParameters aparms) = 0;
-    virtual eng::async::Task<> SwapElements(int sourceCellId, int targetCellId, AnimationParameters aparms) = 0;
+    virtual eng::async::Task<> AddElement(int cellId, IElementView* elBehaviour,
+                                          AnimationParameters aparms) = 0;
+    virtual eng::async::Task<> SwapElements(int sourceCellId, int targetCellId,
+                                            AnimationParameters aparms) = 0;
     // Moves an element view to a free cell.
-    virtual eng::async::Task<> MoveElement(int sourceCellId, int targetCellId, AnimationParameters aparms) = 0;
+    virtual eng::async::Task<> MoveElement(int sourceCellId, int targetCellId,
+                                           AnimationParameters aparms) = 0;
     virtual eng::async::Task<> RemoveElement(int cellId, AnimationParameters aparms) = 0;
     virtual eng::async::Task<> RemoveHider(int cellId, AnimationParameters aparms) = 0;
     virtual eng::async::Task<> RemoveBlocker(int cellId, AnimationParameters aparms) = 0;

@@ -42,8 +42,8 @@ public:
     virtual IInstruction& SetTargetElementId(std::string targetElementId) = 0;
     // Keeps a copy: a later change of the caller's list does not reach the instruction.
     virtual IInstruction& SetOrders(const std::vector<std::string>& orders) = 0;
-    virtual IInstruction& SetElementAnimationParameters(
-        std::shared_ptr<const game::ElementAnimationParameters> aparms) = 0;
+    virtual IInstruction&
+    SetElementAnimationParameters(std::shared_ptr<const game::ElementAnimationParameters> aparms) = 0;
     // The instruction itself.
     virtual Instruction& Build() = 0;
 };

@@ -24,7 +24,8 @@ public:
     // when the board does not fit it.
     virtual eng::async::Task<bool> ExecuteModel(std::shared_ptr<const IInstruction> instruction) = 0;
     // Nothing without a view. Some steps are awaited to their end, others only started.
-    virtual eng::async::Task<> ExecuteView(IBoardView* view, std::shared_ptr<const IInstruction> instruction) = 0;
+    virtual eng::async::Task<> ExecuteView(IBoardView* view,
+                                           std::shared_ptr<const IInstruction> instruction) = 0;
 };
 
 } // namespace game

@@ -18,21 +18,23 @@ public:
 
     // Dropping the element of sourceCell on targetCell: a move, a merge, a swap or [None]; none
     // (nullopt) for a cell outside the board or an empty source cell.
-    [[nodiscard]] virtual std::optional<Instructions> CreateMoveInstructions(const std::string& boardId,
-                                                                            int sourceCell, int targetCell) = 0;
+    [[nodiscard]] virtual std::optional<Instructions>
+    CreateMoveInstructions(const std::string& boardId, int sourceCell, int targetCell) = 0;
     // One Create in a random empty cell with an element drawn from the board's generator, or [None]
     // when the board is full.
     [[nodiscard]] virtual Instructions CreateSpawnInstructions(const std::string& boardId) = 0;
     // One Create of targetElement in targetCell when that cell is empty, else [None].
     [[nodiscard]] virtual Instructions CreateSpawnInstructions(const std::string& boardId, int targetCell,
                                                                const std::string& targetElement) = 0;
-    [[nodiscard]] virtual Instructions CreateAssignOrderInstructions(const std::string& boardId, int sourceCell,
-                                                                     const std::vector<std::string>& orders) = 0;
+    [[nodiscard]] virtual Instructions
+    CreateAssignOrderInstructions(const std::string& boardId, int sourceCell,
+                                  const std::vector<std::string>& orders) = 0;
     [[nodiscard]] virtual Instructions
     CreateUnassignOrderInstructions(const std::string& boardId, int sourceCell,
                                     const std::vector<std::string>& orders) = 0;
     // One Destroy of targetCell that plays the destroy particle, whatever the cell holds.
-    [[nodiscard]] virtual Instructions CreateDestroyInstructions(const std::string& boardId, int targetCell) = 0;
+    [[nodiscard]] virtual Instructions CreateDestroyInstructions(const std::string& boardId,
+                                                                 int targetCell) = 0;
 };
 
 } // namespace game

@@ -34,8 +34,8 @@ IInstruction& Instruction::SetOrders(const std::vector<std::string>& orders) {
     return *this;
 }
 
-IInstruction& Instruction::SetElementAnimationParameters(
-    std::shared_ptr<const game::ElementAnimationParameters> aparms) {
+IInstruction&
+Instruction::SetElementAnimationParameters(std::shared_ptr<const game::ElementAnimationParameters> aparms) {
     _elementAnimationParameters = std::move(aparms);
     return *this;
 }

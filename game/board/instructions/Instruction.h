@@ -29,8 +29,8 @@ public:
     IInstruction& SetTargetCellId(int targetCellId) override;
     IInstruction& SetTargetElementId(std::string targetElementId) override;
     IInstruction& SetOrders(const std::vector<std::string>& orders) override;
-    IInstruction& SetElementAnimationParameters(
-        std::shared_ptr<const game::ElementAnimationParameters> aparms) override;
+    IInstruction&
+    SetElementAnimationParameters(std::shared_ptr<const game::ElementAnimationParameters> aparms) override;
     Instruction& Build() override { return *this; }
 
 private:

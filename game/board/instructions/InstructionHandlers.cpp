@@ -50,13 +50,15 @@ bool Refuse(const BoardConfigSerializable& board, const IInstruction& instructio
     return false;
 }
 
-Task<bool> Refusal(const BoardConfigSerializable& board, const IInstruction& instruction, const char* reason) {
+Task<bool> Refusal(const BoardConfigSerializable& board, const IInstruction& instruction,
+                   const char* reason) {
     Refuse(board, instruction, reason);
     return Refused();
 }
 
 // The element's ready-for-order component and its position, or null and -1.
-std::pair<std::shared_ptr<ReadyForOrderComponent>, int> FindReadyForOrder(const BoardElementSerializable& element) {
+std::pair<std::shared_ptr<ReadyForOrderComponent>, int>
+FindReadyForOrder(const BoardElementSerializable& element) {
     for (size_t i = 0; i < element.Components.size(); ++i)
         if (auto ready = std::dynamic_pointer_cast<ReadyForOrderComponent>(element.Components[i]))
             return {std::move(ready), static_cast<int>(i)};
@@ -154,7 +156,8 @@ Task<bool> DestroyHandler::ExecuteModel(std::shared_ptr<const IInstruction> inst
 
 Task<> DestroyHandler::ExecuteView(IBoardView* view, std::shared_ptr<const IInstruction> instruction) {
     if (view)
-        eng::async::Forget(view->RemoveElement(instruction->SourceCell(), instruction->ElementAnimationParameters()));
+        eng::async::Forget(
+            view->RemoveElement(instruction->SourceCell(), instruction->ElementAnimationParameters()));
     return {};
 }
 
@@ -191,7 +194,8 @@ Task<> CreateHandler::ExecuteView(IBoardView* view, std::shared_ptr<const IInstr
         elements->GetElementConfig(instruction->SourceElementId());
     const std::shared_ptr<const BoardElementScriptable> asset = co_await config;
     if (!asset || !assets || !*viewAlive) co_return;
-    const Task<eng::GameObject*> instantiate = assets->InstantiateAsync(asset->View.AssetGUID(), nullptr, viewGone);
+    const Task<eng::GameObject*> instantiate =
+        assets->InstantiateAsync(asset->View.AssetGUID(), nullptr, viewGone);
     eng::GameObject* created = co_await instantiate;
     if (!created) co_return;
     if (!*viewAlive || viewObject.DestroyRequested()) {

@@ -51,21 +51,24 @@ class NoneHandler final : public InstructionHandler {
 public:
     using InstructionHandler::InstructionHandler;
     eng::async::Task<bool> ExecuteModel(std::shared_ptr<const IInstruction> instruction) override;
-    eng::async::Task<> ExecuteView(IBoardView* view, std::shared_ptr<const IInstruction> instruction) override;
+    eng::async::Task<> ExecuteView(IBoardView* view,
+                                   std::shared_ptr<const IInstruction> instruction) override;
 };
 
 class MoveHandler final : public InstructionHandler {
 public:
     using InstructionHandler::InstructionHandler;
     eng::async::Task<bool> ExecuteModel(std::shared_ptr<const IInstruction> instruction) override;
-    eng::async::Task<> ExecuteView(IBoardView* view, std::shared_ptr<const IInstruction> instruction) override;
+    eng::async::Task<> ExecuteView(IBoardView* view,
+                                   std::shared_ptr<const IInstruction> instruction) override;
 };
 
 class DestroyHandler final : public InstructionHandler {
 public:
     using InstructionHandler::InstructionHandler;
     eng::async::Task<bool> ExecuteModel(std::shared_ptr<const IInstruction> instruction) override;
-    eng::async::Task<> ExecuteView(IBoardView* view, std::shared_ptr<const IInstruction> instruction) override;
+    eng::async::Task<> ExecuteView(IBoardView* view,
+                                   std::shared_ptr<const IInstruction> instruction) override;
 };
 
 class CreateHandler final : public InstructionHandler {
@@ -74,10 +77,11 @@ public:
     CreateHandler(std::shared_ptr<BoardConfigSerializable> actualBoard,
                   std::shared_ptr<IElementsConfigProvider> elementsConfigProvider,
                   std::shared_ptr<eng::assets::AssetDatabase> assets)
-        : InstructionHandler(std::move(actualBoard)), _elementsConfigProvider(std::move(elementsConfigProvider)),
-          _assets(std::move(assets)) {}
+        : InstructionHandler(std::move(actualBoard)),
+          _elementsConfigProvider(std::move(elementsConfigProvider)), _assets(std::move(assets)) {}
     eng::async::Task<bool> ExecuteModel(std::shared_ptr<const IInstruction> instruction) override;
-    eng::async::Task<> ExecuteView(IBoardView* view, std::shared_ptr<const IInstruction> instruction) override;
+    eng::async::Task<> ExecuteView(IBoardView* view,
+                                   std::shared_ptr<const IInstruction> instruction) override;
 
 private:
     std::shared_ptr<IElementsConfigProvider> _elementsConfigProvider;
@@ -88,42 +92,48 @@ class SelectCellHandler final : public InstructionHandler {
 public:
     SelectCellHandler() : InstructionHandler(nullptr) {}
     eng::async::Task<bool> ExecuteModel(std::shared_ptr<const IInstruction> instruction) override;
-    eng::async::Task<> ExecuteView(IBoardView* view, std::shared_ptr<const IInstruction> instruction) override;
+    eng::async::Task<> ExecuteView(IBoardView* view,
+                                   std::shared_ptr<const IInstruction> instruction) override;
 };
 
 class AssignOrderHandler final : public InstructionHandler {
 public:
     using InstructionHandler::InstructionHandler;
     eng::async::Task<bool> ExecuteModel(std::shared_ptr<const IInstruction> instruction) override;
-    eng::async::Task<> ExecuteView(IBoardView* view, std::shared_ptr<const IInstruction> instruction) override;
+    eng::async::Task<> ExecuteView(IBoardView* view,
+                                   std::shared_ptr<const IInstruction> instruction) override;
 };
 
 class UnassignOrderHandler final : public InstructionHandler {
 public:
     using InstructionHandler::InstructionHandler;
     eng::async::Task<bool> ExecuteModel(std::shared_ptr<const IInstruction> instruction) override;
-    eng::async::Task<> ExecuteView(IBoardView* view, std::shared_ptr<const IInstruction> instruction) override;
+    eng::async::Task<> ExecuteView(IBoardView* view,
+                                   std::shared_ptr<const IInstruction> instruction) override;
 };
 
 class RemoveHiderHandler final : public InstructionHandler {
 public:
     using InstructionHandler::InstructionHandler;
     eng::async::Task<bool> ExecuteModel(std::shared_ptr<const IInstruction> instruction) override;
-    eng::async::Task<> ExecuteView(IBoardView* view, std::shared_ptr<const IInstruction> instruction) override;
+    eng::async::Task<> ExecuteView(IBoardView* view,
+                                   std::shared_ptr<const IInstruction> instruction) override;
 };
 
 class SwapHandler final : public InstructionHandler {
 public:
     using InstructionHandler::InstructionHandler;
     eng::async::Task<bool> ExecuteModel(std::shared_ptr<const IInstruction> instruction) override;
-    eng::async::Task<> ExecuteView(IBoardView* view, std::shared_ptr<const IInstruction> instruction) override;
+    eng::async::Task<> ExecuteView(IBoardView* view,
+                                   std::shared_ptr<const IInstruction> instruction) override;
 };
 
 class RemoveBlockerHandler final : public InstructionHandler {
 public:
     using InstructionHandler::InstructionHandler;
     eng::async::Task<bool> ExecuteModel(std::shared_ptr<const IInstruction> instruction) override;
-    eng::async::Task<> ExecuteView(IBoardView* view, std::shared_ptr<const IInstruction> instruction) override;
+    eng::async::Task<> ExecuteView(IBoardView* view,
+                                   std::shared_ptr<const IInstruction> instruction) override;
 };
 
 } // namespace game

@@ -18,16 +18,26 @@ enum class InstructionType : int {
 // The member's name, for log lines; "unknown" for a value that is none of them.
 [[nodiscard]] constexpr const char* ToString(InstructionType type) {
     switch (type) {
-    case InstructionType::None: return "None";
-    case InstructionType::Move: return "Move";
-    case InstructionType::Destroy: return "Destroy";
-    case InstructionType::Create: return "Create";
-    case InstructionType::SelectCell: return "SelectCell";
-    case InstructionType::AssignOrder: return "AssignOrder";
-    case InstructionType::UnassignOrder: return "UnassignOrder";
-    case InstructionType::RemoveHider: return "RemoveHider";
-    case InstructionType::Swap: return "Swap";
-    case InstructionType::RemoveBlocker: return "RemoveBlocker";
+    case InstructionType::None:
+        return "None";
+    case InstructionType::Move:
+        return "Move";
+    case InstructionType::Destroy:
+        return "Destroy";
+    case InstructionType::Create:
+        return "Create";
+    case InstructionType::SelectCell:
+        return "SelectCell";
+    case InstructionType::AssignOrder:
+        return "AssignOrder";
+    case InstructionType::UnassignOrder:
+        return "UnassignOrder";
+    case InstructionType::RemoveHider:
+        return "RemoveHider";
+    case InstructionType::Swap:
+        return "Swap";
+    case InstructionType::RemoveBlocker:
+        return "RemoveBlocker";
     }
     return "unknown";
 }

@@ -19,11 +19,13 @@ public:
 
     [[nodiscard]] static Handler CreateMoveHandler(Board actualBoard);
     [[nodiscard]] static Handler CreateSwapHandler(Board actualBoard);
-    [[nodiscard]] static Handler CreateDestroyHandler(Board actualBoard, std::shared_ptr<IBoardService> boardService);
+    [[nodiscard]] static Handler CreateDestroyHandler(Board actualBoard,
+                                                      std::shared_ptr<IBoardService> boardService);
     // assets: where the element views of an open board are made from (null: none are made).
-    [[nodiscard]] static Handler CreateCreateHandler(Board actualBoard, std::shared_ptr<IBoardService> boardService,
-                                                     std::shared_ptr<IElementsConfigProvider> elementsConfigProvider,
-                                                     std::shared_ptr<eng::assets::AssetDatabase> assets = nullptr);
+    [[nodiscard]] static Handler
+    CreateCreateHandler(Board actualBoard, std::shared_ptr<IBoardService> boardService,
+                        std::shared_ptr<IElementsConfigProvider> elementsConfigProvider,
+                        std::shared_ptr<eng::assets::AssetDatabase> assets = nullptr);
     [[nodiscard]] static Handler CreateNoneHandler(Board actualBoard);
     [[nodiscard]] static Handler CreateAssignOrderHandler(Board actualBoard);
     [[nodiscard]] static Handler CreateUnassignOrderHandler(Board actualBoard);
@@ -32,10 +34,10 @@ public:
     [[nodiscard]] static Handler CreateRemoveBlockerHandler(Board actualBoard);
 
     // The handler of the type; null for a value that is none of the instruction types.
-    [[nodiscard]] static Handler Create(InstructionType type, Board actualBoard,
-                                        const std::shared_ptr<IBoardService>& boardService,
-                                        const std::shared_ptr<IElementsConfigProvider>& elementsConfigProvider,
-                                        const std::shared_ptr<eng::assets::AssetDatabase>& assets);
+    [[nodiscard]] static Handler
+    Create(InstructionType type, Board actualBoard, const std::shared_ptr<IBoardService>& boardService,
+           const std::shared_ptr<IElementsConfigProvider>& elementsConfigProvider,
+           const std::shared_ptr<eng::assets::AssetDatabase>& assets);
 };
 
 } // namespace game

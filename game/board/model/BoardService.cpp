@@ -52,8 +52,8 @@ std::shared_ptr<const BoardConfigDto> ReadModel(const BoardConfigSerializable& b
     auto generator = board.GeneratorConfig == before->GeneratorConfig
                          ? published->GeneratorConfig()
                          : (board.GeneratorConfig ? board.GeneratorConfig->ToDto() : nullptr);
-    return std::make_shared<BoardConfigDto>(board.BoardId, board.Columns, board.Lines, board.Level, std::move(generator),
-                                            std::move(cells));
+    return std::make_shared<BoardConfigDto>(board.BoardId, board.Columns, board.Lines, board.Level,
+                                            std::move(generator), std::move(cells));
 }
 
 } // namespace

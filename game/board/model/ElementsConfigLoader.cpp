@@ -36,7 +36,8 @@ ElementsConfigLoader::GetElementConfig(std::string elementId) {
     co_await _loaded.GetTask();
     // ID() without building it for every element: the prefix, then the designer's name.
     const std::string_view prefix = BoardElementScriptable::Prefix;
-    if (elementId.size() < prefix.size() || elementId.compare(0, prefix.size(), prefix) != 0) co_return nullptr;
+    if (elementId.size() < prefix.size() || elementId.compare(0, prefix.size(), prefix) != 0)
+        co_return nullptr;
     const std::string_view name = std::string_view(elementId).substr(prefix.size());
     for (const auto& element : _elements)
         if (element->ElementId == name) co_return element;

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/board/model/IBoardService.h"
 #include "game/board/model/IGemService.h"
+#include "game/board/wiring/BaseBoardLinkProvider.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/bootstrap/TB.h"
@@ -57,6 +58,16 @@ TEST(LocationCompositionTest, TheResourceGiverLivesWithTheLocation) {
     ASSERT_NE(board, nullptr);
     ASSERT_NE(board->Value(), nullptr);
     EXPECT_TRUE(f.storage->HasKey("Location_Board_location-1_" + sawmill));
+
+    // The console opens a building's board into the location's board image.
+    ASSERT_TRUE(Console::Invoke("Boards", "Open 2f1db6a4-721e-4328-b766-877f4f5eef26-[saws]"));
+    f.Frames(10);
+    eng::Scene* scene = f.scenes.GetSceneByName("Location-1");
+    ActualBoardProvider* link = nullptr;
+    for (eng::GameObject* root : scene->RootObjects())
+        if (auto* l = root->GetComponent<ActualBoardProvider>()) link = l;
+    ASSERT_NE(link, nullptr);
+    EXPECT_NE(link->Board(), nullptr);
 
     // Destroying the location context takes the giver out of the console.
     eng::Destroy(f.scenes.GetSceneByName("Location-1")->RootObjects().front());

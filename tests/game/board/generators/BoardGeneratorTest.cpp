@@ -26,7 +26,8 @@ public:
     }
 };
 
-std::vector<BoardCellScriptable> FullBoard(const std::shared_ptr<BoardElementScriptable>& element, int except = -1) {
+std::vector<BoardCellScriptable> FullBoard(const std::shared_ptr<BoardElementScriptable>& element,
+                                           int except = -1) {
     std::vector<BoardCellScriptable> cells;
     for (int id = 0; id < 42; ++id)
         if (id != except) cells.push_back(MakeCell(id, element));
@@ -196,7 +197,8 @@ TEST(GeneratorServiceTest, GeneratorsAreFoundByIdThroughTheBoardThatOwnsThem) {
     auto list = std::make_shared<GeneratorsList>();
     for (const auto& board : world.designer->configs)
         list->elements.emplace_back(board->GeneratorConfig.Shared());
-    GeneratorService service(list, world.boardService, world.timers, world.designer, LocationIdWrapper("location-1"));
+    GeneratorService service(list, world.boardService, world.timers, world.designer,
+                             LocationIdWrapper("location-1"));
 
     const auto generator = service.LoadGenerator("GENERATOR_gen-B");
     ASSERT_NE(generator, nullptr);
@@ -209,7 +211,8 @@ TEST(GeneratorServiceTest, GeneratorsAreFoundByIdThroughTheBoardThatOwnsThem) {
     EXPECT_EQ(service.GetGeneratorLevel("GENERATOR_gen-A"), 0);
 
     std::vector<std::string> restored;
-    auto watching = service.OnRestoredGenerator().Subscribe([&](const std::string& id) { restored.push_back(id); });
+    auto watching =
+        service.OnRestoredGenerator().Subscribe([&](const std::string& id) { restored.push_back(id); });
     const auto timer = service.LoadTimer("GENERATOR_gen-B");
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->MaxCapacity().Value(), 12) << "the model of level 1";

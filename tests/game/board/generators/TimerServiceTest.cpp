@@ -92,8 +92,9 @@ TEST_F(TimerServiceTest, UsingUpTheCapacitySendsBoardCantBeGeneratedEachTime) {
     Save("A", 1, 20, 0);
     world.Start();
     std::vector<std::string> sent;
-    auto listening = world.buses->Default().OnTriggeredKeyString("BoardCantBeGenerated").Subscribe(
-        [&](const std::string& boardId) { sent.push_back(boardId); });
+    auto listening = world.buses->Default()
+                         .OnTriggeredKeyString("BoardCantBeGenerated")
+                         .Subscribe([&](const std::string& boardId) { sent.push_back(boardId); });
     const auto timer = world.timers->LoadTimer("A");
     world.timers->IncreaseCapacity("A", -1);
     EXPECT_EQ(timer->CurrentCapacity().Value(), 0);

@@ -20,8 +20,9 @@ namespace {
 // Records the boards it is shown and answers with the follow-ups it is given.
 class RecordingWrapper final : public IInstructionWrapper {
 public:
-    Instructions ProcessNewInstructions(const std::vector<std::shared_ptr<BoardConfigSerializable>>& actualBoards,
-                                        std::vector<std::string>&) override {
+    Instructions
+    ProcessNewInstructions(const std::vector<std::shared_ptr<BoardConfigSerializable>>& actualBoards,
+                           std::vector<std::string>&) override {
         ++calls;
         seen.clear();
         for (const auto& board : actualBoards)
@@ -46,7 +47,9 @@ protected:
         for (const char* board : {"A", "B"})
             world.boardService->LoadBoard(board)
                 ->Skip(1)
-                .Subscribe([this, board](const std::shared_ptr<const BoardConfigDto>&) { published.push_back(board); })
+                .Subscribe([this, board](const std::shared_ptr<const BoardConfigDto>&) {
+                    published.push_back(board);
+                })
                 .AddTo(watches);
     }
 
@@ -62,7 +65,8 @@ TEST_F(BoardDispatcherTest, InstructionsRunBoardByBoardThenEveryNamedBoardIsUpda
     ASSERT_NE(world.Open("A"), nullptr);
     ASSERT_NE(world.Open("B"), nullptr);
     world.journal.clear();
-    world.Apply({world.Make(InstructionType::SelectCell, "A", 1), world.Make(InstructionType::SelectCell, "B", 2),
+    world.Apply({world.Make(InstructionType::SelectCell, "A", 1),
+                 world.Make(InstructionType::SelectCell, "B", 2),
                  world.Make(InstructionType::Move, "A", 3, 10)});
     EXPECT_EQ(world.journal,
               (std::vector<std::string>{"A:SelectCell 1", "A:MoveElement 3 10", "B:SelectCell 2"}));
@@ -120,7 +124,8 @@ TEST_F(BoardDispatcherTest, ACallMadeWhileAnotherRunsWaitsForItAndKeepsItsChange
     ASSERT_NE(view, nullptr);
     view->gate.emplace();
     auto move = world.dispatcher->ApplyInstructions({world.Make(InstructionType::Move, "A", 3, 10)});
-    auto create = world.dispatcher->ApplyInstructions({world.Make(InstructionType::Create, "A", 20, 0, "KVL_a2")});
+    auto create =
+        world.dispatcher->ApplyInstructions({world.Make(InstructionType::Create, "A", 20, 0, "KVL_a2")});
     world.scene.Frames(3);
     EXPECT_FALSE(move.IsCompleted()) << "the move's view step holds it";
     EXPECT_FALSE(create.IsCompleted()) << "queued behind the move";
@@ -157,7 +162,8 @@ TEST_F(BoardDispatcherTest, AListBuiltInTurnSeesTheBoardAsTheCallsBeforeLeftIt) 
     ASSERT_EQ(early[0]->Type(), InstructionType::Create);
     ASSERT_EQ(inTurn.Result().size(), 1u);
     EXPECT_EQ(inTurn.Result()[0]->Type(), InstructionType::None);
-    EXPECT_EQ(world.At("A", 10), "KVL_a1") << "the stale Create is refused, not written over the moved element";
+    EXPECT_EQ(world.At("A", 10), "KVL_a1")
+        << "the stale Create is refused, not written over the moved element";
     EXPECT_TRUE(log.Has(eng::LogLevel::Error, "taken"));
 }
 
@@ -176,7 +182,8 @@ TEST_F(BoardDispatcherTest, AFailedCallSavesNothingAndTheNextCallStillRuns) {
 }
 
 TEST_F(BoardDispatcherTest, InstructionsForAnInactiveBoardOrOfAnUnknownTypeAreSkipped) {
-    world.Apply({world.Make(InstructionType::Move, "Idle", 3, 10), world.Make(static_cast<InstructionType>(55), "A", 3),
+    world.Apply({world.Make(InstructionType::Move, "Idle", 3, 10),
+                 world.Make(static_cast<InstructionType>(55), "A", 3),
                  world.Make(InstructionType::Move, "A", 3, 10)});
     EXPECT_EQ(log.Errors(), 2u);
     EXPECT_TRUE(log.Has(eng::LogLevel::Error, "Idle"));
@@ -191,8 +198,8 @@ TEST_F(BoardDispatcherTest, OpeningABoardInitialisesItsViewAndFillsItInCellOrder
     EXPECT_EQ(view->boardSize.y, 6);
     EXPECT_EQ(view->processor, world.dispatcher->Processor());
     EXPECT_EQ(view->boardController.get(), static_cast<IBoardController*>(world.dispatcher.get()));
-    EXPECT_EQ(world.journal, (std::vector<std::string>{"A:Initialize", "A:SetupBackground 0", "A:AddElement 3",
-                                                       "A:AddElement 4"}));
+    EXPECT_EQ(world.journal, (std::vector<std::string>{"A:Initialize", "A:SetupBackground 0",
+                                                       "A:AddElement 3", "A:AddElement 4"}));
     ASSERT_NE(view->added[3], nullptr);
     EXPECT_EQ(view->added[3]->config->ElementId(), "KVL_a1");
     EXPECT_EQ(world.dispatcher->FindOpenView("A"), view);
@@ -200,10 +207,10 @@ TEST_F(BoardDispatcherTest, OpeningABoardInitialisesItsViewAndFillsItInCellOrder
 
 TEST_F(BoardDispatcherTest, AViewThatCannotBeMadeOpensNothing) {
     EXPECT_EQ(world.Open("unknown"), nullptr);
-    auto noTemplate = std::make_shared<BoardDispatcher>(world.designer, world.catalogue, world.chains,
-                                                        world.boardService, world.timers, world.energy, world.energy,
-                                                        world.buses, world.viewed, world.activeBoards, world.assets,
-                                                        TemplateReference("test/board/none"));
+    auto noTemplate = std::make_shared<BoardDispatcher>(
+        world.designer, world.catalogue, world.chains, world.boardService, world.timers, world.energy,
+        world.energy, world.buses, world.viewed, world.activeBoards, world.assets,
+        TemplateReference("test/board/none"));
     auto opening = noTemplate->CreateBoardView("A", {});
     ASSERT_TRUE(opening.IsCompletedSuccessfully());
     EXPECT_EQ(opening.Result(), nullptr);
@@ -243,5 +250,6 @@ TEST_F(BoardDispatcherTest, HintElementsGoToTheBoardsViewOrToTheFirstOpened) {
     world.dispatcher->ProvideHintElements({"KVL_a1"}, "");
     world.dispatcher->ProvideHintElements({"KVL_b1"}, "B");
     world.dispatcher->ProvideHintElements({"KVL_b1"}, "Idle");
-    EXPECT_EQ(world.journal, (std::vector<std::string>{"A:ProvideHintElements KVL_a1", "B:ProvideHintElements KVL_b1"}));
+    EXPECT_EQ(world.journal,
+              (std::vector<std::string>{"A:ProvideHintElements KVL_a1", "B:ProvideHintElements KVL_b1"}));
 }

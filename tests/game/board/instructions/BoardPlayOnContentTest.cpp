@@ -64,7 +64,9 @@ protected:
         c.Bind<DataManager>().As<IDataManager>().AsSingle();
         c.Bind<EventBusesProvider>().As<IEventBusesProvider>().AsSingle();
         c.Bind<EnergyProvider>().As<IEnergyProvider, IEnergyDecrementService>().AsSingle();
-        c.Bind<AlreadyViewedElements>().As<IAlreadyViewedElements, IAlreadyViewedElementsWritable>().AsSingle();
+        c.Bind<AlreadyViewedElements>()
+            .As<IAlreadyViewedElements, IAlreadyViewedElementsWritable>()
+            .AsSingle();
         c.Bind<BoardConfigProvider>().As<IBoardConfigProvider>().AsSingle();
         c.Bind<BoardService>().As<IBoardService, eng::di::IDisposable>().AsSingle().WithArguments(locationId);
         c.Bind<ElementsChainProvider>().As<IElementsChainProvider>().AsSingle();
@@ -75,8 +77,10 @@ protected:
             .WithArguments(TemplateReference("board/BoardView"));
         c.Bind<BoardProcessor>().As<IInstructionsProcessor>().AsSingle();
         c.Bind<GeneratorService>().As<IGeneratorService>().AsSingle().WithArguments(locationId);
-        c.Bind<TimerService>().As<ITimerService, eng::di::ITickable, eng::di::IDisposable>().AsSingle().WithArguments(
-            locationId);
+        c.Bind<TimerService>()
+            .As<ITimerService, eng::di::ITickable, eng::di::IDisposable>()
+            .AsSingle()
+            .WithArguments(locationId);
         c.CreateEagerServices();
 
         data = c.Resolve<IDataManager>();
@@ -84,8 +88,8 @@ protected:
         spent = c.Resolve<IEnergyDecrementService>();
         energy->ApplyEnergy(data->GetFloat(EnergyKey, 10));
         generator = &scene.Root("sawmill board").AddComponent<BoardGeneratorBehaviour>();
-        generator->Initialize(SawmillBoard, c.Resolve<ITimerService>(), c.Resolve<IBoardController>(), energy, spent,
-                              c.Resolve<IInstructionsProcessor>(), c.Resolve<IBoardService>());
+        generator->Initialize(SawmillBoard, c.Resolve<ITimerService>(), c.Resolve<IBoardController>(), energy,
+                              spent, c.Resolve<IInstructionsProcessor>(), c.Resolve<IBoardService>());
     }
     void StopLocation() {
         eng::Destroy(&generator->gameObject());
@@ -114,7 +118,8 @@ protected:
         return container->Resolve<IBoardService>()->LoadBoard(SawmillBoard)->Value();
     }
     [[nodiscard]] std::string Json() {
-        const auto text = eng::json::Serialize(*Sawmill()->ToSerializable(), MergeElementSerializationHandler::Settings());
+        const auto text =
+            eng::json::Serialize(*Sawmill()->ToSerializable(), MergeElementSerializationHandler::Settings());
         return text ? text.Value() : std::string();
     }
 
@@ -164,8 +169,8 @@ TEST_F(BoardPlayOnContentTest, GeneratedElementsAreMergedAndEverythingIsThereAft
     const auto chain = container->Resolve<IElementsChainProvider>()->FindChain(twin);
     ASSERT_NE(chain, nullptr);
     const std::string merged = chain->ChainElements()[static_cast<size_t>(chain->IndexOf(twin)) + 1];
-    const auto drop = container->Resolve<IInstructionsProcessor>()->CreateMoveInstructions(SawmillBoard, pair->first,
-                                                                                          pair->second);
+    const auto drop = container->Resolve<IInstructionsProcessor>()->CreateMoveInstructions(
+        SawmillBoard, pair->first, pair->second);
     ASSERT_TRUE(drop);
     Run(container->Resolve<IBoardController>()->ApplyInstructions(*drop));
     ASSERT_EQ(GetElement(*Sawmill(), pair->first), nullptr);

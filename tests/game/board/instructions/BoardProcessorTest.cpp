@@ -104,7 +104,8 @@ TEST_F(BoardProcessorTest, AMergeStartsWithItsSixFixedEntries) {
         }
         EXPECT_EQ((*list)[4]->SourceElementId(), "KVL_a2");
         EXPECT_EQ(TriggersOf(*(*list)[4]), std::vector<std::string>{"merge_item"});
-        EXPECT_EQ((*list)[1]->ElementAnimationParameters(), nullptr) << "the destroys of a merge play the default";
+        EXPECT_EQ((*list)[1]->ElementAnimationParameters(), nullptr)
+            << "the destroys of a merge play the default";
         EXPECT_EQ(sounds, 1);
     }
 }
@@ -116,10 +117,10 @@ TEST_F(BoardProcessorTest, HiddenNeighboursOfTheTargetAreUncoveredInTheFixedOrde
         std::vector<int> uncovered;
     };
     const Case cases[] = {
-        {0, 30, {7, 8, 1}},                       // bottom-left corner
-        {41, 10, {40, 33, 34}},                   // top-right corner
-        {20, 10, {26, 27, 19, 12, 13}},           // right edge, line 2
-        {15, 40, {21, 22, 23, 14, 16, 7, 8, 9}},  // inside
+        {0, 30, {7, 8, 1}},                      // bottom-left corner
+        {41, 10, {40, 33, 34}},                  // top-right corner
+        {20, 10, {26, 27, 19, 12, 13}},          // right edge, line 2
+        {15, 40, {21, 22, 23, 14, 16, 7, 8, 9}}, // inside
     };
     std::vector<std::vector<BoardCellScriptable>> boards;
     for (const Case& c : cases) {
@@ -144,7 +145,8 @@ TEST_F(BoardProcessorTest, HiddenNeighboursOfTheTargetAreUncoveredInTheFixedOrde
 }
 
 TEST_F(BoardProcessorTest, NeighboursThatAreEmptyOrUncoveredAreLeftAlone) {
-    Start({MakeCell(20, world.a1), MakeCell(22, world.a1), MakeCell(15, world.b1), MakeCell(14, world.b1, Hidden())});
+    Start({MakeCell(20, world.a1), MakeCell(22, world.a1), MakeCell(15, world.b1),
+           MakeCell(14, world.b1, Hidden())});
     const auto list = processor->CreateMoveInstructions("A", 20, 22);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 7u);

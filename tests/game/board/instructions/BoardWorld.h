@@ -37,10 +37,13 @@ inline constexpr const char* BoardViewTemplate = "test/board/view";
 // The element assets by id; while a gate is set, every look-up waits for it.
 class FakeElementsCatalogue final : public IElementsConfigProvider {
 public:
-    eng::async::Task<std::shared_ptr<const BoardElementScriptable>> GetElementConfig(std::string elementId) override {
+    eng::async::Task<std::shared_ptr<const BoardElementScriptable>>
+    GetElementConfig(std::string elementId) override {
         return Find(this, std::move(elementId));
     }
-    void Add(std::shared_ptr<const BoardElementScriptable> element) { elements[element->ID()] = std::move(element); }
+    void Add(std::shared_ptr<const BoardElementScriptable> element) {
+        elements[element->ID()] = std::move(element);
+    }
 
     std::map<std::string, std::shared_ptr<const BoardElementScriptable>> elements;
     std::optional<eng::async::TaskCompletionSource<>> gate;
@@ -75,12 +78,13 @@ public:
     [[nodiscard]] eng::GameObject& ViewObject() const override { return gameObject(); }
     [[nodiscard]] eng::Camera* ViewCamera() const override { return nullptr; }
     eng::async::Task<> Initialize(eng::Vector2 size, std::shared_ptr<ITimerService>,
-                                  std::shared_ptr<IElementsChainProvider>, std::shared_ptr<IBoardController> controller,
+                                  std::shared_ptr<IElementsChainProvider>,
+                                  std::shared_ptr<IBoardController> controller,
                                   std::shared_ptr<IEventBusesProvider>, std::shared_ptr<IEnergyProvider>,
                                   std::shared_ptr<IEnergyDecrementService>,
                                   std::shared_ptr<IInstructionsProcessor> instructionsProcessor,
-                                  std::shared_ptr<IAlreadyViewedElementsWritable>, std::shared_ptr<IBoardService>,
-                                  std::string id) override {
+                                  std::shared_ptr<IAlreadyViewedElementsWritable>,
+                                  std::shared_ptr<IBoardService>, std::string id) override {
         boardSize = size;
         boardController = std::move(controller);
         processor = std::move(instructionsProcessor);
@@ -110,7 +114,9 @@ public:
     eng::async::Task<> RemoveBlocker(int cellId, AnimationParameters aparms) override {
         return Step("RemoveBlocker " + std::to_string(cellId), aparms);
     }
-    eng::async::Task<> SelectCell(int cellId) override { return Step("SelectCell " + std::to_string(cellId), nullptr); }
+    eng::async::Task<> SelectCell(int cellId) override {
+        return Step("SelectCell " + std::to_string(cellId), nullptr);
+    }
     [[nodiscard]] std::string GetCellContent(int) const override { return {}; }
     eng::async::Task<> AssignOrder(int cellId, std::vector<std::string> orders) override {
         return Step("AssignOrder " + std::to_string(cellId) + Joined(orders), nullptr);
@@ -192,8 +198,8 @@ public:
         boardService = std::make_shared<BoardService>(designer, data, catalogue, activeBoards,
                                                       LocationIdWrapper("location-1"));
         timers = std::make_shared<TimerService>(boardService, data, buses, LocationIdWrapper("location-1"));
-        dispatcher = std::make_shared<BoardDispatcher>(designer, catalogue, chains, boardService, timers, energy,
-                                                       energy, buses, viewed, activeBoards, assets,
+        dispatcher = std::make_shared<BoardDispatcher>(designer, catalogue, chains, boardService, timers,
+                                                       energy, energy, buses, viewed, activeBoards, assets,
                                                        TemplateReference(BoardViewTemplate));
     }
     void Stop() {
@@ -228,8 +234,9 @@ public:
             scene.Frame();
         ASSERT_TRUE(task.IsCompletedSuccessfully());
     }
-    [[nodiscard]] std::shared_ptr<Instruction> Make(InstructionType type, const std::string& boardId, int source,
-                                                    int target = 0, std::string elementId = {}) const {
+    [[nodiscard]] std::shared_ptr<Instruction> Make(InstructionType type, const std::string& boardId,
+                                                    int source, int target = 0,
+                                                    std::string elementId = {}) const {
         auto instruction = std::make_shared<Instruction>(type);
         instruction->SetBoardId(boardId).SetSourceCellId(source).SetTargetCellId(target).SetSourceEelementId(
             std::move(elementId));
@@ -249,7 +256,8 @@ public:
     std::shared_ptr<FakeBoardConfigProvider> designer = std::make_shared<FakeBoardConfigProvider>();
     std::shared_ptr<FakeChains> chains = std::make_shared<FakeChains>();
     std::shared_ptr<FakeElementsCatalogue> catalogue = std::make_shared<FakeElementsCatalogue>();
-    std::shared_ptr<ActiveBuildingsGUIDProvider> activeBoards = std::make_shared<ActiveBuildingsGUIDProvider>();
+    std::shared_ptr<ActiveBuildingsGUIDProvider> activeBoards =
+        std::make_shared<ActiveBuildingsGUIDProvider>();
     std::shared_ptr<EventBusesProvider> buses = std::make_shared<EventBusesProvider>();
     std::shared_ptr<EnergyProvider> energy = std::make_shared<EnergyProvider>();
     std::shared_ptr<FakeAlreadyViewed> viewed = std::make_shared<FakeAlreadyViewed>();

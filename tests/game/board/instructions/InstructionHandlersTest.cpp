@@ -28,8 +28,8 @@ std::shared_ptr<ReadyForOrderComponent> Marks(std::vector<std::string> orders) {
 class InstructionHandlersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.AddBoard("A", {MakeCell(3, world.a1), MakeCell(4, world.b1, Hidden()), MakeCell(5, world.a2, Blocked()),
-                             MakeCell(6, world.a1, {Marks({"o1", "o2"})})});
+        world.AddBoard("A", {MakeCell(3, world.a1), MakeCell(4, world.b1, Hidden()),
+                             MakeCell(5, world.a2, Blocked()), MakeCell(6, world.a1, {Marks({"o1", "o2"})})});
         world.Start();
         board = world.Board("A")->ToSerializable();
         view = &world.scene.Root("view").AddComponent<FakeBoardView>();
@@ -49,9 +49,12 @@ protected:
         ASSERT_TRUE(execute.IsCompletedSuccessfully());
     }
     [[nodiscard]] InstructionsHandlerFactory::Handler Handler(InstructionType type) const {
-        return InstructionsHandlerFactory::Create(type, board, world.boardService, world.catalogue, world.assets);
+        return InstructionsHandlerFactory::Create(type, board, world.boardService, world.catalogue,
+                                                  world.assets);
     }
-    [[nodiscard]] std::shared_ptr<BoardElementSerializable> At(int cell) const { return GetElement(*board, cell); }
+    [[nodiscard]] std::shared_ptr<BoardElementSerializable> At(int cell) const {
+        return GetElement(*board, cell);
+    }
 
     eng::test::LogCapture log;
     game::test::BoardWorld world;
@@ -133,13 +136,13 @@ TEST_F(InstructionHandlersTest, InstructionsThatWouldLoseOrInventAnElementAreRef
         std::string element;
     };
     const Case cases[] = {
-        {InstructionType::Move, 3, 4, {}},           // into a taken cell
-        {InstructionType::Move, 20, 21, {}},         // from an empty cell
-        {InstructionType::Move, 3, 99, {}},          // to no cell
-        {InstructionType::Create, 3, 0, "KVL_a2"},   // into a taken cell
-        {InstructionType::Create, 12, 0, "KVL_zz"},  // an element nobody knows
-        {InstructionType::AssignOrder, 20, 0, {}},   // on an empty cell
-        {InstructionType::Swap, 3, 42, {}},          // with a cell off the board
+        {InstructionType::Move, 3, 4, {}},          // into a taken cell
+        {InstructionType::Move, 20, 21, {}},        // from an empty cell
+        {InstructionType::Move, 3, 99, {}},         // to no cell
+        {InstructionType::Create, 3, 0, "KVL_a2"},  // into a taken cell
+        {InstructionType::Create, 12, 0, "KVL_zz"}, // an element nobody knows
+        {InstructionType::AssignOrder, 20, 0, {}},  // on an empty cell
+        {InstructionType::Swap, 3, 42, {}},         // with a cell off the board
     };
     const std::string before = world.At("A", 3) + world.At("A", 4);
     for (const Case& c : cases) {
