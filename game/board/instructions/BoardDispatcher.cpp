@@ -123,10 +123,8 @@ BoardDispatcher::Boards BoardDispatcher::WorkingCopies() const {
             continue;
         }
         const std::shared_ptr<const BoardConfigDto>& published = property->Value();
-        const auto last =
-            std::find_if(_lastUpdates.begin(), _lastUpdates.end(),
-                         [&](const LastUpdate& update) { return update.boardId == key.BoardId(); });
-        if (last != _lastUpdates.end() && last->published == published)
+        const LastUpdate* last = FindLastUpdate(key.BoardId());
+        if (last && last->saved && last->published == published)
             boards.push_back(std::make_shared<BoardConfigSerializable>(*last->saved));
         else
             boards.push_back(published->ToSerializable());
@@ -134,15 +132,27 @@ BoardDispatcher::Boards BoardDispatcher::WorkingCopies() const {
     return boards;
 }
 
+BoardDispatcher::LastUpdate* BoardDispatcher::FindLastUpdate(const std::string& boardId) const {
+    for (const auto& last : _lastUpdates)
+        if (last->boardId == boardId) return last.get();
+    return nullptr;
+}
+
 void BoardDispatcher::Update(const std::shared_ptr<BoardConfigSerializable>& board) {
-    _boardService->UpdateBoard(board);
     const auto property = _boardService->LoadBoard(board->BoardId);
-    auto last = std::find_if(_lastUpdates.begin(), _lastUpdates.end(),
-                             [&](const LastUpdate& update) { return update.boardId == board->BoardId; });
-    if (last == _lastUpdates.end())
-        last = _lastUpdates.insert(_lastUpdates.end(), LastUpdate{board->BoardId, {}, {}});
-    last->published = property ? property->Value() : nullptr;
-    last->saved = board;
+    LastUpdate* last = FindLastUpdate(board->BoardId);
+    if (!last && property) {
+        last = _lastUpdates.emplace_back(std::make_unique<LastUpdate>()).get();
+        last->boardId = board->BoardId;
+        last->watch = property->Subscribe(
+            [last](const std::shared_ptr<const BoardConfigDto>&) { ++last->publications; });
+    }
+    const uint64_t before = last ? last->publications : 0;
+    _boardService->UpdateBoard(board);
+    if (!last) return;
+    const bool publishedOnce = last->publications == before + 1;
+    last->published = publishedOnce ? property->Value() : nullptr;
+    last->saved = publishedOnce ? board : nullptr;
 }
 
 Task<> BoardDispatcher::Apply(Instructions instructions) {

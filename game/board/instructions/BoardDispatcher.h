@@ -22,6 +22,7 @@
 // and the dispatcher's own processor, sets up its cell backgrounds and then fills it with the
 // board's element views one after the other, without waiting. A view step is left when its view's
 // object is destroyed.
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -111,6 +112,7 @@ private:
     eng::async::Task<> ApplyInstructionsInternal(const Boards& actualBoards,
                                                  const Instructions& instructions);
     [[nodiscard]] Boards WorkingCopies() const;
+    // Hands the board to the board service and remembers it (see LastUpdate).
     void Update(const std::shared_ptr<BoardConfigSerializable>& board);
     [[nodiscard]] BoardViewContainer* FindContainer(const std::string& boardId);
     [[nodiscard]] std::shared_ptr<IBoardController> AsController();
@@ -141,13 +143,19 @@ private:
     // Per board, the saved form this dispatcher last handed to the board service and the read model
     // the service published for it. While that read model is still the published one, the next
     // working copy is a copy of that saved form's cell list, sharing its elements (which the handlers
-    // never change in place) instead of a conversion of every element.
+    // never change in place) instead of a conversion of every element. The board's publications are
+    // counted: an update that published more than once (a watcher updated the board again) or not at
+    // all is not remembered.
     struct LastUpdate {
         std::string boardId;
         std::shared_ptr<const BoardConfigDto> published;
         std::shared_ptr<const BoardConfigSerializable> saved;
+        uint64_t publications = 0;
+        eng::rx::Subscription watch;
     };
-    std::vector<LastUpdate> _lastUpdates;
+    std::vector<std::unique_ptr<LastUpdate>> _lastUpdates;
+
+    [[nodiscard]] LastUpdate* FindLastUpdate(const std::string& boardId) const;
 };
 
 } // namespace game

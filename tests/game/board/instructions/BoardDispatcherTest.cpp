@@ -111,6 +111,31 @@ TEST_F(BoardDispatcherTest, ABoardWithoutAnOpenViewIsChangedAndSaved) {
     EXPECT_EQ(world.At("A", 3), "");
 }
 
+TEST_F(BoardDispatcherTest, ChangesMadeToABoardOutsideTheDispatcherAreKeptByItsNextCall) {
+    world.Apply({world.Make(InstructionType::Move, "A", 3, 10)});
+    // The building levels up: its board is updated directly.
+    auto upgraded = world.Board("A")->ToSerializable();
+    upgraded->Level = 1;
+    world.boardService->UpdateBoard(upgraded);
+    world.Apply({world.Make(InstructionType::Move, "A", 4, 11)});
+    EXPECT_EQ(world.Board("A")->Level(), 1);
+
+    // A watcher updates the board again while the dispatcher's update is being published.
+    auto levelling = world.boardService->LoadBoard("A")->Skip(1).Subscribe(
+        [this](const std::shared_ptr<const BoardConfigDto>& board) {
+            if (board->Level() != 1) return;
+            auto next = board->ToSerializable();
+            next->Level = 2;
+            world.boardService->UpdateBoard(next);
+        });
+    world.Apply({world.Make(InstructionType::Move, "A", 10, 12)});
+    levelling.Dispose();
+    world.Apply({world.Make(InstructionType::Move, "A", 11, 13)});
+    EXPECT_EQ(world.Board("A")->Level(), 2);
+    EXPECT_EQ(world.At("A", 12), "KVL_a1");
+    EXPECT_EQ(world.At("A", 13), "KVL_a1");
+}
+
 TEST_F(BoardDispatcherTest, AnEmptyListChangesNothingAndAsksNoWrapper) {
     auto wrapper = std::make_shared<RecordingWrapper>();
     world.dispatcher->ProvideWrapper(wrapper);
