@@ -4,7 +4,7 @@
 // content/ (the sawmill's lumber and firewood). After every merge the pair is put back, untimed,
 // through the dispatcher.
 //
-//   MergeOnAFullBoard   one merge, no view open (the timed part is the merge alone)
+//   MergeOnAFullBoard   one merge, no view open (only the merge is timed)
 //   MergeAndItsFrame    one merge and the frame after it, in which the board service writes the board
 //
 // Goal: 100,000 merges per second or more on MergeOnAFullBoard; a merge never costs a frame.
@@ -19,7 +19,6 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "engine/storage/MemoryStorage.h"
 #include "game/board/generators/TimerService.h"
 #include "game/board/instructions/BoardDispatcher.h"

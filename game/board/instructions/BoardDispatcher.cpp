@@ -178,8 +178,7 @@ Task<> BoardDispatcher::Apply(Instructions instructions) {
         if (const auto board = FindBoard(actualBoards, boardId)) Update(board);
 }
 
-Task<> BoardDispatcher::ApplyInstructionsInternal(const Boards& actualBoards,
-                                                  const Instructions& instructions) {
+Task<> BoardDispatcher::ApplyInstructionsInternal(Boards actualBoards, Instructions instructions) {
     std::vector<std::string> order;
     AddBoardIds(order, instructions);
     for (const std::string& boardId : order) {

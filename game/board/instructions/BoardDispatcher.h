@@ -108,9 +108,7 @@ private:
     // Runs the queued calls one after the other; the only place calls run.
     static eng::async::Task<> Drain(BoardDispatcher* self, std::shared_ptr<BoardDispatcher> keepAlive);
     eng::async::Task<> Apply(Instructions instructions);
-    // instructions and actualBoards belong to the awaiting caller.
-    eng::async::Task<> ApplyInstructionsInternal(const Boards& actualBoards,
-                                                 const Instructions& instructions);
+    eng::async::Task<> ApplyInstructionsInternal(Boards actualBoards, Instructions instructions);
     [[nodiscard]] Boards WorkingCopies() const;
     // Hands the board to the board service and remembers it (see LastUpdate).
     void Update(const std::shared_ptr<BoardConfigSerializable>& board);

@@ -4,7 +4,8 @@
 // follow-ups, and every board named is handed to the board service, which publishes and saves it.
 //
 // Calls run one at a time, in the order they were made: a call made while another runs waits for
-// it and then works on the boards as that call left them.
+// it and then works on the boards as that call left them. So never wait for a call from inside
+// another (a wrapper, a view step, a watcher of a board being published): it would wait for itself.
 #include <functional>
 #include <memory>
 

@@ -27,7 +27,7 @@ public:
     [[nodiscard]] virtual const std::string& SourceElementId() const = 0;
     // The second cell of Move and Swap.
     [[nodiscard]] virtual int TargetCell() const = 0;
-    // Part of the record; no instruction of the game sets or reads it.
+    // Carried by the record; no instruction of the game sets or reads it.
     [[nodiscard]] virtual const std::string& TargetElementId() const = 0;
     // The order ids of AssignOrder and UnassignOrder.
     [[nodiscard]] virtual const std::vector<std::string>& Orders() const = 0;

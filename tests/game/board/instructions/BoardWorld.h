@@ -65,14 +65,15 @@ public:
     void OpenedElementsForBoard(const std::string&, const std::string&) override {}
 };
 
-// Records "<board>:<step> <cells>" for every call; while a gate is set, the steps the handlers await
-// end only when it opens.
+// The element view of the test templates: keeps the element it was initialised with.
 class FakeElementView final : public eng::Component, public IElementView {
 public:
     void Init(std::shared_ptr<const BoardElementDto> value) override { config = std::move(value); }
     std::shared_ptr<const BoardElementDto> config;
 };
 
+// Records "<board>:<step> <cells>" for every call; while a gate is set, every step returns the gate's
+// task, so the steps the handlers await end only when it opens.
 class FakeBoardView final : public eng::Component, public IBoardView {
 public:
     [[nodiscard]] eng::GameObject& ViewObject() const override { return gameObject(); }
