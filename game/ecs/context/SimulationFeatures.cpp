@@ -1,6 +1,10 @@
 #include "game/ecs/context/SimulationFeatures.h"
 
+#include <memory>
 #include <utility>
+
+#include "game/ecs/systems/energy/DecrementEnergyUsageSystem.h"
+#include "game/ecs/systems/energy/EnergyFromBufferCopySystem.h"
 
 namespace game {
 
@@ -28,9 +32,13 @@ LocationLightFeature::LocationLightFeature([[maybe_unused]] Contexts& contexts, 
                                            std::string name)
     : DiFeature(container, std::move(name)) {}
 
-LocationEnergyFeature::LocationEnergyFeature([[maybe_unused]] Contexts& contexts,
-                                             eng::di::Container* container, std::string name)
-    : DiFeature(container, std::move(name)) {}
+LocationEnergyFeature::LocationEnergyFeature(Contexts& contexts, eng::di::Container* container,
+                                             std::string name)
+    : DiFeature(container, std::move(name)) {
+    // Spending first, so the energy published this frame already has it taken off.
+    Add(std::make_unique<DecrementEnergyUsageSystem>(contexts));
+    Add(std::make_unique<EnergyFromBufferCopySystem>(contexts));
+}
 
 BuildingFeatures::BuildingFeatures([[maybe_unused]] Contexts& contexts, eng::di::Container* container,
                                    std::string name)
