@@ -71,6 +71,14 @@ struct Session {
     }
     ~Session() { game::UnregisterBoardSandbox(); }
 
+    // The player leaves the game: as a phone does with an application it closes, the game first
+    // loses the focus and goes to the background (which saves the settlement), then quits.
+    void Leave() {
+        app.RaiseFocus(false);
+        app.RaisePause(true);
+        app.Quit();
+    }
+
     // --scene: the named scene in place of the game's bootstrap.
     static eng::async::Task<> LoadScene(eng::SceneManager* manager, std::string name) {
         auto load = manager->LoadSceneAsync(std::move(name));
@@ -105,7 +113,7 @@ int RunWindowed(const Options& options) {
     // A run of a set number of frames is scripted: every frame is --dt long, as headless.
     window.fixedDt = options.frames > 0 ? options.dt : 0;
     const int code = eng::frontend::RunWindow(app, window);
-    app.Quit();
+    session.Leave();
     return code;
 }
 
@@ -121,7 +129,7 @@ int RunHeadless(const Options& options) {
         app.Step(options.dt);
         ++framesRun;
     }
-    app.Quit();
+    session.Leave();
     std::printf("thawline: %d frames run, %.2f s simulated, scene %s, data dir %s\n", framesRun, app.Time().time,
                 session.scenes.ActiveScene().Name().c_str(), session.dataDir.string().c_str());
     return 0;

@@ -207,6 +207,11 @@ private:
             case SDL_QUIT:
                 _quit = true;
                 break;
+            case SDL_WINDOWEVENT:
+                // The window's keyboard focus is the application's focus.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _app.RaiseFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _app.RaiseFocus(false);
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F1 && !e.key.repeat) _consoleOpen = !_consoleOpen;
                 break;

@@ -3,6 +3,7 @@
 #include "engine/debug/DebugConsole.h"
 #include "game/board/view/IBoard.h"
 #include "game/board/wiring/BaseBoardLinkProvider.h"
+#include "game/board/wiring/BoardGeneratorProvider.h"
 
 namespace game {
 
@@ -33,6 +34,10 @@ eng::async::Task<> LocationBoardsDebugger::Open(std::shared_ptr<IBoardViewFactor
     IBoardView* view = co_await open;
     if (self == nullptr) co_return;
     if (ActualBoardProvider* provider = self->boardProvider.Get()) provider->SetBoard(dynamic_cast<IBoard*>(view));
+    if (BoardGeneratorProvider* generators = self->generatorProvider.Get()) {
+        generators->SetEnabled(false);
+        generators->SetEnabled(true);
+    }
 }
 
 } // namespace game

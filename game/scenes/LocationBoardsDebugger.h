@@ -16,6 +16,7 @@
 namespace game {
 
 class ActualBoardProvider;
+class BoardGeneratorProvider;
 
 class LocationBoardsDebugger final : public eng::Component {
 public:
@@ -31,6 +32,8 @@ public:
     [[nodiscard]] const std::string& OpenBoardId() const { return _openBoardId; }
 
     eng::ObjectRef<ActualBoardProvider> boardProvider;
+    // Follows the open board: started anew each time a board opens.
+    eng::ObjectRef<BoardGeneratorProvider> generatorProvider;
 
 protected:
     void OnDestroy() override { _registration.Disconnect(); }

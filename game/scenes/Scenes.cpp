@@ -25,7 +25,15 @@
 #include "engine/ui/RectTransform.h"
 #include "game/board/view/RendererTextureProvider.h"
 #include "game/board/wiring/BaseBoardLinkProvider.h"
+#include "game/board/wiring/BoardGenerateButton.h"
+#include "game/board/wiring/BoardGeneratorProvider.h"
 #include "game/board/wiring/BoardInputAdapter.h"
+#include "game/ecs/save/LocationProgressInspectorHandler.h"
+#include "game/gui/input/InputEventSystemLocker.h"
+#include "game/location/linking/LocationLightsProvider.h"
+#include "game/location/linking/LocationLinksProvider.h"
+#include "game/location/linking/LocationToEcsLinker.h"
+#include "game/location/startup/LocationContextStartHandler.h"
 #include "game/scenes/LocationBoardsDebugger.h"
 #include "game/scenes/installers/ECSInstaller.h"
 #include "game/scenes/installers/LocationBoardsInstaller.h"
@@ -42,6 +50,7 @@ constexpr const char* StatusesAddress = "common/StatusesContainer";
 const eng::Color OverlayColour{0.08f, 0.11f, 0.16f, 1};
 const eng::Color PanelColour{0.86f, 0.9f, 0.95f, 1};
 const eng::Color AcceptColour{0.25f, 0.55f, 0.85f, 1};
+const eng::Color GenerateColour{0.3f, 0.6f, 0.35f, 1};
 
 PrivacyPopupController& BuildPrivacyPopup(eng::Scene& scene) {
     eng::GameObject& root = UiBuilder::CanvasRoot(scene, "PrivacyPopup", 1100);
@@ -81,7 +90,12 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
     // GuiManagerInstaller (GuiManager, PopupsController, ScreensController, IUiCameraProvider)
     // joins this context with the GUI manager.
 
-    scene.CreateRoot("EventSystem").AddComponent<eng::EventSystem>();
+    // The one event system of the run, kept with the input locker that switches it off while the
+    // input is locked; both outlive the bootstrap scene's loads.
+    eng::GameObject& lockerObject = scene.CreateRoot("InputLocker");
+    eng::GameObject& eventSystem = lockerObject.CreateChild("EventSystem");
+    eventSystem.AddComponent<eng::EventSystem>();
+    lockerObject.AddComponent<InputEventSystemLocker>().eventSystemGameObject = &eventSystem;
 
     eng::GameObject& overlayRoot = UiBuilder::CanvasRoot(scene, "Overlay", 1000);
     auto& overlay = overlayRoot.AddComponent<eng::CanvasGroup>();
@@ -101,9 +115,9 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
     tb.storage = game.Environment().storage;
 }
 
-// The board image of the location: shows the open board's camera and forwards the pointer to it.
+// The board image of the location: shows the open board's camera and forwards the pointer to it,
+// with a generate button below it.
 void BuildBoardPanel(eng::Scene& scene) {
-    scene.CreateRoot("EventSystem").AddComponent<eng::EventSystem>();
     eng::GameObject& canvasObject = UiBuilder::CanvasRoot(scene, "BoardCanvas", 100);
     auto& link = canvasObject.AddComponent<ActualBoardProvider>();
     auto& texture = canvasObject.AddComponent<MergeRendererTextureProvider>();
@@ -114,7 +128,37 @@ void BuildBoardPanel(eng::Scene& scene) {
     adapter.renderRectTransform = boardObject.GetComponent<eng::RectTransform>();
     adapter.drawer = &image;
     adapter.rendererTextureProvider = &texture;
-    scene.CreateRoot("BoardsDebugger").AddComponent<LocationBoardsDebugger>().boardProvider = &link;
+
+    auto& generators = canvasObject.AddComponent<BoardGeneratorProvider>();
+    generators.boardLinkProvider = &link;
+    eng::GameObject& generateObject = UiBuilder::Rect(canvasObject, "Generate", {0.3f, 0.08f}, {0.7f, 0.16f});
+    UiBuilder::AddImage(generateObject, GenerateColour);
+    auto& generate = generateObject.AddComponent<BoardGenerateButton>();
+    generate.generatorProvider = &generators;
+    generate.boardProvider = &link;
+    eng::GameObject& label = UiBuilder::Rect(generateObject, "Label");
+    eng::Text& labelText = UiBuilder::AddText(label, "Generate", 36);
+    labelText.SetRaycastTarget(false);
+    generate.label = &labelText;
+
+    auto& debugger = scene.CreateRoot("BoardsDebugger").AddComponent<LocationBoardsDebugger>();
+    debugger.boardProvider = &link;
+    debugger.generatorProvider = &generators;
+}
+
+// The settlement: its start-up from configuration, the links between the scene and the entity
+// world, and the saving and loading of its progress.
+location::LocationLightsProvider& BuildSettlement(eng::Scene& scene, LocationLinksProvider*& links) {
+    scene.CreateRoot("LocationStart").AddComponent<LocationContextStartHandler>();
+    eng::GameObject& linking = scene.CreateRoot("LocationLinking");
+    links = &linking.AddComponent<LocationLinksProvider>();
+    auto& lights = linking.AddComponent<location::LocationLightsProvider>();
+    auto& linker = linking.AddComponent<LocationToEcsLinker>();
+    linker.locationLightsProvider = &lights;
+    linker.linksProvider = links;
+    linker.TEMP_autoLink = true;
+    scene.CreateRoot("LocationProgress").AddComponent<LocationProgressInspectorHandler>();
+    return lights;
 }
 
 } // namespace
@@ -132,7 +176,11 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     statuses._statusesContainer = ConfigLoader::Load<StatusesContainer>(assets, StatusesAddress);
     context.AddInstaller(statuses);
     context.AddInstaller(root.AddComponent<ECSInstaller>());
-    context.AddInstaller(root.AddComponent<LocationInstaller>());
+    LocationLinksProvider* links = nullptr;
+    location::LocationLightsProvider& lights = BuildSettlement(scene, links);
+    auto& location = root.AddComponent<LocationInstaller>();
+    location.locationLinksProvider = links;
+    context.AddInstaller(location);
     context.AddInstaller(root.AddComponent<LocationBoardsInstaller>());
     auto& board = root.AddComponent<BoardInstaller>();
     board.boardViewTemplate = TemplateReference(BoardTemplates::BoardView);
@@ -140,7 +188,10 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     context.AddInstaller(board);
 
     BuildBoardPanel(scene);
-    // BoardInstaller, TaskInstaller, QuestsInstaller, the stars and location-analytics installers,
+    // The scene's identified objects and lights, as the scene data lists them.
+    links->Bake();
+    lights.Bake();
+    // TaskInstaller, QuestsInstaller, the stars and location-analytics installers,
     // ColonistsInstaller, BearInstaller and LocationsNotificationInstaller join with their subsystems.
 }
 

@@ -19,6 +19,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/model/ZelInstaller.h"
+#include "game/board/wiring/BoardGenerateButton.h"
+#include "game/board/wiring/BoardGeneratorProvider.h"
 #include "game/board/wiring/BoardInputAdapter.h"
 #include "game/board/wiring/BoardInstaller.h"
 #include "game/board/wiring/BoardTemplates.h"
@@ -130,7 +132,7 @@ void BuildSandbox(eng::Scene& scene, const std::shared_ptr<eng::KeyValueStorage>
 
     eng::GameObject& buttonObject = CentredRect(canvasObject, "Generate");
     buttonObject.AddComponent<eng::Image>().SetColor(ButtonColour);
-    auto& button = buttonObject.AddComponent<SandboxGenerateButton>();
+    auto& button = buttonObject.AddComponent<BoardGenerateButton>();
     button.generatorProvider = &generators;
     button.boardProvider = &link;
     eng::GameObject& labelObject = buttonObject.CreateChild("Label");
@@ -201,25 +203,6 @@ void BoardSandboxDriver::Update() {
     if (spent <= 0) return;
     _energy->ApplyEnergy(std::max(0.0f, _energy->Value().Value() - spent));
     _decrement->ResetDec();
-}
-
-// ---- SandboxGenerateButton ----------------------------------------------------------------------
-
-void SandboxGenerateButton::OnPointerClick(eng::PointerEventData&) {
-    const BoardGeneratorProvider* provider = generatorProvider.Get();
-    const BaseBoardLinkProvider* link = boardProvider.Get();
-    IGenerator* generator = provider ? provider->Generator().Value() : nullptr;
-    const IBoard* board = link ? link->Board() : nullptr;
-    if (!generator || !board || !board->HasEmptyCells()) return;
-    eng::async::Forget(generator->GenerateNew());
-}
-
-void SandboxGenerateButton::Update() {
-    eng::Text* text = label.Get();
-    const BoardGeneratorProvider* provider = generatorProvider.Get();
-    if (!text || !provider) return;
-    const auto* observer = dynamic_cast<const IGeneratorObserver*>(provider->Generator().Value());
-    text->SetText(observer ? eng::Format("Generate ({0} left)", observer->AvailableItems()) : "Generate");
 }
 
 } // namespace game

@@ -15,10 +15,7 @@
 #include "engine/di/Deps.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/Text.h"
 #include "game/board/instructions/IBoardViewFactory.h"
-#include "game/board/wiring/BoardGeneratorProvider.h"
 #include "game/foundation/contracts/IEnergyProvider.h"
 
 namespace eng {
@@ -66,20 +63,6 @@ private:
     std::shared_ptr<IEnergyProvider> _energy;
     std::shared_ptr<IEnergyDecrementService> _decrement;
     IBoardView* _view = nullptr;
-};
-
-// The sandbox's generate button: a click makes the linked board's generator produce when the
-// board has a free cell; its label shows the generator's capacity left.
-class SandboxGenerateButton final : public eng::Component, public eng::IPointerClickHandler {
-public:
-    void OnPointerClick(eng::PointerEventData& data) override;
-
-    eng::ObjectRef<BoardGeneratorProvider> generatorProvider;
-    eng::ObjectRef<BaseBoardLinkProvider> boardProvider;
-    eng::ObjectRef<eng::Text> label;
-
-protected:
-    void Update() override;
 };
 
 } // namespace game

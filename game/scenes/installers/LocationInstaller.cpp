@@ -1,8 +1,10 @@
 #include "game/scenes/installers/LocationInstaller.h"
 
 #include "engine/di/Container.h"
+#include "game/ecs/save/LocationSaveHandler.h"
 #include "game/foundation/contracts/EnergyProvider.h"
 #include "game/foundation/contracts/LocationTimeService.h"
+#include "game/location/linking/LocationLinksProvider.h"
 #include "game/scenes/installers/ResourcesGiver.h"
 
 namespace game {
@@ -11,12 +13,16 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
     // Cameras by LocationCameraType (UI from IUiCameraProvider, World) join with the camera rig.
     // CompleteManufactureEventHandler joins with the manufacture indicators.
     container.Bind<EnergyProvider>().As<IEnergyProvider, IEnergyDecrementService, eng::rx::IDisposable>().AsSingle();
-    // FlyElementsService, CompleteOrderService, LocationSaveHandler, AllowToBuyBuildingsHandle,
-    // AllowedToHasOrdersListProvider, ExpeditionSceneConfig, AssignColonistsOnExpeditionHandler,
-    // ExpeditionRewardCalculator and ExpeditionService join with orders, saving and expeditions.
+    // FlyElementsService and CompleteOrderService join with the orders and flying elements.
+    container.Bind<LocationSaveHandler>().As<ILocationSaveHandler>().AsSingle();
+    // AllowToBuyBuildingsHandle, AllowedToHasOrdersListProvider, ExpeditionSceneConfig,
+    // AssignColonistsOnExpeditionHandler, ExpeditionRewardCalculator and ExpeditionService join
+    // with the orders and expeditions.
     container.Bind<LocationTimeService>().As<ILocationTimeService, ISimpleProvider<eng::DateTime>>().AsSingle();
-    // The location interface context handler, PlanesController, the planes root, the camera
-    // context switch controller, the location links provider, ResourceProcessorsProvider,
+    // The location interface context handler, PlanesController, the planes root and the camera
+    // context switch controller join with the HUD and the camera states.
+    if (locationLinksProvider) container.BindInstance(*locationLinksProvider).As<ILocationLinksProvider>();
+    // ResourceProcessorsProvider,
     // ManufactureWorkstationTransformProvider, MainScheduleService, DeltaBuildingLevelCalculator,
     // ActualFurnaceResourceCalculator, RewardGiveHandler, ProcessQueueElementsHandler,
     // NotifiedElementsQueue, OfflineRewardCalculateService, ShowOfflineRewardsHandler and

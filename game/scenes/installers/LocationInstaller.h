@@ -6,6 +6,7 @@
 
 namespace game {
 
+class LocationLinksProvider;
 class ResourcesGiver;
 
 // The location's services. Services of subsystems not built yet are named where they join.
@@ -14,6 +15,9 @@ public:
     void InstallBindings(eng::di::Container& container) override;
     // With the location context: takes the resource giver out of the debug console.
     void Dispose() override;
+
+    // ---- scene data ---------------------------------------------------------------------------
+    LocationLinksProvider* locationLinksProvider = nullptr;
 
 private:
     std::shared_ptr<ResourcesGiver> _giver;

@@ -45,7 +45,7 @@ TEST(BootstrapTest, FirstLaunchWaitsForThePrivacyAcceptanceThenLoadsTheLocation)
     const int hash = f.storage->GetInt(TB::HashKey, 999999);
     EXPECT_GE(hash, TB::HashMin);
     EXPECT_LT(hash, TB::HashMaxExclusive);
-    EXPECT_EQ(f.storage->FlushCount(), 1u);
+    EXPECT_EQ(f.memory->FlushCount(), 1u);
 
     PrivacyPopupController* popup = Popup(f);
     ASSERT_NE(popup, nullptr);
@@ -57,7 +57,7 @@ TEST(BootstrapTest, FirstLaunchWaitsForThePrivacyAcceptanceThenLoadsTheLocation)
 
     popup->closeButton->Click();
     EXPECT_EQ(f.storage->GetInt(TB::PrivacyKey, 0), 1);
-    f.storage->SimulateCrash();  // the acceptance was flushed at once
+    f.memory->SimulateCrash();  // the acceptance was flushed at once
     EXPECT_EQ(f.storage->GetInt(TB::PrivacyKey, 0), 1);
 
     f.Frames(3);

@@ -10,36 +10,26 @@
 #include "game/board/wiring/BaseBoardLinkProvider.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/bootstrap/TB.h"
 #include "game/scenes/installers/ResourcesGiver.h"
 #include "tests/game/scenes/GameFixture.h"
 
 using namespace game;
 
-namespace {
-
-eng::di::Container* LocationContainer(test::GameFixture& f) {
-    eng::Scene* scene = f.scenes.GetSceneByName("Location-1");
-    if (!scene) return nullptr;
-    for (eng::GameObject* root : scene->RootObjects())
-        if (auto* context = root->GetComponent<eng::di::SceneContext>()) return context->GetContainer();
-    return nullptr;
-}
-
-} // namespace
-
 TEST(LocationCompositionTest, TheResourceGiverLivesWithTheLocation) {
     test::GameFixture f;
     f.storage->SetInt(TB::PrivacyKey, 1);
     f.game->Start();
     f.Frames(100);
-    eng::di::Container* location = LocationContainer(f);
+    eng::di::Container* location = f.LocationContainer();
     ASSERT_NE(location, nullptr);
 
     auto& buffers = location->Resolve<IEcsContext>()->Contexts().resourcesBuffer;
-    ResourcesBufferEntity* wood = buffers.CreateEntity();
-    wood->Add<ResourcesBufferKey>(std::string(ResourcesGiver::WoodBuffer));
-    wood->Add<ResourcesCountComponent>(600000.0);
+    // The location's start-up made the wood buffer.
+    ResourcesBufferEntity* wood = GetEntityWithResourcesBufferKey(buffers, std::string(ResourcesGiver::WoodBuffer));
+    ASSERT_NE(wood, nullptr);
+    wood->Replace<ResourcesCountComponent>(600000.0);
     auto gems = location->Resolve<IGemService>();
     const float before = gems->Gems().Value();
 

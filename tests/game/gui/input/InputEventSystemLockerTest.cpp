@@ -8,15 +8,9 @@
 #include "engine/ui/EventSystem.h"
 #include "game/gui/input/InputEventSystemLocker.h"
 #include "game/gui/input/TouchLocker.h"
+#include "tests/support/InputLockTestUtil.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SceneTestUtil.h"
-
-namespace game {
-// Each test plays a fresh run: the one-locker rule would otherwise carry over between tests.
-struct InputEventSystemLockerTestAccess {
-    static void ForgetRun() { InputEventSystemLocker::ForgetRun(); }
-};
-} // namespace game
 
 using game::InputEventSystemLocker;
 using game::TouchLocker;

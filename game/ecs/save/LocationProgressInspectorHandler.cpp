@@ -1,0 +1,148 @@
+#include "game/ecs/save/LocationProgressInspectorHandler.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/async/FrameWaits.h"
+#include "engine/core/Log.h"
+#include "engine/rx/Sources.h"
+#include "engine/scene/GameObject.h"
+#include "game/gui/input/TouchLocker.h"
+
+namespace game {
+
+void LocationProgressInspectorHandler::Construct(std::shared_ptr<IEcsContext> ecsContext,
+                                                 std::shared_ptr<const LocationConfig> locationConfig,
+                                                 std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
+                                                 std::shared_ptr<eng::KeyValueStorage> storage,
+                                                 std::shared_ptr<IColonistsProvider> colonistsProvider) {
+    _locationSaveHandler = std::move(locationSaveHandler);
+    _storage = std::move(storage);
+    _saveHandlerKey = std::string(LocationKeyPrefix) + locationConfig->LocationId();
+
+    _bufferSaveService = std::make_unique<BufferProgressSaveService>(ecsContext, locationConfig);
+    _colonistsSerializeService =
+        std::make_unique<ColonistsSaveService>(ecsContext, locationConfig, std::move(colonistsProvider));
+    _buildingsSaveService = std::make_unique<BuildingsProgressService>(ecsContext, locationConfig);
+    _manufactureSaveService = std::make_unique<ManufactureProcessSaveService>(ecsContext, locationConfig);
+    _locationSaveService =
+        std::make_unique<LocationSaveService>(std::move(ecsContext), std::move(locationConfig));
+
+    _touchDisposable = TouchLocker::Lock(this);
+    // Ends the load flow with the component, whether its object or only the component goes.
+    _loadCancellation.AddTo(_disposable);
+
+    // A property hands its current value to a new subscriber: a load already asked for starts here.
+    _locationSaveHandler->ShouldLoad()
+        .Where([](const bool& shouldLoad) { return shouldLoad; })
+        .Subscribe([this](const bool&) { ProcessLoad(); })
+        .AddTo(_disposable);
+    eng::rx::OnApplicationFocus()
+        .Subscribe([this](const bool& focused) { OnApplicationFocus(focused); })
+        .AddTo(_disposable);
+}
+
+void LocationProgressInspectorHandler::ProcessLoad() { eng::async::Forget(Load(_loadCancellation.Token())); }
+
+eng::async::Task<> LocationProgressInspectorHandler::Load(eng::async::CancellationToken token) {
+    ApplySaved();
+    auto settle = eng::async::Frames(FramesToSettle, token);
+    co_await settle;
+    ReleaseInputLock();
+    _locationSaveHandler->WasLoaded().SetValue(true);
+}
+
+void LocationProgressInspectorHandler::ApplySaved() {
+    // All five within this call, so no system sees a half-applied settlement.
+    ApplyText(*_locationSaveService, LocationDataKey, LocationData());
+    ApplyText(*_bufferSaveService, BufferDataKey, BufferData());
+    ApplyText(*_buildingsSaveService, BuildingDataKey, BuildingData());
+    ApplyText(*_manufactureSaveService, ManufactureDataKey, ManufactureData());
+    ApplyText(*_colonistsSerializeService, ColonistsDataKey, ColonistsData());
+}
+
+void LocationProgressInspectorHandler::OnApplicationFocus(bool focused) {
+    if (focused) return;
+    if (!_locationSaveHandler->ShouldHandleSave().Value()) return;
+    Save();
+}
+
+void LocationProgressInspectorHandler::Save() {
+    eng::Log::Info(SaveLogLine);
+    SaveText(*_bufferSaveService, BufferDataKey);
+    SaveText(*_buildingsSaveService, BuildingDataKey);
+    SaveText(*_manufactureSaveService, ManufactureDataKey);
+    SaveText(*_locationSaveService, LocationDataKey);
+    SaveText(*_colonistsSerializeService, ColonistsDataKey);
+}
+
+void LocationProgressInspectorHandler::ReleaseInputLock() {
+    if (!_touchDisposable) return;
+    _touchDisposable->Dispose();
+    _touchDisposable.reset();
+}
+
+void LocationProgressInspectorHandler::OnDestroy() {
+    _disposable.Dispose();
+    ReleaseInputLock();
+}
+
+std::string LocationProgressInspectorHandler::StorageKey(std::string_view prefix) const {
+    return std::string(prefix) + _saveHandlerKey;
+}
+
+std::string LocationProgressInspectorHandler::Read(std::string_view prefix) const {
+    return _storage->GetString(StorageKey(prefix), "");
+}
+
+void LocationProgressInspectorHandler::Write(std::string_view prefix, const std::string& value) {
+    _storage->SetString(StorageKey(prefix), value);
+    _storage->Save();
+}
+
+template <class Service>
+void LocationProgressInspectorHandler::ApplyText(Service& service, std::string_view prefix,
+                                                 const std::string& text) {
+    try {
+        service.Apply(text);
+    } catch (const std::exception& e) {
+        eng::Log::Error(NotAppliedError, StorageKey(prefix), e.what());
+    }
+}
+
+template <class Service>
+void LocationProgressInspectorHandler::SaveText(Service& service, std::string_view prefix) {
+    std::string text;
+    try {
+        text = service.Serialize();
+    } catch (const std::exception& e) {
+        eng::Log::Error(NotSavedError, StorageKey(prefix), e.what());
+        return;
+    }
+    Write(prefix, text);
+}
+
+void LocationProgressInspectorHandler::SerializeBuffer() { bufferConfig = _bufferSaveService->Serialize(); }
+void LocationProgressInspectorHandler::SerializeBuildings() {
+    buildingsConfig = _buildingsSaveService->Serialize();
+}
+void LocationProgressInspectorHandler::SerializeManufacture() {
+    manufactureConfig = _manufactureSaveService->Serialize();
+}
+void LocationProgressInspectorHandler::SerializeColonists() {
+    colonistsConfig = _colonistsSerializeService->Serialize();
+}
+void LocationProgressInspectorHandler::ApplyBuffer() {
+    ApplyText(*_bufferSaveService, BufferDataKey, bufferConfig);
+}
+void LocationProgressInspectorHandler::ApplyBuildings() {
+    ApplyText(*_buildingsSaveService, BuildingDataKey, buildingsConfig);
+}
+void LocationProgressInspectorHandler::ApplyManufacture() {
+    ApplyText(*_manufactureSaveService, ManufactureDataKey, manufactureConfig);
+}
+void LocationProgressInspectorHandler::ApplyColonist() {
+    ApplyText(*_colonistsSerializeService, ColonistsDataKey, colonistsConfig);
+}
+
+} // namespace game

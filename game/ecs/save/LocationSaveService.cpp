@@ -1,0 +1,33 @@
+#include "game/ecs/save/LocationSaveService.h"
+
+#include <utility>
+#include <vector>
+
+#include "game/ecs/save/ProgressText.h"
+#include "game/ecs/save/SerializeHandlers.h"
+
+namespace game {
+
+LocationSaveService::LocationSaveService(std::shared_ptr<IEcsContext> ecsContext,
+                                         std::shared_ptr<const LocationConfig> locationConfig)
+    : _ecsContext(std::move(ecsContext)), _locationConfig(std::move(locationConfig)) {}
+
+std::string LocationSaveService::Serialize() {
+    std::vector<SerializedEcsComponent> records;
+    if (const LocationEntity* location = _ecsContext->Contexts().location.GetLocationEntity())
+        records = LocationEntitySerializeHandler().Serialize(*location);
+    return ProgressText::Write(records);
+}
+
+void LocationSaveService::Apply(const std::string& data) {
+    const std::optional<std::vector<SerializedEcsComponent>> records =
+        ProgressText::Read<std::vector<SerializedEcsComponent>>(data);
+    if (!records) return;
+    LocationEntitySerializeHandler handler;
+    const std::vector<ComponentInfo> decoded = handler.Deserialize(*records);
+    LocationEntity* location = _ecsContext->Contexts().location.GetLocationEntity();
+    if (!location) return;
+    LocationEntitySerializeHandler::Replace(*location, decoded);
+}
+
+} // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+// Reading and writing the saved location texts. A blank text and the JSON null are "nothing saved"
+// (no record); a text that is not valid JSON, or not of the record's shape, throws
+// LocationProgressError. Include where a text is read or written (it brings in the JSON library).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/json/Serializer.h"
+#include "game/ecs/save/LocationProgressError.h"
+
+namespace game {
+
+struct ProgressText {
+    template <class T> [[nodiscard]] static std::optional<T> Read(std::string_view text) {
+        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
+        eng::json::Json json;
+        try {
+            json = eng::json::Json::parse(text.begin(), text.end());
+        } catch (const std::exception& e) {
+            throw LocationProgressError(std::string("not valid JSON: ") + e.what());
+        }
+        if (json.is_null()) return std::nullopt;
+        eng::json::Result<T> record = eng::json::FromJson<T>(json);
+        if (!record) throw LocationProgressError("not a saved record: " + record.Error());
+        return std::move(record).Value();
+    }
+
+    template <class T> [[nodiscard]] static std::string Write(const T& record) {
+        eng::json::Result<std::string> text = eng::json::Serialize(record);
+        if (!text) throw LocationProgressError("the record cannot be written: " + text.Error());
+        return std::move(text).Value();
+    }
+};
+
+} // namespace game

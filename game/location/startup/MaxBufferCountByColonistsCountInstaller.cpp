@@ -1,0 +1,26 @@
+#include "game/location/startup/MaxBufferCountByColonistsCountInstaller.h"
+
+#include <utility>
+
+#include "engine/rx/Sources.h"
+#include "game/ecs/indices/ContextsExtensions.h"
+
+namespace game {
+
+void MaxBufferCountByColonistsCountInstaller::Construct(std::shared_ptr<IEcsContext> ecsContext) {
+    _everyFrame.Dispose();
+    _ecsContext = std::move(ecsContext);
+    _colonistsWithBed = &_ecsContext->Contexts().colonists.GetGroup(ColonistsMatcher::LinkedBedKey());
+    _everyFrame = eng::rx::EveryUpdate().Subscribe([this](int64_t) { Apply(); });
+}
+
+void MaxBufferCountByColonistsCountInstaller::Apply() {
+    ResourcesBufferEntity* buffer =
+        GetEntityWithResourcesBufferKey(_ecsContext->Contexts().resourcesBuffer, bufferKey);
+    if (!buffer) return;
+    const double colonists = _colonistsWithBed->Count();
+    buffer->Replace<MaxResourcesCountComponent>(colonists);
+    buffer->Replace<TooMaxResourcesCountComponent>(colonists);
+}
+
+} // namespace game
