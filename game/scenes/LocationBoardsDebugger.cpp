@@ -1,6 +1,7 @@
 #include "game/scenes/LocationBoardsDebugger.h"
 
 #include "engine/debug/DebugConsole.h"
+#include "engine/scene/GameObject.h"
 #include "game/board/view/IBoard.h"
 #include "game/board/wiring/BaseBoardLinkProvider.h"
 #include "game/board/wiring/BoardGeneratorProvider.h"
@@ -38,6 +39,7 @@ eng::async::Task<> LocationBoardsDebugger::Open(std::shared_ptr<IBoardViewFactor
         generators->SetEnabled(false);
         generators->SetEnabled(true);
     }
+    if (eng::GameObject* button = self->generateButton.Get()) button->SetActive(true);
 }
 
 } // namespace game

@@ -34,6 +34,8 @@ public:
     eng::ObjectRef<ActualBoardProvider> boardProvider;
     // Follows the open board: started anew each time a board opens.
     eng::ObjectRef<BoardGeneratorProvider> generatorProvider;
+    // Shown once a board is open.
+    eng::ObjectRef<eng::GameObject> generateButton;
 
 protected:
     void OnDestroy() override { _registration.Disconnect(); }

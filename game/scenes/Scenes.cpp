@@ -144,6 +144,8 @@ void BuildBoardPanel(eng::Scene& scene) {
     auto& debugger = scene.CreateRoot("BoardsDebugger").AddComponent<LocationBoardsDebugger>();
     debugger.boardProvider = &link;
     debugger.generatorProvider = &generators;
+    debugger.generateButton = &generateObject;
+    generateObject.SetActive(false);
 }
 
 // The settlement: its start-up from configuration, the links between the scene and the entity
