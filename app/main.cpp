@@ -77,6 +77,7 @@ struct Session {
         app.RaiseFocus(false);
         app.RaisePause(true);
         app.Quit();
+        storage->Save(); // also when the run was quit before (a signal, the window's close)
     }
 
     // --scene: the named scene in place of the game's bootstrap.
