@@ -78,4 +78,13 @@ struct UpgradeFactor {
     float Value = 0;
 };
 
+// What starting the change took from its building, given back when the change is refused: the free
+// power spent on it, and the power requirement taken off while it runs (when there was one).
+struct UpgradeSpendingComponent {
+    static constexpr std::string_view Name = "UpgradeSpendingComponent";
+    int SpentPower = 0;
+    bool HadRequirement = false;
+    int Requirement = 0;
+};
+
 } // namespace game

@@ -46,6 +46,11 @@ EcsContext::EcsContext(std::shared_ptr<eng::KeyValueStorage> storage, eng::di::C
 
 EcsContext::~EcsContext() = default;
 
+template <class F> void EcsContext::AddFeature(std::unique_ptr<F> feature) {
+    _features.push_back(feature.get());
+    _systems->Add(std::move(feature));
+}
+
 void EcsContext::Initialize() {
     if (_initialized) {
         eng::Log::Error("EcsContext.Initialize: the simulation is already set up");
@@ -53,29 +58,38 @@ void EcsContext::Initialize() {
     }
     _initialized = true;
     ::game::Contexts& contexts = *_contexts;
-    _systems->Add(std::make_unique<TaskRequestFeature>(contexts, _container));
-    _systems->Add(std::make_unique<UpgradeProcessingFeature>(contexts, _container));
-    _systems->Add(std::make_unique<TimeCalculationFeature>(contexts, _container));
-    _systems->Add(std::make_unique<CalculateLocationStarsFeature>(contexts, _container));
-    _systems->Add(std::make_unique<TemperatureCalculationFeature>(contexts, _container));
-    _systems->Add(std::make_unique<LocationLightFeature>(contexts, _container));
-    _systems->Add(std::make_unique<LocationEnergyFeature>(contexts, _container));
-    _systems->Add(std::make_unique<BuildingFeatures>(contexts, _container));
-    _systems->Add(std::make_unique<HostelVisibilityFeature>(contexts, _container));
-    _systems->Add(std::make_unique<UpgradeBuildingStateFeature>(contexts, _container));
-    _systems->Add(std::make_unique<Qwe>(contexts, _container));
-    _systems->Add(std::make_unique<ManufactureFeatures>(contexts, _container));
-    _systems->Add(std::make_unique<ManufactureViewFeature>(contexts, _container));
-    _systems->Add(std::make_unique<ElementsVisibilityFeature>(contexts, _container));
-    _systems->Add(std::make_unique<GameResourceGenerationFeature>(contexts, _container));
-    _systems->Add(std::make_unique<AgentFeatures>(contexts, _container));
-    _systems->Add(std::make_unique<ColonistFeatures>(contexts, _container));
-    _systems->Add(std::make_unique<ColonistStatsFeature>(contexts, _container));
-    _systems->Add(std::make_unique<ColonistAffectorFeature>(contexts, _container));
-    _systems->Add(std::make_unique<ColonistStatusFeature>(contexts, _container));
-    _systems->Add(std::make_unique<BearFeatures>(contexts, _container));
-    _systems->Add(std::make_unique<PreDestroyManufactureFeatures>(contexts, _container));
+    AddFeature(std::make_unique<TaskRequestFeature>(contexts, _container));
+    AddFeature(std::make_unique<UpgradeProcessingFeature>(contexts, _container));
+    AddFeature(std::make_unique<TimeCalculationFeature>(contexts, _container));
+    AddFeature(std::make_unique<CalculateLocationStarsFeature>(contexts, _container));
+    AddFeature(std::make_unique<TemperatureCalculationFeature>(contexts, _container));
+    AddFeature(std::make_unique<LocationLightFeature>(contexts, _container));
+    AddFeature(std::make_unique<LocationEnergyFeature>(contexts, _container));
+    AddFeature(std::make_unique<BuildingFeatures>(contexts, _container));
+    AddFeature(std::make_unique<HostelVisibilityFeature>(contexts, _container));
+    AddFeature(std::make_unique<UpgradeBuildingStateFeature>(contexts, _container));
+    AddFeature(std::make_unique<Qwe>(contexts, _container));
+    AddFeature(std::make_unique<ManufactureFeatures>(contexts, _container));
+    AddFeature(std::make_unique<ManufactureViewFeature>(contexts, _container));
+    AddFeature(std::make_unique<ElementsVisibilityFeature>(contexts, _container));
+    AddFeature(std::make_unique<GameResourceGenerationFeature>(contexts, _container));
+    AddFeature(std::make_unique<AgentFeatures>(contexts, _container));
+    AddFeature(std::make_unique<ColonistFeatures>(contexts, _container));
+    AddFeature(std::make_unique<ColonistStatsFeature>(contexts, _container));
+    AddFeature(std::make_unique<ColonistAffectorFeature>(contexts, _container));
+    AddFeature(std::make_unique<ColonistStatusFeature>(contexts, _container));
+    AddFeature(std::make_unique<BearFeatures>(contexts, _container));
+    AddFeature(std::make_unique<PreDestroyManufactureFeatures>(contexts, _container));
     _systems->Add(std::make_unique<DestroySystem>(contexts));
+}
+
+std::vector<std::string> EcsContext::SystemOrder() const {
+    std::vector<std::string> order;
+    for (const DiFeature* feature : _features)
+        for (const std::string& system : feature->SystemNames())
+            order.push_back(feature->Name() + "/" + system);
+    if (_initialized) order.emplace_back("DestroySystem");
+    return order;
 }
 
 void EcsContext::OnTick() { _systems->Execute(); }

@@ -22,6 +22,7 @@
 //   deactivated and cleared, the systems cleaned up and torn down; the device storage is flushed.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -32,6 +33,7 @@
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/storage/KeyValueStorage.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/extensions/DiFeature.h"
 
 namespace game {
 
@@ -50,6 +52,9 @@ public:
 
     // Adds the simulation features and then the destroy system to the root feature; runs nothing.
     void Initialize() override;
+    // The root feature's order as "Feature/System" names, the destroy system last ("DestroySystem");
+    // empty until Initialize.
+    [[nodiscard]] std::vector<std::string> SystemOrder() const;
     // Runs the root feature once (what each frame does).
     void OnTick();
     // Takes the world down (see above); a second call does nothing.
@@ -57,6 +62,7 @@ public:
 
 private:
     template <class C> void AssignIdsIn(C& context);
+    template <class F> void AddFeature(std::unique_ptr<F> feature);
     template <class C> static void FlagForDestruction(C& context);
 
     std::shared_ptr<eng::KeyValueStorage> _storage;
@@ -65,6 +71,7 @@ private:
     std::unique_ptr<::game::Contexts> _contexts;
     std::vector<eng::Connection> _idAssigners;
     std::unique_ptr<eng::ecs::Feature> _systems;
+    std::vector<const DiFeature*> _features;
     int64_t _id = 0;
     bool _initialized = false;
     bool _disposed = false;

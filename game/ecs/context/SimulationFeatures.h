@@ -1,7 +1,8 @@
 #pragma once
 // The simulation features of the location world, in the order in which the root feature runs them
 // (the destroy system follows the last one). Each is built with the world's contexts and the
-// location container and adds its systems in its constructor; they hold no systems yet.
+// location container and adds its systems in its constructor (a feature whose systems are not
+// built yet holds none).
 #include <string>
 
 #include "engine/di/Container.h"

@@ -30,6 +30,9 @@ struct UpgradeProcessorMatcher : ContextMatcher<UpgradeProcessorEntity> {
         return Of<::game::UpgradeActionComponent>();
     }
     [[nodiscard]] static const eng::ecs::Matcher& UpgradeFactor() { return Of<::game::UpgradeFactor>(); }
+    [[nodiscard]] static const eng::ecs::Matcher& UpgradeSpending() {
+        return Of<::game::UpgradeSpendingComponent>();
+    }
 };
 
 } // namespace game

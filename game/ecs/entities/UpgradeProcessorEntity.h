@@ -18,7 +18,8 @@ namespace game {
 struct UpgradeProcessorComponentsLookup {
     using Components = eng::ecs::ComponentList<::game::DestroyComponent, ::game::DowngradeActionComponent,
                                                ::game::Immediately, ::game::TargetBuildingKey,
-                                               ::game::UpgradeActionComponent, ::game::UpgradeFactor>;
+                                               ::game::UpgradeActionComponent, ::game::UpgradeFactor,
+                                               ::game::UpgradeSpendingComponent>;
 
     static constexpr int Destroy = Components::IndexOf<::game::DestroyComponent>;
     static constexpr int DowngradeAction = Components::IndexOf<::game::DowngradeActionComponent>;
@@ -26,6 +27,7 @@ struct UpgradeProcessorComponentsLookup {
     static constexpr int TargetBuildingKey = Components::IndexOf<::game::TargetBuildingKey>;
     static constexpr int UpgradeAction = Components::IndexOf<::game::UpgradeActionComponent>;
     static constexpr int UpgradeFactor = Components::IndexOf<::game::UpgradeFactor>;
+    static constexpr int UpgradeSpending = Components::IndexOf<::game::UpgradeSpendingComponent>;
     static constexpr int TotalComponents = Components::Size;
 
     // Short names and component classes, position = index.

@@ -17,12 +17,15 @@
 //         Add(std::make_unique<ApplyUpgradeLevelSystem>(contexts));
 //     }
 //
-// A system without an injection method is appended as it is. The container may be null only where
+// A system without an injection method is appended as it is. The feature keeps the class names of
+// its systems in order (SystemNames), so the frame's order can be read back. The container may be
+// null only where
 // no system needs injection (a world built for a test or a benchmark); injecting without one writes
 // an error line and leaves the system as it is.
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -46,6 +49,7 @@ public:
             return *this;
         }
         Inject(*system);
+        _systemNames.push_back(UnqualifiedClassName(typeid(*system)));
         Feature::Add(std::move(system));
         return *this;
     }
@@ -62,8 +66,14 @@ public:
         return system;
     }
 
+    // The class names of the systems added, in execution order.
+    [[nodiscard]] const std::vector<std::string>& SystemNames() const { return _systemNames; }
+
 protected:
     eng::di::Container* _diContainer;
+
+private:
+    std::vector<std::string> _systemNames;
 };
 
 } // namespace game

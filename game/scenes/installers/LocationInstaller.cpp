@@ -5,6 +5,7 @@
 #include "game/foundation/contracts/EnergyProvider.h"
 #include "game/foundation/contracts/LocationTimeService.h"
 #include "game/location/linking/LocationLinksProvider.h"
+#include "game/location/schedule/MainScheduleService.h"
 #include "game/scenes/installers/ResourcesGiver.h"
 
 namespace game {
@@ -22,8 +23,9 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
     // The location interface context handler, PlanesController, the planes root and the camera
     // context switch controller join with the HUD and the camera states.
     if (locationLinksProvider) container.BindInstance(*locationLinksProvider).As<ILocationLinksProvider>();
+    container.Bind<MainScheduleService>().As<IMainScheduleService, eng::rx::IDisposable>().AsSingle();
     // ResourceProcessorsProvider,
-    // ManufactureWorkstationTransformProvider, MainScheduleService, DeltaBuildingLevelCalculator,
+    // ManufactureWorkstationTransformProvider, DeltaBuildingLevelCalculator,
     // ActualFurnaceResourceCalculator, RewardGiveHandler, ProcessQueueElementsHandler,
     // NotifiedElementsQueue, OfflineRewardCalculateService, ShowOfflineRewardsHandler and
     // GivePowerByOrderHandler join with the location, HUD and notification subsystems.

@@ -409,7 +409,7 @@ std::vector<ContextPins> AllPins() {
           Pin{"Visible", ThingComponentsLookup::Visible, 7, eng::ecs::TypeIdOf<Visible>()}}},
         {"UpgradeProcessor",
          UpgradeProcessorComponentsLookup::TotalComponents,
-         6,
+         7,
          UpgradeProcessorComponentsLookup::componentNames(),
          UpgradeProcessorComponentsLookup::componentTypes(),
          UpgradeProcessorContext::ContextName,
@@ -424,7 +424,9 @@ std::vector<ContextPins> AllPins() {
           Pin{"UpgradeAction", UpgradeProcessorComponentsLookup::UpgradeAction, 4,
               eng::ecs::TypeIdOf<UpgradeActionComponent>()},
           Pin{"UpgradeFactor", UpgradeProcessorComponentsLookup::UpgradeFactor, 5,
-              eng::ecs::TypeIdOf<UpgradeFactor>()}}}};
+              eng::ecs::TypeIdOf<UpgradeFactor>()},
+          Pin{"UpgradeSpending", UpgradeProcessorComponentsLookup::UpgradeSpending, 6,
+              eng::ecs::TypeIdOf<UpgradeSpendingComponent>()}}}};
 }
 
 TEST(ComponentsLookupTest, EveryContextPinsItsIndicesNamesAndClasses) {

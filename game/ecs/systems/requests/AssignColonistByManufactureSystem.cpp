@@ -1,0 +1,55 @@
+#include "game/ecs/systems/requests/AssignColonistByManufactureSystem.h"
+
+#include "game/ecs/indices/ContextsExtensions.h"
+
+namespace game {
+
+AssignColonistByManufactureSystem::AssignColonistByManufactureSystem(Contexts& contexts)
+    : CustomReactiveSystem(contexts.taskRequest, TaskRequestComponentsLookup::AssignColonistByManufacture),
+      _contexts(contexts),
+      _visibleManufacturers(contexts.resourceManufacturer.GetGroup(ResourceManufacturerMatcher::Visible())) {}
+
+bool AssignColonistByManufactureSystem::IsTaken(const std::string& manufacturerKey) const {
+    return !GetEntitiesWithLinkedResourceManufacturerKey(_contexts.colonists, manufacturerKey).empty();
+}
+
+std::optional<std::string> AssignColonistByManufactureSystem::FindFreeManufactureKey() {
+    const LocationEntity* location = _contexts.location.GetLocationEntity();
+    if (location && location->Has<WorkQueueComponent>()) {
+        // Copied: assigning may not change the queue, but a watcher of the link might.
+        const std::vector<std::string> queue = location->Get<WorkQueueComponent>().manufactures;
+        for (const std::string& key : queue) {
+            const ResourceManufacturerEntity* manufacturer = GetEntityWithKey(_contexts.resourceManufacturer, key);
+            if (!manufacturer) continue;
+            // The queue is the staffing order: a closed place stops it rather than being jumped.
+            if (!manufacturer->Is<Visible>()) return std::nullopt;
+            if (IsTaken(key)) continue;
+            return key;
+        }
+    }
+    _visibleManufacturers.GetEntities(_buffer);
+    for (const ResourceManufacturerEntity* manufacturer : _buffer) {
+        if (!manufacturer->Has<KeyComponent>()) continue;
+        const std::string& key = manufacturer->Get<KeyComponent>().Value;
+        if (IsTaken(key)) continue;
+        if (!manufacturer->Has<BuildReferenceComponent>()) continue;
+        const BuildingEntity* building =
+            GetEntityWithKey(_contexts.building, manufacturer->Get<BuildReferenceComponent>().Key);
+        if (!building) continue;
+        if (building->Has<ManufactureScheduleHandlerComponent>()) return key;
+    }
+    return std::nullopt;
+}
+
+void AssignColonistByManufactureSystem::Execute(const std::vector<TaskRequestEntity*>& requests) {
+    for (TaskRequestEntity* request : requests) {
+        request->Set<DestroyComponent>(true);
+        const int64_t colonistId = request->Get<AssignColonistByManufacture>().Value.ColonistId;
+        ColonistsEntity* colonist = GetEntityWithId(_contexts.colonists, colonistId);
+        if (!colonist || colonist->Has<LinkedResourceManufacturerKey>()) continue;
+        if (const std::optional<std::string> key = FindFreeManufactureKey())
+            colonist->Replace<LinkedResourceManufacturerKey>(*key);
+    }
+}
+
+} // namespace game

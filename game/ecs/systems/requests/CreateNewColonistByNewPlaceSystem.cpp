@@ -1,0 +1,41 @@
+#include "game/ecs/systems/requests/CreateNewColonistByNewPlaceSystem.h"
+
+#include <utility>
+
+#include "engine/core/Guid.h"
+#include "engine/core/Log.h"
+#include "game/ecs/indices/ContextsExtensions.h"
+
+namespace game {
+
+CreateNewColonistByNewPlaceSystem::CreateNewColonistByNewPlaceSystem(Contexts& contexts)
+    : CustomReactiveSystem(contexts.taskRequest, TaskRequestComponentsLookup::AddNewColonist),
+      _contexts(contexts) {}
+
+void CreateNewColonistByNewPlaceSystem::Construct(std::shared_ptr<IEventBusesProvider> eventBuses,
+                                                  std::shared_ptr<IColonistsProvider> colonistsProvider) {
+    _eventBuses = std::move(eventBuses);
+    _colonistsProvider = std::move(colonistsProvider);
+}
+
+std::string CreateNewColonistByNewPlaceSystem::NewColonistKeyValue() const {
+    std::string key;
+    do {
+        key = eng::Guid::NewGuid().ToString() + std::string(KeySuffix);
+    } while (GetEntityWithKey(_contexts.colonists, key));
+    return key;
+}
+
+void CreateNewColonistByNewPlaceSystem::Execute(const std::vector<TaskRequestEntity*>& requests) {
+    for (TaskRequestEntity* request : requests) {
+        request->Set<DestroyComponent>(true);
+        if (!_colonistsProvider) {
+            eng::Log::Error(NoProviderError);
+            continue;
+        }
+        _colonistsProvider->CreateColonist(NewColonistKeyValue());
+        if (_eventBuses) _eventBuses->GetWritable(NotificationsBus).Send(NewColonistKey);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+// The base of the location's level sums: in each frame in which its trigger component of some
+// building was added or replaced, the level of every member of its group is added up, once, and
+// the location entity's sum component TSum is replaced with the total (also when unchanged).
+// Nothing happens without a location entity.
+#include <vector>
+
+#include "engine/ecs/Group.h"
+#include "engine/ecs/Matcher.h"
+#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/extensions/CustomReactiveSystem.h"
+
+namespace game {
+
+template <class TSum> class BuildingLevelSumSystem : public CustomReactiveSystem<BuildingEntity> {
+protected:
+    using LevelOf = int (*)(const BuildingEntity& building);
+
+    BuildingLevelSumSystem(Contexts& contexts, int trigger, const eng::ecs::Matcher& counted, LevelOf level)
+        : CustomReactiveSystem(contexts.building, trigger), _location(contexts.location),
+          _buildings(contexts.building.GetGroup(counted)), _level(level) {}
+
+    void Execute(const std::vector<BuildingEntity*>&) override {
+        LocationEntity* location = _location.GetLocationEntity();
+        if (!location) return;
+        int sum = 0;
+        _buildings.GetEntities(_buffer);
+        for (const BuildingEntity* building : _buffer)
+            sum += _level(*building);
+        location->Replace<TSum>(sum);
+    }
+
+private:
+    LocationContext& _location;
+    eng::ecs::TypedGroup<BuildingEntity>& _buildings;
+    LevelOf _level;
+    std::vector<BuildingEntity*> _buffer;
+};
+
+} // namespace game

@@ -1,0 +1,25 @@
+#include "game/ecs/systems/upgrades/TickUpgradeSystem.h"
+
+#include <utility>
+
+namespace game {
+
+TickUpgradeSystem::TickUpgradeSystem(Contexts& contexts)
+    : _processors(contexts.upgradeProcessor.GetGroup(UpgradeProcessorMatcher::UpgradeFactor())) {}
+
+void TickUpgradeSystem::Construct(std::shared_ptr<IDeltaTimeProvider> deltaTime) {
+    _deltaTime = std::move(deltaTime);
+}
+
+void TickUpgradeSystem::Execute() {
+    _processors.GetEntities(Buffer);
+    const float dt = _deltaTime ? _deltaTime->DeltaTime() : 0.0f;
+    for (UpgradeProcessorEntity* processor : Buffer) {
+        if (processor->Is<Immediately>())
+            processor->Replace<UpgradeFactor>(1.0f);
+        else
+            processor->Replace<UpgradeFactor>(processor->Get<UpgradeFactor>().Value + dt * FactorPerSecond);
+    }
+}
+
+} // namespace game
