@@ -26,7 +26,9 @@ using namespace game;
 
 namespace {
 
-const std::filesystem::path Here = std::filesystem::path(__FILE__).parent_path();
+// Found from the checkout's content folder: a compiler cache may hand the test a relative __FILE__.
+const std::filesystem::path Here =
+    eng::assets::AssetDatabase::DefaultContentRoot().parent_path() / "tests" / "game" / "board" / "wiring";
 const std::string BoardKey = BoardService::StorageKey("location-1", BoardSandbox::BoardId);
 
 class BoardSandboxTest : public ::testing::Test {
