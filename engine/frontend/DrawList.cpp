@@ -68,8 +68,12 @@ public:
         Target(0, _screenW, _screenH);
         for (Camera* c : _cameras)
             if (c->RenderType() == CameraRenderType::Base && !c->TargetTexture()) DrawBase(*c);
+        // A camera canvas whose camera drew nowhere shows as an overlay, except on an overlay
+        // camera that no base camera stacks: such a camera draws nothing.
         for (const UiGraphic& g : _graphics)
-            if (g.overlay || !_drawnCameras.contains(g.camera)) DrawGraphic(g);
+            if (g.overlay ||
+                (!_drawnCameras.contains(g.camera) && g.camera->RenderType() != CameraRenderType::Overlay))
+                DrawGraphic(g);
         return std::move(_out);
     }
 

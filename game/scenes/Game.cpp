@@ -11,6 +11,9 @@
 #include "game/foundation/data/DataMangerInstaller.h"
 #include "game/foundation/events/EventBusInstaller.h"
 #include "game/foundation/features/AvailableFeaturesInstaller.h"
+#include "game/gui/cameras/SingleCameraInstaller.h"
+#include "game/gui/manager/GuiManagerInstaller.h"
+#include "game/scenes/GuiComposition.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/analytics/AnalyticsModuleInstaller.h"
 
@@ -34,7 +37,9 @@ private:
 
 class AnalyticsInstaller final : public eng::di::Installer {
 public:
-    void InstallBindings(eng::di::Container& container) override { AnalyticsModuleInstaller::Install(container); }
+    void InstallBindings(eng::di::Container& container) override {
+        AnalyticsModuleInstaller::Install(container);
+    }
 };
 
 eng::async::Task<> LoadBootstrap(eng::SceneManager* scenes) {
@@ -50,7 +55,12 @@ Game::Game(eng::SceneManager& scenes, GameEnvironment environment)
     RegisterScenes(*this);
 }
 
-Game::~Game() { UnregisterScenes(); }
+Game::~Game() {
+    // The GUI manager is disposed by its container, then its object goes.
+    _project.Dispose();
+    if (_guiObject) eng::Destroy(_guiObject.Get());
+    UnregisterScenes();
+}
 
 void Game::Start() {
     _project.AddInstaller(std::make_shared<EnvironmentInstaller>(_environment));
@@ -60,6 +70,11 @@ void Game::Start() {
     _project.AddInstaller(std::make_shared<AnalyticsInstaller>());
     _project.AddInstaller(std::make_shared<ZelInstaller>());
     _project.AddInstaller(std::make_shared<GemInstaller>());
+    _project.AddInstaller(std::make_shared<SingleCameraInstaller>());
+    std::shared_ptr<GuiManagerInstaller> gui =
+        BuildGuiManager(_scenes.PersistentScene(), *_environment.assets);
+    _guiObject = &gui->guiManager->gameObject();
+    _project.AddInstaller(std::move(gui));
     _project.Run();
     eng::async::Forget(LoadBootstrap(&_scenes));
 }

@@ -8,6 +8,8 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/di/Context.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRef.h"
 #include "engine/sdk/SdkSet.h"
 #include "engine/storage/KeyValueStorage.h"
 #include "game/services/analytics/AnalyticsSettings.h"
@@ -49,6 +51,8 @@ private:
     eng::SceneManager& _scenes;
     GameEnvironment _environment;
     eng::di::ProjectContext _project;
+    // The GUI manager's persistent object, made with the project context.
+    eng::ObjectRef<eng::GameObject> _guiObject;
 };
 
 } // namespace game

@@ -3,6 +3,8 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "game/gui/common/GuiSequence.h"
+#include "game/gui/common/GuiSorting.h"
 
 namespace game {
 
@@ -17,29 +19,15 @@ void BasePopup::SetEnabledCanvases(bool enabled) {
         if (canvas) canvas->SetEnabled(enabled);
 }
 
-int BasePopup::Order() const {
-    auto* self = const_cast<BasePopup*>(this);
-    const eng::Canvas* root = self->RootCanvas();
-    return root ? root->SortingOrder() : 0;
-}
+int BasePopup::Order() const { return GuiSorting::Order(const_cast<BasePopup*>(this)->RootCanvas()); }
 
 void BasePopup::SetOrder(int order) {
-    eng::Canvas* root = RootCanvas();
-    if (!root) return;
-    const int delta = order - root->SortingOrder();
-    root->SetSortingOrder(order);
-    for (const auto& canvas : innerCanvasList) {
-        if (!canvas) continue;
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(canvas->SortingOrder() + delta);
-        canvas->SetSortingLayerName(root->SortingLayerName());
-    }
-    for (const auto& particles : particleSystems) {
-        if (!particles) continue;
-        particles->SetSortingOrder(particles->SortingOrder() + delta);
-        particles->SetSortingLayerName(root->SortingLayerName());
-    }
+    GuiSorting::SetOrder(RootCanvas(), innerCanvasList, particleSystems, order);
 }
+
+void BasePopup::FindCanvases() { innerCanvasList = GuiSorting::FindCanvases(gameObject(), RootCanvas()); }
+
+void BasePopup::FindParticles() { particleSystems = GuiSorting::FindParticles(gameObject()); }
 
 void BasePopup::Initialize() {
     if (configureOverrideModeFromPrefab) return;
@@ -47,21 +35,13 @@ void BasePopup::Initialize() {
 }
 
 eng::async::Task<> BasePopup::Show(bool isImmediately) {
-    _wasPopupStartShowing.OnNext(this);
-    auto before = BeforeShow(isImmediately);
-    co_await before;
-    auto after = AfterShow(isImmediately);
-    co_await after;
-    _wasPopupShowed.OnNext(this);
+    return GuiSequence::Run<BasePopup, IPopup>(this, &_wasPopupStartShowing, &_wasPopupShowed,
+                                               &BasePopup::BeforeShow, &BasePopup::AfterShow, isImmediately);
 }
 
 eng::async::Task<> BasePopup::Hide(bool isImmediately) {
-    _wasPopupStartHiding.OnNext(this);
-    auto before = BeforeHide(isImmediately);
-    co_await before;
-    auto after = AfterHide(isImmediately);
-    co_await after;
-    _wasPopupHidden.OnNext(this);
+    return GuiSequence::Run<BasePopup, IPopup>(this, &_wasPopupStartHiding, &_wasPopupHidden,
+                                               &BasePopup::BeforeHide, &BasePopup::AfterHide, isImmediately);
 }
 
 eng::async::Task<> BasePopup::BeforeShow(bool) { return eng::async::Task<>::Completed(); }

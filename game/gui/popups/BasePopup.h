@@ -23,12 +23,18 @@ public:
     [[nodiscard]] eng::rx::Observable<IPopup*> OnPopupStartShowing() const override {
         return _wasPopupStartShowing.AsObservable();
     }
-    [[nodiscard]] eng::rx::Observable<IPopup*> OnPopupShowed() const override { return _wasPopupShowed.AsObservable(); }
+    [[nodiscard]] eng::rx::Observable<IPopup*> OnPopupShowed() const override {
+        return _wasPopupShowed.AsObservable();
+    }
     [[nodiscard]] eng::rx::Observable<IPopup*> OnPopupStartHiding() const override {
         return _wasPopupStartHiding.AsObservable();
     }
-    [[nodiscard]] eng::rx::Observable<IPopup*> OnPopupHidden() const override { return _wasPopupHidden.AsObservable(); }
-    [[nodiscard]] eng::rx::Observable<IPopup*> OnCloseClicked() const override { return WasCloseClicked.AsObservable(); }
+    [[nodiscard]] eng::rx::Observable<IPopup*> OnPopupHidden() const override {
+        return _wasPopupHidden.AsObservable();
+    }
+    [[nodiscard]] eng::rx::Observable<IPopup*> OnCloseClicked() const override {
+        return WasCloseClicked.AsObservable();
+    }
 
     [[nodiscard]] PopupType GetPopupType() const override { return popupType; }
     [[nodiscard]] eng::Canvas* RootCanvas() override;
@@ -37,6 +43,10 @@ public:
     // Moves the nested canvases and particles with the root, keeping their offsets, onto the
     // root's sorting layer.
     void SetOrder(int order) override;
+
+    // Authoring: the canvases below the root and the particle renderers of the popup's object.
+    void FindCanvases();
+    void FindParticles();
 
     void Initialize() override;
     void Deinitialize() override {}
@@ -59,6 +69,11 @@ protected:
     [[nodiscard]] virtual eng::async::Task<> AfterHide(bool isImmediately);
 
     eng::rx::Subject<IPopup*> WasCloseClicked;
+    // The four notifications as their observers see them; no popup of the game pushes into them.
+    [[nodiscard]] eng::rx::Subject<IPopup*>& WasPopupStartShowing() { return _wasPopupStartShowing; }
+    [[nodiscard]] eng::rx::Subject<IPopup*>& WasPopupShowed() { return _wasPopupShowed; }
+    [[nodiscard]] eng::rx::Subject<IPopup*>& WasPopupStartHiding() { return _wasPopupStartHiding; }
+    [[nodiscard]] eng::rx::Subject<IPopup*>& WasPopupHidden() { return _wasPopupHidden; }
 
 private:
     eng::rx::Subject<IPopup*> _wasPopupStartShowing;

@@ -1,9 +1,12 @@
 #include "game/scenes/installers/LocationInstaller.h"
 
 #include "engine/di/Container.h"
+#include "engine/render/Camera.h"
 #include "game/ecs/save/LocationSaveHandler.h"
 #include "game/foundation/contracts/EnergyProvider.h"
+#include "game/foundation/contracts/LocationCameraType.h"
 #include "game/foundation/contracts/LocationTimeService.h"
+#include "game/gui/cameras/ICameraProvider.h"
 #include "game/location/linking/LocationLinksProvider.h"
 #include "game/location/schedule/MainScheduleService.h"
 #include "game/scenes/installers/ResourcesGiver.h"
@@ -11,15 +14,21 @@
 namespace game {
 
 void LocationInstaller::InstallBindings(eng::di::Container& container) {
-    // Cameras by LocationCameraType (UI from IUiCameraProvider, World) join with the camera rig.
+    // The interface camera of the GUI manager; the world camera joins with the camera rig.
+    if (auto ui = container.TryResolve<IUiCameraProvider>(); ui && ui->Camera())
+        container.BindInstance(*ui->Camera()).WithId(LocationCameraType::UI);
     // CompleteManufactureEventHandler joins with the manufacture indicators.
-    container.Bind<EnergyProvider>().As<IEnergyProvider, IEnergyDecrementService, eng::rx::IDisposable>().AsSingle();
+    container.Bind<EnergyProvider>()
+        .As<IEnergyProvider, IEnergyDecrementService, eng::rx::IDisposable>()
+        .AsSingle();
     // FlyElementsService and CompleteOrderService join with the orders and flying elements.
     container.Bind<LocationSaveHandler>().As<ILocationSaveHandler>().AsSingle();
     // AllowToBuyBuildingsHandle, AllowedToHasOrdersListProvider, ExpeditionSceneConfig,
     // AssignColonistsOnExpeditionHandler, ExpeditionRewardCalculator and ExpeditionService join
     // with the orders and expeditions.
-    container.Bind<LocationTimeService>().As<ILocationTimeService, ISimpleProvider<eng::DateTime>>().AsSingle();
+    container.Bind<LocationTimeService>()
+        .As<ILocationTimeService, ISimpleProvider<eng::DateTime>>()
+        .AsSingle();
     // The location interface context handler, PlanesController, the planes root and the camera
     // context switch controller join with the HUD and the camera states.
     if (locationLinksProvider) container.BindInstance(*locationLinksProvider).As<ILocationLinksProvider>();

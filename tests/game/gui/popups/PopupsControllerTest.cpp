@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "engine/async/CancellationToken.h"
+#include "game/gui/popups/PopupsController.h"
+#include "tests/game/gui/popups/PopupsFixture.h"
+#include "tests/support/LogCapture.h"
+
+using namespace game;
+using game::test::Event;
+using game::test::PopupsFixture;
+using game::test::TestPopup;
+
+namespace {
+
+eng::Canvas& Nested(BasePopup& popup) { return *popup.innerCanvasList.at(0); }
+eng::ParticleSystemRenderer& Fx(BasePopup& popup) { return *popup.particleSystems.at(0); }
+void Show(IPopup& popup) { eng::async::Forget(popup.Show(true)); }
+void Hide(IPopup& popup) { eng::async::Forget(popup.Hide(true)); }
+bool Parked(const PopupsFixture& f, BasePopup& popup) {
+    return popup.gameObject().Parent() == &f.pool->gameObject() && !popup.RootCanvas()->Enabled();
+}
+
+} // namespace
+
+TEST(PopupsControllerTest, ShownPopupsAreStackedInStepsOfAHundredWithTheirNestedContent) {
+    PopupsFixture f;
+    f.AddType(PopupType::Settings, 3);
+    TestPopup* a = f.Get(PopupType::Settings);
+    TestPopup* b = f.Get(PopupType::Settings);
+    TestPopup* c = f.Get(PopupType::Settings);
+    ASSERT_TRUE(a && b && c);
+    EXPECT_NE(a, b);
+    Show(*a);
+    Show(*b);
+    Show(*c);
+    EXPECT_EQ(a->Order(), 0);
+    EXPECT_EQ(b->Order(), 100);
+    EXPECT_EQ(c->Order(), 200);
+    EXPECT_EQ(Nested(*c).SortingOrder(), 207);
+    EXPECT_EQ(Fx(*c).SortingOrder(), 203);
+    EXPECT_TRUE(Nested(*c).OverrideSorting());
+    EXPECT_EQ(Nested(*c).SortingLayerName(), "Popups");
+
+    Hide(*a);
+    EXPECT_EQ(f.controller->ShowedItems(), (std::vector<IPopup*>{b, c}));
+    EXPECT_EQ(b->Order(), 0);
+    EXPECT_EQ(c->Order(), 100);
+    EXPECT_EQ(Nested(*c).SortingOrder(), 107);
+    EXPECT_EQ(Fx(*c).SortingOrder(), 103);
+}
+
+TEST(PopupsControllerTest, EventsFindThePopupStackedOnTheUiCameraAndItGoesBackToThePoolAfterHiding) {
+    PopupsFixture f;
+    f.AddType(PopupType::BuildPopup);
+    TestPopup* popup = f.Get(PopupType::BuildPopup);
+    ASSERT_NE(popup, nullptr);
+    // Handed out, not shown.
+    eng::Canvas& canvas = *popup->RootCanvas();
+    EXPECT_EQ(canvas.WorldCamera(), f.empty);
+    EXPECT_FLOAT_EQ(canvas.PlaneDistance(), 20);
+    EXPECT_EQ(canvas.SortingLayerName(), "Popups");
+    EXPECT_EQ(canvas.GetRenderMode(), eng::RenderMode::ScreenSpaceCamera);
+    EXPECT_TRUE(canvas.Enabled());
+    EXPECT_EQ(popup->gameObject().Parent(), f.shown);
+    EXPECT_TRUE(f.events.empty()) << "the hand-out's own hide is not followed";
+
+    bool checkedShowing = false;
+    auto watch = f.buses->Get("popups").OnTriggeredKey<PopupData>("popup.showing").Subscribe([&](auto) {
+        checkedShowing = true;
+        EXPECT_EQ(f.controller->ShowedItems(), (std::vector<IPopup*>{popup}));
+        EXPECT_EQ(canvas.WorldCamera(), f.ui);
+        EXPECT_FLOAT_EQ(canvas.PlaneDistance(), 10);
+    });
+    Show(*popup);
+    EXPECT_TRUE(checkedShowing);
+    EXPECT_EQ(f.events, (std::vector<Event>{{"popup.showing", popup}, {"popup.showed", popup}}));
+
+    f.events.clear();
+    bool checkedHidden = false;
+    auto hidden = f.buses->Get("popups").OnTriggeredKey<PopupData>("popup.hidden").Subscribe([&](auto) {
+        checkedHidden = true;
+        EXPECT_TRUE(f.controller->ShowedItems().empty());
+        EXPECT_EQ(popup->deinitialized, 0) << "deinitialised right after the message";
+    });
+    Hide(*popup);
+    EXPECT_TRUE(checkedHidden);
+    EXPECT_EQ(f.events, (std::vector<Event>{{"popup.hiding", popup}, {"popup.hidden", popup}}));
+    EXPECT_EQ(popup->deinitialized, 1);
+    EXPECT_EQ(canvas.WorldCamera(), f.empty);
+    EXPECT_TRUE(Parked(f, *popup));
+
+    // No longer followed: showing it by hand sends nothing.
+    f.events.clear();
+    Show(*popup);
+    EXPECT_TRUE(f.events.empty());
+}
+
+TEST(PopupsControllerTest, AFreeInstanceIsServedInsideGetAndReusedAfterItsHide) {
+    PopupsFixture f;
+    f.AddType(PopupType::NoEnergyPopup);
+    TestPopup* first = f.Get(PopupType::NoEnergyPopup);
+    ASSERT_NE(first, nullptr);
+    Show(*first);
+    Hide(*first);
+    ASSERT_TRUE(Parked(f, *first));
+
+    auto again = f.controller->Get<TestPopup>(PopupType::NoEnergyPopup, nullptr, false);
+    ASSERT_TRUE(again.IsCompleted()) << "served before any frame";
+    EXPECT_EQ(again.Result(), first);
+    EXPECT_FLOAT_EQ(first->RootCanvas()->PlaneDistance(), 20);
+}
+
+TEST(PopupsControllerTest, TheQueueWaitsForAnEmptyStackUnlessARequestSkipsIt) {
+    PopupsFixture f;
+    f.AddType(PopupType::Settings, 4);
+    f.AddType(PopupType::OfflineReward, 4);
+    TestPopup* onScreen = f.Get(PopupType::Settings);
+    Show(*onScreen);
+
+    auto skipping = f.controller->Get<TestPopup>(PopupType::Settings, nullptr, true);
+    EXPECT_TRUE(skipping.IsCompleted());
+    auto first = f.controller->Get<TestPopup>(PopupType::OfflineReward, nullptr, false);
+    auto second = f.controller->Get<TestPopup>(PopupType::OfflineReward, nullptr, false);
+    f.s.Frames(3);
+    EXPECT_FALSE(first.IsCompleted());
+    EXPECT_EQ(f.controller->QueuedCount(), 2u);
+
+    Hide(*onScreen);
+    f.s.Frames(2);
+    ASSERT_TRUE(first.IsCompleted());
+    EXPECT_NE(first.Result(), nullptr);
+    EXPECT_FALSE(second.IsCompleted()) << "one request is served per hide";
+
+    Show(*first.Result());
+    Hide(*first.Result());
+    f.s.Frames(2);
+    EXPECT_TRUE(second.IsCompleted());
+}
+
+TEST(PopupsControllerTest, ARequestThatCannotBeServedEndsWithNullAfterItsErrorLine) {
+    eng::test::LogCapture log;
+    PopupsFixture f;
+    f.AddType<game::test::OtherPopup>(PopupType::Expedition);
+
+    EXPECT_EQ(f.Get(PopupType::Pause), nullptr);
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "{Popups} Can't get popup prefab by type: Pause"));
+
+    // Not the class asked for: null, and the instance waits in the pool for the right caller.
+    auto wrong = f.controller->Get<TestPopup>(PopupType::Expedition, nullptr, true);
+    ASSERT_TRUE(wrong.IsCompleted());
+    EXPECT_EQ(wrong.Result(), nullptr);
+    EXPECT_EQ(log.Errors(), 2u);
+    auto right = f.controller->Get<game::test::OtherPopup>(PopupType::Expedition, nullptr, true);
+    ASSERT_TRUE(right.IsCompleted());
+    EXPECT_NE(right.Result(), nullptr);
+    EXPECT_EQ(f.controller->QueuedCount(), 0u);
+}
+
+TEST(PopupsControllerTest, AnInstanceArrivingForACancelledRequestGoesBackToThePool) {
+    PopupsFixture f;
+    eng::test::ScopedTemplate layout("test/LoadedPopup", [](eng::GameObject& object) {
+        object.AddComponent<eng::RectTransform>();
+        object.AddComponent<eng::Canvas>();
+        object.AddComponent<TestPopup>();
+    });
+    f.pool->AddAddressable(PopupType::DailyTask, "test/LoadedPopup", 0, 2, 1);
+    eng::async::CancellationTokenSource cancel;
+    auto request = f.controller->Get<TestPopup>(PopupType::DailyTask, nullptr, true, cancel.Token());
+    EXPECT_FALSE(request.IsCompleted()) << "the template loads on a later frame";
+    cancel.Cancel();
+    f.s.Frames(4);
+    ASSERT_TRUE(request.IsCompleted());
+    EXPECT_EQ(request.Result(), nullptr);
+    EXPECT_TRUE(f.shown->Children().empty());
+    EXPECT_EQ(f.pool->gameObject().GetComponentsInChildren<TestPopup>(true).size(), 1u);
+}
+
+TEST(PopupsControllerTest, TryCloseLastHidesTheNewestShownPopup) {
+    PopupsFixture f;
+    f.AddType(PopupType::Settings);
+    EXPECT_FALSE(f.controller->TryCloseLast());
+    TestPopup* a = f.Get(PopupType::Settings);
+    TestPopup* b = f.Get(PopupType::Settings);
+    Show(*a);
+    Show(*b);
+    EXPECT_TRUE(f.controller->TryCloseLast());
+    EXPECT_EQ(f.controller->ShowedItems(), (std::vector<IPopup*>{a}));
+}
