@@ -8,7 +8,17 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/board/view/RendererTextureProvider.h"
+#include "game/board/wiring/BaseBoardLinkProvider.h"
+#include "game/board/wiring/BoardGenerateButton.h"
+#include "game/board/wiring/BoardGeneratorProvider.h"
+#include "game/board/wiring/BoardInputAdapter.h"
+#include "game/board/wiring/BoardInstaller.h"
+#include "game/board/wiring/BoardTemplates.h"
+#include "game/ecs/save/LocationProgressInspectorHandler.h"
 #include "game/foundation/bootstrap/LocationSceneSettings.h"
 #include "game/foundation/bootstrap/TB.h"
 #include "game/foundation/contracts/ConfigLoader.h"
@@ -16,31 +26,22 @@
 #include "game/foundation/installers/ConfigsInstaller.h"
 #include "game/foundation/installers/LocationDataInstaller.h"
 #include "game/foundation/installers/PopupsListenerInstaller.h"
-#include "game/gui/ui/Button.h"
-#include "game/scenes/Game.h"
-#include "game/scenes/UiBuilder.h"
-#include "game/board/wiring/BoardInstaller.h"
-#include "game/board/wiring/BoardTemplates.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/RectTransform.h"
-#include "game/board/view/RendererTextureProvider.h"
-#include "game/board/wiring/BaseBoardLinkProvider.h"
-#include "game/board/wiring/BoardGenerateButton.h"
-#include "game/board/wiring/BoardGeneratorProvider.h"
-#include "game/board/wiring/BoardInputAdapter.h"
-#include "game/ecs/save/LocationProgressInspectorHandler.h"
 #include "game/gui/input/InputEventSystemLocker.h"
+#include "game/gui/ui/Button.h"
 #include "game/location/linking/LocationLightsProvider.h"
 #include "game/location/linking/LocationLinksProvider.h"
 #include "game/location/linking/LocationToEcsLinker.h"
 #include "game/location/startup/LocationContextStartHandler.h"
+#include "game/scenes/Game.h"
 #include "game/scenes/LocationBoardsDebugger.h"
+#include "game/scenes/UiBuilder.h"
 #include "game/scenes/installers/ECSInstaller.h"
 #include "game/scenes/installers/LocationBoardsInstaller.h"
 #include "game/scenes/installers/LocationConfigInstaller.h"
 #include "game/scenes/installers/LocationInstaller.h"
 #include "game/services/analytics/application/InitialAnalyticsMonoInstaller.h"
 #include "game/ui/popups/privacy/PrivacyPopupController.h"
+#include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
 
 namespace game {
 namespace {
@@ -48,28 +49,16 @@ namespace {
 constexpr const char* RewardIconsAddress = "common/RewardIconsProvider";
 constexpr const char* StatusesAddress = "common/StatusesContainer";
 const eng::Color OverlayColour{0.08f, 0.11f, 0.16f, 1};
-const eng::Color PanelColour{0.86f, 0.9f, 0.95f, 1};
-const eng::Color AcceptColour{0.25f, 0.55f, 0.85f, 1};
 const eng::Color GenerateColour{0.3f, 0.6f, 0.35f, 1};
 
-PrivacyPopupController& BuildPrivacyPopup(eng::Scene& scene) {
-    eng::GameObject& root = UiBuilder::CanvasRoot(scene, "PrivacyPopup", 1100);
-    auto& popup = root.AddComponent<PrivacyPopupController>();
-    eng::GameObject& dim = UiBuilder::Rect(root, "Dim");
-    UiBuilder::AddImage(dim, {0, 0, 0, 0.6f});
-    eng::GameObject& panel = UiBuilder::Rect(root, "Panel", {0.1f, 0.3f}, {0.9f, 0.7f});
-    UiBuilder::AddImage(panel, PanelColour);
-    eng::GameObject& text = UiBuilder::Rect(panel, "Text", {0.05f, 0.6f}, {0.95f, 0.9f});
-    UiBuilder::AddText(text, "Thawline keeps your progress on this device", 30, eng::Color::Black());
-    eng::GameObject& links = UiBuilder::Rect(panel, "Links", {0.05f, 0.3f}, {0.95f, 0.5f});
-    UiBuilder::AddText(links, "<color=#1d4ed8>privacy policy</color> and <color=#1d4ed8>terms</color>", 30,
-                       eng::Color::Black());
-    eng::GameObject& close = UiBuilder::Rect(panel, "Accept", {0.3f, 0.08f}, {0.7f, 0.28f});
-    UiBuilder::AddImage(close, AcceptColour);
-    popup.closeButton = &close.AddComponent<Button>();
-    eng::GameObject& label = UiBuilder::Rect(close, "Label");
-    UiBuilder::AddText(label, "Accept", 36);
-    return popup;
+// The privacy popup's template as a root of the bootstrap scene; null when its layout is faulty
+// (the error line names the file).
+PrivacyPopupController* BuildPrivacyPopup(eng::assets::AssetDatabase& assets, eng::Scene& scene) {
+    eng::GameObject& holder = scene.CreateRoot("PrivacyPopupHolder");
+    eng::GameObject* object = assets.Instantiate(PrivacyPopupTemplate::Address, &holder);
+    if (object) object->SetParent(nullptr, false);
+    eng::Destroy(&holder);
+    return object ? object->GetComponent<PrivacyPopupController>() : nullptr;
 }
 
 void BuildBootstrapScene(Game& game, eng::Scene& scene) {
@@ -80,15 +69,14 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
     context.SetAutoRun(false);
     context.AddInstaller(contextObject.AddComponent<ApplicationConfigsInstaller>());
     auto& locationData = contextObject.AddComponent<LocationDataInstaller>();
-    locationData.sceneSettings = ConfigLoader::Load<LocationSceneSettings>(assets, LocationSceneSettings::Address);
+    locationData.sceneSettings =
+        ConfigLoader::Load<LocationSceneSettings>(assets, LocationSceneSettings::Address);
     context.AddInstaller(locationData);
     context.AddInstaller(contextObject.AddComponent<PopupsListenerInstaller>());
     auto configs = std::make_shared<ConfigsInstaller>();
     configs->rewardIconsProvider = ConfigLoader::Load<RewardIconsProvider>(assets, RewardIconsAddress);
     context.AddInstaller(configs);
     context.AddInstaller(contextObject.AddComponent<InitialAnalyticsMonoInstaller>());
-    // GuiManagerInstaller (GuiManager, PopupsController, ScreensController, IUiCameraProvider)
-    // joins this context with the GUI manager.
 
     // The one event system of the run, kept with the input locker that switches it off while the
     // input is locked; both outlive the bootstrap scene's loads.
@@ -103,13 +91,13 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
     eng::GameObject& error = UiBuilder::Rect(overlayRoot, "Error", {0.1f, 0.45f}, {0.9f, 0.55f});
     eng::Text& errorText = UiBuilder::AddText(error, "", 36, {1, 0.45f, 0.4f, 1});
 
-    PrivacyPopupController& popup = BuildPrivacyPopup(scene);
+    PrivacyPopupController* popup = BuildPrivacyPopup(assets, scene);
 
     eng::GameObject& tbObject = scene.CreateRoot("TB");
     auto& tb = tbObject.AddComponent<TB>();
     tb.context = &context;
-    tb._popup = &popup;
-    tb._popupObject = &popup.gameObject();
+    tb._popup = popup;
+    tb._popupObject = popup ? &popup->gameObject() : nullptr;
     tb.overlayCanvas = &overlay;
     tb.overlayErrorText = &errorText;
     tb.storage = game.Environment().storage;
@@ -172,7 +160,8 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     if (TB* tb = game.Bootstrap(); tb && tb->context) context.SetParent(*tb->context);
 
     auto& config = root.AddComponent<LocationConfigInstaller>();
-    config.locationConfig = ConfigLoader::Load<LocationConfig>(assets, std::string(locationId) + "/LocationConfig");
+    config.locationConfig =
+        ConfigLoader::Load<LocationConfig>(assets, std::string(locationId) + "/LocationConfig");
     context.AddInstaller(config);
     auto& statuses = root.AddComponent<StatusInstaller>();
     statuses._statusesContainer = ConfigLoader::Load<StatusesContainer>(assets, StatusesAddress);
@@ -199,8 +188,11 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
 
 void RegisterScenes(Game& game) {
     BoardTemplates::Register(*game.Environment().assets);
-    eng::SceneRegistry::Register(Game::BootstrapSceneName, [&game](eng::Scene& scene) { BuildBootstrapScene(game, scene); });
-    eng::SceneRegistry::Register("Location-1", [&game](eng::Scene& scene) { BuildLocationScene(game, scene, "location-1"); });
+    PrivacyPopupTemplate::Register(*game.Environment().assets);
+    eng::SceneRegistry::Register(Game::BootstrapSceneName,
+                                 [&game](eng::Scene& scene) { BuildBootstrapScene(game, scene); });
+    eng::SceneRegistry::Register(
+        "Location-1", [&game](eng::Scene& scene) { BuildLocationScene(game, scene, "location-1"); });
 }
 
 void UnregisterScenes() {

@@ -1,0 +1,300 @@
+#include "game/gui/layout/Layout.h"
+
+#include <array>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Layers.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gui/ui/Button.h"
+
+namespace game {
+
+LayoutError::LayoutError(const std::string& file, const std::string& field, const std::string& reason)
+    : std::runtime_error("layout file '" + file + "'" + (field.empty() ? "" : ", field '" + field + "'") +
+                         ": " + reason) {}
+
+namespace {
+
+using eng::json::Json;
+
+constexpr std::array<std::pair<const char*, eng::TextAnchor>, 9> Alignments{{
+    {"UpperLeft", eng::TextAnchor::UpperLeft},
+    {"UpperCenter", eng::TextAnchor::UpperCenter},
+    {"UpperRight", eng::TextAnchor::UpperRight},
+    {"MiddleLeft", eng::TextAnchor::MiddleLeft},
+    {"MiddleCenter", eng::TextAnchor::MiddleCenter},
+    {"MiddleRight", eng::TextAnchor::MiddleRight},
+    {"LowerLeft", eng::TextAnchor::LowerLeft},
+    {"LowerCenter", eng::TextAnchor::LowerCenter},
+    {"LowerRight", eng::TextAnchor::LowerRight},
+}};
+
+constexpr std::array<std::pair<const char*, eng::RenderMode>, 3> RenderModes{{
+    {"overlay", eng::RenderMode::ScreenSpaceOverlay},
+    {"camera", eng::RenderMode::ScreenSpaceCamera},
+    {"world", eng::RenderMode::WorldSpace},
+}};
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Reads one object of the file, checking each member against the members the format knows.
+class Reader {
+public:
+    Reader(const std::string& file, const Json& json, std::string path)
+        : _file(file), _json(json), _path(std::move(path)) {
+        if (!_json.is_object()) Fail("", "expected an object");
+    }
+
+    // Fails on the first member that none of the reads asked for.
+    void CheckAllKnown(const std::vector<std::string>& known) const {
+        for (const auto& [key, value] : _json.items()) {
+            if (key == "$asset" && _path.empty()) continue;
+            if (std::find(known.begin(), known.end(), key) == known.end())
+                Fail(key, "not a member of the layout format (see game/gui/layout/Layout.h)");
+        }
+    }
+
+    [[nodiscard]] const Json* Member(const char* key) const {
+        const auto it = _json.find(key);
+        return it == _json.end() ? nullptr : &*it;
+    }
+
+    void Bool(const char* key, bool& out) const {
+        if (const Json* v = Member(key)) {
+            if (!v->is_boolean()) Fail(key, "expected true or false");
+            out = v->get<bool>();
+        }
+    }
+    void Int(const char* key, int& out) const {
+        if (const Json* v = Member(key)) {
+            if (!v->is_number_integer()) Fail(key, "expected a whole number");
+            out = v->get<int>();
+        }
+    }
+    void Float(const char* key, float& out) const {
+        if (const Json* v = Member(key)) {
+            if (!v->is_number()) Fail(key, "expected a number");
+            out = v->get<float>();
+        }
+    }
+    void String(const char* key, std::string& out) const {
+        if (const Json* v = Member(key)) {
+            if (!v->is_string()) Fail(key, "expected a text");
+            out = v->get<std::string>();
+        }
+    }
+    void Vector(const char* key, eng::Vector2& out) const {
+        if (const Json* v = Member(key)) {
+            if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
+                Fail(key, "expected two numbers, [x, y]");
+            out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
+        }
+    }
+    void Colour(const char* key, eng::Color& out) const {
+        const Json* v = Member(key);
+        if (!v) return;
+        const std::string text = v->is_string() ? v->get<std::string>() : std::string();
+        std::array<int, 8> digits{};
+        const bool sized = text.size() == 7 || text.size() == 9;
+        bool ok = sized && text[0] == '#';
+        for (size_t i = 1; ok && i < text.size(); ++i)
+            ok = (digits[i - 1] = HexDigit(text[i])) >= 0;
+        if (!ok) Fail(key, "expected a colour, \"#RRGGBB\" or \"#RRGGBBAA\"");
+        const auto channel = [&](int i) {
+            return static_cast<float>(digits[i * 2] * 16 + digits[i * 2 + 1]) / 255.0f;
+        };
+        out = {channel(0), channel(1), channel(2), text.size() == 9 ? channel(3) : 1.0f};
+    }
+    template <typename E, size_t N>
+    void Name(const char* key, const std::array<std::pair<const char*, E>, N>& names, E& out) const {
+        const Json* v = Member(key);
+        if (!v) return;
+        if (v->is_string())
+            for (const auto& [name, value] : names)
+                if (v->get<std::string>() == name) {
+                    out = value;
+                    return;
+                }
+        std::string list;
+        for (const auto& [name, value] : names)
+            list += (list.empty() ? "" : ", ") + std::string(name);
+        Fail(key, "expected one of " + list);
+    }
+
+    // The member as a nested object, or nullopt when absent.
+    [[nodiscard]] std::optional<Reader> Object(const char* key) const {
+        const Json* v = Member(key);
+        if (!v) return std::nullopt;
+        return Reader(_file, *v, Child(key));
+    }
+
+    [[noreturn]] void Fail(const std::string& key, const std::string& reason) const {
+        throw LayoutError(_file, key.empty() ? _path : Child(key), reason);
+    }
+    [[nodiscard]] std::string Child(const std::string& key) const {
+        return _path.empty() ? key : _path + "." + key;
+    }
+    [[nodiscard]] const std::string& Path() const { return _path; }
+    [[nodiscard]] const std::string& File() const { return _file; }
+
+private:
+    const std::string& _file;
+    const Json& _json;
+    std::string _path;
+};
+
+LayoutNode ReadNode(const Reader& r, bool isRoot) {
+    LayoutNode node;
+    r.CheckAllKnown(
+        {"name", "active", "layer", "rect", "canvas", "canvasGroup", "image", "text", "button", "children"});
+    r.String("name", node.name);
+    if (!isRoot && node.name.empty()) r.Fail("name", "every child needs a name");
+    r.Bool("active", node.active);
+    if (r.Member("layer")) {
+        std::string layer;
+        r.String("layer", layer);
+        if (eng::LayerMask::NameToLayer(layer) < 0) r.Fail("layer", "no layer is named '" + layer + "'");
+        node.layer = layer;
+    }
+    if (auto rect = r.Object("rect")) {
+        rect->CheckAllKnown({"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"});
+        rect->Vector("anchorMin", node.rect.anchorMin);
+        rect->Vector("anchorMax", node.rect.anchorMax);
+        rect->Vector("pivot", node.rect.pivot);
+        rect->Vector("anchoredPosition", node.rect.anchoredPosition);
+        rect->Vector("sizeDelta", node.rect.sizeDelta);
+    }
+    if (auto c = r.Object("canvas")) {
+        c->CheckAllKnown({"renderMode", "sortingOrder", "sortingLayer", "overrideSorting", "planeDistance"});
+        LayoutNode::CanvasData& canvas = node.canvas.emplace();
+        c->Name("renderMode", RenderModes, canvas.renderMode);
+        c->Int("sortingOrder", canvas.sortingOrder);
+        c->String("sortingLayer", canvas.sortingLayer);
+        c->Bool("overrideSorting", canvas.overrideSorting);
+        c->Float("planeDistance", canvas.planeDistance);
+    }
+    if (auto g = r.Object("canvasGroup")) {
+        g->CheckAllKnown({"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"});
+        LayoutNode::CanvasGroupData& group = node.canvasGroup.emplace();
+        g->Float("alpha", group.alpha);
+        g->Bool("interactable", group.interactable);
+        g->Bool("blocksRaycasts", group.blocksRaycasts);
+        g->Bool("ignoreParentGroups", group.ignoreParentGroups);
+    }
+    if (auto i = r.Object("image")) {
+        i->CheckAllKnown({"color", "sprite", "raycastTarget"});
+        LayoutNode::ImageData& image = node.image.emplace();
+        i->Colour("color", image.color);
+        i->String("sprite", image.sprite);
+        i->Bool("raycastTarget", image.raycastTarget);
+    }
+    if (auto t = r.Object("text")) {
+        t->CheckAllKnown({"text", "fontSize", "color", "alignment", "richText", "raycastTarget"});
+        LayoutNode::TextData& text = node.text.emplace();
+        t->String("text", text.text);
+        t->Int("fontSize", text.fontSize);
+        t->Colour("color", text.color);
+        t->Name("alignment", Alignments, text.alignment);
+        t->Bool("richText", text.richText);
+        t->Bool("raycastTarget", text.raycastTarget);
+    }
+    if (auto b = r.Object("button")) {
+        b->CheckAllKnown({"interactable"});
+        b->Bool("interactable", node.button.emplace().interactable);
+    }
+    if (const Json* children = r.Member("children")) {
+        if (!children->is_array()) r.Fail("children", "expected a list of objects");
+        for (size_t i = 0; i < children->size(); ++i) {
+            const Reader child(r.File(), (*children)[i], r.Child("children[" + std::to_string(i) + "]"));
+            node.children.push_back(ReadNode(child, false));
+        }
+    }
+    return node;
+}
+
+} // namespace
+
+namespace Layout {
+
+LayoutNode Parse(const Json& json, const std::string& file) {
+    const Reader root(file, json, "");
+    if (!json.contains("$asset") || json["$asset"] != "Layout") root.Fail("$asset", "expected \"Layout\"");
+    return ReadNode(root, true);
+}
+
+LayoutNode ReadFile(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw LayoutError(file, "", "no such file");
+    std::ostringstream text;
+    text << stream.rdbuf();
+    Json json;
+    try {
+        json = Json::parse(text.str());
+    } catch (const std::exception& e) {
+        throw LayoutError(file, "", std::string("not valid JSON: ") + e.what());
+    }
+    return Parse(json, file);
+}
+
+void Build(eng::GameObject& root, const LayoutNode& node) {
+    if (!node.name.empty()) root.SetName(node.name);
+    if (node.layer) eng::SetLayer(root, eng::LayerMask::NameToLayer(*node.layer));
+    auto& rect = root.GetOrAddComponent<eng::RectTransform>();
+    rect.SetAnchorMin(node.rect.anchorMin);
+    rect.SetAnchorMax(node.rect.anchorMax);
+    rect.SetPivot(node.rect.pivot);
+    rect.SetSizeDelta(node.rect.sizeDelta);
+    rect.SetAnchoredPosition(node.rect.anchoredPosition);
+    if (const auto& c = node.canvas) {
+        auto& canvas = root.AddComponent<eng::Canvas>();
+        canvas.SetRenderMode(c->renderMode);
+        canvas.SetSortingOrder(c->sortingOrder);
+        canvas.SetSortingLayerName(c->sortingLayer);
+        canvas.SetOverrideSorting(c->overrideSorting);
+        canvas.SetPlaneDistance(c->planeDistance);
+    }
+    if (const auto& g = node.canvasGroup) {
+        auto& group = root.AddComponent<eng::CanvasGroup>();
+        group.SetAlpha(g->alpha);
+        group.SetInteractable(g->interactable);
+        group.SetBlocksRaycasts(g->blocksRaycasts);
+        group.SetIgnoreParentGroups(g->ignoreParentGroups);
+    }
+    if (const auto& i = node.image) {
+        auto& image = root.AddComponent<eng::Image>();
+        image.SetColor(i->color);
+        if (!i->sprite.empty()) image.SetSprite(i->sprite);
+        image.SetRaycastTarget(i->raycastTarget);
+    }
+    if (const auto& t = node.text) {
+        auto& text = root.AddComponent<eng::Text>();
+        text.SetText(t->text);
+        text.SetFontSize(t->fontSize);
+        text.SetColor(t->color);
+        text.SetAlignment(t->alignment);
+        text.SetRichText(t->richText);
+        text.SetRaycastTarget(t->raycastTarget);
+    }
+    if (const auto& b = node.button) root.AddComponent<Button>().SetInteractable(b->interactable);
+    for (const LayoutNode& child : node.children)
+        Build(root.CreateChild(child.name), child);
+    if (!node.active) root.SetActive(false);
+}
+
+} // namespace Layout
+
+} // namespace game

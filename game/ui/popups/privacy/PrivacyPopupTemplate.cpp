@@ -1,0 +1,18 @@
+#include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
+
+#include "game/gui/layout/LayoutTemplates.h"
+#include "game/gui/ui/Button.h"
+#include "game/ui/popups/privacy/PrivacyPopupController.h"
+
+namespace game::PrivacyPopupTemplate {
+
+void Register(const eng::assets::AssetDatabase& assets) {
+    LayoutTemplates::Register(assets, Address, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& popup = root.AddComponent<PrivacyPopupController>();
+        popup.closeButton = &links.Get<Button>("Panel/Accept", "closeButton");
+        popup.FindCanvases();
+        popup.FindParticles();
+    });
+}
+
+} // namespace game::PrivacyPopupTemplate
