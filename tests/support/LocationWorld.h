@@ -2,7 +2,7 @@
 // A location's entity world as the location scene composes it, for the simulation tests: the real
 // EcsContext with all its features, bound in a location container with the services the systems
 // take (frame time, location clock, event buses, furnace modes, energy, a recording analytics
-// adapter), frames pumped with a chosen delta time, and components read back through the typed
+// adapter and a recording board service), frames pumped with a chosen delta time, and components read back through the typed
 // lookups.
 //
 //     test::LocationWorld world;
@@ -37,6 +37,7 @@
 #include "game/foundation/events/EventBusesProvider.h"
 #include "game/location/startup/LocationContextStartHandler.h"
 #include "game/services/analytics/IAnalyticsAdapter.h"
+#include "tests/support/RecordingViews.h"
 #include "tests/support/SceneTestUtil.h"
 
 namespace game::test {
@@ -140,6 +141,7 @@ public:
     std::shared_ptr<eng::MemoryStorage> storage;
     std::shared_ptr<EventBusesProvider> eventBuses = std::make_shared<EventBusesProvider>();
     std::shared_ptr<RecordingAnalyticsAdapter> analytics = std::make_shared<RecordingAnalyticsAdapter>();
+    std::shared_ptr<RecordingBoardService> boards = std::make_shared<RecordingBoardService>();
     std::shared_ptr<EnergyProvider> energy = std::make_shared<EnergyProvider>();
     std::shared_ptr<ActiveBuildingsGUIDProvider> activeBuildings = std::make_shared<ActiveBuildingsGUIDProvider>();
     std::shared_ptr<const StatusesContainer> statuses = std::make_shared<StatusesContainer>();
@@ -156,6 +158,7 @@ private:
         container.BindInstance(storage).As<eng::KeyValueStorage>();
         container.BindInstance(eventBuses).As<IEventBusesProvider>();
         container.BindInstance(analytics).As<IAnalyticsAdapter>();
+        container.BindInstance(boards).As<IBoardService>();
         container.BindInstance(energy).As<IEnergyProvider, IEnergyDecrementService>();
         container.BindInstance(activeBuildings).As<IActiveBuildingsGUIDProvider>();
         container.BindInstance(statuses);

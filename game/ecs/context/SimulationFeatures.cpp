@@ -3,8 +3,16 @@
 #include <memory>
 #include <utility>
 
+#include "game/ecs/systems/buildings/ApplyActualFurnaceConfigByModeChange.h"
+#include "game/ecs/systems/buildings/ApplyActualManufactureConfigByLevel.h"
+#include "game/ecs/systems/buildings/CalculateActualBurnModeSystem.h"
+#include "game/ecs/systems/buildings/MarkVisibleBuildingManufacturesSystem.h"
+#include "game/ecs/systems/buildings/SetBuildingUpgradeCostSystem.h"
+#include "game/ecs/systems/elementsvisibility/AffectElementVisibilitySystems.h"
 #include "game/ecs/systems/energy/DecrementEnergyUsageSystem.h"
 #include "game/ecs/systems/energy/EnergyFromBufferCopySystem.h"
+#include "game/ecs/systems/hostelvisibility/MarkVisibleBedSystem.h"
+#include "game/ecs/systems/levelviews/LevelViewSystems.h"
 #include "game/ecs/systems/requests/AssignColonistByBedSystem.h"
 #include "game/ecs/systems/requests/AssignColonistByManufactureSystem.h"
 #include "game/ecs/systems/requests/BuildingUpgradeSystem.h"
@@ -18,6 +26,9 @@
 #include "game/ecs/systems/upgrades/ApplyUpgradeLevelSystem.h"
 #include "game/ecs/systems/upgrades/InitializeUpgradeRequestSystem.h"
 #include "game/ecs/systems/upgrades/TickUpgradeSystem.h"
+#include "game/ecs/systems/upgradestate/BuildingViewSystems.h"
+#include "game/ecs/systems/upgradestate/ProcessRecalculatePowerBetweenSameClassBuildings.h"
+#include "game/ecs/systems/upgradestate/UpgradeFlagSystems.h"
 
 namespace game {
 
@@ -73,20 +84,49 @@ LocationEnergyFeature::LocationEnergyFeature(Contexts& contexts, eng::di::Contai
     Add(std::make_unique<EnergyFromBufferCopySystem>(contexts));
 }
 
-BuildingFeatures::BuildingFeatures([[maybe_unused]] Contexts& contexts, eng::di::Container* container,
+BuildingFeatures::BuildingFeatures(Contexts& contexts, eng::di::Container* container,
                                    std::string name)
-    : DiFeature(container, std::move(name)) {}
+    : DiFeature(container, std::move(name)) {
+    // Before the manufacture features: a new level's recipes become processors in the same frame.
+    Add(std::make_unique<ApplyActualManufactureConfigByLevel>(contexts));
+    Add(std::make_unique<MarkVisibleBuildingManufacturesSystem>(contexts));
+    Add(std::make_unique<ApplyActualFurnaceConfigByModeChange>(contexts));
+    Add(std::make_unique<ApplyActualFurnaceConfigByLevelChange>(contexts));
+    Add(std::make_unique<CalculateActualBurnModeSystem>(contexts));
+    Add(std::make_unique<SetFurnaceBuildingUpgradeCostSystem>(contexts));
+    Add(std::make_unique<SetHostelBuildingUpgradeCostSystem>(contexts));
+    Add(std::make_unique<SetManufactureBuildingUpgradeCostSystem>(contexts));
+}
 
-HostelVisibilityFeature::HostelVisibilityFeature([[maybe_unused]] Contexts& contexts,
+HostelVisibilityFeature::HostelVisibilityFeature(Contexts& contexts,
                                                  eng::di::Container* container, std::string name)
-    : DiFeature(container, std::move(name)) {}
+    : DiFeature(container, std::move(name)) {
+    Add(std::make_unique<MarkVisibleBedSystem>(contexts));
+    Add(std::make_unique<MarkVisibleThingsHostelSystem>(contexts));
+    Add(std::make_unique<MarkVisibleThingsBuildingManufactureSystem>(contexts));
+}
 
-UpgradeBuildingStateFeature::UpgradeBuildingStateFeature([[maybe_unused]] Contexts& contexts,
+UpgradeBuildingStateFeature::UpgradeBuildingStateFeature(Contexts& contexts,
                                                          eng::di::Container* container, std::string name)
-    : DiFeature(container, std::move(name)) {}
+    : DiFeature(container, std::move(name)) {
+    // Each reads the flags the ones before it wrote in this frame.
+    Add(std::make_unique<SetLevelUpBuildingConditionSystem>(contexts));
+    Add(std::make_unique<MarkBuildFullyUpgradeSystem>(contexts));
+    Add(std::make_unique<MarkBuildReadyForUpgradeSystem>(contexts));
+    Add(std::make_unique<CheckSimpleManufactureCanBeUpgradeByPowerSystem>(contexts));
+    Add(std::make_unique<CheckSimpleManufactureCanBeUpgradeSystemByLevel>(contexts));
+    Add(std::make_unique<ProcessBuildAnimationOnChangeVisibilitySystem>(contexts));
+    Add(std::make_unique<ProcessBuildAnimationOnAddViewHandlerSystem>(contexts));
+    Add(std::make_unique<ProcessRecalculatePowerBetweenSameClassBuildings>(contexts));
+    Add(std::make_unique<ProcessReadyToUpgradeAnimationSystem>(contexts));
+    Add(std::make_unique<ProcessUpgradeAnimationSystem>(contexts));
+}
 
-Qwe::Qwe([[maybe_unused]] Contexts& contexts, eng::di::Container* container, std::string name)
-    : DiFeature(container, std::move(name)) {}
+Qwe::Qwe(Contexts& contexts, eng::di::Container* container, std::string name)
+    : DiFeature(container, std::move(name)) {
+    Add(std::make_unique<ApplyLevelFeature>(contexts));
+    Add(std::make_unique<ApplyMaxLevelFeature>(contexts));
+}
 
 ManufactureFeatures::ManufactureFeatures([[maybe_unused]] Contexts& contexts, eng::di::Container* container,
                                          std::string name)
@@ -96,9 +136,14 @@ ManufactureViewFeature::ManufactureViewFeature([[maybe_unused]] Contexts& contex
                                                eng::di::Container* container, std::string name)
     : DiFeature(container, std::move(name)) {}
 
-ElementsVisibilityFeature::ElementsVisibilityFeature([[maybe_unused]] Contexts& contexts,
+ElementsVisibilityFeature::ElementsVisibilityFeature(Contexts& contexts,
                                                      eng::di::Container* container, std::string name)
-    : DiFeature(container, std::move(name)) {}
+    : DiFeature(container, std::move(name)) {
+    Add(std::make_unique<AffectThingVisibilityOnHandlerAdd>(contexts));
+    Add(std::make_unique<AffectBedVisibilityOnHandlerAdd>(contexts));
+    Add(std::make_unique<AffectThingVisibilityOnVisibilityChange>(contexts));
+    Add(std::make_unique<AffectBedVisibilityOnVisibilityChange>(contexts));
+}
 
 GameResourceGenerationFeature::GameResourceGenerationFeature([[maybe_unused]] Contexts& contexts,
                                                              eng::di::Container* container, std::string name)

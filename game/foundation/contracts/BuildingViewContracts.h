@@ -24,8 +24,9 @@ class IUpgradeLevelHandler {
 public:
     virtual ~IUpgradeLevelHandler() = default;
     [[nodiscard]] virtual const eng::rx::IReadOnlyReactiveProperty<bool>& IsAllowedToLevelUp() const = 0;
-    [[nodiscard]] virtual const eng::rx::IReadOnlyReactiveProperty<int>& Level() const = 0;
-    [[nodiscard]] virtual const eng::rx::IReadOnlyReactiveProperty<int>& MaxLevel() const = 0;
+    // The building's level and maximum level, written by the simulation.
+    [[nodiscard]] virtual eng::rx::ReactiveProperty<int>& Level() = 0;
+    [[nodiscard]] virtual eng::rx::ReactiveProperty<int>& MaxLevel() = 0;
     virtual void Upgrade() = 0;
 };
 

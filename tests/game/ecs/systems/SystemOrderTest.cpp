@@ -105,7 +105,9 @@ TEST(SystemOrderTest, TheBuiltFeaturesHoldAllTheirSystems) {
     world.Initialize();
     const std::vector<std::string> actual = world.ecs->SystemOrder();
     for (const char* feature : {"TaskRequestFeature", "UpgradeProcessingFeature", "TimeCalculationFeature",
-                                "CalculateLocationStarsFeature", "LocationEnergyFeature"}) {
+                                "CalculateLocationStarsFeature", "LocationEnergyFeature", "BuildingFeatures",
+                                "HostelVisibilityFeature", "UpgradeBuildingStateFeature", "Qwe",
+                                "ElementsVisibilityFeature"}) {
         SCOPED_TRACE(feature);
         const auto row = std::find_if(Table().begin(), Table().end(), [&](const auto& r) { return r.first == feature; });
         ASSERT_NE(row, Table().end());
