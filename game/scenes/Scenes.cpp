@@ -32,11 +32,11 @@
 #include "game/location/linking/LocationLinksProvider.h"
 #include "game/location/linking/LocationToEcsLinker.h"
 #include "game/location/startup/LocationContextStartHandler.h"
+#include "game/meta/installers/TaskInstaller.h"
 #include "game/scenes/Game.h"
 #include "game/scenes/LocationBoardsDebugger.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/scenes/installers/ECSInstaller.h"
-#include "game/scenes/installers/LocationBoardsInstaller.h"
 #include "game/scenes/installers/LocationConfigInstaller.h"
 #include "game/scenes/installers/LocationInstaller.h"
 #include "game/services/analytics/application/InitialAnalyticsMonoInstaller.h"
@@ -172,17 +172,17 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     auto& location = root.AddComponent<LocationInstaller>();
     location.locationLinksProvider = links;
     context.AddInstaller(location);
-    context.AddInstaller(root.AddComponent<LocationBoardsInstaller>());
     auto& board = root.AddComponent<BoardInstaller>();
     board.boardViewTemplate = TemplateReference(BoardTemplates::BoardView);
     board._generatorsList = ConfigLoader::Load<GeneratorsList>(assets, BoardTemplates::GeneratorsListAddress);
     context.AddInstaller(board);
+    context.AddInstaller(root.AddComponent<TaskInstaller>());
 
     BuildBoardPanel(scene);
     // The scene's identified objects and lights, as the scene data lists them.
     links->Bake();
     lights.Bake();
-    // TaskInstaller, QuestsInstaller, the stars and location-analytics installers,
+    // QuestsInstaller, the stars and location-analytics installers,
     // ColonistsInstaller, BearInstaller and LocationsNotificationInstaller join with their subsystems.
 }
 

@@ -240,7 +240,8 @@ void BoardDispatcher::CloseBoardView(const std::string& boardId) {
     _boardViews.erase(_boardViews.begin() + (container - _boardViews.data()));
 }
 
-void BoardDispatcher::ProvideHintElements(std::vector<std::string> elementIds, const std::string& boardId) {
+void BoardDispatcher::ProvideHintElements(std::optional<std::vector<std::string>> elementIds,
+                                          const std::string& boardId) {
     IBoardView* view = nullptr;
     if (boardId.empty()) {
         std::erase_if(_boardViews, [](const BoardViewContainer& container) { return !*container.Alive; });

@@ -81,7 +81,8 @@ public:
 
     // IBoardEffectsController
     void SelectCell() override {}
-    void ProvideHintElements(std::vector<std::string> elementIds, const std::string& boardId) override;
+    void ProvideHintElements(std::optional<std::vector<std::string>> elementIds,
+                             const std::string& boardId) override;
 
     // The processor handed to every board view it opens.
     [[nodiscard]] const std::shared_ptr<IInstructionsProcessor>& Processor() const { return _processor; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,9 @@ public:
     // Does nothing.
     virtual void SelectCell() = 0;
     // Limits the merge hint of the board's first open view (of the first open view at all when
-    // boardId is empty) to these element ids.
-    virtual void ProvideHintElements(std::vector<std::string> elementIds, const std::string& boardId) = 0;
+    // boardId is empty) to these element ids; an empty list hints nothing, none lifts the limit.
+    virtual void ProvideHintElements(std::optional<std::vector<std::string>> elementIds,
+                                     const std::string& boardId) = 0;
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 // Every operation that returns a task completes when its work on screen is done; operations on a
 // cell without an element view do nothing.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,8 @@ public:
     virtual eng::async::Task<> UnassignOrders(int cellId, std::vector<std::string> orders) = 0;
     // Restores the views after a cancelled or refused drag.
     virtual eng::async::Task<> ResetBoardState() = 0;
-    // Limits the merge hint to these element ids.
-    virtual void ProvideHintElements(std::vector<std::string> elementIds) = 0;
+    // Limits the merge hint to these element ids (an empty list: no hint); none lifts the limit.
+    virtual void ProvideHintElements(std::optional<std::vector<std::string>> elementIds) = 0;
 };
 
 } // namespace game

@@ -101,9 +101,7 @@ public:
     eng::async::Task<> AssignOrder(int cellId, std::vector<std::string> orderId) override;
     eng::async::Task<> UnassignOrders(int cellId, std::vector<std::string> orders) override;
     eng::async::Task<> ResetBoardState() override;
-    void ProvideHintElements(std::vector<std::string> elementIds) override;
-    // Lifts the hint's limit.
-    void ClearHintElements();
+    void ProvideHintElements(std::optional<std::vector<std::string>> elementIds) override;
 
     // ---- IBoardPointerHandler (all ignored while the board is locked) --------------------------
     void OnPointerDown(eng::Vector2 viewport) override;

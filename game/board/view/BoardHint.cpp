@@ -42,13 +42,8 @@ void BoardBehaviour::StopHintAnimations() {
     _hintSubscription.Dispose();
 }
 
-void BoardBehaviour::ProvideHintElements(std::vector<std::string> elementIds) {
+void BoardBehaviour::ProvideHintElements(std::optional<std::vector<std::string>> elementIds) {
     _hintIds = std::move(elementIds);
-    ResetHint();
-}
-
-void BoardBehaviour::ClearHintElements() {
-    _hintIds.reset();
     ResetHint();
 }
 

@@ -9,6 +9,7 @@
 #include "game/gui/cameras/ICameraProvider.h"
 #include "game/location/linking/LocationLinksProvider.h"
 #include "game/location/schedule/MainScheduleService.h"
+#include "game/meta/allowance/AllowedToHasOrdersListProvider.h"
 #include "game/scenes/installers/ResourcesGiver.h"
 
 namespace game {
@@ -23,9 +24,12 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
         .AsSingle();
     // FlyElementsService and CompleteOrderService join with the orders and flying elements.
     container.Bind<LocationSaveHandler>().As<ILocationSaveHandler>().AsSingle();
-    // AllowToBuyBuildingsHandle, AllowedToHasOrdersListProvider, ExpeditionSceneConfig,
-    // AssignColonistsOnExpeditionHandler, ExpeditionRewardCalculator and ExpeditionService join
-    // with the orders and expeditions.
+    // AllowToBuyBuildingsHandle joins with the HUD.
+    container.Bind<AllowedToHasOrdersListProvider>()
+        .As<IAllowedToHasOrdersListProvider, eng::di::IInitializable, eng::rx::IDisposable>()
+        .AsSingle();
+    // ExpeditionSceneConfig, AssignColonistsOnExpeditionHandler, ExpeditionRewardCalculator and
+    // ExpeditionService join with the expeditions.
     container.Bind<LocationTimeService>()
         .As<ILocationTimeService, ISimpleProvider<eng::DateTime>>()
         .AsSingle();

@@ -272,9 +272,9 @@ TEST_F(BoardDispatcherTest, HintElementsGoToTheBoardsViewOrToTheFirstOpened) {
     ASSERT_NE(world.Open("A"), nullptr);
     ASSERT_NE(world.Open("B"), nullptr);
     world.journal.clear();
-    world.dispatcher->ProvideHintElements({"KVL_a1"}, "");
-    world.dispatcher->ProvideHintElements({"KVL_b1"}, "B");
-    world.dispatcher->ProvideHintElements({"KVL_b1"}, "Idle");
+    world.dispatcher->ProvideHintElements(std::vector<std::string>{"KVL_a1"}, "");
+    world.dispatcher->ProvideHintElements(std::vector<std::string>{"KVL_b1"}, "B");
+    world.dispatcher->ProvideHintElements(std::vector<std::string>{"KVL_b1"}, "Idle");
     EXPECT_EQ(world.journal,
               (std::vector<std::string>{"A:ProvideHintElements KVL_a1", "B:ProvideHintElements KVL_b1"}));
 }

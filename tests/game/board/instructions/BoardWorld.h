@@ -126,8 +126,8 @@ public:
         return Step("UnassignOrders " + std::to_string(cellId) + Joined(orders), nullptr);
     }
     eng::async::Task<> ResetBoardState() override { return Step("ResetBoardState", nullptr); }
-    void ProvideHintElements(std::vector<std::string> elementIds) override {
-        Write("ProvideHintElements" + Joined(elementIds));
+    void ProvideHintElements(std::optional<std::vector<std::string>> elementIds) override {
+        Write("ProvideHintElements" + (elementIds ? Joined(*elementIds) : std::string(" (no limit)")));
     }
 
     std::vector<std::string>* journal = nullptr;

@@ -95,16 +95,16 @@ TEST_F(BoardHintTest, HintElementsLimitTheHint) {
     f.Add(1, Element("a"));
     f.Add(10, Element("x"));
     f.Add(11, Element("x"));
-    f.board->ProvideHintElements({"KVL_x"});
+    f.board->ProvideHintElements(std::vector<std::string>{"KVL_x"});
     for (int tick = 0; tick < 3; ++tick) {
         ToNextTick();
         ASSERT_EQ(f.board->HintElements().size(), 2u);
         EXPECT_EQ(f.board->HintElements()[0]->ElementId(), "KVL_x");
     }
-    f.board->ProvideHintElements({});
+    f.board->ProvideHintElements(std::vector<std::string>{});
     ToNextTick();
     EXPECT_TRUE(f.board->HintElements().empty()) << "an empty limit hints nothing";
-    f.board->ClearHintElements();
+    f.board->ProvideHintElements(std::nullopt);
     ToNextTick();
     EXPECT_EQ(f.board->HintElements().size(), 2u);
 }

@@ -1,0 +1,22 @@
+#include "game/meta/installers/TaskInstaller.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/di/Container.h"
+#include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
+#include "game/meta/installers/OrdersInstaller.h"
+#include "game/meta/tasks/TasksConfigProvider.h"
+
+namespace game {
+
+void TaskInstaller::InstallBindings(eng::di::Container& container) {
+    container.Bind<ActiveBuildingsGUIDProvider>().As<IActiveBuildingsGUIDProvider>().AsSingle();
+    const auto assets = container.TryResolve<eng::assets::AssetDatabase>();
+    container.Bind<TasksConfigProvider>()
+        .As<ITaskConfigProvider, ITaskTypeProvider>()
+        .AsSingle()
+        .WithArguments(assets ? TasksConfigProvider::Load(*assets) : TasksList());
+    // TaskService, TaskRewardHandler and the daily tasks join here with the task facade.
+    OrdersInstaller().InstallBindings(container);
+}
+
+} // namespace game
