@@ -10,10 +10,12 @@
 
 namespace game {
 
-// The buildings that may have orders now.
+// The buildings that get no orders now (not open, fully upgraded, or already allowed their next
+// upgrade), by key; a chain of hostels on one board is listed under its first building's key.
 class IAllowedToHasOrdersListProvider {
 public:
     virtual ~IAllowedToHasOrdersListProvider() = default;
+    // No duplicates; watchers see each addition and removal.
     [[nodiscard]] virtual const eng::rx::ReactiveCollection<std::string>& BuildingKeys() const = 0;
 };
 

@@ -20,7 +20,7 @@
 #include "engine/di/Roles.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "game/ecs/context/IEcsContext.h"
-#include "game/meta/allowance/IAllowedToHasOrdersListProvider.h"
+#include "game/foundation/contracts/LocationServiceContracts.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 
 #include "engine/di/Deps.h"
 #include "game/foundation/contracts/LocationConfig.h"
-#include "game/meta/allowance/IAllowedToHasOrdersListProvider.h"
+#include "game/foundation/contracts/LocationServiceContracts.h"
 #include "game/meta/orders/BaseOrdersService.h"
 #include "game/meta/orders/CountController.h"
 

@@ -1,0 +1,130 @@
+// The orders of the first location, end to end on the real scenes and content, headless: once the
+// sawmill stands its first orders are active, merges on its board make the wanted elements, the
+// orders show done, one is completed, and after a restart of the whole game on the same data folder
+// the completion and the marks on the board read back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/debug/DebugConsole.h"
+#include "engine/storage/SqliteStorage.h"
+#include "game/board/instructions/IBoardController.h"
+#include "game/board/instructions/IInstructionsProcessor.h"
+#include "game/board/model/BoardConfigExtensions.h"
+#include "game/board/model/IBoardService.h"
+#include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/indices/ContextsExtensions.h"
+#include "game/foundation/bootstrap/TB.h"
+#include "game/meta/orders/IOrdersSyncable.h"
+#include "tests/game/scenes/GameFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/UiTestUtil.h"
+
+using namespace game;
+
+namespace {
+
+const std::string SawmillBuilding = "2f1db6a4-721e-4328-b766-877f4f5eef26-[saws]";
+const std::string SawmillBoard = "Board_1a9c7800-6a46-4d63-a97b-3e9aeb65c1fd";
+constexpr int LoadFrames = 150;
+
+class OrdersRoadTest : public ::testing::Test {
+protected:
+    OrdersRoadTest()
+        : _dir(std::filesystem::temp_directory_path() / ("thaw-orders-road-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(_dir);
+    }
+    ~OrdersRoadTest() override { std::filesystem::remove_all(_dir); }
+
+    // A new run of the game on the test's data folder, loaded, with the sawmill standing (its
+    // building systems would show it once built; here it is shown by hand).
+    std::unique_ptr<test::GameFixture> Launch() {
+        auto f = std::make_unique<test::GameFixture>(eng::assets::AssetDatabase::DefaultContentRoot(),
+                                                     std::make_shared<eng::SqliteStorage>(_dir));
+        f->storage->SetInt(TB::PrivacyKey, 1);
+        f->game->Start();
+        f->Frames(LoadFrames);
+        eng::di::Container* location = f->LocationContainer();
+        if (!location) return f;
+        auto& buildings = location->Resolve<IEcsContext>()->Contexts().building;
+        if (BuildingEntity* sawmill = GetEntityWithKey(buildings, SawmillBuilding)) sawmill->Set<Visible>(true);
+        f->Frames(3);
+        return f;
+    }
+
+    // Drops the element of one cell on another, as the board's input does, and lets it play.
+    static void Drop(test::GameFixture& f, eng::di::Container& location, int source, int target) {
+        const auto drop = location.Resolve<IInstructionsProcessor>()->CreateMoveInstructions(SawmillBoard, source, target);
+        ASSERT_TRUE(drop);
+        eng::async::Forget(location.Resolve<IBoardController>()->ApplyInstructions(*drop));
+        f.Frames(60);
+    }
+
+    static std::string ElementIn(eng::di::Container& location, int cell) {
+        const auto board = location.Resolve<IBoardService>()->LoadBoard(SawmillBoard)->Value();
+        const auto element = GetElement(*board, cell);
+        return element ? element->ElementId() : "";
+    }
+
+    static bool Done(eng::di::Container& location, const std::string& taskId) {
+        const auto order = location.Resolve<IOrderService>()->GetReadOnlyUIModelForTask(taskId);
+        return order && order->IsDone().Value();
+    }
+
+    eng::test::ScopedScreen screen{1080, 1920};
+    eng::test::LogCapture log;
+
+private:
+    std::filesystem::path _dir;
+};
+
+TEST_F(OrdersRoadTest, MergesFillTheSawmillsOrdersAndACompletionSurvivesARestart) {
+    {
+        auto f = Launch();
+        eng::di::Container* location = f->LocationContainer();
+        ASSERT_NE(location, nullptr);
+        auto orders = location->Resolve<IOrderService>();
+        EXPECT_EQ(orders->LoadActiveOrdersForBuilding(SawmillBuilding).Items(),
+                  (std::vector<std::string>{"order_saws_1", "order_saws_2"}));
+        EXPECT_FALSE(Done(*location, "order_saws_1"));
+
+        // The board opens and fills its element views one after the other.
+        ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Boards", "Open " + SawmillBuilding));
+        f->Frames(120);
+        // Two logs make a plank, and the plank on the plank already there a beam, which the first
+        // order asks for; two twigs make the kindling of the second.
+        Drop(*f, *location, 17, 24);
+        ASSERT_EQ(ElementIn(*location, 24), "KVL_sawmill_lumbert_2");
+        EXPECT_FALSE(Done(*location, "order_saws_1"));
+        Drop(*f, *location, 24, 25);
+        ASSERT_EQ(ElementIn(*location, 25), "KVL_sawmill_lumbert_3");
+        EXPECT_TRUE(Done(*location, "order_saws_1"));
+        Drop(*f, *location, 19, 23);
+        EXPECT_TRUE(Done(*location, "order_saws_2"));
+
+        auto completing = orders->CompleteTask("order_saws_1");
+        f->Frames(5);
+        ASSERT_TRUE(completing.IsCompletedSuccessfully());
+        EXPECT_TRUE(completing.Result());
+        EXPECT_EQ(ElementIn(*location, 25), "");
+        EXPECT_EQ(orders->LoadActiveOrdersForBuilding(SawmillBuilding).Items(),
+                  (std::vector<std::string>{"order_saws_2", "order_saws_3"}));
+        f->t.app().RaiseFocus(false);
+        f->Frames(2);
+    }
+
+    auto f = Launch();
+    eng::di::Container* location = f->LocationContainer();
+    ASSERT_NE(location, nullptr);
+    EXPECT_EQ(location->Resolve<IOrderService>()->LoadActiveOrdersForBuilding(SawmillBuilding).Items(),
+              (std::vector<std::string>{"order_saws_2", "order_saws_3"}));
+    EXPECT_TRUE(Done(*location, "order_saws_2")) << "its mark was saved with the board";
+    EXPECT_EQ(f->storage->GetString("Location_Orders_location-1", ""), R"({"CompletedOrders":["order_saws_1"]})");
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+} // namespace
