@@ -16,6 +16,7 @@
 #include "game/scenes/GuiComposition.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/analytics/AnalyticsModuleInstaller.h"
+#include "game/services/audio/SoundConfigInstaller.h"
 
 namespace game {
 namespace {
@@ -67,6 +68,8 @@ void Game::Start() {
     _project.AddInstaller(std::make_shared<EventBusInstaller>());
     _project.AddInstaller(std::make_shared<DataMangerInstaller>());
     _project.AddInstaller(std::make_shared<AvailableFeaturesInstaller>());
+    // The sound and music switches outlast every location; the location scene's mixers follow them.
+    _project.AddInstaller(std::make_shared<SoundConfigInstaller>());
     _project.AddInstaller(std::make_shared<AnalyticsInstaller>());
     _project.AddInstaller(std::make_shared<ZelInstaller>());
     _project.AddInstaller(std::make_shared<GemInstaller>());

@@ -35,6 +35,7 @@
 #include "game/meta/installers/TaskInstaller.h"
 #include "game/scenes/Game.h"
 #include "game/scenes/LocationBoardsDebugger.h"
+#include "game/scenes/LocationTools.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/scenes/installers/ECSInstaller.h"
 #include "game/scenes/installers/LocationConfigInstaller.h"
@@ -179,6 +180,12 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     context.AddInstaller(root.AddComponent<TaskInstaller>());
 
     BuildBoardPanel(scene);
+    // Sound, the flying camera and the feature switcher sit in the location scene: the mixers and
+    // the camera they act on are the location's. The sound switches they follow live on the
+    // project context (SoundConfigInstaller), so they outlast every location.
+    BuildLocationSound(scene);
+    BuildFlyingCamera(scene);
+    BuildFeatureSwitcher(scene);
     // The scene's identified objects and lights, as the scene data lists them.
     links->Bake();
     lights.Bake();

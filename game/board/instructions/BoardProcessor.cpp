@@ -65,6 +65,9 @@ std::optional<Instructions> BoardProcessor::CreateMoveInstructions(const std::st
     const int count = board->Columns() * board->Lines();
     if (sourceCell < 0 || targetCell < 0 || targetCell >= count || sourceCell >= count || !source)
         return std::nullopt;
+    // An element dropped on its own cell is no move; left to the merge test it would merge with
+    // itself into the next element of its chain.
+    if (sourceCell == targetCell) return std::nullopt;
 
     if (!target) {
         auto move = Make(InstructionType::Move, *board, sourceCell);

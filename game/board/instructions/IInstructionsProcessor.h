@@ -17,7 +17,7 @@ public:
     virtual ~IInstructionsProcessor() = default;
 
     // Dropping the element of sourceCell on targetCell: a move, a merge, a swap or [None]; none
-    // (nullopt) for a cell outside the board or an empty source cell.
+    // (nullopt) for a cell outside the board, an empty source cell or a drop on the source cell.
     [[nodiscard]] virtual std::optional<Instructions>
     CreateMoveInstructions(const std::string& boardId, int sourceCell, int targetCell) = 0;
     // One Create in a random empty cell with an element drawn from the board's generator, or [None]

@@ -113,27 +113,29 @@ void BoardBehaviour::EndDrag() {
 eng::async::Task<> BoardBehaviour::ApplyDrop(int sourceCellId, int targetCellId) {
     _locker.Lock();
     const eng::ObjectRef<BoardBehaviour> self(this);
-    std::optional<Instructions> instructions;
-    if (_instructionsProcessor)
-        instructions = _instructionsProcessor->CreateMoveInstructions(_boardId, sourceCellId, targetCellId);
-    if (instructions && !instructions->empty() && _boardController) {
+    bool applied = false;
+    if (_boardController && _instructionsProcessor) {
+        // Built when the drop's turn comes: a call queued before it (a generated element, an order
+        // taking its elements) may have changed either cell meanwhile.
+        IBoardController::InstructionsBuilder build = [processor = _instructionsProcessor,
+                                                       boardId = _boardId, sourceCellId, targetCellId] {
+            auto list = processor->CreateMoveInstructions(boardId, sourceCellId, targetCellId);
+            return list ? std::move(*list) : Instructions{};
+        };
         std::exception_ptr failure;
         try {
-            auto apply = _boardController->ApplyInstructions(std::move(*instructions));
-            co_await apply;
+            auto apply = _boardController->ApplyInstructionsInTurn(std::move(build));
+            const Instructions instructions = co_await apply;
+            applied = !instructions.empty();
         } catch (...) {
             failure = std::current_exception();
         }
         if (self == nullptr) co_return;
-        if (failure) {
-            // The board stays usable: the views are shown again as after a refused move.
-            eng::Log::Exception(failure, "Board view: applying a drop");
-            eng::async::Forget(ResetBoardState());
-        }
-    } else {
-        // Nothing to apply (cells the processor does not take): as a refused move.
-        eng::async::Forget(ResetBoardState());
+        // The board stays usable: the views are shown again as after a refused move.
+        if (failure) eng::Log::Exception(failure, "Board view: applying a drop");
     }
+    // Nothing applied (cells the processor does not take) or a failure: as a refused move.
+    if (!applied) eng::async::Forget(ResetBoardState());
     EndDrag();
     ResetHint();
     _locker.Unlock();

@@ -1,11 +1,14 @@
 #pragma once
 // Hands the HUD the generator of the linked board: none until the link holds a board with a
-// generator, then that generator, published once (a later change of board is not followed).
+// generator, then that generator, published once (a later change of board is not followed) and
+// kept until its board view is destroyed; then none again, until the link holds a board with a
+// generator anew.
 // Enabling starts anew with none; disabling completes the watchers and stops looking.
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/async/CancellationToken.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
@@ -34,6 +37,7 @@ protected:
 private:
     std::unique_ptr<eng::rx::ReactiveProperty<IGenerator*>> _generator;
     eng::rx::Subscription _sub;
+    eng::async::CancellationRegistration _generatorGone; // on the published generator's object
 };
 
 } // namespace game

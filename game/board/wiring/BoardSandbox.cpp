@@ -24,6 +24,12 @@
 #include "game/board/wiring/BoardInputAdapter.h"
 #include "game/board/wiring/BoardInstaller.h"
 #include "game/board/wiring/BoardTemplates.h"
+#include "game/board/wiring/BoardOpenTrigger.h"
+#include "game/board/wiring/GodObserver.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/contracts/EnergyProvider.h"
@@ -35,6 +41,7 @@ namespace game {
 namespace {
 
 const eng::Color ButtonColour{0.25f, 0.55f, 0.85f, 1};
+const eng::Color BackgroundColour{0.08f, 0.11f, 0.16f, 1};
 
 // What the location scene and the application would give the board.
 class SandboxInstaller final : public eng::di::Installer {
@@ -96,6 +103,52 @@ eng::GameObject& CentredRect(eng::GameObject& parent, std::string name) {
     return child;
 }
 
+// A label over the whole button that lets the pointer through to it.
+eng::Text& ButtonLabel(eng::GameObject& button, std::string text, int fontSize) {
+    eng::GameObject& labelObject = button.CreateChild("Label");
+    auto& labelRect = labelObject.AddComponent<eng::RectTransform>();
+    labelRect.SetAnchorMin({0, 0});
+    labelRect.SetAnchorMax({1, 1});
+    labelRect.SetSizeDelta({0, 0});
+    auto& label = labelObject.AddComponent<eng::Text>();
+    label.SetText(std::move(text));
+    label.SetFontSize(fontSize);
+    label.SetRaycastTarget(false);
+    label.SetAlignment(eng::TextAnchor::MiddleCenter);
+    return label;
+}
+
+// The sawmill above the board image, seen by the scene's main camera: a tap on it opens its board;
+// the "Close" button at the top-left corner closes it.
+void BuildBuilding(eng::Scene& scene, eng::GameObject& canvasObject) {
+    eng::GameObject& cameraObject = scene.CreateRoot("MainCamera");
+    cameraObject.transform().SetPosition({0, 0, -BoardSandbox::CameraDistance});
+    auto& camera = cameraObject.AddComponent<eng::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(BoardSandbox::CameraSize);
+    camera.SetClearFlags(eng::CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor(BackgroundColour);
+
+    eng::GameObject& building = scene.CreateRoot(BoardSandbox::BuildingName);
+    building.transform().SetPosition({0, BoardSandbox::BuildingHeight, 0});
+    building.transform().SetLocalScale({BoardSandbox::BuildingSize, BoardSandbox::BuildingSize, 1});
+    building.AddComponent<eng::SpriteRenderer>().SetSprite("sawmill");
+    building.AddComponent<eng::BoxCollider>();
+    building.AddComponent<BoardOpenTrigger>().BuildingId = BoardSandbox::BoardId;
+
+    eng::GameObject& close = canvasObject.CreateChild(GodObserver::CloseLabel);
+    auto& rect = close.AddComponent<eng::RectTransform>();
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({0, 1});
+    rect.SetPivot({0, 1});
+    rect.SetAnchoredPosition({0, 0});
+    rect.SetSizeDelta({GodObserver::CloseButtonSize, GodObserver::CloseButtonSize});
+    close.AddComponent<eng::Image>().SetColor(ButtonColour);
+    auto& observer = close.AddComponent<GodObserver>();
+    observer.mainCamera = &camera;
+    ButtonLabel(close, GodObserver::CloseLabel, 16);
+}
+
 void BuildSandbox(eng::Scene& scene, const std::shared_ptr<eng::KeyValueStorage>& storage,
                   const std::shared_ptr<eng::assets::AssetDatabase>& assets) {
     eng::GameObject& contextObject = scene.CreateRoot("BoardSandboxContext");
@@ -135,22 +188,13 @@ void BuildSandbox(eng::Scene& scene, const std::shared_ptr<eng::KeyValueStorage>
     auto& button = buttonObject.AddComponent<BoardGenerateButton>();
     button.generatorProvider = &generators;
     button.boardProvider = &link;
-    eng::GameObject& labelObject = buttonObject.CreateChild("Label");
-    auto& labelRect = labelObject.AddComponent<eng::RectTransform>();
-    labelRect.SetAnchorMin({0, 0});
-    labelRect.SetAnchorMax({1, 1});
-    labelRect.SetSizeDelta({0, 0});
-    auto& label = labelObject.AddComponent<eng::Text>();
-    label.SetText("Generate");
-    label.SetFontSize(40);
-    label.SetRaycastTarget(false);
-    label.SetAlignment(eng::TextAnchor::MiddleCenter);
-    button.label = &label;
+    button.label = &ButtonLabel(buttonObject, "Generate", 40);
 
     auto& layout = canvasObject.AddComponent<SandboxLayout>();
     layout.board = boardObject.GetComponent<eng::RectTransform>();
     layout.button = buttonObject.GetComponent<eng::RectTransform>();
 
+    BuildBuilding(scene, canvasObject);
     scene.CreateRoot("BoardSandbox").AddComponent<BoardSandboxDriver>();
 }
 
@@ -172,29 +216,16 @@ void UnregisterBoardSandbox() { eng::SceneRegistry::Unregister(BoardSandbox::Sce
 
 // ---- BoardSandboxDriver -------------------------------------------------------------------------
 
-void BoardSandboxDriver::Construct(std::shared_ptr<IBoardViewFactory> factory,
-                                   std::shared_ptr<IEnergyProvider> energy,
+void BoardSandboxDriver::Construct(std::shared_ptr<IEnergyProvider> energy,
                                    std::shared_ptr<IEnergyDecrementService> decrement) {
-    _factory = std::move(factory);
     _energy = std::move(energy);
     _decrement = std::move(decrement);
 }
 
 void BoardSandboxDriver::Start() {
-    if (_energy) {
-        _energy->ApplyMaxEnergy(BoardSandbox::Energy);
-        _energy->ApplyEnergy(BoardSandbox::Energy);
-    }
-    if (_factory) eng::async::Forget(Open(_factory, this));
-}
-
-eng::async::Task<> BoardSandboxDriver::Open(std::shared_ptr<IBoardViewFactory> factory,
-                                            eng::ObjectRef<BoardSandboxDriver> self) {
-    const float at = BoardSandbox::BoardPosition;
-    auto open = factory->CreateBoardView(BoardSandbox::BoardId, {at, at, at});
-    IBoardView* view = co_await open;
-    if (self == nullptr) co_return;
-    self->_view = view;
+    if (!_energy) return;
+    _energy->ApplyMaxEnergy(BoardSandbox::Energy);
+    _energy->ApplyEnergy(BoardSandbox::Energy);
 }
 
 void BoardSandboxDriver::Update() {

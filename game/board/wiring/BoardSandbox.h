@@ -8,14 +8,13 @@
 //
 // Screen layout: the board image is a square centred on the screen, as wide as the screen (at most
 // 0.7 of its height), so on 1080 x 1920 it covers y 420..1500; the "Generate" button sits below it.
+// The board opens when the sawmill above the image is tapped, and closes with the "Close" button at
+// the top-left corner.
 #include <memory>
 #include <string>
 
-#include "engine/async/Task.h"
 #include "engine/di/Deps.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/ObjectRef.h"
-#include "game/board/instructions/IBoardViewFactory.h"
 #include "game/foundation/contracts/IEnergyProvider.h"
 
 namespace eng {
@@ -34,6 +33,12 @@ struct BoardSandbox {
     // Far from anything else a scene may hold, so that the board camera sees only the board.
     static constexpr float BoardPosition = 999;
     static constexpr float Energy = 100;
+    // The sawmill's building, above the board image: tapped, it opens the board (GodObserver).
+    static constexpr const char* BuildingName = "Sawmill";
+    static constexpr float CameraDistance = 10;
+    static constexpr float CameraSize = 5;      // half the screen's height, in world units
+    static constexpr float BuildingHeight = 3.9f; // near the top of the screen
+    static constexpr float BuildingSize = 1.2f;
 };
 
 // Registers the board templates and the scene "board-sandbox" over the given storage and assets.
@@ -41,28 +46,20 @@ void RegisterBoardSandbox(std::shared_ptr<eng::KeyValueStorage> storage,
                           std::shared_ptr<eng::assets::AssetDatabase> assets);
 void UnregisterBoardSandbox();
 
-// Opens the sandbox's board when it starts, and plays the location's energy system: it keeps the
-// energy at BoardSandbox::Energy less what the generator spent.
+// Plays the location's energy system: it keeps the energy at BoardSandbox::Energy less what the
+// generator spent.
 class BoardSandboxDriver final : public eng::Component {
 public:
-    using InjectMethod = eng::di::Deps<IBoardViewFactory, IEnergyProvider, IEnergyDecrementService>;
-    void Construct(std::shared_ptr<IBoardViewFactory> factory, std::shared_ptr<IEnergyProvider> energy,
-                   std::shared_ptr<IEnergyDecrementService> decrement);
-
-    [[nodiscard]] IBoardView* View() const { return _view; }
+    using InjectMethod = eng::di::Deps<IEnergyProvider, IEnergyDecrementService>;
+    void Construct(std::shared_ptr<IEnergyProvider> energy, std::shared_ptr<IEnergyDecrementService> decrement);
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
-    static eng::async::Task<> Open(std::shared_ptr<IBoardViewFactory> factory,
-                                   eng::ObjectRef<BoardSandboxDriver> self);
-
-    std::shared_ptr<IBoardViewFactory> _factory;
     std::shared_ptr<IEnergyProvider> _energy;
     std::shared_ptr<IEnergyDecrementService> _decrement;
-    IBoardView* _view = nullptr;
 };
 
 } // namespace game

@@ -33,7 +33,9 @@ namespace game {
 
 template <class TEntity> class CustomReactiveSystem : public eng::ecs::IReactiveSystem {
 public:
-    ~CustomReactiveSystem() override { _collector->Deactivate(); }
+    // Stops collecting and releases what was collected, unless the context has gone first: its
+    // entities went with it, and the collector's own teardown knows not to touch them.
+    ~CustomReactiveSystem() override { _collector.reset(); }
     CustomReactiveSystem(const CustomReactiveSystem&) = delete;
     CustomReactiveSystem& operator=(const CustomReactiveSystem&) = delete;
 

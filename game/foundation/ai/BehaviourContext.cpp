@@ -12,7 +12,7 @@ BehaviourContext::Property(Table<T>& table, std::string_view key, const T& defau
     return made;
 }
 
-void BehaviourContext::Put(std::string_view key, std::any value) {
+void BehaviourContext::Put(std::string_view key, ContextObject value) {
     const auto found = _objects.find(key);
     if (found != _objects.end()) {
         found->second = std::move(value);
@@ -45,12 +45,12 @@ std::shared_ptr<eng::rx::ReactiveProperty<std::string>> BehaviourContext::GetStr
     return Property(_reactiveStringProperties, key, std::string(DefaultStringValue));
 }
 
-const std::any& BehaviourContext::Get(std::string_view key) const {
-    static const std::any none;
+const ContextObject& BehaviourContext::Get(std::string_view key) const {
+    static const ContextObject none;
     const auto found = _objects.find(key);
     return found == _objects.end() ? none : found->second;
 }
 
-bool BehaviourContext::Has(std::string_view key) const { return Get(key).has_value(); }
+bool BehaviourContext::Has(std::string_view key) const { return Get(key).HasValue(); }
 
 } // namespace game

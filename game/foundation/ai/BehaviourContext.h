@@ -1,7 +1,6 @@
 #pragma once
 // The behaviour context of one agent: one table per kind of value, one table of objects. See
 // IBehaviourContext.h for the rules.
-#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,7 +23,7 @@ public:
     using IBehaviourContext::Get;
     using IBehaviourContext::Put;
 
-    void Put(std::string_view key, std::any value) override;
+    void Put(std::string_view key, ContextObject value) override;
 
     [[nodiscard]] std::shared_ptr<eng::rx::ReactiveProperty<float>> GetFloat(std::string_view key) override;
     [[nodiscard]] std::shared_ptr<eng::rx::ReactiveProperty<eng::Vector3>>
@@ -35,7 +34,7 @@ public:
     [[nodiscard]] std::shared_ptr<eng::rx::ReactiveProperty<std::string>>
     GetString(std::string_view key) override;
 
-    [[nodiscard]] const std::any& Get(std::string_view key) const override;
+    [[nodiscard]] const ContextObject& Get(std::string_view key) const override;
     [[nodiscard]] bool Has(std::string_view key) const override;
 
     [[nodiscard]] eng::rx::ReactiveCollection<std::string>& Timers() override { return _timers; }
@@ -58,7 +57,7 @@ private:
     Table<bool> _reactiveBoolProperties;
     Table<eng::Vector3> _reactiveVectorProperties;
     eng::rx::ReactiveCollection<std::string> _timers;
-    std::map<std::string, std::any, std::less<>> _objects;
+    std::map<std::string, ContextObject, std::less<>> _objects;
 };
 
 } // namespace game

@@ -49,9 +49,12 @@ public:
     // The converters of the shared settings; installers add to them while the game is composed.
     [[nodiscard]] virtual std::vector<std::shared_ptr<eng::json::IConverter>>& Converters() = 0;
 
-    // The shared settings every object read and write uses unless it passes its own.
+    // The data manager's own settings, one for the process, made on first use with no converters:
+    // every object read and write through it uses them unless it passes its own. They are not the
+    // engine's default settings, so a converter added here changes no other JSON of the game.
     [[nodiscard]] static eng::json::SerializerSettings& SerializeSettings() {
-        return eng::json::SerializerSettings::Default();
+        static eng::json::SerializerSettings settings;
+        return settings;
     }
 
     // Missing or empty text gives T{} (null for pointers).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "tests/engine/ecs/TestContexts.h"
@@ -95,14 +97,24 @@ TEST(CollectorTest, CollectsFromSeveralGroupsOfOneContext) {
     EXPECT_THROW(Collector({{&names, GroupEvent::Added}, {&agents, GroupEvent::Added}}), EcsError);
 }
 
+// The entities a collector still holds go with their context; the collector's teardown afterwards
+// must not release them. Run apart: a release into freed memory (which the sanitizers stop at)
+// shows as a failed exit here instead of taking the test program down.
 TEST(CollectorTest, OutlivingItsContextIsHarmless) {
-    std::unique_ptr<Collector> collector;
-    {
-        TestContext context;
-        collector = context.CreateCollector(Match<NameComponent>());
-        context.CreateEntity()->Add<NameComponent>("n");
-    }
-    collector.reset();
+    const auto outlive = [] {
+        std::unique_ptr<Collector> collector;
+        {
+            TestContext context;
+            collector = context.CreateCollector(Match<NameComponent>());
+            TestEntity* entity = context.CreateEntity();
+            entity->Add<NameComponent>("n");
+            // The context goes while the collector holds an entity, or nothing is shown.
+            if (collector->Count() != 1 || entity->RetainCount() != 1) std::_Exit(2);
+        }
+        collector.reset();
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(outlive(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

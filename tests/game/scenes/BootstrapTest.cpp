@@ -14,6 +14,9 @@
 #include "game/ui/popups/privacy/PrivacyPopupController.h"
 #include "tests/game/scenes/GameFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SceneTestUtil.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/ObjectRef.h"
 
 using namespace game;
 
@@ -103,21 +106,28 @@ TEST(BootstrapTest, AnAcceptedPolicyNeverShowsThePopupButStillDestroysIt) {
 
 namespace {
 
-// Content with two locations, each its own scene.
-class TwoLocations {
+// The real content with other location scene settings.
+class SceneSettingsContent {
 public:
-    TwoLocations() {
+    explicit SceneSettingsContent(const std::string& settings) {
         root = std::filesystem::temp_directory_path() / ("thaw-bootstrap-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::copy(eng::assets::AssetDatabase::DefaultContentRoot(), root,
                               std::filesystem::copy_options::recursive);
-        std::ofstream(root / "common/LocationSceneSettings.json", std::ios::trunc) << R"({"$asset":"LocationSceneSettings",
+        std::ofstream(root / "common/LocationSceneSettings.json", std::ios::trunc) << settings;
+    }
+    ~SceneSettingsContent() { std::filesystem::remove_all(root); }
+    std::filesystem::path root;
+};
+
+// Content with two locations, each its own scene.
+class TwoLocations : public SceneSettingsContent {
+public:
+    TwoLocations()
+        : SceneSettingsContent(R"({"$asset":"LocationSceneSettings",
             "locationAssociation":[{"locationKey":"location-1","sceneName":"Location-1"},
                                    {"locationKey":"location-2","sceneName":"Location-2"}],
-            "defaultLocation":"location-1"})";
-    }
-    ~TwoLocations() { std::filesystem::remove_all(root); }
-    std::filesystem::path root;
+            "defaultLocation":"location-1"})") {}
 };
 
 } // namespace
@@ -156,4 +166,76 @@ TEST(BootstrapTest, ALaterLocationSwapsTheScenesBehindTheOverlay) {
     EXPECT_FALSE(tb->overlayCanvas->gameObject().ActiveSelf());
     EXPECT_EQ(f.storage->GetString(LocationSwitchHandler::Key), "location-2");
     eng::SceneRegistry::Unregister("Location-2");
+}
+
+TEST(BootstrapTest, ALocationSwapWaitsFiveFramesBeforeTheUnloadAndTwentyAfterTheLoad) {
+    TwoLocations content;
+    test::GameFixture f(content.root);
+    eng::test::ScopedScene second("Location-2", [](eng::Scene& scene) {
+        scene.CreateRoot("LocationContext").AddComponent<eng::di::SceneContext>();
+    });
+    f.storage->SetInt(TB::PrivacyKey, 1);
+    f.game->Start();
+    f.Frames(100);
+    TB* tb = f.game->Bootstrap();
+    ASSERT_NE(f.scenes.GetSceneByName("Location-1"), nullptr);
+
+    // Frame by frame from the switch: when the old context goes, the old scene goes, the new scene
+    // is there and the new scene is the active one.
+    tb->context->GetContainer()->Resolve<ILocationSetHandler>()->SetLocation("location-2");
+    int contextGone = -1, unloaded = -1, loaded = -1, active = -1;
+    eng::Scene* first = f.scenes.GetSceneByName("Location-1");
+    eng::ObjectRef<eng::GameObject> firstContext(first->RootObjects().front());
+    for (int frame = 1; frame <= 60 && active < 0; ++frame) {
+        f.Frames(1);
+        if (contextGone < 0 && firstContext == nullptr) contextGone = frame;
+        if (unloaded < 0 && !f.scenes.GetSceneByName("Location-1")) unloaded = frame;
+        eng::Scene* next = f.scenes.GetSceneByName("Location-2");
+        if (loaded < 0 && next) loaded = frame;
+        if (active < 0 && next && &f.scenes.ActiveScene() == next) active = frame;
+    }
+    ASSERT_GT(contextGone, 0);
+    ASSERT_GT(active, 0);
+    EXPECT_EQ(contextGone, 1) << "the old context is destroyed at the end of the switch's frame";
+    // Five frames, then the unload, which finishes on the next frame.
+    EXPECT_EQ(unloaded - contextGone, 5 + 1);
+    EXPECT_EQ(active - loaded, 20);
+    EXPECT_TRUE(tb->overlayCanvas->gameObject().ActiveSelf()) << "the fade starts then";
+}
+
+TEST(BootstrapTest, ALocationThatCannotLoadStaysBehindTheOverlayWithAnError) {
+    struct Case {
+        const char* name;
+        const char* settings;
+        const char* errorLine;
+    };
+    const Case cases[] = {
+        {"a scene that is not there",
+         R"({"$asset":"LocationSceneSettings",
+             "locationAssociation":[{"locationKey":"location-1","sceneName":"Location-404"}],
+             "defaultLocation":"location-1"})",
+         "did not load"},
+        {"a key without a scene",
+         R"({"$asset":"LocationSceneSettings",
+             "locationAssociation":[{"locationKey":"location-1","sceneName":"Location-1"}],
+             "defaultLocation":"location-9"})",
+         "No location scene"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneSettingsContent content(c.settings);
+        eng::test::LogCapture log;
+        test::GameFixture f(content.root);
+        f.storage->SetInt(TB::PrivacyKey, 1);
+        f.game->Start();
+        f.Frames(120);
+        TB* tb = f.game->Bootstrap();
+        ASSERT_NE(tb, nullptr);
+        EXPECT_EQ(tb->LastLocationScene(), nullptr);
+        EXPECT_TRUE(tb->overlayCanvas->gameObject().ActiveSelf());
+        EXPECT_FLOAT_EQ(tb->overlayCanvas->Alpha(), 1) << "not faded out over nothing";
+        ASSERT_TRUE(tb->overlayErrorText->gameObject().ActiveSelf());
+        EXPECT_NE(tb->overlayErrorText->GetText().find("cannot be loaded"), std::string::npos);
+        EXPECT_TRUE(log.Has(eng::LogLevel::Error, c.errorLine));
+    }
 }

@@ -12,6 +12,7 @@
 #include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/bootstrap/TB.h"
+#include "game/foundation/features/AvailableFeaturesService.h"
 #include "game/scenes/installers/ResourcesGiver.h"
 #include "tests/game/scenes/GameFixture.h"
 
@@ -40,6 +41,11 @@ TEST(LocationCompositionTest, TheResourceGiverLivesWithTheLocation) {
     EXPECT_DOUBLE_EQ(wood->Get<ResourcesCountComponent>().Value, 1000000);
     ASSERT_TRUE(Console::Invoke(ResourcesGiver::Category, "GiveGems"));
     EXPECT_FLOAT_EQ(gems->Gems().Value(), before + 20);
+    auto features = location->Resolve<IAvailableFeaturesService>();
+    ASSERT_FALSE(features->IsAvailable(FeatureType::Expedition_MainScreen)->Value());
+    ASSERT_TRUE(Console::Invoke(ResourcesGiver::Category, "MarkOutpostReady"));
+    EXPECT_TRUE(features->IsAvailable(FeatureType::Expedition_MainScreen)->Value());
+    EXPECT_EQ(f.storage->GetString(AvailableFeaturesService::Key), "[7]");
 
     // Every building board of the location loads from its designer asset and is saved at once.
     auto boards = location->Resolve<IBoardService>();

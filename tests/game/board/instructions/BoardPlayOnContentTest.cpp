@@ -19,6 +19,7 @@
 #include "game/board/generators/TimerService.h"
 #include "game/board/instructions/BoardDispatcher.h"
 #include "game/board/instructions/BoardProcessor.h"
+#include "game/board/instructions/Instruction.h"
 #include "game/board/model/AlreadyViewedElements.h"
 #include "game/board/model/BoardConfigExtensions.h"
 #include "game/board/model/BoardConfigProvider.h"
@@ -27,6 +28,8 @@
 #include "game/board/model/ElementsConfigLoader.h"
 #include "game/board/model/MergeElementSerializationHandler.h"
 #include "game/board/model/MergeElementsList.h"
+#include "game/board/view/BoardBehaviour.h"
+#include "game/board/wiring/BoardTemplates.h"
 #include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/contracts/EnergyProvider.h"
@@ -190,5 +193,50 @@ TEST_F(BoardPlayOnContentTest, GeneratedElementsAreMergedAndEverythingIsThereAft
     EXPECT_FLOAT_EQ(restored->CurrentRestoreRate().Value(), rate);
     EXPECT_FLOAT_EQ(energy->Value().Value(), 10.0f - static_cast<float>(generations));
     EXPECT_EQ(generator->AvailableItems(), capacity - generations);
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+TEST_F(BoardPlayOnContentTest, ADropIsBuiltInItsTurnAfterTheCallsQueuedBeforeIt) {
+    BoardTemplates::Register(*assets);
+    StartLocation();
+    const auto controller = container->Resolve<IBoardController>();
+    auto open = container->Resolve<IBoardViewFactory>()->CreateBoardView(SawmillBoard, {999, 999, 999});
+    for (int i = 0; i < 30 && !open.IsCompleted(); ++i)
+        Frame();
+    ASSERT_TRUE(open.IsCompletedSuccessfully());
+    auto* view = dynamic_cast<BoardBehaviour*>(open.Result());
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 30 && !(view->ElementAt(17) && view->ElementAt(24)); ++i)
+        Frame();
+    ASSERT_EQ(GetElement(*Sawmill(), 17)->ElementId(), "KVL_sawmill_lumbert_1");
+    ASSERT_EQ(GetElement(*Sawmill(), 24)->ElementId(), "KVL_sawmill_lumbert_1");
+
+    // A call that plays on the view for some frames, and one queued behind it that takes the
+    // element the player is about to drop on.
+    auto animated = std::make_shared<ElementAnimationParameters>();
+    animated->Triggers.emplace_back(ElementAnimationConstants::Triggers::produce_item);
+    auto move = std::make_shared<Instruction>(InstructionType::Move);
+    move->SetBoardId(SawmillBoard).SetSourceCellId(19).SetTargetCellId(10).SetElementAnimationParameters(animated);
+    auto playing = controller->ApplyInstructions({move});
+    ASSERT_FALSE(playing.IsCompleted());
+    auto taken = controller->ApplyInstructions(
+        container->Resolve<IInstructionsProcessor>()->CreateDestroyInstructions(SawmillBoard, 24));
+
+    eng::Vector2 from;
+    eng::Vector2 to;
+    ASSERT_TRUE(view->TryGetCellViewport(17, from));
+    ASSERT_TRUE(view->TryGetCellViewport(24, to));
+    view->OnPointerDown(from);
+    view->OnPointerUp(to);
+    ASSERT_TRUE(view->IsLocked());
+    for (int i = 0; i < 60 && view->IsLocked(); ++i)
+        Frame();
+    ASSERT_FALSE(view->IsLocked());
+    EXPECT_TRUE(playing.IsCompletedSuccessfully());
+    EXPECT_TRUE(taken.IsCompletedSuccessfully());
+    EXPECT_EQ(GetElement(*Sawmill(), 17), nullptr);
+    ASSERT_NE(GetElement(*Sawmill(), 24), nullptr);
+    EXPECT_EQ(GetElement(*Sawmill(), 24)->ElementId(), "KVL_sawmill_lumbert_1")
+        << "the drop onto a cell emptied before its turn is a move, not a merge";
     EXPECT_EQ(log.Errors(), 0u);
 }

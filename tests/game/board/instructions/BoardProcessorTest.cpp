@@ -193,6 +193,14 @@ TEST_F(BoardProcessorTest, CellsOutsideTheBoardOrAnEmptySourceGiveNoList) {
     EXPECT_TRUE(log.Has(eng::LogLevel::Error, "unknown"));
 }
 
+TEST_F(BoardProcessorTest, AnElementDroppedOnItsOwnCellIsNoMergeWithItself) {
+    Start({MakeCell(5, world.a1)});
+    int sounds = 0;
+    auto counting = MergeSoundSignal::OnMerge().Subscribe([&](unsigned) { ++sounds; });
+    EXPECT_FALSE(processor->CreateMoveInstructions("A", 5, 5));
+    EXPECT_EQ(sounds, 0) << "no merge sound either";
+}
+
 TEST_F(BoardProcessorTest, ASpawnGoesToADrawnFreeCellWithADrawnElement) {
     std::vector<BoardCellScriptable> full;
     for (int id = 0; id < 42; ++id)

@@ -85,7 +85,8 @@ inline std::shared_ptr<FakeChains> Chains(const std::vector<std::vector<std::str
     return provider;
 }
 
-// Records the lists it is given; while `hold` is set their tasks wait for it.
+// Records the lists it is given (a list built in turn is built at once: no call runs before it);
+// while `hold` is set their tasks wait for it. An empty list built in turn is not recorded.
 class FakeBoardController final : public IBoardController {
 public:
     eng::async::Task<> ApplyInstructions(Instructions instructions) override {
@@ -94,13 +95,20 @@ public:
     }
     eng::async::Task<Instructions> ApplyInstructionsInTurn(InstructionsBuilder build) override {
         Instructions list = build();
-        applied.push_back(list);
-        return eng::async::Task<Instructions>::FromResult(std::move(list));
+        if (!list.empty()) applied.push_back(list);
+        if (!hold || list.empty()) return eng::async::Task<Instructions>::FromResult(std::move(list));
+        return Held(hold->GetTask(), std::move(list));
     }
     void ProvideWrapper(const std::shared_ptr<IInstructionWrapper>&) override {}
 
     std::vector<Instructions> applied;
     std::optional<eng::async::TaskCompletionSource<>> hold;
+
+private:
+    static eng::async::Task<Instructions> Held(eng::async::Task<> gate, Instructions list) {
+        co_await gate;
+        co_return list;
+    }
 };
 
 // Answers every drop with `moves` (a [None] by default) and records the drops.

@@ -166,6 +166,43 @@ TEST(BoardGeneratorProviderTest, PublishesTheLinkedBoardsGeneratorOnce) {
     EXPECT_EQ(published, (std::vector<IGenerator*>{nullptr, &first})) << "the later board is not followed";
 }
 
+// A generator that lives on a scene object, as a board view's does.
+class GeneratorComponent final : public eng::Component, public IGenerator {
+public:
+    [[nodiscard]] const std::string& GeneratorID() const override { return _id; }
+    [[nodiscard]] int GeneratorLevel() const override { return 0; }
+    eng::async::Task<> GenerateNew() override { return {}; }
+    void AssignGeneratorWhiteList(GeneratorWhiteList) override {}
+
+private:
+    std::string _id = "GENERATOR_view";
+};
+
+TEST(BoardGeneratorProviderTest, AClosedBoardsGeneratorIsHandedOutNoLonger) {
+    eng::test::SceneFixture scene;
+    eng::GameObject& ui = scene.Root("Ui");
+    auto& link = ui.AddComponent<ActualBoardProvider>();
+    auto& provider = ui.AddComponent<BoardGeneratorProvider>();
+    provider.boardLinkProvider = &link;
+    auto& board = scene.Root("Board").AddComponent<FakeBoard>();
+    auto& generator = board.gameObject().CreateChild("Generator").AddComponent<GeneratorComponent>();
+    board.generator = &generator;
+    link.SetBoard(&board);
+    scene.Frames(2);
+    ASSERT_EQ(provider.Generator().Value(), &generator);
+
+    eng::Destroy(&board.gameObject());
+    scene.Frame();
+    EXPECT_EQ(provider.Generator().Value(), nullptr) << "gone with its board, at once";
+
+    auto& next = scene.Root("Next").AddComponent<FakeBoard>();
+    auto& nextGenerator = next.gameObject().CreateChild("Generator").AddComponent<GeneratorComponent>();
+    next.generator = &nextGenerator;
+    link.SetBoard(&next);
+    scene.Frames(2);
+    EXPECT_EQ(provider.Generator().Value(), &nextGenerator) << "the next board's, once there is one";
+}
+
 TEST(DumpBoardProviderTest, PicksUpABoardViewMadeAfterItAndKeepsIt) {
     eng::test::SceneFixture scene;
     auto& dump = scene.Root("Ui").AddComponent<DumpBoardProvider>();

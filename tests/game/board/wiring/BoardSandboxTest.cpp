@@ -18,6 +18,10 @@
 #include "engine/ui/InputReplay.h"
 #include "game/board/model/BoardService.h"
 #include "game/board/wiring/BoardSandbox.h"
+#include "game/board/wiring/GodObserver.h"
+#include "game/board/view/BoardBehaviour.h"
+#include "engine/storage/MemoryStorage.h"
+#include "engine/scene/GameObject.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/UiTestUtil.h"
@@ -75,6 +79,13 @@ protected:
         return element.is_null() ? "" : element["ElementId"].get<std::string>();
     }
 
+    static eng::ReplayAction Tap(double at, std::string path) {
+        eng::ReplayAction tap;
+        tap.at = at;
+        tap.from.path = std::move(path);
+        return tap;
+    }
+
     eng::test::ScopedScreen screen{1080, 1920};
     eng::test::LogCapture log;
 
@@ -94,16 +105,14 @@ TEST_F(BoardSandboxTest, AScriptedDragMergesTwoEqualElementsAndTheMergeIsSaved) 
 }
 
 TEST_F(BoardSandboxTest, TheGenerateButtonPutsANewElementOnTheBoard) {
-    const nlohmann::json before = Run({}, 60);
+    const nlohmann::json before = Run({Tap(0.5, BoardSandbox::BuildingName)}, 60);
     ASSERT_FALSE(before.is_null());
     int empty = 0;
     for (int cell = 0; cell < 42; ++cell)
         if (ElementIn(before, cell).empty()) ++empty;
 
-    eng::ReplayAction tap;
-    tap.at = 1.0;
-    tap.from.path = "BoardCanvas/Generate";
-    const nlohmann::json after = Run({tap}, 120);
+    const nlohmann::json after =
+        Run({Tap(0.5, BoardSandbox::BuildingName), Tap(1.0, "BoardCanvas/Generate")}, 120);
     int emptyAfter = 0;
     for (int cell = 0; cell < 42; ++cell)
         if (ElementIn(after, cell).empty()) ++emptyAfter;
@@ -112,3 +121,31 @@ TEST_F(BoardSandboxTest, TheGenerateButtonPutsANewElementOnTheBoard) {
 }
 
 } // namespace
+
+TEST_F(BoardSandboxTest, TheBoardOpensByTappingTheBuildingAndClosesWithTheCloseButton) {
+    eng::test::TestApp t;
+    auto storage = std::make_shared<eng::MemoryStorage>();
+    eng::SceneManager scenes(t.app());
+    RegisterBoardSandbox(storage, std::make_shared<eng::assets::AssetDatabase>());
+    eng::async::Forget(Load(&scenes));
+    const auto boardViews = [&] {
+        int count = 0;
+        for (eng::GameObject* root : scenes.ActiveScene().RootObjects())
+            if (root->GetComponent<BoardBehaviour>() && !root->DestroyRequested()) ++count;
+        return count;
+    };
+    eng::InputReplay replay(t.app(), {Tap(0.5, "BoardCanvas/Generate"), Tap(1.0, BoardSandbox::BuildingName),
+                                      Tap(2.0, BoardSandbox::BuildingName),
+                                      Tap(3.0, std::string("BoardCanvas/") + GodObserver::CloseLabel)});
+    t.Frames(50); // 0.83 s: a tap beside the building
+    EXPECT_EQ(boardViews(), 0) << "no board is open at first, and a tap elsewhere opens none";
+    t.Frames(50); // 1.67 s
+    EXPECT_EQ(boardViews(), 1) << "the tap on the building opened its board";
+    t.Frames(60); // 2.67 s
+    EXPECT_EQ(boardViews(), 1) << "a second tap opens no second view";
+    t.Frames(40); // 3.33 s
+    EXPECT_EQ(boardViews(), 0) << "closed";
+    EXPECT_TRUE(replay.Finished());
+    UnregisterBoardSandbox();
+    EXPECT_EQ(log.Errors(), 0u);
+}

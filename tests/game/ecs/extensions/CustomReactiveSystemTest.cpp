@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -112,4 +114,23 @@ TEST(CustomReactiveSystemTest, NamesItselfAfterTheConcreteClass) {
     EXPECT_EQ(system.ToString(), "ReactiveSystem(LevelChangedSystem)");
     EXPECT_EQ(system.ToString(), "ReactiveSystem(LevelChangedSystem)");
     EXPECT_FALSE(system.Filter(*contexts.building.CreateEntity()));
+}
+
+// A system can outlive the contexts it collects from (features are torn down after the world in
+// some orders): holding collected entities then, it must not release them into the freed context.
+// Run apart, so that the sanitizers' stop at such a release shows as a failed exit.
+TEST(CustomReactiveSystemTest, OutlivingItsContextWhileHoldingEntitiesIsHarmless) {
+    const auto outlive = [] {
+        auto contexts = std::make_unique<Contexts>();
+        auto system = std::make_unique<LevelChangedSystem>(contexts->building);
+        BuildingEntity* building = contexts->building.CreateEntity();
+        const int before = building->RetainCount();
+        building->Add<UpgradeLevelComponent>(0);
+        // The context goes while the system's collector holds the entity, or nothing is shown.
+        if (building->RetainCount() <= before) std::_Exit(2);
+        contexts.reset();
+        system.reset();
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(outlive(), ::testing::ExitedWithCode(0), "");
 }

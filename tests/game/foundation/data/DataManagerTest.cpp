@@ -140,5 +140,11 @@ TEST(DataManagerTest, AConverterAddedLaterServesOnlyCallsWithoutSettings) {
     EXPECT_EQ(f.data.GetObject<Progress>("shared").Level, 9);
     EXPECT_EQ(f.data.GetObject<Progress>("own", Progress{}, &own).Name, "x");
 
+    // The data manager's settings are its own: the engine's plain JSON calls do without them.
+    const auto plain = eng::json::Serialize(Progress{9, "x", {}});
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain.Value(), R"({"Level":9,"Name":"x","Bonus":null})");
+    EXPECT_NE(&f.data.Converters(), &eng::json::SerializerSettings::Default().Converters);
+
     converters.resize(before);
 }

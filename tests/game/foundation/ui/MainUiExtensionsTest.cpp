@@ -49,13 +49,15 @@ TEST(MainUiSwitchTest, ForceShowForgetsTheHandles) {
 }
 
 TEST(MainUiSwitchTest, AHandleMayOutliveTheSwitch) {
+    auto target = std::make_shared<RecordingTarget>();
     eng::rx::Subscription handle;
     {
-        MainUiSwitch ui;
+        MainUiSwitch ui(target);
         handle = ui.Hide();
     }
+    EXPECT_EQ(target.use_count(), 1) << "the handle keeps nothing of the switch alive";
     handle.Dispose();
-    SUCCEED();
+    EXPECT_EQ(target->changes, (std::vector<bool>{false})) << "disposed late, it shows nothing";
 }
 
 TEST(MainUiExtensionsTest, TheGameHasOneSwitch) {

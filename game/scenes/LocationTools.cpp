@@ -1,0 +1,77 @@
+#include "game/scenes/LocationTools.h"
+
+#include <memory>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/foundation/features/FeatureSwitcher.h"
+#include "game/scenes/UiBuilder.h"
+#include "game/services/audio/AudioClipPool.h"
+#include "game/services/audio/AudioManager.h"
+#include "game/services/audio/SoundCategoryAffectHandler.h"
+#include "game/services/audio/SoundsContainer.h"
+#include "game/services/debug/CameraFlyDebugController.h"
+#include "game/services/debug/FlyingCamera.h"
+#include "game/services/debug/Joystick.h"
+
+namespace game {
+namespace {
+
+// The game ships no sounds yet; the container lists the categories their mixers give.
+constexpr const char* UiCategory = "ui";
+constexpr const char* MusicCategory = "music";
+constexpr int EffectsAtOnce = 8;
+constexpr int UiSoundsAtOnce = 4;
+constexpr int MusicAtOnce = 1;
+constexpr int PooledSoundObjects = 4;
+
+constexpr int ControlsSortingOrder = 900;
+const eng::Color JoystickColour{1, 1, 1, 0.25f};
+
+MixerData Category(std::string name, const std::shared_ptr<eng::AudioMixer>& mixer, int maxInstances) {
+    MixerData data;
+    data.category = std::move(name);
+    data.audioMixerGroup = mixer->MasterGroup();
+    data.maxInstances = maxInstances;
+    return data;
+}
+
+} // namespace
+
+void BuildLocationSound(eng::Scene& scene) {
+    eng::GameObject& audio = scene.CreateRoot("Audio");
+    auto& mixing = audio.AddComponent<SoundCategoryAffectHandler>();
+    mixing.sounds = eng::AudioMixer::Create("Sounds", {{SoundCategoryAffectHandler::SoundsParameter, 0}});
+    mixing.ui = eng::AudioMixer::Create("Ui", {{SoundCategoryAffectHandler::UiParameter, 0}});
+    mixing.music = eng::AudioMixer::Create("Music", {{SoundCategoryAffectHandler::MusicParameter, 0}});
+
+    auto container = std::make_shared<SoundsContainer>();
+    container->mixers = {Category("", mixing.sounds, EffectsAtOnce), Category(UiCategory, mixing.ui, UiSoundsAtOnce),
+                         Category(MusicCategory, mixing.music, MusicAtOnce)};
+    auto& pool = audio.CreateChild("AudioClipPool").AddComponent<AudioClipPool>();
+    pool.preInitCount = PooledSoundObjects;
+    auto& manager = audio.AddComponent<AudioManager>();
+    manager.pool = &pool;
+    manager.soundsContainer = container;
+}
+
+void BuildFlyingCamera(eng::Scene& scene) {
+    eng::GameObject& controls = UiBuilder::CanvasRoot(scene, "FlyCameraControls", ControlsSortingOrder);
+    eng::GameObject& view = UiBuilder::Rect(controls, "ViewJoystick", {0.65f, 0.05f}, {0.95f, 0.22f});
+    UiBuilder::AddImage(view, JoystickColour);
+    eng::GameObject& movement = UiBuilder::Rect(controls, "MovementJoystick", {0.05f, 0.05f}, {0.35f, 0.22f});
+    UiBuilder::AddImage(movement, JoystickColour);
+
+    eng::GameObject& object = scene.CreateRoot("FlyCamera");
+    auto& flying = object.AddComponent<FlyingCamera>();
+    auto& controller = object.AddComponent<CameraFlyDebugController>();
+    controller.flyingCamera = &flying;
+    controller.controlCanvas = &controls;
+    controller.viewJoystick = &view.AddComponent<Joystick>();
+    controller.movementJoystick = &movement.AddComponent<Joystick>();
+}
+
+void BuildFeatureSwitcher(eng::Scene& scene) { scene.CreateRoot("FeatureSwitcher").AddComponent<FeatureSwitcher>(); }
+
+} // namespace game
