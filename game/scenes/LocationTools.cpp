@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

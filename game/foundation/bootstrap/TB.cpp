@@ -137,6 +137,9 @@ eng::async::Task<> TB::LoadLocation(LocationSceneSettings::Data data, eng::async
         fade->SetEase(eng::tween::Ease::Linear).SetTarget(overlay);
         auto faded = eng::tween::AwaitCompletion(fade, token);
         co_await faded;
+        // A fade cut short by the bootstrap's own end (the game closing) resumes here while the
+        // component goes: it touches nothing then.
+        if (token.IsCancellationRequested()) co_return;
         overlayCanvas->gameObject().SetActive(false);
     }
 }

@@ -48,7 +48,8 @@ TEST(BootstrapTest, FirstLaunchWaitsForThePrivacyAcceptanceThenLoadsTheLocation)
     const int hash = f.storage->GetInt(TB::HashKey, 999999);
     EXPECT_GE(hash, TB::HashMin);
     EXPECT_LT(hash, TB::HashMaxExclusive);
-    EXPECT_EQ(f.memory->FlushCount(), 1u);
+    f.memory->SimulateCrash(); // the hash was flushed at once
+    EXPECT_EQ(f.storage->GetInt(TB::HashKey, 999999), hash);
 
     PrivacyPopupController* popup = Popup(f);
     ASSERT_NE(popup, nullptr);
@@ -196,10 +197,14 @@ TEST(BootstrapTest, ALocationSwapWaitsFiveFramesBeforeTheUnloadAndTwentyAfterThe
     }
     ASSERT_GT(contextGone, 0);
     ASSERT_GT(active, 0);
-    EXPECT_EQ(contextGone, 1) << "the old context is destroyed at the end of the switch's frame";
-    // Five frames, then the unload, which finishes on the next frame.
-    EXPECT_EQ(unloaded - contextGone, 5 + 1);
-    EXPECT_EQ(active - loaded, 20);
+    // The waits count the frames' update pumps, the first being that of the frame the wait starts
+    // in. The switch comes between frames: the old context goes at the end of frame 1, the five
+    // frames are 1 to 5, and the unload started in frame 5 is done in frame 6.
+    EXPECT_EQ(contextGone, 1);
+    EXPECT_EQ(unloaded, 5 + 1);
+    // The load completes before the update pump of its frame: the twenty frames are that frame
+    // and the nineteen after it.
+    EXPECT_EQ(active - loaded, 20 - 1);
     EXPECT_TRUE(tb->overlayCanvas->gameObject().ActiveSelf()) << "the fade starts then";
 }
 

@@ -41,7 +41,7 @@ TEST(LocationCompositionTest, TheResourceGiverLivesWithTheLocation) {
     EXPECT_DOUBLE_EQ(wood->Get<ResourcesCountComponent>().Value, 1000000);
     ASSERT_TRUE(Console::Invoke(ResourcesGiver::Category, "GiveGems"));
     EXPECT_FLOAT_EQ(gems->Gems().Value(), before + 20);
-    auto features = location->Resolve<IAvailableFeaturesService>();
+    auto features = location->Resolve<IAvailableFeature>();
     ASSERT_FALSE(features->IsAvailable(FeatureType::Expedition_MainScreen)->Value());
     ASSERT_TRUE(Console::Invoke(ResourcesGiver::Category, "MarkOutpostReady"));
     EXPECT_TRUE(features->IsAvailable(FeatureType::Expedition_MainScreen)->Value());
