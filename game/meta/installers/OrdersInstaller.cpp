@@ -1,7 +1,10 @@
 #include "game/meta/installers/OrdersInstaller.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/foundation/contracts/LocationConfig.h"
+#include "game/meta/daily/DailyTasksService.h"
 #include "game/meta/orders/OrderService.h"
 #include "game/meta/sync/OrderInstructionWrapper.h"
 #include "game/meta/sync/OrdersSyncController.h"
@@ -19,7 +22,14 @@ void OrdersInstaller::InstallBindings(eng::di::Container& container) {
         .As<IOrderService, ISyncableOrderSerivce, IOrdersSyncable, eng::rx::IDisposable>()
         .AsSingle()
         .WithArguments(OrdersLocationId{location->LocationId()});
-    // DailyTasksService joins here with the daily tasks.
+    // The daily period runs on the device's local clock (the App's, which tests replace).
+    std::shared_ptr<const eng::Clock> clock =
+        eng::App::HasCurrent() ? std::shared_ptr<const eng::Clock>(eng::App::Current().ClockPtr())
+                               : std::make_shared<eng::SystemClock>();
+    container.Bind<DailyTasksService>()
+        .As<IDailyTasksService, ISyncableOrderSerivce, IOrdersSyncable, eng::rx::IDisposable>()
+        .AsSingle()
+        .WithArguments(OrdersLocationId{location->LocationId()}, std::move(clock));
     container.Bind<OrderInstructionWrapper>().As<IInstructionWrapper, eng::di::IInitializable>().AsSingle().NonLazy();
 }
 

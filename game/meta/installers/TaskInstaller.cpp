@@ -4,6 +4,8 @@
 #include "engine/di/Container.h"
 #include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
 #include "game/meta/installers/OrdersInstaller.h"
+#include "game/foundation/contracts/LocationConfig.h"
+#include "game/meta/tasks/TaskService.h"
 #include "game/meta/tasks/TasksConfigProvider.h"
 
 namespace game {
@@ -15,8 +17,11 @@ void TaskInstaller::InstallBindings(eng::di::Container& container) {
         .As<ITaskConfigProvider, ITaskTypeProvider>()
         .AsSingle()
         .WithArguments(assets ? TasksConfigProvider::Load(*assets) : TasksList());
-    // TaskService, TaskRewardHandler and the daily tasks join here with the task facade.
     OrdersInstaller().InstallBindings(container);
+    const auto location = container.Resolve<const LocationConfig>();
+    if (!location) return; // OrdersInstaller has written the error line
+    container.Bind<TaskService>().As<ITaskService>().AsSingle().WithArguments(
+        TaskServiceLocationId{location->LocationId()});
 }
 
 } // namespace game

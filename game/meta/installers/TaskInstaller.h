@@ -1,7 +1,7 @@
 #pragma once
 // The task side of a location scene: the active boards' keys (which the location start-up fills),
 // the task configuration (read here, while the scene is composed, so no service waits for it), and
-// the orders (OrdersInstaller).
+// the orders and daily tasks (OrdersInstaller) and the task facade over them.
 #include "engine/di/MonoInstaller.h"
 
 namespace game {

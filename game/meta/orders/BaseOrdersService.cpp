@@ -122,6 +122,19 @@ eng::async::Task<bool> BaseOrdersService::DestroyOrderElements(OrderDtoPtr order
     co_return *alive && *intact;
 }
 
+eng::async::Task<OrderDtoPtr> BaseOrdersService::TakeOffBoard(std::string taskId, std::string notActiveError) {
+    const OrderDtoPtr order = FindActive(taskId);
+    if (!order) {
+        eng::Log::Error(notActiveError);
+        co_return nullptr;
+    }
+    const std::shared_ptr<bool> alive = _alive;
+    const eng::async::Task<bool> destroying = DestroyOrderElements(order);
+    const bool destroyed = co_await destroying;
+    if (!destroyed || !*alive || _disposed) co_return nullptr;
+    co_return order;
+}
+
 void BaseOrdersService::SaveCompleted(const std::string& key, const std::string& taskId) {
     _ordersModel.CompletedOrders.push_back(taskId);
     _dataManager->SetObject(key, _ordersModel, true);

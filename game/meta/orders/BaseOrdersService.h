@@ -61,6 +61,10 @@ protected:
     // is running already or when an element marked for it when the completion began has left the
     // board meanwhile (another completion took a shared element). The board's failure is thrown.
     eng::async::Task<bool> DestroyOrderElements(OrderDtoPtr order);
+    // The first half of a completion: the active task whose marked elements have left the board,
+    // or null (notActiveError logged when the id is not active; null too when the elements were
+    // not taken or the service went away meanwhile). The board's failure is thrown.
+    eng::async::Task<OrderDtoPtr> TakeOffBoard(std::string taskId, std::string notActiveError);
     // The destroy instructions of the cells the synchronisation reports as marked for the order.
     [[nodiscard]] Instructions CreateCompleteOrderInstructions(const std::vector<BoardOrderedItem>& cells) const;
     // Records the completion under the key and flushes at once.

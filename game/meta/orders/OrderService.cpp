@@ -145,15 +145,9 @@ eng::async::Task<> OrderService::ResetCountForBuildings() {
 }
 
 eng::async::Task<bool> OrderService::CompleteTask(std::string taskId) {
-    const OrderDtoPtr order = FindActive(taskId);
-    if (!order) {
-        eng::Log::Error("Load task " + taskId + " error [1]");
-        co_return false;
-    }
-    const std::shared_ptr<bool> alive = _alive;
-    const eng::async::Task<bool> destroying = DestroyOrderElements(order);
-    const bool destroyed = co_await destroying;
-    if (!destroyed || !*alive) co_return false;
+    const eng::async::Task<OrderDtoPtr> taking = TakeOffBoard(taskId, "Load task " + taskId + " error [1]");
+    const OrderDtoPtr order = co_await taking;
+    if (!order) co_return false;
     SaveCompleted(SaveKey(), taskId);
     RemoveActualOrder(order);
     UpdateOrdersList();

@@ -8,9 +8,11 @@ namespace game {
 
 OrderInstructionWrapper::OrderInstructionWrapper(std::shared_ptr<IInstructionsProcessor> instructionsProcessor,
                                                  std::shared_ptr<IOrderService> orderService,
+                                                 std::shared_ptr<IDailyTasksService> dailyTasksService,
                                                  std::shared_ptr<IBoardController> boardController)
     : OrderInstructionWrapper(std::move(instructionsProcessor),
-                              std::vector<std::shared_ptr<ISyncableOrderSerivce>>{std::move(orderService)},
+                              std::vector<std::shared_ptr<ISyncableOrderSerivce>>{std::move(orderService),
+                                                                                   std::move(dailyTasksService)},
                               std::move(boardController)) {}
 
 OrderInstructionWrapper::OrderInstructionWrapper(

@@ -11,6 +11,7 @@
 
 using namespace game;
 using game::test::OrdersKey;
+using game::test::FailingWrapper;
 using game::test::OrdersWorld;
 using game::test::Saws;
 using game::test::Task;
@@ -28,16 +29,6 @@ Ids Saved(OrdersWorld& world) {
     const auto model = eng::json::Deserialize<OrdersSaveModel>(world.board.storage->GetString(OrdersKey, ""));
     return model ? model.Value().CompletedOrders : Ids{"(unreadable)"};
 }
-
-class FailingWrapper final : public IInstructionWrapper {
-public:
-    Instructions ProcessNewInstructions(const std::vector<std::shared_ptr<BoardConfigSerializable>>&,
-                                        std::vector<std::string>&) override {
-        if (fail) throw std::runtime_error("the board failed");
-        return {};
-    }
-    bool fail = true;
-};
 
 } // namespace
 

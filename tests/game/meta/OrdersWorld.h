@@ -5,11 +5,14 @@
 //
 // Board "A" (designer): 0 a1, 1 a1, 2 a2, 3 b1, 4 a3 hidden, 5 a3 blocked.
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/board/model/BoardElementsExtensions.h"
 #include "game/foundation/contracts/LocationConfig.h"
+#include "game/meta/daily/DailyTasksService.h"
 #include "game/meta/orders/OrderService.h"
 #include "game/meta/sync/OrderInstructionWrapper.h"
 #include "game/meta/sync/OrdersSyncController.h"
@@ -23,6 +26,17 @@ inline constexpr const char* Saws = "saws";
 inline constexpr const char* BoardA = "A";
 inline constexpr const char* OrdersKey = "Location_Orders_location-1";
 
+// A board rule that fails every batch while fail is set.
+class FailingWrapper final : public IInstructionWrapper {
+public:
+    Instructions ProcessNewInstructions(const std::vector<std::shared_ptr<BoardConfigSerializable>>&,
+                                        std::vector<std::string>&) override {
+        if (fail) throw std::runtime_error("the board failed");
+        return {};
+    }
+    bool fail = true;
+};
+
 class FakeAllowance final : public IAllowedToHasOrdersListProvider {
 public:
     [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& BuildingKeys() const override { return keys; }
@@ -31,7 +45,9 @@ public:
 
 class OrdersWorld {
 public:
-    explicit OrdersWorld(std::vector<TaskModelScriptable> tasks, int count = 2) {
+    // With daily tasks, the daily-task service joins the order service (and the wrapper sees both).
+    explicit OrdersWorld(std::vector<TaskModelScriptable> tasks, int count = 2,
+                         std::optional<std::vector<TaskModelScriptable>> dailyTasks = std::nullopt) {
         board.AddBoard(BoardA,
                        {MakeCell(0, board.a1), MakeCell(1, board.a1), MakeCell(2, board.a2), MakeCell(3, board.b1),
                         MakeCell(4, board.a3, Hidden()), MakeCell(5, board.a3, Blocked())},
@@ -46,7 +62,10 @@ public:
         location->locationId = "location-1";
         location->locationState = AssetRef<BuildingsConfig>(buildings);
         config = location;
-        provider = std::make_shared<TasksConfigProvider>(TasksList{Orders("location-1", std::move(tasks))});
+        TasksList assets{Orders("location-1", std::move(tasks))};
+        withDaily = dailyTasks.has_value();
+        if (withDaily) assets.push_back(Daily("location-1", std::move(*dailyTasks)));
+        provider = std::make_shared<TasksConfigProvider>(std::move(assets));
     }
     ~OrdersWorld() { Stop(); }
 
@@ -64,12 +83,23 @@ public:
     void StartOrders() {
         wrapper.reset();
         if (orders) orders->Dispose();
+        if (daily) daily->Dispose();
         orders = std::make_shared<OrderService>(provider, board.data, board.dispatcher, board.dispatcher->Processor(),
                                                 sync, allowance, config, OrdersLocationId{"location-1"});
-        wrapper = std::make_shared<OrderInstructionWrapper>(board.dispatcher->Processor(), orders, board.dispatcher);
+        std::vector<std::shared_ptr<ISyncableOrderSerivce>> services{orders};
+        if (withDaily) {
+            daily = std::make_shared<DailyTasksService>(provider, board.data, board.dispatcher,
+                                                        board.dispatcher->Processor(), sync,
+                                                        OrdersLocationId{"location-1"}, board.scene.t.app().ClockPtr());
+            services.push_back(daily);
+        }
+        wrapper = std::make_shared<OrderInstructionWrapper>(board.dispatcher->Processor(), services, board.dispatcher);
         wrapper->Initialize();
     }
     void Stop() {
+        wrapper.reset();
+        if (daily) daily->Dispose();
+        daily.reset();
         if (orders) orders->Dispose();
         orders.reset();
         if (sync) sync->Dispose();
@@ -109,6 +139,8 @@ public:
     std::shared_ptr<OrdersSyncController> sync;
     std::shared_ptr<OrderService> orders;
     std::shared_ptr<OrderInstructionWrapper> wrapper;
+    bool withDaily = false;
+    std::shared_ptr<DailyTasksService> daily;
 };
 
 } // namespace game::test

@@ -1,7 +1,8 @@
 // The orders of the first location, end to end on the real scenes and content, headless: once the
 // sawmill stands its first orders are active, merges on its board make the wanted elements, the
-// orders show done, one is completed, and after a restart of the whole game on the same data folder
-// the completion and the marks on the board read back.
+// orders show done, two are collected through the task facade (free power for the sawmill, wood on
+// the rewards bus), and after a restart of the whole game on the same data folder the completions
+// and the power read back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +20,10 @@
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/bootstrap/TB.h"
+#include "game/foundation/contracts/RewardBusData.h"
+#include "game/foundation/events/IEventBusesProvider.h"
 #include "game/meta/orders/IOrdersSyncable.h"
+#include "game/meta/tasks/ITaskService.h"
 #include "tests/game/scenes/GameFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiTestUtil.h"
@@ -64,6 +68,12 @@ protected:
         f.Frames(60);
     }
 
+    static int SawmillPower(eng::di::Container& location) {
+        auto& buildings = location.Resolve<IEcsContext>()->Contexts().building;
+        const BuildingEntity* sawmill = GetEntityWithKey(buildings, SawmillBuilding);
+        return sawmill && sawmill->Has<FreePowerCountComponent>() ? sawmill->Get<FreePowerCountComponent>().Value : 0;
+    }
+
     static std::string ElementIn(eng::di::Container& location, int cell) {
         const auto board = location.Resolve<IBoardService>()->LoadBoard(SawmillBoard)->Value();
         const auto element = GetElement(*board, cell);
@@ -106,13 +116,31 @@ TEST_F(OrdersRoadTest, MergesFillTheSawmillsOrdersAndACompletionSurvivesARestart
         Drop(*f, *location, 19, 23);
         EXPECT_TRUE(Done(*location, "order_saws_2"));
 
-        auto completing = orders->CompleteTask("order_saws_1");
+        // Collected through the task facade: the rewardless order powers the sawmill, the other
+        // sends its wood to the rewards bus.
+        auto tasks = location->Resolve<ITaskService>();
+        std::vector<std::shared_ptr<RewardBusData>> given;
+        const auto gives = location->Resolve<IEventBusesProvider>()
+                               ->Get(RewardBusData::BusKey)
+                               .OnTriggeredKey<RewardBusData>(RewardBusData::GiveKey)
+                               .Subscribe([&given](const std::shared_ptr<RewardBusData>& d) { given.push_back(d); });
+        auto completing = tasks->CompleteTask("order_saws_1");
         f->Frames(5);
         ASSERT_TRUE(completing.IsCompletedSuccessfully());
-        EXPECT_TRUE(completing.Result());
         EXPECT_EQ(ElementIn(*location, 25), "");
         EXPECT_EQ(orders->LoadActiveOrdersForBuilding(SawmillBuilding).Items(),
                   (std::vector<std::string>{"order_saws_2", "order_saws_3"}));
+        EXPECT_EQ(SawmillPower(*location), 1);
+        EXPECT_TRUE(given.empty());
+        auto collecting = tasks->CompleteTask("order_saws_2");
+        f->Frames(5);
+        ASSERT_TRUE(collecting.IsCompletedSuccessfully());
+        ASSERT_EQ(given.size(), 1u);
+        EXPECT_EQ(given[0]->Source(), "task");
+        EXPECT_EQ(given[0]->Value(), (std::vector<RewardElementDTO>{{"gr_wood", "", "20"}}));
+        EXPECT_EQ(orders->LoadActiveOrdersForBuilding(SawmillBuilding).Items(),
+                  (std::vector<std::string>{"order_saws_3", "order_saws_4"}));
+        EXPECT_EQ(tasks->GetDailyTasks<OrderModelReadOnlyUI>().Count(), 5) << "the day's tasks are there too";
         f->t.app().RaiseFocus(false);
         f->Frames(2);
     }
@@ -121,9 +149,10 @@ TEST_F(OrdersRoadTest, MergesFillTheSawmillsOrdersAndACompletionSurvivesARestart
     eng::di::Container* location = f->LocationContainer();
     ASSERT_NE(location, nullptr);
     EXPECT_EQ(location->Resolve<IOrderService>()->LoadActiveOrdersForBuilding(SawmillBuilding).Items(),
-              (std::vector<std::string>{"order_saws_2", "order_saws_3"}));
-    EXPECT_TRUE(Done(*location, "order_saws_2")) << "its mark was saved with the board";
-    EXPECT_EQ(f->storage->GetString("Location_Orders_location-1", ""), R"({"CompletedOrders":["order_saws_1"]})");
+              (std::vector<std::string>{"order_saws_3", "order_saws_4"}));
+    EXPECT_EQ(f->storage->GetString("Location_Orders_location-1", ""),
+              R"({"CompletedOrders":["order_saws_1","order_saws_2"]})");
+    EXPECT_EQ(SawmillPower(*location), 1) << "the free power was saved with the settlement";
     EXPECT_EQ(log.Errors(), 0u);
 }
 
