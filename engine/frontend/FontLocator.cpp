@@ -1,5 +1,7 @@
 #include "engine/frontend/FontLocator.h"
 
+#include <SDL_ttf.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -57,6 +59,18 @@ FontLookup LocateFont(const std::optional<std::string>& setting) {
     if (auto path = FromFontconfig(); path && IsFile(*path)) return {path, {}};
     if (IsFile(DebianDejaVu)) return {std::string(DebianDejaVu), {}};
     return {std::nullopt, std::string("no DejaVu Sans font found: ") + Missing};
+}
+
+std::optional<std::string> CheckFontOpens(const std::string& path) {
+    if (!IsFile(path)) return "the font " + path + " does not exist";
+    if (TTF_Init() != 0) return std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    std::optional<std::string> error;
+    if (TTF_Font* font = TTF_OpenFont(path.c_str(), 16))
+        TTF_CloseFont(font);
+    else
+        error = "the font " + path + " is not a font SDL_ttf can open (" + TTF_GetError() + ")";
+    TTF_Quit();
+    return error;
 }
 
 } // namespace eng::frontend

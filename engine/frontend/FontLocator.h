@@ -14,4 +14,7 @@ struct FontLookup {
 
 [[nodiscard]] FontLookup LocateFont(const std::optional<std::string>& setting);
 
+// Null when SDL2_ttf opens the file as a font; else why not ("... is not a font SDL_ttf can open: ...").
+[[nodiscard]] std::optional<std::string> CheckFontOpens(const std::string& path);
+
 } // namespace eng::frontend
