@@ -35,6 +35,7 @@
 #include "game/meta/installers/TaskInstaller.h"
 #include "game/scenes/Game.h"
 #include "game/scenes/LocationBoardsDebugger.h"
+#include "game/scenes/LocationPicture.h"
 #include "game/scenes/LocationTools.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/scenes/installers/ECSInstaller.h"
@@ -179,6 +180,10 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     context.AddInstaller(board);
     context.AddInstaller(root.AddComponent<TaskInstaller>());
 
+    // The location drawn until its building views exist; the board panel opens over it.
+    eng::GameObject& picture = UiBuilder::CanvasRoot(scene, "LocationPicture", LocationPicture::SortingOrder);
+    picture.AddComponent<LocationPicture>().layout =
+        ConfigLoader::Load<LocationPictureLayout>(assets, std::string(locationId) + "/LocationPicture");
     BuildBoardPanel(scene);
     // Sound, the flying camera and the feature switcher sit in the location scene: the mixers and
     // the camera they act on are the location's. The sound switches they follow live on the

@@ -12,6 +12,7 @@
 #include "engine/sdk/SdkCallSink.h"
 #include "engine/sdk/StandInSdks.h"
 #include "engine/storage/MemoryStorage.h"
+#include "game/foundation/bootstrap/TB.h"
 #include "game/scenes/Game.h"
 #include "game/services/analytics/AnalyticsService.h"
 #include "tests/support/InputLockTestUtil.h"
@@ -42,6 +43,15 @@ public:
     }
 
     void Frames(int n) { t.Frames(n); }
+
+    // A start after the privacy policy was accepted, run until the location is loaded; the
+    // location's container, or null when it did not load.
+    eng::di::Container* StartOnLocation() {
+        storage->SetInt(TB::PrivacyKey, 1);
+        game->Start();
+        Frames(100);
+        return LocationContainer();
+    }
 
     // The container of a loaded location scene's context, null while the scene is not loaded.
     [[nodiscard]] eng::di::Container* LocationContainer(const std::string& sceneName = "Location-1") const {

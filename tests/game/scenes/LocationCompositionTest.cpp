@@ -20,10 +20,7 @@ using namespace game;
 
 TEST(LocationCompositionTest, TheResourceGiverLivesWithTheLocation) {
     test::GameFixture f;
-    f.storage->SetInt(TB::PrivacyKey, 1);
-    f.game->Start();
-    f.Frames(100);
-    eng::di::Container* location = f.LocationContainer();
+    eng::di::Container* location = f.StartOnLocation();
     ASSERT_NE(location, nullptr);
 
     auto& buffers = location->Resolve<IEcsContext>()->Contexts().resourcesBuffer;

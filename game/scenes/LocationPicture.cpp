@@ -1,0 +1,98 @@
+#include "game/scenes/LocationPicture.h"
+
+#include <algorithm>
+
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/indices/ContextsExtensions.h"
+#include "game/scenes/UiBuilder.h"
+
+namespace game {
+namespace {
+
+const eng::Color GroundColour{0.91f, 0.95f, 0.97f, 1};
+const eng::Color TitleColour{0.13f, 0.2f, 0.3f, 1};
+const eng::Color PlotTitleColour{0.13f, 0.2f, 0.3f, 0.55f};
+constexpr int TitleSize = 30;
+constexpr int LevelSize = 26;
+
+eng::Image& Picture(eng::GameObject& object, const std::string& sprite) {
+    eng::Image& image = UiBuilder::AddImage(object, eng::Color::White(), sprite);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+} // namespace
+
+void LocationPicture::Construct(std::shared_ptr<IEcsContext> ecs) { _ecs = std::move(ecs); }
+
+eng::GameObject& LocationPicture::Place(const LocationPicturePlace& place, const std::string& name) {
+    // Anchored at the place's point of the game screen, so the picture follows the screen's shape.
+    const eng::Vector2 at{place.x / static_cast<float>(eng::Screen::DefaultWidth),
+                          place.y / static_cast<float>(eng::Screen::DefaultHeight)};
+    eng::GameObject& object = UiBuilder::Rect(gameObject(), name, at, at);
+    object.GetComponent<eng::RectTransform>()->SetSizeDelta({place.size, place.size});
+    return object;
+}
+
+void LocationPicture::Awake() {
+    eng::GameObject& ground = UiBuilder::Rect(gameObject(), "Ground");
+    eng::Image& groundImage = UiBuilder::AddImage(ground, GroundColour, layout ? layout->ground : std::string());
+    groundImage.SetRaycastTarget(false);
+    if (!layout) return;
+    for (const LocationPicturePlace& place : layout->scenery)
+        Picture(Place(place, "Scenery"), place.sprite);
+    for (const LocationPicturePlace& place : layout->buildings) {
+        eng::GameObject& object = Place(place, "Building");
+        eng::Image& picture = Picture(object, layout->plot);
+        eng::GameObject& title = UiBuilder::Rect(object, "Title", {-0.4f, -0.22f}, {1.4f, 0});
+        eng::GameObject& level = UiBuilder::Rect(object, "Level", {-0.4f, -0.4f}, {1.4f, -0.2f});
+        _buildings.push_back({&place, &picture, &UiBuilder::AddText(title, place.title, TitleSize, PlotTitleColour),
+                              &UiBuilder::AddText(level, "", LevelSize, TitleColour)});
+    }
+    for (int i = 0; i < MaxColonistsShown; ++i) {
+        LocationPicturePlace place = layout->colonists;
+        // Side by side, alternating right and left of the first place.
+        const int side = (i + 1) / 2;
+        place.x += static_cast<float>(i % 2 == 1 ? side : -side) * place.size * 0.9f;
+        eng::GameObject& colonist = Place(place, "Colonist");
+        Picture(colonist, place.sprite);
+        colonist.SetActive(false);
+        _colonists.push_back(&colonist);
+    }
+    _bear = &Place(layout->bear, "Bear");
+    Picture(*_bear, layout->bear.sprite);
+    _bear->SetActive(false);
+}
+
+void LocationPicture::ShowBuilding(BuildingView& view, bool built, int level) {
+    const int shown = built ? level : -1;
+    if (shown == view.shownLevel) return;
+    view.shownLevel = shown;
+    view.picture->SetSprite(built ? view.place->sprite : layout->plot);
+    view.title->SetColor(built ? TitleColour : PlotTitleColour);
+    // Levels count from 1 for the player.
+    view.level->SetText(built ? "Level " + std::to_string(level + 1) : std::string());
+}
+
+void LocationPicture::LateUpdate() {
+    if (!_ecs || !layout) return;
+    Contexts& contexts = _ecs->Contexts();
+    for (BuildingView& view : _buildings) {
+        const BuildingEntity* building = GetEntityWithKey(contexts.building, view.place->key);
+        const bool built = building && building->Is<Visible>();
+        const int level = building && building->Has<UpgradeLevelComponent>() ? building->Get<UpgradeLevelComponent>().Index : 0;
+        ShowBuilding(view, built, level);
+    }
+    const size_t colonists = contexts.colonists.GetEntities().size();
+    for (size_t i = 0; i < _colonists.size(); ++i)
+        if (_colonists[i]->ActiveSelf() != (i < colonists)) _colonists[i]->SetActive(i < colonists);
+    const bool bear = !contexts.bear.GetEntities().empty();
+    if (_bear->ActiveSelf() != bear) _bear->SetActive(bear);
+}
+
+} // namespace game

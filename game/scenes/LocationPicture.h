@@ -1,0 +1,102 @@
+#pragma once
+// A stand-in picture of the location until its building views exist: the ground, the scenery, each
+// building of the location where the layout puts it (a built one as its picture with its title and
+// level, one not built yet as a plot with its title), and the colonists and the bear once the
+// location has them. It only reads the location's entities (a building's Visible flag and
+// UpgradeLevelComponent), so the real views replace it without touching anything else.
+//
+// The layout is designer data, content/<location>/LocationPicture.json; points are the game
+// screen's (1080 x 1920, origin bottom-left):
+//
+//   { "$asset": "LocationPictureLayout", "ground": "location/ground", "plot": "location/plot",
+//     "buildings": [{"key": "...-[saws]", "sprite": "location/buildings/sawmill", "title": "Sawmill",
+//                    "x": 250, "y": 700, "size": 240}],
+//     "scenery": [{"sprite": "location/tree", "x": 90, "y": 1500, "size": 120}],
+//     "colonists": {"sprite": "location/colonist", "x": 540, "y": 840, "size": 70},
+//     "bear": {"sprite": "location/bear", "x": 900, "y": 330, "size": 130} }
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/di/Deps.h"
+#include "engine/json/Codec.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+class GameObject;
+class Image;
+class Text;
+} // namespace eng
+
+namespace game {
+
+class IEcsContext;
+
+struct LocationPicturePlace {
+    std::string key; // buildings: the building key
+    std::string sprite;
+    std::string title; // buildings: the name shown under the picture
+    float x = 0;
+    float y = 0;
+    float size = 100;
+};
+
+struct LocationPictureLayout {
+    std::string ground;
+    std::string plot;
+    std::vector<LocationPicturePlace> buildings;
+    std::vector<LocationPicturePlace> scenery;
+    LocationPicturePlace colonists; // the first colonist's place; the others stand in a row beside it
+    LocationPicturePlace bear;
+};
+
+class LocationPicture final : public eng::Component {
+public:
+    static constexpr int SortingOrder = 0; // under every interface of the location
+    static constexpr int MaxColonistsShown = 8;
+
+    using InjectMethod = eng::di::Deps<IEcsContext>;
+    void Construct(std::shared_ptr<IEcsContext> ecs);
+
+    // Set by the scene builder before the object wakes; null draws the ground colour only.
+    std::shared_ptr<const LocationPictureLayout> layout;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    struct BuildingView {
+        const LocationPicturePlace* place;
+        eng::Image* picture;
+        eng::Text* title;
+        eng::Text* level;
+        int shownLevel = -2; // -1: shown as a plot
+    };
+
+    eng::GameObject& Place(const LocationPicturePlace& place, const std::string& name);
+    void ShowBuilding(BuildingView& view, bool built, int level);
+
+    std::shared_ptr<IEcsContext> _ecs;
+    std::vector<BuildingView> _buildings;
+    std::vector<eng::GameObject*> _colonists;
+    eng::GameObject* _bear = nullptr;
+};
+
+} // namespace game
+
+template <> struct eng::json::Codec<game::LocationPicturePlace> {
+    static constexpr auto Fields = std::make_tuple(
+        Field("key", &game::LocationPicturePlace::key), Field("sprite", &game::LocationPicturePlace::sprite),
+        Field("title", &game::LocationPicturePlace::title), Field("x", &game::LocationPicturePlace::x),
+        Field("y", &game::LocationPicturePlace::y), Field("size", &game::LocationPicturePlace::size));
+};
+template <> struct eng::json::Codec<game::LocationPictureLayout> {
+    static constexpr auto Fields = std::make_tuple(
+        Field("ground", &game::LocationPictureLayout::ground), Field("plot", &game::LocationPictureLayout::plot),
+        Field("buildings", &game::LocationPictureLayout::buildings),
+        Field("scenery", &game::LocationPictureLayout::scenery),
+        Field("colonists", &game::LocationPictureLayout::colonists),
+        Field("bear", &game::LocationPictureLayout::bear));
+};
