@@ -98,6 +98,7 @@ Session::Session(const Options& options) {
     sink = std::make_shared<eng::sdk::JsonLinesSdkCallSink>(dataDir / "analytics.jsonl");
     sdks = std::make_unique<eng::sdk::StandInSdks>(sink);
     flushOnQuit = app.QuitSignal().Connect([this] { storage->Save(); });
+    glyphs = assets->Load<eng::frontend::SpriteGlyphs>(eng::frontend::SpriteGlyphs::Address);
     game::GameEnvironment environment;
     environment.storage = storage;
     environment.assets = assets;

@@ -15,6 +15,7 @@
 #include "app/CommandLine.h"
 #include "engine/core/App.h"
 #include "engine/core/Signal.h"
+#include "engine/frontend/SpriteGlyphs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/JsonLinesSdkCallSink.h"
 #include "engine/sdk/StandInSdks.h"
@@ -55,6 +56,8 @@ public:
     eng::SceneManager scenes{app};
     std::unique_ptr<game::Game> game;
     std::unique_ptr<eng::InputReplay> replay;
+    // The sprites' pictures for the window; null when the content has none (labelled boxes).
+    std::shared_ptr<const eng::frontend::SpriteGlyphs> glyphs;
 
 private:
     uint64_t _seed = 0;

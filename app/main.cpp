@@ -26,6 +26,7 @@ int RunWindowed(const app::Options& options) {
     // A run of a set number of frames is scripted: every frame is --dt long, as headless.
     window.fixedDt = options.frames > 0 ? options.dt : 0;
     app::Session session(options);
+    window.glyphs = session.glyphs;
     eng::App& game = session.app;
     auto stopOnSignal = game.AddHandler(eng::Stage::Input, [&game] {
         if (g_stopRequested) game.Quit();

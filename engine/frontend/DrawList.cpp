@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <tuple>
 
+#include "engine/frontend/SpriteGlyphs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
 #include "engine/render/SceneWalk.h"
@@ -39,7 +41,8 @@ struct SpriteItem {
 
 class Builder {
 public:
-    Builder(int screenWidth, int screenHeight) : _screenW(screenWidth), _screenH(screenHeight) {
+    Builder(int screenWidth, int screenHeight, const SpriteGlyphs* glyphs)
+        : _screenW(screenWidth), _screenH(screenHeight), _glyphs(glyphs) {
         int index = 0;
         ForEachActiveObject([&](GameObject& object) {
             for (SpriteRenderer* s : object.GetComponents<SpriteRenderer>())
@@ -150,7 +153,7 @@ private:
         }
         const Rect rect = Flip({minX, minY, maxX - minX, maxY - minY}, _targetH);
         if (rect.width < 1 || rect.height < 1) return;
-        Box(rect, Multiply(ColorFromName(s.Sprite()), s.GetColor()), s.Sprite());
+        Sprite(rect, s.Sprite(), s.GetColor());
     }
 
     void DrawGraphic(const UiGraphic& g) {
@@ -187,9 +190,52 @@ private:
             return;
         }
         if (const auto* image = dynamic_cast<const Image*>(g.graphic)) {
-            const Color base = image->Sprite().empty() ? Color::White() : ColorFromName(image->Sprite());
-            Box(rect, Multiply(base, color), image->Sprite());
+            if (image->Sprite().empty())
+                Box(rect, color, {});
+            else
+                Sprite(rect, image->Sprite(), color);
         }
+    }
+
+    // The sprite's picture tinted by its colour, else its labelled box.
+    void Sprite(const Rect& rect, const std::string& sprite, Color tint) {
+        const std::optional<SpritePicture> picture = _glyphs ? _glyphs->Find(sprite) : std::nullopt;
+        if (!picture) {
+            Box(rect, Multiply(ColorFromName(sprite), tint), sprite);
+            return;
+        }
+        if (tint.a <= 0) return;
+        if (picture->box) Box(rect, Multiply(*picture->box, tint), {});
+        if (!picture->glyph.empty()) {
+            DrawCommand g;
+            g.kind = DrawKind::Glyph;
+            g.rect = rect;
+            g.color = tint;
+            g.text = picture->glyph;
+            _out.push_back(std::move(g));
+        }
+        if (!picture->badge.empty()) Badge(rect, picture->badge, tint.a);
+    }
+
+    // A small dark disc with white text in the lower-right corner of the rectangle.
+    void Badge(const Rect& rect, const std::string& text, float alpha) {
+        const float size = std::min(rect.width, rect.height) * 0.36f;
+        if (size < 10) return;
+        const Rect disc{rect.x + rect.width - size, rect.y + rect.height - size, size, size};
+        DrawCommand b;
+        b.kind = DrawKind::Box;
+        b.rect = disc;
+        b.color = {0.12f, 0.14f, 0.2f, 0.85f * alpha};
+        b.radius = size / 2;
+        _out.push_back(b);
+        DrawCommand l;
+        l.kind = DrawKind::Label;
+        l.rect = disc;
+        l.text = text;
+        l.fontSize = static_cast<int>(size * 0.72f);
+        l.alignment = TextAnchor::MiddleCenter;
+        l.color = {1, 1, 1, alpha};
+        _out.push_back(std::move(l));
     }
 
     void Box(const Rect& rect, Color color, std::string_view label) {
@@ -216,6 +262,7 @@ private:
 
     int _screenW;
     int _screenH;
+    const SpriteGlyphs* _glyphs;
     float _targetW = 0;
     float _targetH = 0;
     std::vector<Indexed> _sprites;
@@ -227,8 +274,8 @@ private:
 
 } // namespace
 
-std::vector<DrawCommand> DrawList::Build(int screenWidth, int screenHeight) {
-    return Builder(screenWidth, screenHeight).Build();
+std::vector<DrawCommand> DrawList::Build(int screenWidth, int screenHeight, const SpriteGlyphs* glyphs) {
+    return Builder(screenWidth, screenHeight, glyphs).Build();
 }
 
 Color ColorFromName(std::string_view name) {

@@ -11,6 +11,10 @@
 // canvases, then the overlay cameras of its stack the same way. Overlay canvases, and camera
 // canvases whose camera drew nothing on the screen, come last. Graphics under a canvas group of
 // alpha 0 are left out; alpha below 1 fades their colour.
+//
+// A sprite (a sprite renderer's, an image's) with a picture in the sprite glyphs is drawn as its
+// optional box, its glyph fitted in the sprite's rectangle and its optional badge; one without is
+// a rounded box in a colour made from its name, labelled with the name's last part.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,7 +24,7 @@
 
 namespace eng::frontend {
 
-enum class DrawKind { Target, Clear, Box, Label, Image };
+enum class DrawKind { Target, Clear, Box, Label, Image, Glyph };
 
 struct DrawCommand {
     DrawKind kind = DrawKind::Box;
@@ -30,18 +34,24 @@ struct DrawCommand {
     Rect rect;        // Box, Label, Image
     Color color;      // Clear, Box, Label (text colour), Image (tint)
     float radius = 0; // Box: corner radius in pixels
-    std::string text; // Label
+    std::string text; // Label; Glyph: the emoji's UTF-8 text
     int fontSize = 0; // Label
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool richText = false;
     bool shrinkToFit = false; // Label: a smaller font when the text is wider than the rectangle
     Rect uv{0, 0, 1, 1};      // Image: part of the texture, 0..1 with the origin at the bottom-left
+
+    bool operator==(const DrawCommand&) const = default;
 };
+
+class SpriteGlyphs;
 
 class DrawList {
 public:
     // The frame's commands for a screen of the given size.
-    [[nodiscard]] static std::vector<DrawCommand> Build(int screenWidth, int screenHeight);
+    // The frame's commands for a screen of the given size; glyphs null: every sprite is a labelled box.
+    [[nodiscard]] static std::vector<DrawCommand> Build(int screenWidth, int screenHeight,
+                                                        const SpriteGlyphs* glyphs = nullptr);
 };
 
 // A stable colour for a sprite name: the same name always gets the same colour.

@@ -14,6 +14,10 @@ struct FontLookup {
 
 [[nodiscard]] FontLookup LocateFont(const std::optional<std::string>& setting);
 
+// The colour emoji font the window draws sprite pictures with: what fontconfig names for "Noto
+// Color Emoji", else the Debian path of fonts-noto-color-emoji; null when neither is there.
+[[nodiscard]] std::optional<std::string> LocateEmojiFont();
+
 // Null when SDL2_ttf opens the file as a font; else why not ("... is not a font SDL_ttf can open: ...").
 [[nodiscard]] std::optional<std::string> CheckFontOpens(const std::string& path);
 

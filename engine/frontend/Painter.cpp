@@ -45,22 +45,29 @@ std::vector<std::vector<Piece>> Lines(const std::vector<TextRun>& runs) {
 
 } // namespace
 
-Painter::Painter(SDL_Renderer* renderer, std::string fontPath)
-    : _renderer(renderer), _fontPath(std::move(fontPath)) {}
+Painter::Painter(SDL_Renderer* renderer, std::string fontPath, std::string emojiFontPath)
+    : _renderer(renderer), _fontPath(std::move(fontPath)), _emojiPath(std::move(emojiFontPath)) {}
 
 Painter::~Painter() {
     for (auto& [key, t] : _texts)
         SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : _glyphs)
+        SDL_DestroyTexture(t.texture);
+    if (_emoji) TTF_CloseFont(_emoji);
     for (auto& [id, t] : _targets)
         SDL_DestroyTexture(t.texture);
     for (auto& [size, font] : _fonts)
         TTF_CloseFont(font);
 }
 
-void Painter::Paint(const std::vector<DrawCommand>& commands, SDL_Texture* screenTarget) {
+void Painter::Paint(const std::vector<DrawCommand>& commands, SDL_Texture* screenTarget, Placement placement) {
+    _placement = placement;
+    _onScreen = true;
+    _passClip.reset();
     SDL_SetRenderTarget(_renderer, screenTarget);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    for (const DrawCommand& c : commands) {
+    for (const DrawCommand& command : commands) {
+        const DrawCommand c = Placed(command);
         switch (c.kind) {
         case DrawKind::Target:
             SetTarget(c, screenTarget);
@@ -77,17 +84,59 @@ void Painter::Paint(const std::vector<DrawCommand>& commands, SDL_Texture* scree
         case DrawKind::Image:
             Image(c);
             break;
+        case DrawKind::Glyph:
+            Glyph(c);
+            break;
         }
     }
+    _passClip.reset();
+    SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderTarget(_renderer, screenTarget);
     Sweep();
 }
 
+DrawCommand Painter::Placed(const DrawCommand& c) const {
+    if (c.kind == DrawKind::Target) {
+        DrawCommand out = c;
+        if (c.texture != 0) {
+            out.width = std::max(1, static_cast<int>(std::ceil(static_cast<float>(c.width) * _placement.scale)));
+            out.height = std::max(1, static_cast<int>(std::ceil(static_cast<float>(c.height) * _placement.scale)));
+        } else {
+            out.width = static_cast<int>(std::lround(static_cast<float>(c.width) * _placement.scale));
+            out.height = static_cast<int>(std::lround(static_cast<float>(c.height) * _placement.scale));
+        }
+        return out;
+    }
+    if (_placement.scale == 1 && _placement.x == 0 && _placement.y == 0) return c;
+    DrawCommand out = c;
+    const float s = _placement.scale;
+    const float dx = _onScreen ? _placement.x : 0;
+    const float dy = _onScreen ? _placement.y : 0;
+    out.rect = {c.rect.x * s + dx, c.rect.y * s + dy, c.rect.width * s, c.rect.height * s};
+    out.radius = c.radius * s;
+    if (c.fontSize > 0) out.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(c.fontSize) * s)));
+    return out;
+}
+
+void Painter::RestoreClip() {
+    if (_passClip)
+        SDL_RenderSetClipRect(_renderer, &*_passClip);
+    else
+        SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
 void Painter::SetTarget(const DrawCommand& c, SDL_Texture* screenTarget) {
+    _onScreen = c.texture == 0;
     if (c.texture == 0) {
         SDL_SetRenderTarget(_renderer, screenTarget);
+        // The screen's pass stays in its box: the bars around it are the window's.
+        _passClip = SDL_Rect{static_cast<int>(std::lround(_placement.x)), static_cast<int>(std::lround(_placement.y)),
+                             c.width, c.height};
+        RestoreClip();
         return;
     }
+    _passClip.reset();
+    RestoreClip();
     Target& t = _targets[c.texture];
     if (t.texture && (t.width != c.width || t.height != c.height)) {
         SDL_DestroyTexture(t.texture);
@@ -116,7 +165,58 @@ void Painter::SetTarget(const DrawCommand& c, SDL_Texture* screenTarget) {
 void Painter::Clear(Color color) {
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    if (_passClip) {
+        // SDL_RenderClear ignores the clip: fill the screen's box only, replacing what is there.
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(_renderer, &*_passClip);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
     SDL_RenderClear(_renderer);
+}
+
+bool Painter::HasEmojiFont() {
+    if (_emoji) return true;
+    if (_emojiPath.empty() || _emojiFailed) return false;
+    _emoji = TTF_OpenFont(_emojiPath.c_str(), EmojiSize);
+    if (!_emoji) {
+        Log::Error("Window: cannot open the emoji font {0}: {1}; sprites are drawn as labelled boxes",
+                   _emojiPath, TTF_GetError());
+        _emojiFailed = true;
+        return false;
+    }
+    return true;
+}
+
+const Painter::CachedText* Painter::GlyphTexture(const std::string& glyph) {
+    if (auto it = _glyphs.find(glyph); it != _glyphs.end()) return it->second.texture ? &it->second : nullptr;
+    CachedText& entry = _glyphs[glyph]; // a glyph that does not render is tried once
+    if (!HasEmojiFont()) return nullptr;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(_emoji, glyph.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return nullptr;
+    entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    entry.width = surface->w;
+    entry.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!entry.texture) return nullptr;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    return &entry;
+}
+
+void Painter::Glyph(const DrawCommand& c) {
+    const CachedText* t = GlyphTexture(c.text);
+    if (!t || t->width <= 0 || t->height <= 0) return;
+    // Fitted into the rectangle with a small margin, keeping the glyph's shape.
+    const float fit = 0.9f * std::min(c.rect.width / static_cast<float>(t->width),
+                                      c.rect.height / static_cast<float>(t->height));
+    const float w = static_cast<float>(t->width) * fit;
+    const float h = static_cast<float>(t->height) * fit;
+    const SDL_FRect dst{c.rect.x + (c.rect.width - w) / 2, c.rect.y + (c.rect.height - h) / 2, w, h};
+    const SDL_Color col = ToSdl(c.color);
+    SDL_SetTextureColorMod(t->texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(t->texture, col.a);
+    SDL_RenderCopyF(_renderer, t->texture, nullptr, &dst);
 }
 
 void Painter::Box(const DrawCommand& c) {
@@ -189,12 +289,17 @@ const Painter::CachedText* Painter::TextTexture(const std::string& text, int siz
 
 int Painter::FittingSize(const std::string& text, int size, float width) {
     constexpr int MinSize = 8;
+    const std::string key = std::to_string(size) + "|" + std::to_string(std::lround(width)) + "|" + text;
+    if (auto it = _fittingSizes.find(key); it != _fittingSizes.end()) return it->second;
+    if (_fittingSizes.size() > 4096) _fittingSizes.clear();
+    int& fitting = _fittingSizes[key];
     for (; size > MinSize; --size) {
         TTF_Font* font = Font(size);
         int w = 0;
         if (!font || TTF_SizeUTF8(font, text.c_str(), &w, nullptr) != 0) break;
         if (static_cast<float>(w) <= width * 0.92f) break;
     }
+    fitting = size;
     return size;
 }
 
@@ -242,7 +347,9 @@ void Painter::Label(const DrawCommand& c) {
                          : r.y + r.height - static_cast<float>(total);
     const SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                         static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
-    SDL_RenderSetClipRect(_renderer, &clip);
+    SDL_Rect inPass = clip;
+    if (_passClip && !SDL_IntersectRect(&clip, &*_passClip, &inPass)) return;
+    SDL_RenderSetClipRect(_renderer, &inPass);
     for (size_t i = 0; i < lines.size(); ++i) {
         const float w = static_cast<float>(widths[i]);
         float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
@@ -259,7 +366,7 @@ void Painter::Label(const DrawCommand& c) {
         }
         y += static_cast<float>(heights[i]);
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    RestoreClip();
 }
 
 void Painter::Image(const DrawCommand& c) {
@@ -299,8 +406,8 @@ void Painter::Sweep() {
     }
 }
 
-bool SaveScreenshot(SDL_Renderer* renderer, SDL_Texture* target, const std::string& path,
-                    std::string& error) {
+bool SaveScreenshot(SDL_Renderer* renderer, SDL_Texture* target, const std::string& path, std::string& error,
+                    const std::optional<SDL_Rect>& region) {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, target);
     int width = 0;
@@ -309,10 +416,14 @@ bool SaveScreenshot(SDL_Renderer* renderer, SDL_Texture* target, const std::stri
         SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
     else
         SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (region) {
+        width = region->w;
+        height = region->h;
+    }
     std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     // RGBA32 is R, G, B, A in memory whatever the machine, as PNG wants.
-    const int read =
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
+    const int read = SDL_RenderReadPixels(renderer, region ? &*region : nullptr, SDL_PIXELFORMAT_RGBA32,
+                                          pixels.data(), width * 4);
     SDL_SetRenderTarget(renderer, previous);
     if (read != 0) {
         error = std::string("cannot read the frame: ") + SDL_GetError();

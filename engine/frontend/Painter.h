@@ -1,7 +1,11 @@
 #pragma once
 // Carries out a frame's draw commands on an SDL renderer: rounded boxes as triangle fans, text with
-// SDL2_ttf (rich-text colour and size tags applied), render textures as SDL target textures shown
-// by images. Works on any SDL renderer, including a software one drawing onto a surface (tests).
+// SDL2_ttf (rich-text colour and size tags applied), glyphs of the colour emoji font (rendered once
+// at the font's bitmap size and scaled to their rectangle), render textures as SDL target textures
+// shown by images. Works on any SDL renderer, including a software one drawing onto a surface.
+//
+// The commands are in the game screen's pixels; a Placement scales them (and the render textures)
+// to the output, so a small window draws a small frame, and moves the screen's pass into its box.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -15,19 +19,33 @@
 
 namespace eng::frontend {
 
+// Where the game's screen goes in the output: output pixel = screen pixel * scale + offset.
+struct Placement {
+    float scale = 1;
+    float x = 0;
+    float y = 0;
+};
+
 class Painter {
 public:
-    // fontPath empty: labels are not drawn. TTF must be initialised by the caller when it is set.
-    Painter(SDL_Renderer* renderer, std::string fontPath);
+    // The colour emoji font's bitmap size: its glyphs are rendered at this size only.
+    static constexpr int EmojiSize = 109;
+
+    // fontPath empty: labels are not drawn; emojiFontPath empty: glyphs are not drawn. TTF must
+    // be initialised by the caller when either is set.
+    Painter(SDL_Renderer* renderer, std::string fontPath, std::string emojiFontPath = {});
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
     // Draws the commands; the screen's passes go to screenTarget (null: the renderer's own target).
-    void Paint(const std::vector<DrawCommand>& commands, SDL_Texture* screenTarget);
+    // The screen's pass is clipped to its box.
+    void Paint(const std::vector<DrawCommand>& commands, SDL_Texture* screenTarget, Placement placement = {});
 
     // True when texts are drawn (a font file was given; one that fails to open is an error line).
     [[nodiscard]] bool HasFont() const { return !_fontPath.empty() && !_fontFailed; }
+    // True when glyphs are drawn (an emoji font was given and opens).
+    [[nodiscard]] bool HasEmojiFont();
 
 private:
     struct CachedText {
@@ -43,8 +61,13 @@ private:
         bool used = false;
     };
 
+    // The command in output pixels of its pass.
+    [[nodiscard]] DrawCommand Placed(const DrawCommand& c) const;
     void SetTarget(const DrawCommand& c, SDL_Texture* screenTarget);
     void Clear(Color color);
+    void Glyph(const DrawCommand& c);
+    const CachedText* GlyphTexture(const std::string& glyph);
+    void RestoreClip();
     void Box(const DrawCommand& c);
     void Label(const DrawCommand& c);
     void Image(const DrawCommand& c);
@@ -60,9 +83,19 @@ private:
     bool _fontFailed = false;
     std::map<std::string, CachedText> _texts;
     std::map<uint64_t, Target> _targets;
+    std::string _emojiPath;
+    TTF_Font* _emoji = nullptr;
+    bool _emojiFailed = false;
+    std::map<std::string, CachedText> _glyphs; // kept for the painter's life: a game has few
+    std::map<std::string, int> _fittingSizes;   // "size|width|text" -> size
+    Placement _placement;
+    bool _onScreen = true;
+    std::optional<SDL_Rect> _passClip;
 };
 
 // Writes what the renderer's target (or the given texture) holds as a PNG. False with a message.
-bool SaveScreenshot(SDL_Renderer* renderer, SDL_Texture* target, const std::string& path, std::string& error);
+// region: only that part of the target (output pixels).
+bool SaveScreenshot(SDL_Renderer* renderer, SDL_Texture* target, const std::string& path, std::string& error,
+                    const std::optional<SDL_Rect>& region = std::nullopt);
 
 } // namespace eng::frontend

@@ -7,8 +7,8 @@
 #include <imgui_impl_sdlrenderer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,11 +21,13 @@
 #include "engine/frontend/Viewport.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Keyboard.h"
 
 namespace eng::frontend {
 namespace {
 
 constexpr double MaxFrameSeconds = 0.25;
+const SDL_Color BarColour{18, 20, 24, 255};
 
 constexpr const char* NoDisplayHelp =
     "thawline: there is no display to open the game window on.\n"
@@ -37,50 +39,21 @@ struct PointerAction {
     Vector2 position;
 };
 
-// Owns the SDL and ImGui state of one run and tears it down in reverse.
-class Session {
+struct KeyPress {
+    std::string name;
+};
+
+} // namespace
+
+// Owns the SDL and ImGui state of one window and tears it down in reverse.
+class GameWindow::Impl {
 public:
-    Session(App& app, const WindowOptions& options) : _app(app), _options(options) {}
-    ~Session() { Close(); }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    Impl(App& app, WindowOptions options) : _app(app), _options(std::move(options)) {}
+    ~Impl() { Close(); }
 
-    int Run() {
-        if (const int code = Open(); code != 0) return code;
-        _inputStage = _app.AddHandler(Stage::Input, [this] { FlushInput(); });
-        _renderStage = _app.AddHandler(Stage::Render, [this] { Draw(); });
-        int frames = 0;
-        Uint64 last = SDL_GetPerformanceCounter();
-        while (!_quit && !_app.QuitRequested()) {
-            PollEvents();
-            if (_quit) break;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            const double real =
-                static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-            last = now;
-            _app.Step(_options.fixedDt > 0 ? _options.fixedDt : std::min(real, MaxFrameSeconds));
-            ++frames;
-            if (_options.frames > 0 && frames >= _options.frames) break;
-        }
-        int code = 0;
-        if (_options.screenshot) {
-            std::string error;
-            if (SaveScreenshot(_renderer, _screen, *_options.screenshot, error))
-                std::printf("thawline: screenshot of frame %d written to %s\n", frames,
-                            _options.screenshot->c_str());
-            else {
-                std::fprintf(stderr, "thawline: screenshot failed: %s\n", error.c_str());
-                code = 1;
-            }
-        }
-        return code;
-    }
-
-private:
     int Open() {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            std::fprintf(stderr, "thawline: SDL cannot start its video: %s\n%s", SDL_GetError(),
-                         NoDisplayHelp);
+            std::fprintf(stderr, "thawline: SDL cannot start its video: %s\n%s", SDL_GetError(), NoDisplayHelp);
             return 2;
         }
         _sdl = true;
@@ -93,7 +66,7 @@ private:
             std::fprintf(stderr, "%s", NoDisplayHelp);
             return 2;
         }
-        if (offscreen) {
+        if (offscreen || _options.softwareRenderer) {
             // Present from plain memory, not through an OpenGL texture that may not exist here.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -108,24 +81,29 @@ private:
             std::fprintf(stderr, "thawline: %s\n", font.error.c_str());
             return 1;
         }
+        const std::optional<std::string> emoji = LocateEmojiFont();
+        if (!emoji && _options.glyphs)
+            Log::Warning("Window: no colour emoji font (install fonts-noto-color-emoji); sprites are drawn as "
+                         "labelled boxes");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         const auto [width, height] = InitialSize();
-        _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) {
             std::fprintf(stderr, "thawline: cannot open a window: %s\n", SDL_GetError());
             return 2;
         }
         const Uint32 vsync = _options.fixedDt > 0 ? 0 : SDL_RENDERER_PRESENTVSYNC;
-        _renderer =
-            SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+        if (!_options.softwareRenderer)
+            _renderer =
+                SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
         if (!_renderer)
             _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (!_renderer) {
             std::fprintf(stderr, "thawline: cannot draw in the window: %s\n", SDL_GetError());
             return 2;
         }
-        _painter = std::make_unique<Painter>(_renderer, *font.path);
+        _painter = std::make_unique<Painter>(_renderer, *font.path, emoji.value_or(""));
 
         IMGUI_CHECKVERSION();
         ImGui::CreateContext();
@@ -134,10 +112,78 @@ private:
         ImGui_ImplSDL2_InitForSDLRenderer(_window);
         ImGui_ImplSDLRenderer_Init(_renderer);
         _imgui = true;
+
+        _console = Keyboard::OnPress([this](const std::string& key) {
+            if (key == "F1") {
+                _consoleOpen = !_consoleOpen;
+                _dirty = true;
+            }
+        });
+        _inputStage = _app.AddHandler(Stage::Input, [this] { FlushInput(); });
+        _renderStage = _app.AddHandler(Stage::Render, [this] { Draw(false); });
         return 0;
     }
 
+    int Run() {
+        int frames = 0;
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (!_quit && !_app.QuitRequested()) {
+            PollEvents();
+            if (_quit) break;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const double real = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+            last = now;
+            _app.Step(_options.fixedDt > 0 ? _options.fixedDt : std::min(real, MaxFrameSeconds));
+            ++frames;
+            if (_options.frames > 0 && frames >= _options.frames) break;
+        }
+        if (!_options.screenshot) return 0;
+        // The frame drawn again and read before it is presented, whatever the renderer keeps.
+        Draw(true, false);
+        std::string error;
+        const Rect box = CurrentLetterbox();
+        const SDL_Rect region{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                              static_cast<int>(std::lround(box.width)), static_cast<int>(std::lround(box.height))};
+        if (!SaveScreenshot(_renderer, nullptr, *_options.screenshot, error, region)) {
+            std::fprintf(stderr, "thawline: screenshot failed: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("thawline: screenshot of frame %d written to %s\n", frames, _options.screenshot->c_str());
+        return 0;
+    }
+
+    void Draw(bool force, bool present = true) {
+        std::vector<DrawCommand> commands = DrawList::Build(Screen::Width(), Screen::Height(), _options.glyphs.get());
+        // The software renderer's window keeps its pixels: an unchanged frame needs no drawing.
+        if (!force && !_dirty && !_consoleOpen && commands == _lastCommands) return;
+        _dirty = false;
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_SetRenderDrawColor(_renderer, BarColour.r, BarColour.g, BarColour.b, BarColour.a);
+        SDL_RenderClear(_renderer);
+        const Rect box = CurrentLetterbox();
+        // An empty scene shows black.
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        const SDL_FRect screen{box.x, box.y, box.width, box.height};
+        SDL_RenderFillRectF(_renderer, &screen);
+        const Placement placement{box.width / static_cast<float>(std::max(Screen::Width(), 1)), box.x, box.y};
+        _painter->Paint(commands, nullptr, placement);
+        _lastCommands = std::move(commands);
+
+        ImGui_ImplSDLRenderer_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        DrawDebugConsole(_consoleOpen);
+        ImGui::Render();
+        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+        if (present) SDL_RenderPresent(_renderer);
+        ++_framesDrawn;
+    }
+
+    [[nodiscard]] int FramesDrawn() const { return _framesDrawn; }
+
+private:
     void Close() {
+        _console.Disconnect();
         _inputStage.Disconnect();
         _renderStage.Disconnect();
         if (_imgui) {
@@ -147,8 +193,6 @@ private:
             _imgui = false;
         }
         _painter.reset();
-        if (_screen) SDL_DestroyTexture(_screen);
-        _screen = nullptr;
         if (_renderer) SDL_DestroyRenderer(_renderer);
         _renderer = nullptr;
         if (_window) SDL_DestroyWindow(_window);
@@ -181,7 +225,9 @@ private:
         SDL_GetRendererOutputSize(_renderer, &ow, &oh);
         SDL_GetWindowSize(_window, &ww, &wh);
         if (pixelsPerPoint) *pixelsPerPoint = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f;
-        return Letterbox(ow, oh, Screen::Width(), Screen::Height());
+        const Rect box = Letterbox(ow, oh, Screen::Width(), Screen::Height());
+        // Whole pixels, so that the screen's box and its clip agree.
+        return {std::round(box.x), std::round(box.y), std::round(box.width), std::round(box.height)};
     }
 
     void QueueMouse(PointerAction::Kind kind, int x, int y) {
@@ -203,6 +249,7 @@ private:
         while (SDL_PollEvent(&e)) {
             ImGui_ImplSDL2_ProcessEvent(&e);
             const bool uiWantsMouse = _imgui && ImGui::GetIO().WantCaptureMouse;
+            const bool uiWantsKeys = _imgui && ImGui::GetIO().WantTextInput;
             switch (e.type) {
             case SDL_QUIT:
                 _quit = true;
@@ -211,21 +258,21 @@ private:
                 // The window's keyboard focus is the application's focus.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _app.RaiseFocus(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _app.RaiseFocus(false);
+                _dirty = true; // shown again, resized, uncovered: draw it whole
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F1 && !e.key.repeat) _consoleOpen = !_consoleOpen;
+                if (!e.key.repeat && (!uiWantsKeys || e.key.keysym.sym == SDLK_F1))
+                    _keys.push_back({SDL_GetKeyName(e.key.keysym.sym)});
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && !uiWantsMouse)
                     QueueMouse(PointerAction::Kind::Down, e.button.x, e.button.y);
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    QueueMouse(PointerAction::Kind::Up, e.button.x, e.button.y);
+                if (e.button.button == SDL_BUTTON_LEFT) QueueMouse(PointerAction::Kind::Up, e.button.x, e.button.y);
                 break;
             case SDL_MOUSEMOTION:
-                if (!uiWantsMouse || _mouseDown)
-                    QueueMouse(PointerAction::Kind::Move, e.motion.x, e.motion.y);
+                if (!uiWantsMouse || _mouseDown) QueueMouse(PointerAction::Kind::Move, e.motion.x, e.motion.y);
                 break;
             default:
                 break;
@@ -234,6 +281,10 @@ private:
     }
 
     void FlushInput() {
+        std::vector<KeyPress> keys;
+        keys.swap(_keys);
+        for (const KeyPress& key : keys)
+            Keyboard::Press(key.name);
         std::vector<PointerAction> actions;
         actions.swap(_pending);
         EventSystem* events = EventSystem::Current();
@@ -253,69 +304,38 @@ private:
         }
     }
 
-    bool EnsureScreenTexture() {
-        const int w = Screen::Width();
-        const int h = Screen::Height();
-        if (_screen && w == _screenW && h == _screenH) return true;
-        if (_screen) SDL_DestroyTexture(_screen);
-        _screen = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!_screen) {
-            Log::Error("Window: cannot make the {0}x{1} screen texture: {2}", w, h, SDL_GetError());
-            return false;
-        }
-        _screenW = w;
-        _screenH = h;
-        return true;
-    }
-
-    void Draw() {
-        if (!EnsureScreenTexture()) return;
-        // The game's screen first, at its own resolution; an empty scene shows black.
-        SDL_SetRenderTarget(_renderer, _screen);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
-        _painter->Paint(DrawList::Build(_screenW, _screenH), _screen);
-
-        SDL_SetRenderTarget(_renderer, nullptr);
-        SDL_SetRenderDrawColor(_renderer, 18, 20, 24, 255);
-        SDL_RenderClear(_renderer);
-        const Rect box = CurrentLetterbox();
-        const SDL_FRect dst{box.x, box.y, box.width, box.height};
-        SDL_RenderCopyF(_renderer, _screen, nullptr, &dst);
-
-        ImGui_ImplSDLRenderer_NewFrame();
-        ImGui_ImplSDL2_NewFrame();
-        ImGui::NewFrame();
-        DrawDebugConsole(_consoleOpen);
-        ImGui::Render();
-        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
-        SDL_RenderPresent(_renderer);
-    }
-
     App& _app;
-    const WindowOptions& _options;
+    WindowOptions _options;
     bool _sdl = false;
     bool _ttf = false;
     bool _imgui = false;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
-    SDL_Texture* _screen = nullptr;
-    int _screenW = 0;
-    int _screenH = 0;
     std::unique_ptr<Painter> _painter;
     std::vector<PointerAction> _pending;
+    std::vector<KeyPress> _keys;
+    std::vector<DrawCommand> _lastCommands;
+    bool _dirty = true;
+    int _framesDrawn = 0;
     bool _mouseDown = false;
     bool _consoleOpen = false;
     bool _quit = false;
+    Connection _console;
     Connection _inputStage;
     Connection _renderStage;
 };
 
-} // namespace
+GameWindow::GameWindow(App& app, WindowOptions options) : _impl(std::make_unique<Impl>(app, std::move(options))) {}
+GameWindow::~GameWindow() = default;
+int GameWindow::Open() { return _impl->Open(); }
+int GameWindow::Run() { return _impl->Run(); }
+void GameWindow::Draw(bool force) { _impl->Draw(force); }
+int GameWindow::FramesDrawn() const { return _impl->FramesDrawn(); }
 
 int RunWindow(App& app, const WindowOptions& options) {
-    Session session(app, options);
-    return session.Run();
+    GameWindow window(app, options);
+    if (const int code = window.Open(); code != 0) return code;
+    return window.Run();
 }
 
 } // namespace eng::frontend

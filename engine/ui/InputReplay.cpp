@@ -7,6 +7,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/debug/DebugConsole.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Keyboard.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -80,8 +82,23 @@ std::optional<std::vector<ReplayAction>> InputReplay::Parse(std::string_view jso
         action.at = entry["at"].get<double>();
         const bool tap = entry.contains("tap");
         const bool drag = entry.contains("drag");
-        if (tap == drag) return fail("needs exactly one of \"tap\" and \"drag\"");
-        if (tap) {
+        const bool console = entry.contains("console");
+        const bool key = entry.contains("key");
+        if (static_cast<int>(tap) + static_cast<int>(drag) + static_cast<int>(console) + static_cast<int>(key) != 1)
+            return fail("needs exactly one of \"tap\", \"drag\", \"console\" and \"key\"");
+        if (console) {
+            const Json& c = entry["console"];
+            if (!c.is_array() || c.size() != 2 || !c[0].is_string() || !c[1].is_string())
+                return fail("\"console\" must be [category, action name], as the debug console shows them");
+            action.kind = ReplayAction::Kind::Console;
+            action.category = c[0].get<std::string>();
+            action.name = c[1].get<std::string>();
+        } else if (key) {
+            if (!entry["key"].is_string() || entry["key"].get<std::string>().empty())
+                return fail("\"key\" must be a key name such as \"F1\"");
+            action.kind = ReplayAction::Kind::Key;
+            action.name = entry["key"].get<std::string>();
+        } else if (tap) {
             action.kind = ReplayAction::Kind::Tap;
             if (!ReadPoint(entry["tap"], action.from)) return fail("\"tap\" must be [x, y] or a name path");
         } else {
@@ -184,6 +201,16 @@ std::optional<Vector2> InputReplay::Resolve(const ReplayPoint& point, size_t ind
 
 void InputReplay::Start(size_t index, double now) {
     const ReplayAction& action = _actions[index];
+    if (action.kind == ReplayAction::Kind::Key) {
+        Keyboard::Press(action.name);
+        return;
+    }
+    if (action.kind == ReplayAction::Kind::Console) {
+        if (!debug::DebugConsole::Invoke(action.category, action.name))
+            Log::Error("Input replay: action {0}: the debug console has no action '{1}' / '{2}' now", index,
+                       action.category, action.name);
+        return;
+    }
     EventSystem* events = EventSystem::Current();
     if (!events) {
         Log::Warning("Input replay: action {0} at {1} dropped: no active event system", index,
@@ -232,7 +259,9 @@ void InputReplay::Tick() {
         Continue(now);
         return;
     }
-    if (_next < _actions.size() && _actions[_next].at <= now) Start(_next++, now);
+    // Console actions and keys take no time: what falls due after them starts in the same frame.
+    while (!_active && _next < _actions.size() && _actions[_next].at <= now)
+        Start(_next++, now);
 }
 
 } // namespace eng

@@ -1,13 +1,18 @@
 #pragma once
-// Plays a scripted list of pointer actions through the event system, frame by frame, so headless
-// runs can touch the game as a player would. The script is JSON:
+// Plays a scripted list of actions, frame by frame, so headless runs and the window can be played
+// by a script as a developer plays them: pointer actions through the event system, actions of the
+// debug console, key presses. The script is JSON:
 //
 //   [
 //     {"at": 1.0, "tap": [540, 960]},                          // screen pixels, origin bottom-left
 //     {"at": 2.5, "tap": "Canvas/Popup/OkButton"},             // an object by its name path
-//     {"at": 4.0, "drag": {"from": "Board/Cell", "to": [300, 400], "duration": 0.5}}
+//     {"at": 4.0, "drag": {"from": "Board/Cell", "to": [300, 400], "duration": 0.5}},
+//     {"at": 5.0, "console": ["Boards", "Open <building key>"]}, // category and action, as shown
+//     {"at": 6.0, "key": "F1"}                                 // a key by its SDL name
 //   ]
 //
+// A console action or a key press takes effect in the frame it falls due; one the console does not
+// list then is an error line and the script goes on.
 // "at" is in real seconds from the replay's start; actions run one after another in that order
 // (one that falls due while another runs waits for it). A tap is a finger down in one frame and up
 // in the next; a drag goes down at "from", moves every frame along the straight line and goes up
@@ -35,12 +40,14 @@ struct ReplayPoint {
 };
 
 struct ReplayAction {
-    enum class Kind { Tap, Drag };
+    enum class Kind { Tap, Drag, Console, Key };
     Kind kind = Kind::Tap;
     double at = 0;
     ReplayPoint from; // the tap's point, or where the drag starts
     ReplayPoint to;   // where the drag ends
     double duration = 0.3;
+    std::string category; // Console: the category, and the action's name
+    std::string name;     // Key: the key's name
 };
 
 class InputReplay {

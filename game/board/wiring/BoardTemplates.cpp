@@ -110,15 +110,14 @@ void BuildSelection(eng::GameObject& root) {
 }
 
 void BuildElement(eng::GameObject& root, const std::string& designerName) {
-    AddSprite(root, "board/elements/" + BoardTemplates::ElementLabel(designerName),
-              BoardTemplates::ElementSortingOrder);
+    AddSprite(root, "board/elements/" + designerName, BoardTemplates::ElementSortingOrder);
     root.AddComponent<eng::Animator>().SetController(ElementController());
     root.AddComponent<ElementBehaviour>();
 }
 
 void BuildElementIcon(eng::GameObject& root, const std::string& designerName) {
     root.AddComponent<eng::RectTransform>().SetSizeDelta({120, 120});
-    root.AddComponent<eng::Image>().SetSprite("ui/elements/" + BoardTemplates::ElementLabel(designerName));
+    root.AddComponent<eng::Image>().SetSprite("ui/elements/" + designerName);
     root.AddComponent<BoardUiElement>();
 }
 
@@ -129,7 +128,7 @@ void BuildGeneratorIcon(eng::GameObject& root, const std::string& generatorName)
 }
 
 void BuildHider(eng::GameObject& root) {
-    // A cover over the whole element: the window shows "frost" where a hidden element is.
+    // A cover over the whole element: frost where a hidden element is.
     AddSprite(root, "board/ice/frost", BoardTemplates::ElementSortingOrder + 1);
     root.AddComponent<HiderBehaviour>();
 }
@@ -160,14 +159,6 @@ void BuildCell(eng::GameObject& root, const char* sprite, eng::Color tint) {
 }
 
 } // namespace
-
-std::string BoardTemplates::ElementLabel(const std::string& designerName) {
-    // "<building>_<item>_<level>": the item and its level.
-    const size_t first = designerName.find('_');
-    const size_t last = designerName.rfind('_');
-    if (first == std::string::npos || last == first) return designerName;
-    return designerName.substr(first + 1, last - first - 1) + " " + designerName.substr(last + 1);
-}
 
 void BoardTemplates::Register(eng::assets::AssetDatabase& assets) {
     eng::TemplateRegistry::Register(BoardView, BuildBoardView);

@@ -1,7 +1,7 @@
 #pragma once
-// The merge board's object templates, registered as template builders by address. Without art, each
-// draws as the window's placeholder: a rounded box in a colour made from its sprite name, labelled
-// with the last part of that name (an element shows its name and level, "lumbert 2").
+// The merge board's object templates, registered as template builders by address. Their sprites are
+// named after what they show ("board/elements/sawmill_lumbert_2", "board/ice/frost"); the window
+// draws each as its picture of content/common/SpriteGlyphs.
 //
 //   board/BoardView                  the board view (BoardBehaviour with its camera, elements root,
 //                                    generator, selection and merge sound)
@@ -35,10 +35,6 @@ struct BoardTemplates {
 
     // Registers every template above; the element and generator ones from the designer data.
     static void Register(eng::assets::AssetDatabase& assets);
-
-    // The label an element's sprite shows: its designer name without the building's prefix, and
-    // its level ("sawmill_lumbert_2" -> "lumbert 2").
-    [[nodiscard]] static std::string ElementLabel(const std::string& designerName);
 };
 
 } // namespace game

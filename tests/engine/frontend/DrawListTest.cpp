@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/frontend/DrawList.h"
+#include "engine/frontend/SpriteGlyphs.h"
 #include "engine/frontend/Viewport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -136,6 +137,65 @@ TEST(ViewportTest, ScreenFitsTheWindowCentredAndMapsPointsBack) {
     EXPECT_EQ(eng::frontend::OutputToScreen({250, 0}, box, 400, 800), (eng::Vector2{0, 800}));
     EXPECT_EQ(eng::frontend::OutputToScreen({500, 750}, box, 400, 800), (eng::Vector2{200, 200}));
     EXPECT_FALSE(box.Contains({100, 500}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DrawListTest, MappedSpritesDrawAsTheirPictureWithoutNamingTheSprite) {
+    WorldCamera();
+    Sprite("board/elements/sawmill_lumbert_2", {0, 0, 0}, 5);
+    Sprite("board/ice/frost", {1, 0, 0}, 6).SetColor({1, 1, 1, 0.5f});
+    Sprite("board/unmapped", {-1, 0, 0}, 1);
+    eng::frontend::SpriteGlyphs glyphs;
+    glyphs.sprites["frost"] = {"F", "#ff0000", ""};
+    glyphs.chains["sawmill_lumbert"] = {{"L1", "L2"}, "", true};
+
+    const auto commands = DrawList::Build(800, 600, &glyphs);
+    std::vector<std::string> glyphTexts;
+    for (const auto& c : commands)
+        if (c.kind == DrawKind::Glyph) glyphTexts.push_back(c.text);
+    EXPECT_EQ(glyphTexts, (std::vector<std::string>{"L2", "F"}));
+    // The level as a badge; the one sprite without a picture keeps its labelled box.
+    EXPECT_EQ(Labels(commands), (std::vector<std::string>{"unmapped", "2"}));
+    const auto frost = std::find_if(commands.begin(), commands.end(), [](const DrawCommand& c) {
+        return c.kind == DrawKind::Glyph && c.text == "F";
+    });
+    EXPECT_NEAR(frost->rect.x, 450, 1e-3f);
+    EXPECT_NEAR(frost->color.a, 0.5f, 1e-5f);
+    // Its box, tinted by the sprite's colour, comes just before it.
+    const auto box = std::prev(frost);
+    EXPECT_EQ(box->kind, DrawKind::Box);
+    EXPECT_EQ(box->color, (eng::Color{1, 0, 0, 0.5f}));
+}
+
+TEST(SpriteGlyphsTest, NamesAreFoundWholeThenByTheirLastPartThenAsChainLevels) {
+    eng::frontend::SpriteGlyphs glyphs;
+    glyphs.sprites["ui/icons/wood"] = {"W", "", ""};
+    glyphs.sprites["lock"] = {"K", "#00ff0080", ""};
+    glyphs.chains["kitchen_fish"] = {{"f1", "f2", "f3"}, "", true};
+    glyphs.chains["kitchen_tea"] = {{"t"}, "", false};
+    struct Case {
+        const char* sprite;
+        std::optional<std::string> glyph;
+        std::string badge;
+    };
+    for (const Case& c : {Case{"ui/icons/wood", "W", ""}, Case{"board/wood", std::nullopt, ""},
+                          Case{"board/modificators/blocker/lock", "K", ""}, Case{"board/elements/kitchen_fish_2", "f2", "2"},
+                          Case{"kitchen_fish_7", "f3", "7"}, Case{"kitchen_tea_3", "t", ""},
+                          Case{"kitchen_fish_0", std::nullopt, ""}, Case{"kitchen_fish_", std::nullopt, ""},
+                          Case{"kitchen_soup_1", std::nullopt, ""}}) {
+        const auto picture = glyphs.Find(c.sprite);
+        ASSERT_EQ(picture.has_value(), c.glyph.has_value()) << c.sprite;
+        if (!picture) continue;
+        EXPECT_EQ(picture->glyph, *c.glyph) << c.sprite;
+        EXPECT_EQ(picture->badge, c.badge) << c.sprite;
+    }
+    EXPECT_EQ(glyphs.Find("lock")->box, (eng::Color{0, 1, 0, 128 / 255.0f}));
+    EXPECT_FALSE(eng::frontend::ParseHexColor("#12345"));
+    EXPECT_FALSE(eng::frontend::ParseHexColor("123456"));
+    EXPECT_FALSE(eng::frontend::ParseHexColor("#12345g"));
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include <fstream>
 
+#include "engine/debug/DebugConsole.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputReplay.h"
+#include "engine/ui/Keyboard.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SceneTestUtil.h"
 #include "tests/support/UiTestUtil.h"
@@ -29,6 +31,11 @@ TEST(InputReplayParseTest, MalformedScriptsAreRejectedNamingTheAction) {
         R"([{"at": 1, "tap": ""}])",
         R"([{"at": 1, "drag": {"from": [1, 2]}}])",
         R"([{"at": 1, "drag": {"from": [1, 2], "to": "A", "duration": "long"}}])",
+        R"([{"at": 1, "console": "Boards"}])",
+        R"([{"at": 1, "console": ["Boards"]}])",
+        R"([{"at": 1, "console": ["Boards", 3]}])",
+        R"([{"at": 1, "key": ""}])",
+        R"([{"at": 1, "key": "F1", "tap": [1, 2]}])",
     };
     for (const char* text : bad) {
         eng::test::LogCapture log;
@@ -51,6 +58,18 @@ TEST(InputReplayParseTest, ActionsComeInTimeOrder) {
     EXPECT_EQ((*actions)[0].to.screen, (eng::Vector2{3, 4}));
     EXPECT_EQ((*actions)[0].duration, 1);
     EXPECT_EQ((*actions)[1].from.path, "Canvas/Ok");
+}
+
+TEST(InputReplayParseTest, ConsoleActionsAndKeysAreRead) {
+    const auto actions = InputReplay::Parse(
+        R"([{"at": 1, "console": ["Boards", "Open saws"]}, {"at": 2, "key": "F1"}])", "script.json");
+    ASSERT_TRUE(actions);
+    ASSERT_EQ(actions->size(), 2u);
+    EXPECT_EQ((*actions)[0].kind, ReplayAction::Kind::Console);
+    EXPECT_EQ((*actions)[0].category, "Boards");
+    EXPECT_EQ((*actions)[0].name, "Open saws");
+    EXPECT_EQ((*actions)[1].kind, ReplayAction::Kind::Key);
+    EXPECT_EQ((*actions)[1].name, "F1");
 }
 
 class InputReplayTest : public ::testing::Test {
@@ -132,6 +151,31 @@ TEST_F(InputReplayTest, WorldObjectsAreTappedWhereTheCameraShowsThem) {
     EXPECT_FALSE(InputReplay::ScreenPointOf(bear));
     // Interface objects tap the centre of their rectangle.
     EXPECT_EQ(InputReplay::ScreenPointOf(*ok), (eng::Vector2{200, 150}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InputReplayTest, ConsoleActionsAndKeysTakeEffectWhenDueAndAnUnknownActionIsAnErrorLine) {
+    eng::test::LogCapture log;
+    int opened = 0;
+    eng::debug::OptionContainer options("Boards");
+    options.AddAction("Open saws", [&opened] { ++opened; });
+    const eng::Connection registration = eng::debug::DebugConsole::Add(options);
+    Journal keys;
+    const eng::Connection keyboard = eng::Keyboard::OnPress([&keys](const std::string& key) { keys.push_back(key); });
+    Replay(R"([{"at": 0.1, "console": ["Boards", "Open saws"]}, {"at": 0.1, "console": ["Boards", "Open mill"]},
+               {"at": 0.1, "key": "F1"}, {"at": 0.1, "tap": [150, 150]}])");
+    f.t.Frames(1, 0.05);
+    EXPECT_EQ(opened, 0);
+    f.t.Frames(3, 0.05);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "no action 'Boards' / 'Open mill'"));
+    EXPECT_EQ(keys, (Journal{"F1"}));
+    f.t.Frames(3, 0.05);
+    EXPECT_EQ(journal, (Journal{"ok:enter", "ok:down", "ok:up", "ok:click", "ok:exit"}));
+    EXPECT_TRUE(replay->Finished());
 }
 
 } // namespace
