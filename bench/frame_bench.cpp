@@ -17,6 +17,7 @@
 
 #include "app/Session.h"
 #include "engine/frontend/Window.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/SqliteStorage.h"
 
 namespace {

@@ -11,7 +11,7 @@
 namespace eng::frontend {
 namespace {
 
-constexpr int ArcSegments = 6;
+constexpr int MaxArcSegments = 6;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -43,6 +43,19 @@ std::vector<std::vector<Piece>> Lines(const std::vector<TextRun>& runs) {
     return lines;
 }
 
+// Drops the textures no command of the frame used; marks the others for the next frame.
+template <typename Map> void SweepUnused(Map& textures) {
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = textures.erase(it);
+    }
+}
+
 } // namespace
 
 Painter::Painter(SDL_Renderer* renderer, std::string fontPath, std::string emojiFontPath)
@@ -53,6 +66,8 @@ Painter::~Painter() {
         SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : _glyphs)
         SDL_DestroyTexture(t.texture);
+    for (auto& [key, surface] : _glyphSurfaces)
+        SDL_FreeSurface(surface);
     if (_emoji) TTF_CloseFont(_emoji);
     for (auto& [id, t] : _targets)
         SDL_DestroyTexture(t.texture);
@@ -90,6 +105,7 @@ void Painter::Paint(const std::vector<DrawCommand>& commands, SDL_Texture* scree
         }
     }
     _passClip.reset();
+    _current = nullptr;
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderTarget(_renderer, screenTarget);
     Sweep();
@@ -127,6 +143,7 @@ void Painter::RestoreClip() {
 
 void Painter::SetTarget(const DrawCommand& c, SDL_Texture* screenTarget) {
     _onScreen = c.texture == 0;
+    _current = nullptr;
     if (c.texture == 0) {
         SDL_SetRenderTarget(_renderer, screenTarget);
         // The screen's pass stays in its box: the bars around it are the window's.
@@ -156,6 +173,8 @@ void Painter::SetTarget(const DrawCommand& c, SDL_Texture* screenTarget) {
         t.height = c.height;
     }
     t.used = true;
+    t.opaque = false;
+    _current = &t;
     SDL_SetRenderTarget(_renderer, t.texture);
     // A new target starts see-through; a camera's clear paints it.
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
@@ -164,6 +183,7 @@ void Painter::SetTarget(const DrawCommand& c, SDL_Texture* screenTarget) {
 
 void Painter::Clear(Color color) {
     const SDL_Color c = ToSdl(color);
+    if (_current) _current->opaque = c.a == 255;
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     if (_passClip) {
         // SDL_RenderClear ignores the clip: fill the screen's box only, replacing what is there.
@@ -188,66 +208,100 @@ bool Painter::HasEmojiFont() {
     return true;
 }
 
-const Painter::CachedText* Painter::GlyphTexture(const std::string& glyph) {
-    if (auto it = _glyphs.find(glyph); it != _glyphs.end()) return it->second.texture ? &it->second : nullptr;
-    CachedText& entry = _glyphs[glyph]; // a glyph that does not render is tried once
+SDL_Surface* Painter::GlyphSurface(const std::string& glyph) {
+    if (auto it = _glyphSurfaces.find(glyph); it != _glyphSurfaces.end()) return it->second;
+    SDL_Surface*& entry = _glyphSurfaces[glyph]; // a glyph that does not render is tried once
     if (!HasEmojiFont()) return nullptr;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(_emoji, glyph.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface) return nullptr;
-    entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    entry.width = surface->w;
-    entry.height = surface->h;
-    SDL_FreeSurface(surface);
-    if (!entry.texture) return nullptr;
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-    return &entry;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(_emoji, glyph.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered) return nullptr;
+    entry = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    return entry;
+}
+
+const Painter::CachedText* Painter::GlyphTexture(const std::string& glyph, int width, int height) {
+    const std::string key = std::to_string(width) + "|" + std::to_string(height) + "|" + glyph;
+    if (auto it = _glyphs.find(key); it != _glyphs.end()) {
+        it->second.used = true;
+        return &it->second;
+    }
+    SDL_Surface* source = GlyphSurface(glyph);
+    if (!source) return nullptr;
+    // Scaled once to the size it is drawn at: a scaled copy every frame costs the software
+    // renderer more than the rest of a board.
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!scaled) return nullptr;
+    SDL_SoftStretchLinear(source, nullptr, scaled, nullptr);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, scaled);
+    SDL_FreeSurface(scaled);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return &_glyphs.emplace(key, CachedText{texture, width, height, true}).first->second;
 }
 
 void Painter::Glyph(const DrawCommand& c) {
-    const CachedText* t = GlyphTexture(c.text);
-    if (!t || t->width <= 0 || t->height <= 0) return;
+    SDL_Surface* source = GlyphSurface(c.text);
+    if (!source || source->w <= 0 || source->h <= 0) return;
     // Fitted into the rectangle with a small margin, keeping the glyph's shape.
-    const float fit = 0.9f * std::min(c.rect.width / static_cast<float>(t->width),
-                                      c.rect.height / static_cast<float>(t->height));
-    const float w = static_cast<float>(t->width) * fit;
-    const float h = static_cast<float>(t->height) * fit;
-    const SDL_FRect dst{c.rect.x + (c.rect.width - w) / 2, c.rect.y + (c.rect.height - h) / 2, w, h};
+    const float fit = 0.9f * std::min(c.rect.width / static_cast<float>(source->w),
+                                      c.rect.height / static_cast<float>(source->h));
+    const int w = static_cast<int>(std::lround(static_cast<float>(source->w) * fit));
+    const int h = static_cast<int>(std::lround(static_cast<float>(source->h) * fit));
+    if (w < 1 || h < 1) return;
+    const CachedText* t = GlyphTexture(c.text, w, h);
+    if (!t) return;
+    const SDL_Rect dst{static_cast<int>(std::lround(c.rect.x + (c.rect.width - static_cast<float>(w)) / 2)),
+                       static_cast<int>(std::lround(c.rect.y + (c.rect.height - static_cast<float>(h)) / 2)), w, h};
     const SDL_Color col = ToSdl(c.color);
     SDL_SetTextureColorMod(t->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(t->texture, col.a);
-    SDL_RenderCopyF(_renderer, t->texture, nullptr, &dst);
+    SDL_RenderCopy(_renderer, t->texture, nullptr, &dst);
 }
 
 void Painter::Box(const DrawCommand& c) {
-    const Rect& r = c.rect;
-    const float radius = std::clamp(c.radius, 0.0f, std::min(r.width, r.height) / 2);
+    // Whole pixels, so that the parts below meet without gaps or overlaps.
+    const float x0 = std::round(c.rect.x);
+    const float y0 = std::round(c.rect.y);
+    const float x1 = std::round(c.rect.x + c.rect.width);
+    const float y1 = std::round(c.rect.y + c.rect.height);
+    const float w = x1 - x0;
+    const float h = y1 - y0;
+    if (w <= 0 || h <= 0) return;
+    const float r = std::round(std::clamp(c.radius, 0.0f, std::min(w, h) / 2));
     const SDL_Color color = ToSdl(c.color);
-    // The outline: a quarter circle at each corner, clockwise from the top-left one (y down).
-    std::vector<SDL_FPoint> outline;
-    const SDL_FPoint centres[4] = {{r.x + radius, r.y + radius},
-                                   {r.x + r.width - radius, r.y + radius},
-                                   {r.x + r.width - radius, r.y + r.height - radius},
-                                   {r.x + radius, r.y + r.height - radius}};
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    // An opaque fill needs no blending; the software renderer fills it at memory speed.
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    // Rectangles for the body: the software renderer rasterises triangles slowly, so only the
+    // four corners are triangle fans.
+    const SDL_FRect bands[3] = {
+        {x0 + r, y0, w - 2 * r, h}, {x0, y0 + r, r, h - 2 * r}, {x1 - r, y0 + r, r, h - 2 * r}};
+    for (const SDL_FRect& band : bands)
+        if (band.w > 0 && band.h > 0) SDL_RenderFillRectF(_renderer, &band);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (r < 1) return;
+    // A quarter circle at each corner, clockwise from the top-left one (y down).
+    const SDL_FPoint centres[4] = {{x0 + r, y0 + r}, {x1 - r, y0 + r}, {x1 - r, y1 - r}, {x0 + r, y1 - r}};
     constexpr float Pi = 3.14159265358979f;
-    for (int corner = 0; corner < 4; ++corner) {
-        const float start = Pi + corner * Pi / 2;
-        for (int i = 0; i <= ArcSegments; ++i) {
-            const float a = start + (Pi / 2) * static_cast<float>(i) / ArcSegments;
-            outline.push_back(
-                {centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
-        }
-    }
     std::vector<SDL_Vertex> vertices;
-    vertices.push_back({{r.x + r.width / 2, r.y + r.height / 2}, color, {0, 0}});
-    for (const SDL_FPoint& p : outline)
-        vertices.push_back({p, color, {0, 0}});
     std::vector<int> indices;
-    const int n = static_cast<int>(outline.size());
-    for (int i = 0; i < n; ++i) {
-        indices.push_back(0);
-        indices.push_back(1 + i);
-        indices.push_back(1 + (i + 1) % n);
+    // Small corners need few segments: each triangle has a cost of its own.
+    const int segments = std::clamp(static_cast<int>(r / 2), 1, MaxArcSegments);
+    vertices.reserve(static_cast<size_t>(4 * (segments + 2)));
+    indices.reserve(static_cast<size_t>(4 * segments * 3));
+    for (int corner = 0; corner < 4; ++corner) {
+        const int centre = static_cast<int>(vertices.size());
+        vertices.push_back({centres[corner], color, {0, 0}});
+        const float start = Pi + static_cast<float>(corner) * Pi / 2;
+        for (int i = 0; i <= segments; ++i) {
+            const float a = start + (Pi / 2) * static_cast<float>(i) / static_cast<float>(segments);
+            vertices.push_back(
+                {{centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)}, color, {0, 0}});
+            if (i == 0) continue;
+            indices.push_back(centre);
+            indices.push_back(centre + i);
+            indices.push_back(centre + i + 1);
+        }
     }
     SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
@@ -382,28 +436,14 @@ void Painter::Image(const DrawCommand& c) {
     const SDL_Color col = ToSdl(c.color);
     SDL_SetTextureColorMod(t.texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(t.texture, col.a);
+    SDL_SetTextureBlendMode(t.texture, t.opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(_renderer, t.texture, &src, &dst);
 }
 
 void Painter::Sweep() {
-    for (auto it = _texts.begin(); it != _texts.end();) {
-        if (it->second.used) {
-            it->second.used = false;
-            ++it;
-            continue;
-        }
-        SDL_DestroyTexture(it->second.texture);
-        it = _texts.erase(it);
-    }
-    for (auto it = _targets.begin(); it != _targets.end();) {
-        if (it->second.used) {
-            it->second.used = false;
-            ++it;
-            continue;
-        }
-        SDL_DestroyTexture(it->second.texture);
-        it = _targets.erase(it);
-    }
+    SweepUnused(_texts);
+    SweepUnused(_glyphs);
+    SweepUnused(_targets);
 }
 
 bool SaveScreenshot(SDL_Renderer* renderer, SDL_Texture* target, const std::string& path, std::string& error,

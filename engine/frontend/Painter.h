@@ -59,6 +59,7 @@ private:
         int width = 0;
         int height = 0;
         bool used = false;
+        bool opaque = false; // its pass cleared it with an opaque colour: shown without blending
     };
 
     // The command in output pixels of its pass.
@@ -66,7 +67,9 @@ private:
     void SetTarget(const DrawCommand& c, SDL_Texture* screenTarget);
     void Clear(Color color);
     void Glyph(const DrawCommand& c);
-    const CachedText* GlyphTexture(const std::string& glyph);
+    // The glyph rendered at the emoji size (kept), and scaled to a size in pixels (kept while used).
+    SDL_Surface* GlyphSurface(const std::string& glyph);
+    const CachedText* GlyphTexture(const std::string& glyph, int width, int height);
     void RestoreClip();
     void Box(const DrawCommand& c);
     void Label(const DrawCommand& c);
@@ -86,9 +89,11 @@ private:
     std::string _emojiPath;
     TTF_Font* _emoji = nullptr;
     bool _emojiFailed = false;
-    std::map<std::string, CachedText> _glyphs; // kept for the painter's life: a game has few
+    std::map<std::string, SDL_Surface*> _glyphSurfaces; // for the painter's life: a game has few
+    std::map<std::string, CachedText> _glyphs;          // by width, height and glyph, while used
     std::map<std::string, int> _fittingSizes;   // "size|width|text" -> size
     Placement _placement;
+    Target* _current = nullptr; // the render texture of the pass, null on the screen
     bool _onScreen = true;
     std::optional<SDL_Rect> _passClip;
 };
