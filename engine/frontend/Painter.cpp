@@ -295,8 +295,10 @@ void Painter::Box(const DrawCommand& c) {
         const float start = Pi + static_cast<float>(corner) * Pi / 2;
         for (int i = 0; i <= segments; ++i) {
             const float a = start + (Pi / 2) * static_cast<float>(i) / static_cast<float>(segments);
-            vertices.push_back(
-                {{centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)}, color, {0, 0}});
+            // The arc's ends exactly on the bands' edges: a hair inside leaves a column unfilled.
+            const float dx = std::round(r * std::cos(a) * 1024) / 1024;
+            const float dy = std::round(r * std::sin(a) * 1024) / 1024;
+            vertices.push_back({{centres[corner].x + dx, centres[corner].y + dy}, color, {0, 0}});
             if (i == 0) continue;
             indices.push_back(centre);
             indices.push_back(centre + i);
