@@ -4,7 +4,7 @@
 // not drawn at all. The game runs as the binary runs it, on a fresh data folder.
 //
 //   PrivacyPopup   the first start: the privacy popup over the bootstrap overlay
-//   Board          the board sandbox: the sawmill's board with its cells, frost and elements
+//   Board          the board sandbox with the sawmill's board opened: its cells, frost and elements
 //   Location       location-1 after the privacy policy was accepted, with its buildings drawn
 //
 // Goal: 8 ms or less for each.
@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,7 @@ struct Scenario {
     std::optional<std::string> scene;
     bool privacyAccepted = false;
     int warmUpFrames = 0;
+    std::string input; // a script played during the warm-up
 };
 
 fs::path FreshDataDir() {
@@ -49,6 +51,10 @@ void RunScenario(benchmark::State& state, const Scenario& scenario) {
     options.dataDir = dataDir.string();
     options.scene = scenario.scene;
     options.seed = 1;
+    if (!scenario.input.empty()) {
+        options.input = (dataDir / "input.json").string();
+        std::ofstream(*options.input) << scenario.input;
+    }
     {
         app::Session session(options);
         eng::frontend::WindowOptions windowOptions;
@@ -73,7 +79,9 @@ void RunScenario(benchmark::State& state, const Scenario& scenario) {
 }
 
 void PrivacyPopup(benchmark::State& state) { RunScenario(state, {std::nullopt, false, 60}); }
-void Board(benchmark::State& state) { RunScenario(state, {"board-sandbox", false, 60}); }
+void Board(benchmark::State& state) {
+    RunScenario(state, {"board-sandbox", false, 90, R"([{"at": 0.5, "tap": "Sawmill"}])"});
+}
 void Location(benchmark::State& state) { RunScenario(state, {std::nullopt, true, 240}); }
 
 BENCHMARK(PrivacyPopup)->Unit(benchmark::kMillisecond);

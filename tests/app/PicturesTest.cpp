@@ -22,7 +22,8 @@ TEST(PicturesTest, EveryBoardAndLocationSpriteHasAPictureAndTheLayoutPlacesEvery
 
     std::vector<std::string> sprites = {"board/backgrounds/cell-light", "board/backgrounds/cell-dark",
                                         "board/backgrounds/locked",     "board/selection",
-                                        "board/ice/frost",              "board/modificators/blocker/lock"};
+                                        "board/ice/frost",              "board/modificators/blocker/lock",
+                                        "sawmill"}; // the board sandbox's building
     const auto elements =
         game::ConfigLoader::LoadAllWithLabel<game::BoardElementScriptable>(assets, game::ElementsConfigLoader::Label);
     ASSERT_FALSE(elements.empty());
