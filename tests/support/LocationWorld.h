@@ -2,7 +2,7 @@
 // A location's entity world as the location scene composes it, for the simulation tests: the real
 // EcsContext with all its features, bound in a location container with the services the systems
 // take (frame time, location clock, event buses, furnace modes, energy, a recording analytics
-// adapter and a recording board service), frames pumped with a chosen delta time, and components read back through the typed
+// adapter, a recording board service and the completion events of the manufactures), frames pumped with a chosen delta time, and components read back through the typed
 // lookups.
 //
 //     test::LocationWorld world;
@@ -28,6 +28,7 @@
 #include "game/ecs/context/EcsContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
+#include "game/foundation/contracts/CompleteManufactureEventHandler.h"
 #include "game/foundation/contracts/DeltaTimeProvider.h"
 #include "game/foundation/contracts/EnergyProvider.h"
 #include "game/foundation/contracts/FurnaceModeProvider.h"
@@ -146,6 +147,7 @@ public:
     std::shared_ptr<ActiveBuildingsGUIDProvider> activeBuildings = std::make_shared<ActiveBuildingsGUIDProvider>();
     std::shared_ptr<const StatusesContainer> statuses = std::make_shared<StatusesContainer>();
     std::shared_ptr<LocationTimeService> time = std::make_shared<LocationTimeService>();
+    std::shared_ptr<CompleteManufactureEventHandler> completions = std::make_shared<CompleteManufactureEventHandler>();
     std::shared_ptr<const LocationConfig> config;
     eng::di::Container container;
     std::shared_ptr<EcsContext> ecs = ComposeLocation();
@@ -163,6 +165,7 @@ private:
         container.BindInstance(activeBuildings).As<IActiveBuildingsGUIDProvider>();
         container.BindInstance(statuses);
         container.BindInstance(time).As<ILocationTimeService, ISimpleProvider<eng::DateTime>>();
+        container.BindInstance(completions).As<ICompleteManufactureEventHandler>();
         // What the ECS installer binds, in its order.
         container.Bind<DeltaTimeProvider>().As<IDeltaTimeProvider, IDeterminatedDeltaTimeProvider>().AsSingle();
         container.Bind<FurnaceModeProvider>().As<IFurnaceModeProvider>().AsSingle();

@@ -11,8 +11,12 @@
 #include "game/ecs/systems/elementsvisibility/AffectElementVisibilitySystems.h"
 #include "game/ecs/systems/energy/DecrementEnergyUsageSystem.h"
 #include "game/ecs/systems/energy/EnergyFromBufferCopySystem.h"
+#include "game/ecs/systems/generation/ResourceGenerationSystems.h"
 #include "game/ecs/systems/hostelvisibility/MarkVisibleBedSystem.h"
 #include "game/ecs/systems/levelviews/LevelViewSystems.h"
+#include "game/ecs/systems/manufacture/ManufactureCycleSystems.h"
+#include "game/ecs/systems/manufacture/ManufactureProcessorSystems.h"
+#include "game/ecs/systems/manufacture/ResourceProductionCalculationSystem.h"
 #include "game/ecs/systems/requests/AssignColonistByBedSystem.h"
 #include "game/ecs/systems/requests/AssignColonistByManufactureSystem.h"
 #include "game/ecs/systems/requests/BuildingUpgradeSystem.h"
@@ -128,9 +132,20 @@ Qwe::Qwe(Contexts& contexts, eng::di::Container* container, std::string name)
     Add(std::make_unique<ApplyMaxLevelFeature>(contexts));
 }
 
-ManufactureFeatures::ManufactureFeatures([[maybe_unused]] Contexts& contexts, eng::di::Container* container,
-                                         std::string name)
-    : DiFeature(container, std::move(name)) {}
+ManufactureFeatures::ManufactureFeatures(Contexts& contexts, eng::di::Container* container, std::string name)
+    : DiFeature(container, std::move(name)) {
+    // The processors follow the work configuration first, then a finished cycle delivers and the
+    // next one starts, and the rates are worked out over the state the frame left.
+    Add(std::make_unique<ApplyWorkConfigSystem>(contexts));
+    Add(std::make_unique<CreateManufactureProcessorSystem>(contexts));
+    Add(std::make_unique<UpdateWorldIdManufactureProcessorSystem>(contexts));
+    Add(std::make_unique<MarkProcessorsAsWorked>(contexts));
+    Add(std::make_unique<MarkManufactureAsReadySystem>(contexts));
+    Add(std::make_unique<PutResourcesToBufferFromManufactureExecuteSystem>(contexts));
+    Add(std::make_unique<MarkManufactureReadyToProcessSystem>(contexts));
+    Add(std::make_unique<StartProcessManufactureSystem>(contexts));
+    Add(std::make_unique<ResourceProductionCalculationSystem>(contexts));
+}
 
 ManufactureViewFeature::ManufactureViewFeature([[maybe_unused]] Contexts& contexts,
                                                eng::di::Container* container, std::string name)
@@ -145,9 +160,14 @@ ElementsVisibilityFeature::ElementsVisibilityFeature(Contexts& contexts,
     Add(std::make_unique<AffectBedVisibilityOnVisibilityChange>(contexts));
 }
 
-GameResourceGenerationFeature::GameResourceGenerationFeature([[maybe_unused]] Contexts& contexts,
+GameResourceGenerationFeature::GameResourceGenerationFeature(Contexts& contexts,
                                                              eng::di::Container* container, std::string name)
-    : DiFeature(container, std::move(name)) {}
+    : DiFeature(container, std::move(name)) {
+    // After the manufacture features: a cycle started this frame already gains this frame's time.
+    Add(std::make_unique<StartIterationResourceProcessing>(contexts));
+    Add(std::make_unique<CalculateResourceProcessingFactorSystem>(contexts));
+    Add(std::make_unique<IncrementResourceCountSystem>(contexts));
+}
 
 AgentFeatures::AgentFeatures([[maybe_unused]] Contexts& contexts, eng::di::Container* container,
                              std::string name)
@@ -173,8 +193,11 @@ BearFeatures::BearFeatures([[maybe_unused]] Contexts& contexts, eng::di::Contain
                            std::string name)
     : DiFeature(container, std::move(name)) {}
 
-PreDestroyManufactureFeatures::PreDestroyManufactureFeatures([[maybe_unused]] Contexts& contexts,
+PreDestroyManufactureFeatures::PreDestroyManufactureFeatures(Contexts& contexts,
                                                              eng::di::Container* container, std::string name)
-    : DiFeature(container, std::move(name)) {}
+    : DiFeature(container, std::move(name)) {
+    // Just before the destroy system: a manufacturer's processors go in the same frame as it.
+    Add(std::make_unique<DestroyManufactureProcessorSystem>(contexts));
+}
 
 } // namespace game

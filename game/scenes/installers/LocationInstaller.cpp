@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 #include "engine/render/Camera.h"
 #include "game/ecs/save/LocationSaveHandler.h"
+#include "game/foundation/contracts/CompleteManufactureEventHandler.h"
 #include "game/foundation/contracts/EnergyProvider.h"
 #include "game/foundation/contracts/LocationCameraType.h"
 #include "game/foundation/contracts/LocationTimeService.h"
@@ -18,7 +19,7 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
     // The interface camera of the GUI manager; the world camera joins with the camera rig.
     if (auto ui = container.TryResolve<IUiCameraProvider>(); ui && ui->Camera())
         container.BindInstance(*ui->Camera()).WithId(LocationCameraType::UI);
-    // CompleteManufactureEventHandler joins with the manufacture indicators.
+    container.Bind<CompleteManufactureEventHandler>().As<ICompleteManufactureEventHandler>().AsSingle();
     container.Bind<EnergyProvider>()
         .As<IEnergyProvider, IEnergyDecrementService, eng::rx::IDisposable>()
         .AsSingle();

@@ -107,7 +107,8 @@ TEST(SystemOrderTest, TheBuiltFeaturesHoldAllTheirSystems) {
     for (const char* feature : {"TaskRequestFeature", "UpgradeProcessingFeature", "TimeCalculationFeature",
                                 "CalculateLocationStarsFeature", "LocationEnergyFeature", "BuildingFeatures",
                                 "HostelVisibilityFeature", "UpgradeBuildingStateFeature", "Qwe",
-                                "ElementsVisibilityFeature"}) {
+                                "ManufactureFeatures", "ElementsVisibilityFeature", "GameResourceGenerationFeature",
+                                "PreDestroyManufactureFeatures"}) {
         SCOPED_TRACE(feature);
         const auto row = std::find_if(Table().begin(), Table().end(), [&](const auto& r) { return r.first == feature; });
         ASSERT_NE(row, Table().end());

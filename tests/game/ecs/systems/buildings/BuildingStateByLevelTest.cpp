@@ -84,8 +84,12 @@ struct World {
         m.Add<BuildReferenceComponent>(building);
         return m;
     }
+    // The cycle seconds of the recipe in force (the manufacture features apply a given one in the
+    // same frame).
     static float RecipeOf(const ResourceManufacturerEntity& m) {
-        return m.Has<ActualWorkConfigComponent>() ? m.Get<ActualWorkConfigComponent>().Value->processTime : -1;
+        if (m.Has<ActualWorkConfigComponent>()) return m.Get<ActualWorkConfigComponent>().Value->processTime;
+        return m.Has<ManufactureResourcesInfoComponent>() ? m.Get<ManufactureResourcesInfoComponent>().ExecuteDuration
+                                                          : -1;
     }
 
     test::LocationWorld w;

@@ -1,0 +1,130 @@
+// The colony economy on the real first location, headless: the sawmill and the kitchen built, a
+// worker at each, the stores supplied through the debug resource giver; after a few simulated
+// minutes the sawmill has made wood and the kitchen food by what their configurations give, the
+// rates say so, and after a restart of the whole game the food reads back the same.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/debug/DebugConsole.h"
+#include "engine/storage/SqliteStorage.h"
+#include "engine/ui/InputReplay.h"
+#include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/indices/ContextsExtensions.h"
+#include "tests/game/scenes/GameFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/UiTestUtil.h"
+
+using namespace game;
+
+namespace {
+
+const std::string Sawmill = "2f1db6a4-721e-4328-b766-877f4f5eef26-[saws]";
+const std::string Kitchen = "b736c0cb-62cd-4b61-b689-004b4c496277-[kitchen]";
+constexpr int LoadFrames = 150;
+constexpr double FrameSeconds = 0.5;
+constexpr int WorkFrames = 360; // three simulated minutes
+
+class ProductionOnLocationTest : public ::testing::Test {
+protected:
+    ProductionOnLocationTest()
+        : _dir(std::filesystem::temp_directory_path() / ("thaw-production-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(_dir);
+    }
+    ~ProductionOnLocationTest() override { std::filesystem::remove_all(_dir); }
+
+    std::unique_ptr<test::GameFixture> Launch() {
+        auto game = std::make_unique<test::GameFixture>(eng::assets::AssetDatabase::DefaultContentRoot(),
+                                                        std::make_shared<eng::SqliteStorage>(_dir));
+        game->game->Start();
+        return game;
+    }
+
+    static Contexts& World(test::GameFixture& f) {
+        return f.LocationContainer()->Resolve<IEcsContext>()->Contexts();
+    }
+    static double Count(Contexts& c, const std::string& buffer) {
+        return GetEntityWithResourcesBufferKey(c.resourcesBuffer, buffer)->Get<ResourcesCountComponent>().Value;
+    }
+    static float Rate(Contexts& c, const std::string& buffer) {
+        const ResourcesBufferEntity* b = GetEntityWithResourcesBufferKey(c.resourcesBuffer, buffer);
+        return b->Has<ResourceProductionPerSecondComponent>() ? b->Get<ResourceProductionPerSecondComponent>().Value
+                                                              : 0.0f;
+    }
+
+    // The building bought, and a colonist at work at its first workplace: the manufacturer that
+    // works, as the colonists' work would make it.
+    static ResourceManufacturerEntity& BuildAndStaff(Contexts& c, const std::string& building) {
+        GetEntityWithKey(c.building, building)->Set<Visible>(true);
+        ResourceManufacturerEntity* worker = nullptr;
+        for (ResourceManufacturerEntity* m : GetEntitiesWithBuildReference(c.resourceManufacturer, building))
+            if (!worker || m->Get<KeyComponent>().Value < worker->Get<KeyComponent>().Value) worker = m;
+        worker->Set<WorkComponent>(true);
+        return *worker;
+    }
+
+    // What the manufacturer's configuration makes in the given time, in whole cycles.
+    static double Made(const ResourceManufacturerEntity& m, double seconds) {
+        const auto& info = m.Get<ManufactureResourcesInfoComponent>();
+        return info.OutResources->at(0).ResourcesCount * std::floor(seconds / info.ExecuteDuration);
+    }
+
+    eng::test::ScopedScreen screen{1080, 1920};
+    eng::test::LogCapture log;
+
+private:
+    std::filesystem::path _dir;
+};
+
+TEST_F(ProductionOnLocationTest, TheSawmillMakesWoodAndTheKitchenFoodAndTheFoodIsThereAfterARestart) {
+    double food = 0;
+    {
+        auto f = Launch();
+        f->Frames(5);
+        eng::ReplayAction tap;
+        tap.at = 0.1;
+        tap.from.path = "PrivacyPopup/Panel/Accept";
+        eng::InputReplay replay(f->t.app(), {tap});
+        f->Frames(LoadFrames);
+        ASSERT_NE(f->LocationContainer(), nullptr);
+        Contexts& c = World(*f);
+
+        ResourceManufacturerEntity& saw = BuildAndStaff(c, Sawmill);
+        ResourceManufacturerEntity& cook = BuildAndStaff(c, Kitchen);
+        ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Resources", "GiveWood"));
+        f->t.Frames(1, FrameSeconds);
+        const double wood = Count(c, "wood-buffer");
+        const double foodBefore = Count(c, "food-1-buffer");
+        ASSERT_TRUE(saw.Is<Visible>() && cook.Is<Visible>());
+
+        f->t.Frames(WorkFrames, FrameSeconds);
+        const double seconds = WorkFrames * FrameSeconds;
+        const double cookOut = cook.Get<ManufactureResourcesInfoComponent>().OutResources->at(0).ResourcesCount;
+        const double woodIn = cook.Get<ManufactureResourcesInfoComponent>().InResources->at(0).ResourcesCount;
+        const double cookDuration = cook.Get<ManufactureResourcesInfoComponent>().ExecuteDuration;
+        food = Count(c, "food-1-buffer");
+        EXPECT_NEAR(food - foodBefore, Made(cook, seconds), cookOut);
+        const double cycles = (food - foodBefore) / cookOut;
+        EXPECT_NEAR(Count(c, "wood-buffer") - wood, Made(saw, seconds) - cycles * woodIn,
+                    saw.Get<ManufactureResourcesInfoComponent>().OutResources->at(0).ResourcesCount + woodIn);
+        EXPECT_FLOAT_EQ(Rate(c, "food-1-buffer"), static_cast<float>(cookOut / cookDuration));
+        EXPECT_GT(Rate(c, "wood-buffer"), 0);
+
+        // The player leaves: losing the focus writes the settlement.
+        f->t.app().RaiseFocus(false);
+        f->Frames(2);
+    }
+
+    auto f = Launch();
+    f->Frames(LoadFrames);
+    ASSERT_NE(f->LocationContainer(), nullptr);
+    EXPECT_DOUBLE_EQ(Count(World(*f), "food-1-buffer"), food);
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+} // namespace
