@@ -15,6 +15,7 @@
 #include "engine/storage/SqliteStorage.h"
 #include "engine/ui/InputReplay.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/foundation/contracts/ActualResourceProcessConfig.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "tests/game/scenes/GameFixture.h"
 #include "tests/support/LogCapture.h"
@@ -118,6 +119,7 @@ TEST_F(ProductionOnLocationTest, TheSawmillMakesWoodAndTheKitchenFoodAndTheFoodI
         // The player leaves: losing the focus writes the settlement.
         f->t.app().RaiseFocus(false);
         f->Frames(2);
+        food = Count(c, "food-1-buffer");
     }
 
     auto f = Launch();
