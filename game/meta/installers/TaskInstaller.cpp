@@ -5,6 +5,8 @@
 #include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
 #include "game/meta/installers/OrdersInstaller.h"
 #include "game/foundation/contracts/LocationConfig.h"
+#include "game/foundation/random/RandomService.h"
+#include "game/meta/flight/CompleteOrderService.h"
 #include "game/meta/tasks/TaskService.h"
 #include "game/meta/tasks/TasksConfigProvider.h"
 
@@ -22,6 +24,11 @@ void TaskInstaller::InstallBindings(eng::di::Container& container) {
     if (!location) return; // OrdersInstaller has written the error line
     container.Bind<TaskService>().As<ITaskService>().AsSingle().WithArguments(
         TaskServiceLocationId{location->LocationId()});
+    // The order card's flight, over the designer's flights (the defaults when the file is missing).
+    const auto flights = assets ? assets->Load<CompleteOrderFlightsConfig>(CompleteOrderFlightsConfig::Address) : nullptr;
+    container.Bind<CompleteOrderService>().As<ICompleteOrderService>().AsSingle().WithArguments(
+        std::shared_ptr<IRandomService>(std::make_shared<RandomService>()),
+        flights ? flights->flights : std::vector<FlyElementDynamicConfig>());
 }
 
 } // namespace game

@@ -116,5 +116,16 @@ TEST(TasksConfigTest, TheFirstLocationHasOrdersForItsBoardBuildingsOverRealEleme
     std::set<std::string> ids;
     for (const auto& order : orders)
         EXPECT_TRUE(ids.insert(order.Id).second) << "duplicate id " << order.Id;
+
+    // The day's tasks ask for real elements of those buildings, and no id is shared with an order.
+    const auto daily = provider.LoadDailyTasks("location-1");
+    EXPECT_GE(daily.size(), 5u);
+    for (const OrderModelSerializable& task : daily) {
+        EXPECT_TRUE(boardBuildings.contains(task.BuildingId)) << task.Id;
+        EXPECT_EQ(provider.GetTaskType("location-1", task.Id), TaskType::DailyTask) << task.Id;
+        EXPECT_TRUE(ids.insert(task.Id).second) << "duplicate id " << task.Id;
+        for (const auto& item : task.Items)
+            EXPECT_TRUE(chains.FindChain(item.ElementId)) << task.Id << " asks for " << item.ElementId;
+    }
     EXPECT_EQ(log.Errors(), 0u);
 }

@@ -23,6 +23,7 @@
 #include "game/foundation/contracts/RewardBusData.h"
 #include "game/foundation/events/IEventBusesProvider.h"
 #include "game/meta/orders/IOrdersSyncable.h"
+#include "game/meta/flight/ICompleteOrderService.h"
 #include "game/meta/tasks/ITaskService.h"
 #include "tests/game/scenes/GameFixture.h"
 #include "tests/support/LogCapture.h"
@@ -119,6 +120,7 @@ TEST_F(OrdersRoadTest, MergesFillTheSawmillsOrdersAndACompletionSurvivesARestart
         // Collected through the task facade: the rewardless order powers the sawmill, the other
         // sends its wood to the rewards bus.
         auto tasks = location->Resolve<ITaskService>();
+        EXPECT_NE(location->TryResolve<ICompleteOrderService>(), nullptr) << "the cards' flight is composed";
         std::vector<std::shared_ptr<RewardBusData>> given;
         const auto gives = location->Resolve<IEventBusesProvider>()
                                ->Get(RewardBusData::BusKey)
