@@ -29,11 +29,11 @@ struct FlyElementDynamicConfig {
 };
 
 // The flights an order card may take, one chosen at random per copy. Content form:
-// {"flights": [{"xCurve": [[time, value], ...], "yCurve": ..., "flyDuration": s, "flyDelay": s,
-// "endScale": f, "scaleCurve": "OutQuad", "scaleDuration": s, "scaleDelay": s}]}; members left out
-// keep their defaults.
+// {"$asset": "CompleteOrderFlightsConfig", "flights": [{"xCurve": [[time, value], ...], "yCurve": ...,
+// "flyDuration": s, "flyDelay": s, "endScale": f, "scaleCurve": "OutQuad", "scaleDuration": s,
+// "scaleDelay": s}]}; members left out keep their defaults.
 struct CompleteOrderFlightsConfig {
-    static constexpr const char* Address = "ui/CompleteOrderFlights";
+    static constexpr const char* Address = "common/CompleteOrderFlights";
     std::vector<FlyElementDynamicConfig> flights;
 };
 
