@@ -98,7 +98,7 @@ std::string FormatArg::ToString(std::string_view format) const {
     return {};
 }
 
-std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& args) {
+std::string FormatItems(std::string_view pattern, size_t count, const FormatItem& item) {
     std::string out;
     out.reserve(pattern.size() + 16);
     for (size_t i = 0; i < pattern.size(); ++i) {
@@ -122,10 +122,10 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
             out += pattern.substr(i);
             break;
         }
-        const std::string_view item = pattern.substr(i + 1, close - i - 1);
-        const size_t colon = item.find(':');
-        const std::string_view head = item.substr(0, colon);
-        const std::string_view fmt = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
+        const std::string_view body = pattern.substr(i + 1, close - i - 1);
+        const size_t colon = body.find(':');
+        const std::string_view head = body.substr(0, colon);
+        const std::string_view fmt = colon == std::string_view::npos ? std::string_view{} : body.substr(colon + 1);
         const size_t comma = head.find(',');
         const std::string_view indexText = head.substr(0, comma);
         int alignment = 0;
@@ -136,12 +136,12 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
         }
         size_t index = 0;
         auto [ptr, ec] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
-        if (ec != std::errc() || ptr != indexText.data() + indexText.size() || index >= args.size()) {
+        if (ec != std::errc() || ptr != indexText.data() + indexText.size() || index >= count) {
             out += pattern.substr(i, close - i + 1);
             i = close;
             continue;
         }
-        std::string text = args[index].ToString(fmt);
+        std::string text = item(index, fmt);
         const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
         if (text.size() < width) {
             const std::string pad(width - text.size(), ' ');
@@ -151,6 +151,11 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
         i = close;
     }
     return out;
+}
+
+std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& args) {
+    return FormatItems(pattern, args.size(),
+                       [&args](size_t index, std::string_view format) { return args[index].ToString(format); });
 }
 
 } // namespace eng

@@ -4,7 +4,9 @@
 // format (shortest text that reads back the same, "32" rather than "32.000000"); the format strings
 // F<n>, N<n>, D<n>, P<n> and G are understood. An item whose index has no argument is written as is.
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -51,6 +53,11 @@ private:
 };
 
 std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& args);
+
+// The composite walk with the text of each item supplied by the caller: item(index, format) for
+// every {index[,alignment][:format]} whose index is below count; alignment and braces as above.
+using FormatItem = std::function<std::string(size_t index, std::string_view format)>;
+std::string FormatItems(std::string_view pattern, size_t count, const FormatItem& item);
 
 template <typename... Args>
 std::string Format(std::string_view pattern, const Args&... args) {

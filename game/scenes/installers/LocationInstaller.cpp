@@ -12,6 +12,11 @@
 #include "game/location/schedule/MainScheduleService.h"
 #include "game/meta/allowance/AllowedToHasOrdersListProvider.h"
 #include "game/scenes/installers/ResourcesGiver.h"
+#include "game/ui/indicators/fly/FlyElementsService.h"
+#include "game/ui/indicators/rewards/ManufactureResourceRateProvider.h"
+#include "game/ui/indicators/rewards/NotifiedElementsQueue.h"
+#include "game/ui/indicators/rewards/ProcessQueueElementsHandler.h"
+#include "game/ui/indicators/rewards/RewardGiveHandler.h"
 
 namespace game {
 
@@ -23,7 +28,8 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
     container.Bind<EnergyProvider>()
         .As<IEnergyProvider, IEnergyDecrementService, eng::rx::IDisposable>()
         .AsSingle();
-    // FlyElementsService and CompleteOrderService join with the orders and flying elements.
+    container.Bind<FlyElementsService>().As<IFlyService>().AsSingle();
+    // CompleteOrderService joins with the orders.
     container.Bind<LocationSaveHandler>().As<ILocationSaveHandler>().AsSingle();
     // AllowToBuyBuildingsHandle joins with the HUD.
     container.Bind<AllowedToHasOrdersListProvider>()
@@ -40,9 +46,19 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
     container.Bind<MainScheduleService>().As<IMainScheduleService, eng::rx::IDisposable>().AsSingle();
     // ResourceProcessorsProvider,
     // ManufactureWorkstationTransformProvider, DeltaBuildingLevelCalculator,
-    // ActualFurnaceResourceCalculator, RewardGiveHandler, ProcessQueueElementsHandler,
-    // NotifiedElementsQueue, OfflineRewardCalculateService, ShowOfflineRewardsHandler and
-    // GivePowerByOrderHandler join with the location, HUD and notification subsystems.
+    // ActualFurnaceResourceCalculator, OfflineRewardCalculateService, ShowOfflineRewardsHandler and
+    // GivePowerByOrderHandler join with the location and HUD subsystems.
+    container.Bind<ManufactureResourceRateProvider>().As<IResourceRateProvider>().AsSingle();
+    container.Bind<RewardGiveHandler>()
+        .As<IRewardGiveHandler, eng::rx::IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .WithArguments(&container);
+    container.Bind<ProcessQueueElementsHandler>()
+        .As<eng::di::IInitializable, eng::rx::IDisposable>()
+        .AsSingle()
+        .WithArguments(&container);
+    container.Bind<NotifiedElementsQueue>().As<INotifiedElementsQueue>().AsSingle().NonLazy();
     _giver = container.Instantiate<ResourcesGiver>();
     _giver->Register();
     container.BindInstance(*this).As<eng::rx::IDisposable>();
