@@ -82,5 +82,10 @@ TEST(RewardPipelineTest, TheLocationGivesQueuedAndBusRewardsAndKeepsUnshownOnesA
     EXPECT_FLOAT_EQ(location->Resolve<IGemService>()->Gems().Value(), gems + 7);
     EXPECT_EQ(RewardReports(f, "bear"), 1u);
     EXPECT_TRUE(location->Resolve<INotifiedElementsQueue>()->ElementsQueue().empty());
-    EXPECT_EQ(log.Errors(), 0u);
+    // The game has no reward overlay yet: each of the three batches was given without it, after the
+    // popups controller's one line.
+    const std::vector<std::string> errors = log.sink().Texts(eng::LogLevel::Error);
+    EXPECT_EQ(errors.size(), 3u);
+    for (const std::string& error : errors)
+        EXPECT_NE(error.find("by type: RewardFly"), std::string::npos) << error;
 }

@@ -10,8 +10,11 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/core/Log.h"
 #include "game/foundation/contracts/LocationConfig.h"
-#include "game/gui/input/TouchLocker.h"
+#include "game/foundation/contracts/RewardPopupContracts.h"
+#include "game/gui/popups/IPopupsController.h"
+#include "game/ui/indicators/rewards/PopupWaits.h"
 #include "game/ui/indicators/rewards/RewardAnalyticsData.h"
+#include "game/ui/indicators/rewards/ScopedInputLock.h"
 
 namespace game {
 namespace {
@@ -33,14 +36,6 @@ bool ApproximatelyZero(float count) {
     return std::fabs(count) <
            std::max(0.000001f * std::fabs(count), std::numeric_limits<float>::denorm_min() * 8);
 }
-
-struct InputLock {
-    explicit InputLock(const void* owner) : handle(TouchLocker::Lock(owner)) {}
-    InputLock(const InputLock&) = delete;
-    InputLock& operator=(const InputLock&) = delete;
-    ~InputLock() { handle->Dispose(); }
-    std::shared_ptr<eng::rx::IDisposable> handle;
-};
 
 } // namespace
 
@@ -86,7 +81,7 @@ RewardProcessHandler::Run(std::shared_ptr<RewardProcessHandler> self,
                           std::shared_ptr<NotifiedRewardElementQueueItem> item,
                           eng::async::CancellationToken ct) {
     if (item->delay > 0) {
-        InputLock lock(self.get());
+        ScopedInputLock lock(self.get());
         co_await eng::async::Delay(std::min(item->delay, MaxDelay), eng::TimeKind::Scaled, ct);
     }
     std::vector<ReadyRewardInfo> rewards = self->CalculateRewards(item->rewards);
@@ -131,9 +126,21 @@ RewardProcessHandler::CalculateRewards(const std::vector<RewardInfo>& rewards) c
 }
 
 eng::async::Task<bool> RewardProcessHandler::ShowOverlay(std::vector<ReadyRewardInfo> rewards,
-                                                         eng::async::CancellationToken) {
-    eng::Log::Info("No reward overlay in the game yet: {0} rewards given without it", rewards.size());
-    co_return false;
+                                                         eng::async::CancellationToken ct) {
+    const auto popups = _diContainer->TryResolve<IPopupsController>();
+    if (!popups) {
+        eng::Log::Info("No popups in this scene: {0} rewards given without the overlay", rewards.size());
+        co_return false;
+    }
+    auto get = popups->Get<IRewardFlyPopup>(PopupType::RewardFly, _diContainer, true, ct);
+    IRewardFlyPopup* overlay = co_await get;
+    if (ct.IsCancellationRequested()) throw eng::async::OperationCanceled();
+    // No overlay in the game (the controller has said so): the rewards are given without it.
+    if (!overlay) co_return false;
+    overlay->Initialize(rewards);
+    auto shown = ShowPopupUntil(dynamic_cast<IPopup*>(overlay), true, PopupEvent::Hidden, ct);
+    co_await shown;
+    co_return true;
 }
 
 void RewardProcessHandler::Give(const std::vector<ReadyRewardInfo>& rewards, const std::string& source) {

@@ -7,7 +7,7 @@
 // amount is 0 (a reward with an empty payload is always kept; {"whole": true} cuts the amount to a
 // whole number first); the kept rewards shown in the reward overlay and given once it has hidden,
 // each reported as "reward" to the analytics. A showing that fails is one error line and the
-// rewards are given without it; until the overlay popup is in the game they are given without it.
+// rewards are given without it, as they are while the game has no overlay popup.
 #include <memory>
 #include <vector>
 

@@ -4,55 +4,12 @@
 
 #include "game/foundation/contracts/RewardBusData.h"
 #include "game/gui/input/TouchLocker.h"
-#include "game/ui/indicators/rewards/ProcessQueueElementsHandler.h"
 #include "tests/game/ui/indicators/rewards/RewardWorld.h"
 #include "tests/support/LogCapture.h"
 
 using namespace game;
 
-namespace {
-
-struct Processing : test::RewardWorld {
-    explicit Processing(std::string locationId = "location-1",
-                        std::shared_ptr<eng::MemoryStorage> shared = std::make_shared<eng::MemoryStorage>())
-        : RewardWorld(std::move(locationId), std::move(shared)) {
-        container.Bind<ProcessQueueElementsHandler>()
-            .As<eng::di::IInitializable, eng::rx::IDisposable>()
-            .AsSingle()
-            .WithArguments(&container);
-        handler = std::dynamic_pointer_cast<ProcessQueueElementsHandler>(
-            container.Resolve<eng::di::IInitializable>());
-        queue = container.Resolve<INotifiedElementsQueue>();
-        handler->Initialize();
-    }
-    ~Processing() { handler->Dispose(); }
-
-    std::shared_ptr<QueueElementWrapper> Put(std::shared_ptr<NotifiedElementQueueItem> item) {
-        auto entry = std::make_shared<QueueElementWrapper>(std::move(item));
-        queue->Put(entry);
-        return entry;
-    }
-    std::shared_ptr<QueueElementWrapper> PutReward(std::vector<RewardInfo> rewards,
-                                                   std::string source = "quests") {
-        auto item = std::make_shared<NotifiedRewardElementQueueItem>();
-        item->rewards = std::move(rewards);
-        item->source = std::move(source);
-        return Put(item);
-    }
-    // The reward_amount of each "reward" event sent, in order.
-    [[nodiscard]] std::vector<float> ReportedAmounts() const {
-        std::vector<float> amounts;
-        for (const auto& sent : analytics->sent)
-            if (sent.name == "reward")
-                amounts.push_back(std::get<float>(*sent.params->Find("reward_amount")));
-        return amounts;
-    }
-
-    std::shared_ptr<ProcessQueueElementsHandler> handler;
-    std::shared_ptr<INotifiedElementsQueue> queue;
-};
-
-} // namespace
+using Processing = test::QueueWorld;
 
 TEST(RewardProcessingTest, AGiveMessageLocksInputForASecondThenGivesAndReports) {
     Processing w;

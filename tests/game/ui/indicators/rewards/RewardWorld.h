@@ -1,7 +1,8 @@
 #pragma once
 // A location for the reward tests: the device storage, the gems, the entity world with resource
 // buffers added by hand, the buses, a recording analytics adapter and the location's container
-// with the reward services bound as the location installer binds them.
+// with the reward services bound as the location installer binds them; and a world that runs the
+// location's queue processing over it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,12 +14,15 @@
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/save/LocationSaveHandler.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
+#include "game/foundation/contracts/ILocationStarsProgress.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/events/EventBusesProvider.h"
+#include "game/gui/popups/IPopupsController.h"
 #include "game/services/analytics/IAnalyticsAdapter.h"
 #include "game/ui/indicators/rewards/ManufactureResourceRateProvider.h"
 #include "game/ui/indicators/rewards/NotifiedElementsQueue.h"
+#include "game/ui/indicators/rewards/ProcessQueueElementsHandler.h"
 #include "game/ui/indicators/rewards/RewardGiveHandler.h"
 #include "tests/support/SceneTestUtil.h"
 
@@ -98,6 +102,52 @@ struct RewardWorld {
     std::shared_ptr<LocationSaveHandler> saveHandler = std::make_shared<LocationSaveHandler>();
     std::shared_ptr<const LocationConfig> config;
     eng::di::Container container;
+};
+
+// The location's queue processing over the reward world, with the popups controller (and the stars)
+// the test gives, if any.
+struct QueueWorld : RewardWorld {
+    explicit QueueWorld(std::string locationId = "location-1",
+                        std::shared_ptr<eng::MemoryStorage> shared = std::make_shared<eng::MemoryStorage>(),
+                        std::shared_ptr<IPopupsController> popups = nullptr,
+                        std::shared_ptr<ILocationStarsProgress> stars = nullptr)
+        : RewardWorld(std::move(locationId), std::move(shared)) {
+        if (popups) container.BindInstance(popups).As<IPopupsController>();
+        if (stars) container.BindInstance(stars).As<ILocationStarsProgress>();
+        container.Bind<ProcessQueueElementsHandler>()
+            .As<eng::di::IInitializable, eng::rx::IDisposable>()
+            .AsSingle()
+            .WithArguments(&container);
+        handler = std::dynamic_pointer_cast<ProcessQueueElementsHandler>(
+            container.Resolve<eng::di::IInitializable>());
+        queue = container.Resolve<INotifiedElementsQueue>();
+        handler->Initialize();
+    }
+    ~QueueWorld() { handler->Dispose(); }
+
+    std::shared_ptr<QueueElementWrapper> Put(std::shared_ptr<NotifiedElementQueueItem> item) {
+        auto entry = std::make_shared<QueueElementWrapper>(std::move(item));
+        queue->Put(entry);
+        return entry;
+    }
+    std::shared_ptr<QueueElementWrapper> PutReward(std::vector<RewardInfo> rewards,
+                                                   std::string source = "quests") {
+        auto item = std::make_shared<NotifiedRewardElementQueueItem>();
+        item->rewards = std::move(rewards);
+        item->source = std::move(source);
+        return Put(item);
+    }
+    // The reward_amount of each "reward" event sent, in order.
+    [[nodiscard]] std::vector<float> ReportedAmounts() const {
+        std::vector<float> amounts;
+        for (const auto& sent : analytics->sent)
+            if (sent.name == "reward")
+                amounts.push_back(std::get<float>(*sent.params->Find("reward_amount")));
+        return amounts;
+    }
+
+    std::shared_ptr<ProcessQueueElementsHandler> handler;
+    std::shared_ptr<INotifiedElementsQueue> queue;
 };
 
 } // namespace game::test
