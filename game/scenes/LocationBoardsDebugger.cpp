@@ -39,6 +39,7 @@ eng::async::Task<> LocationBoardsDebugger::Open(std::shared_ptr<IBoardViewFactor
         generators->SetEnabled(false);
         generators->SetEnabled(true);
     }
+    if (eng::GameObject* image = self->boardImage.Get()) image->SetActive(true);
     if (eng::GameObject* button = self->generateButton.Get()) button->SetActive(true);
 }
 

@@ -36,6 +36,8 @@ public:
     eng::ObjectRef<BoardGeneratorProvider> generatorProvider;
     // Shown once a board is open.
     eng::ObjectRef<eng::GameObject> generateButton;
+    // The board image: hidden, so that taps reach the settlement, until a board is open.
+    eng::ObjectRef<eng::GameObject> boardImage;
 
 protected:
     void OnDestroy() override { _registration.Disconnect(); }

@@ -15,10 +15,8 @@ namespace game {
 namespace {
 
 const eng::Color GroundColour{0.91f, 0.95f, 0.97f, 1};
-const eng::Color TitleColour{0.13f, 0.2f, 0.3f, 1};
 const eng::Color PlotTitleColour{0.13f, 0.2f, 0.3f, 0.55f};
 constexpr int TitleSize = 30;
-constexpr int LevelSize = 26;
 
 eng::Image& Picture(eng::GameObject& object, const std::string& sprite) {
     eng::Image& image = UiBuilder::AddImage(object, eng::Color::White(), sprite);
@@ -48,11 +46,10 @@ void LocationPicture::Awake() {
         Picture(Place(place, "Scenery"), place.sprite);
     for (const LocationPicturePlace& place : layout->buildings) {
         eng::GameObject& object = Place(place, "Building");
-        eng::Image& picture = Picture(object, layout->plot);
+        Picture(object, layout->plot);
         eng::GameObject& title = UiBuilder::Rect(object, "Title", {-0.4f, -0.22f}, {1.4f, 0});
-        eng::GameObject& level = UiBuilder::Rect(object, "Level", {-0.4f, -0.4f}, {1.4f, -0.2f});
-        _buildings.push_back({&place, &picture, &UiBuilder::AddText(title, place.title, TitleSize, PlotTitleColour),
-                              &UiBuilder::AddText(level, "", LevelSize, TitleColour)});
+        UiBuilder::AddText(title, place.title, TitleSize, PlotTitleColour);
+        _buildings.push_back({&place, &object});
     }
     for (int i = 0; i < MaxColonistsShown; ++i) {
         LocationPicturePlace place = layout->colonists;
@@ -69,14 +66,10 @@ void LocationPicture::Awake() {
     _bear->SetActive(false);
 }
 
-void LocationPicture::ShowBuilding(BuildingView& view, bool built, int level) {
-    const int shown = built ? level : -1;
-    if (shown == view.shownLevel) return;
-    view.shownLevel = shown;
-    view.picture->SetSprite(built ? view.place->sprite : layout->plot);
-    view.title->SetColor(built ? TitleColour : PlotTitleColour);
-    // Levels count from 1 for the player.
-    view.level->SetText(built ? "Level " + std::to_string(level + 1) : std::string());
+void LocationPicture::ShowBuilding(BuildingView& view, bool built) {
+    // A built building is drawn by its own view (LocationBuildings).
+    if (view.plot->ActiveSelf() == !built) return;
+    view.plot->SetActive(!built);
 }
 
 void LocationPicture::LateUpdate() {
@@ -84,9 +77,7 @@ void LocationPicture::LateUpdate() {
     Contexts& contexts = _ecs->Contexts();
     for (BuildingView& view : _buildings) {
         const BuildingEntity* building = GetEntityWithKey(contexts.building, view.place->key);
-        const bool built = building && building->Is<Visible>();
-        const int level = building && building->Has<UpgradeLevelComponent>() ? building->Get<UpgradeLevelComponent>().Index : 0;
-        ShowBuilding(view, built, level);
+        ShowBuilding(view, building && building->Is<Visible>());
     }
     const size_t colonists = contexts.colonists.GetEntities().size();
     for (size_t i = 0; i < _colonists.size(); ++i)

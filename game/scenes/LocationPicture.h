@@ -1,9 +1,8 @@
 #pragma once
-// A stand-in picture of the location until its building views exist: the ground, the scenery, each
-// building of the location where the layout puts it (a built one as its picture with its title and
-// level, one not built yet as a plot with its title), and the colonists and the bear once the
-// location has them. It only reads the location's entities (a building's Visible flag and
-// UpgradeLevelComponent), so the real views replace it without touching anything else.
+// A stand-in picture of the location: the ground, the scenery, a plot with its title where each
+// building not built yet will stand (the built ones are drawn by their own views, LocationBuildings,
+// at the same places), and the colonists and the bear once the location has them. It only reads
+// the location's entities (a building's Visible flag).
 //
 // The layout is designer data, content/<location>/LocationPicture.json; points are the game
 // screen's (1080 x 1920, origin bottom-left):
@@ -69,14 +68,11 @@ protected:
 private:
     struct BuildingView {
         const LocationPicturePlace* place;
-        eng::Image* picture;
-        eng::Text* title;
-        eng::Text* level;
-        int shownLevel = -2; // -1: shown as a plot
+        eng::GameObject* plot;
     };
 
     eng::GameObject& Place(const LocationPicturePlace& place, const std::string& name);
-    void ShowBuilding(BuildingView& view, bool built, int level);
+    void ShowBuilding(BuildingView& view, bool built);
 
     std::shared_ptr<IEcsContext> _ecs;
     std::vector<BuildingView> _buildings;

@@ -35,6 +35,7 @@
 #include "game/meta/installers/TaskInstaller.h"
 #include "game/scenes/Game.h"
 #include "game/scenes/LocationBoardsDebugger.h"
+#include "game/scenes/LocationBuildings.h"
 #include "game/scenes/LocationPicture.h"
 #include "game/scenes/LocationTools.h"
 #include "game/scenes/UiBuilder.h"
@@ -135,7 +136,9 @@ void BuildBoardPanel(eng::Scene& scene) {
     debugger.boardProvider = &link;
     debugger.generatorProvider = &generators;
     debugger.generateButton = &generateObject;
+    debugger.boardImage = &boardObject;
     generateObject.SetActive(false);
+    boardObject.SetActive(false);
 }
 
 // The settlement: its start-up from configuration, the links between the scene and the entity
@@ -180,10 +183,14 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     context.AddInstaller(board);
     context.AddInstaller(root.AddComponent<TaskInstaller>());
 
-    // The location drawn until its building views exist; the board panel opens over it.
+    // The location drawn under its buildings; the buildings where its layout places them; the
+    // board panel opens over both.
     eng::GameObject& picture = UiBuilder::CanvasRoot(scene, "LocationPicture", LocationPicture::SortingOrder);
-    picture.AddComponent<LocationPicture>().layout =
+    auto pictureLayout =
         ConfigLoader::Load<LocationPictureLayout>(assets, std::string(locationId) + "/LocationPicture");
+    picture.AddComponent<LocationPicture>().layout = pictureLayout;
+    LocationBuildings::Build(scene, pictureLayout ? &pictureLayout->buildings : nullptr,
+                             config.locationConfig ? config.locationConfig->BuildingConfig() : nullptr);
     BuildBoardPanel(scene);
     // Sound, the flying camera and the feature switcher sit in the location scene: the mixers and
     // the camera they act on are the location's. The sound switches they follow live on the

@@ -32,6 +32,7 @@
 #include "game/foundation/contracts/DeltaTimeProvider.h"
 #include "game/foundation/contracts/EnergyProvider.h"
 #include "game/foundation/contracts/FurnaceModeProvider.h"
+#include "game/foundation/contracts/ReadyToProcessManufactures.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/contracts/LocationTimeService.h"
 #include "game/foundation/contracts/StatusesContainer.h"
@@ -148,6 +149,7 @@ public:
     std::shared_ptr<const StatusesContainer> statuses = std::make_shared<StatusesContainer>();
     std::shared_ptr<LocationTimeService> time = std::make_shared<LocationTimeService>();
     std::shared_ptr<CompleteManufactureEventHandler> completions = std::make_shared<CompleteManufactureEventHandler>();
+    std::shared_ptr<ReadyToProcessManufactures> readyManufactures = std::make_shared<ReadyToProcessManufactures>();
     std::shared_ptr<const LocationConfig> config;
     eng::di::Container container;
     std::shared_ptr<EcsContext> ecs = ComposeLocation();
@@ -169,6 +171,7 @@ private:
         // What the ECS installer binds, in its order.
         container.Bind<DeltaTimeProvider>().As<IDeltaTimeProvider, IDeterminatedDeltaTimeProvider>().AsSingle();
         container.Bind<FurnaceModeProvider>().As<IFurnaceModeProvider>().AsSingle();
+        container.BindInstance(readyManufactures).As<IReadyToProcessManufactures>();
         container.Bind<EcsContext>()
             .As<IEcsContext, eng::di::IInitializable, eng::rx::IDisposable>()
             .AsSingle()

@@ -17,6 +17,7 @@
 #include "game/ecs/systems/manufacture/ManufactureCycleSystems.h"
 #include "game/ecs/systems/manufacture/ManufactureProcessorSystems.h"
 #include "game/ecs/systems/manufacture/ResourceProductionCalculationSystem.h"
+#include "game/ecs/systems/manufactureview/ManufactureViewSystems.h"
 #include "game/ecs/systems/requests/AssignColonistByBedSystem.h"
 #include "game/ecs/systems/requests/AssignColonistByManufactureSystem.h"
 #include "game/ecs/systems/requests/BuildingUpgradeSystem.h"
@@ -147,9 +148,12 @@ ManufactureFeatures::ManufactureFeatures(Contexts& contexts, eng::di::Container*
     Add(std::make_unique<ResourceProductionCalculationSystem>(contexts));
 }
 
-ManufactureViewFeature::ManufactureViewFeature([[maybe_unused]] Contexts& contexts,
-                                               eng::di::Container* container, std::string name)
-    : DiFeature(container, std::move(name)) {}
+ManufactureViewFeature::ManufactureViewFeature(Contexts& contexts, eng::di::Container* container,
+                                               std::string name)
+    : DiFeature(container, std::move(name)) {
+    Add(std::make_unique<SendVisibleManufactureEventSystem>(contexts));
+    Add(std::make_unique<AffectViewVisibleSystem>(contexts));
+}
 
 ElementsVisibilityFeature::ElementsVisibilityFeature(Contexts& contexts,
                                                      eng::di::Container* container, std::string name)

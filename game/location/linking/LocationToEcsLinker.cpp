@@ -8,6 +8,8 @@
 #include "game/foundation/contracts/LocationSceneContracts.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/ecs/indices/ContextsExtensions.h"
+#include "game/foundation/contracts/GetEatPositionHandler.h"
+#include "game/location/buildings/LocationBuildingHandler.h"
 #include "game/location/linking/LocationLightsProvider.h"
 #include "game/location/linking/LocationLinksProvider.h"
 #include "game/location/linking/ViewProviders.h"
@@ -15,9 +17,11 @@
 namespace game {
 
 void LocationToEcsLinker::Construct(std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
-                                    std::shared_ptr<IEcsContext> ecsContext) {
+                                    std::shared_ptr<IEcsContext> ecsContext,
+                                    std::shared_ptr<ITemperatureProvider> temperatureProvider) {
     _locationSaveHandler = std::move(locationSaveHandler);
     _ecsContext = std::move(ecsContext);
+    _temperatureProvider = std::move(temperatureProvider);
 }
 
 void LocationToEcsLinker::Start() {
@@ -40,6 +44,7 @@ eng::async::Task<> LocationToEcsLinker::Run(eng::async::CancellationToken token)
 void LocationToEcsLinker::Initialize(LocationEntity& locationEntity) {
     locationEntity.Replace<::game::LocationLightsProvider>(
         NotOwned<ILocationLightsProvider>(locationLightsProvider.Get()));
+    if (_temperatureProvider) locationEntity.Replace<TemperatureLink>(_temperatureProvider);
 }
 
 void LocationToEcsLinker::Link() {
@@ -65,8 +70,16 @@ void LocationToEcsLinker::Link() {
             building->Replace<BuildingViewComponent>(NotOwned(view));
         if (auto* schedule = object.GetComponent<ILocationManufactureScheduleHandler>())
             building->Replace<ManufactureScheduleHandlerComponent>(NotOwned(schedule));
-        // The building handler's level, eat-position, power and queue handlers join here once the
-        // location's building handlers exist (LocationBuildingHandler).
+        const auto* handler = object.GetComponent<LocationBuildingHandler>();
+        if (!handler) continue;
+        if (auto* level = handler->GetHandler<IUpgradeLevelHandler>())
+            building->Replace<LevelHandlerComponent>(NotOwned(level));
+        if (auto* eat = handler->GetHandler<GetEatPositionHandler>())
+            building->Replace<EatTakePositionComponent>(eat->Position());
+        if (auto* power = handler->GetHandler<IECSLocationBuildingPowerHandler>())
+            building->Replace<BuildingPowerHandlerComponent>(NotOwned(power));
+        if (auto* queue = handler->GetHandler<ILocationQueueProvider>())
+            building->Replace<BuildingQueueComponent>(NotOwned(queue));
     }
     for (const auto& [key, identifier] : identifiers) {
         BedEntity* bed = GetEntityWithKey(contexts.bed, key);

@@ -7,6 +7,8 @@
 
 #include "engine/async/Task.h"
 #include "engine/di/Deps.h"
+#include "engine/di/DepsWithOptional.h"
+#include "game/foundation/contracts/LocationServiceContracts.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/ecs/context/IEcsContext.h"
@@ -31,10 +33,15 @@ public:
     // The linking runs only when set.
     bool TEMP_autoLink = false;
 
-    using InjectMethod = eng::di::Deps<ILocationSaveHandler, IEcsContext>;
-    void Construct(std::shared_ptr<ILocationSaveHandler> locationSaveHandler, std::shared_ptr<IEcsContext> ecsContext);
+    using InjectMethod =
+        eng::di::DepsWithOptional<eng::di::Deps<ILocationSaveHandler, IEcsContext>, ITemperatureProvider>;
+    // The temperature provider, when the location has one, receives the location's whole-degree
+    // temperature from the linking on.
+    void Construct(std::shared_ptr<ILocationSaveHandler> locationSaveHandler, std::shared_ptr<IEcsContext> ecsContext,
+                   std::shared_ptr<ITemperatureProvider> temperatureProvider = nullptr);
 
-    // Hands the scene's lights to the location entity (the first step of the linking).
+    // Hands the scene's lights and the temperature provider to the location entity (the first
+    // step of the linking).
     void Initialize(LocationEntity& locationEntity);
     // Attaches the identified scene objects' views and handlers to their entities.
     void Link();
@@ -47,6 +54,7 @@ private:
 
     std::shared_ptr<ILocationSaveHandler> _locationSaveHandler;
     std::shared_ptr<IEcsContext> _ecsContext;
+    std::shared_ptr<ITemperatureProvider> _temperatureProvider;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "game/ecs/context/EcsContext.h"
 #include "game/foundation/contracts/DeltaTimeProvider.h"
 #include "game/foundation/contracts/FurnaceModeProvider.h"
+#include "game/foundation/contracts/ReadyToProcessManufactures.h"
 #include "game/foundation/events/UiInputBus.h"
 
 namespace game {
@@ -12,7 +13,7 @@ void ECSInstaller::InstallBindings(eng::di::Container& container) {
     UiInputBus::Initialize(*container.Resolve<IEventBusesProvider>());
     container.Bind<DeltaTimeProvider>().As<IDeltaTimeProvider, IDeterminatedDeltaTimeProvider>().AsSingle();
     container.Bind<FurnaceModeProvider>().As<IFurnaceModeProvider>().AsSingle();
-    // ReadyToProcessManufactures joins here with the manufacture indicators.
+    container.Bind<ReadyToProcessManufactures>().As<IReadyToProcessManufactures>().AsSingle();
     container.Bind<EcsContext>()
         .As<IEcsContext, eng::di::IInitializable, eng::rx::IDisposable>()
         .AsSingle()

@@ -8,6 +8,10 @@
 #include "game/foundation/contracts/LocationCameraType.h"
 #include "game/foundation/contracts/LocationTimeService.h"
 #include "game/gui/cameras/ICameraProvider.h"
+#include "game/location/buildings/ActualFurnaceResourceCalculator.h"
+#include "game/location/buildings/DeltaBuildingLevelCalculator.h"
+#include "game/location/buildings/ManufactureWorkstationTransformProvider.h"
+#include "game/location/buildings/TemperatureService.h"
 #include "game/location/linking/LocationLinksProvider.h"
 #include "game/location/schedule/MainScheduleService.h"
 #include "game/meta/allowance/AllowedToHasOrdersListProvider.h"
@@ -44,9 +48,12 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
     // context switch controller join with the HUD and the camera states.
     if (locationLinksProvider) container.BindInstance(*locationLinksProvider).As<ILocationLinksProvider>();
     container.Bind<MainScheduleService>().As<IMainScheduleService, eng::rx::IDisposable>().AsSingle();
-    // ResourceProcessorsProvider,
-    // ManufactureWorkstationTransformProvider, DeltaBuildingLevelCalculator,
-    // ActualFurnaceResourceCalculator, OfflineRewardCalculateService, ShowOfflineRewardsHandler and
+    // The location's temperature in whole degrees; the linking attaches it to the location entity.
+    container.Bind<TemperatureService>().As<ITemperatureService, ITemperatureProvider>().AsSingle();
+    container.Bind<ManufactureWorkstationTransformProvider>().As<IManufactureWorkstationTransformProvider>().AsSingle();
+    container.Bind<DeltaBuildingLevelCalculator>().As<IDeltaBuildingLevelCalculator>().AsSingle();
+    container.Bind<ActualFurnaceResourceCalculator>().As<IActualFurnaceResourceCalculator>().AsSingle();
+    // ResourceProcessorsProvider, OfflineRewardCalculateService, ShowOfflineRewardsHandler and
     // GivePowerByOrderHandler join with the location and HUD subsystems.
     container.Bind<ManufactureResourceRateProvider>().As<IResourceRateProvider>().AsSingle();
     container.Bind<RewardGiveHandler>()

@@ -1,0 +1,33 @@
+#pragma once
+// The location's buildings in its scene: one object per building of the layout, where the layout
+// places it, identified by the building's key and carrying the building's handlers (tap, level,
+// power, furnace controls) and its view (shown while the building is built: its picture, title and
+// level), with one workplace object per manufacture of the building (the furnace's with its fire).
+//
+// The places come from the location's picture layout (content/<location>/LocationPicture.json,
+// its "buildings"), which draws a plot where a building is not built yet.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/scenes/LocationPicture.h"
+
+namespace eng {
+class GameObject;
+class Scene;
+} // namespace eng
+
+namespace game {
+
+class BuildingsConfig;
+
+struct LocationBuildings {
+    static constexpr int SortingOrder = 1; // over the ground, under every interface of the location
+
+    // The canvas of the buildings, with one building object per place; nothing but the canvas
+    // without places.
+    static eng::GameObject& Build(eng::Scene& scene, const std::vector<LocationPicturePlace>* places,
+                                  const BuildingsConfig* buildings);
+};
+
+} // namespace game
