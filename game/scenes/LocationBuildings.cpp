@@ -59,7 +59,8 @@ std::vector<std::string> Workplaces(const BuildingsConfig* buildings, const std:
     return keys;
 }
 
-// A workplace along the building's foot: shown (a small worker) while its manufacture is available.
+// A workplace along the foot of a built building: shown (a small worker) while its manufacture is
+// available.
 eng::GameObject& BuildWorkplace(eng::GameObject& built, const std::string& key, int index, int count,
                                 eng::GameObject*& worker) {
     const float x = (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
@@ -138,7 +139,7 @@ void BuildBuilding(eng::GameObject& canvas, const LocationPicturePlace& place, c
     const std::vector<std::string> workplaces = Workplaces(buildings, place.key, furnace);
     for (size_t i = 0; i < workplaces.size(); ++i) {
         eng::GameObject* worker = nullptr;
-        eng::GameObject& workplace = BuildWorkplace(building, workplaces[i], static_cast<int>(i),
+        eng::GameObject& workplace = BuildWorkplace(built, workplaces[i], static_cast<int>(i),
                                                     static_cast<int>(workplaces.size()), worker);
         if (furnace) {
             BuildFurnaceWorkplace(workplace, *worker, building, key);
