@@ -59,7 +59,8 @@ TEST(BootstrapTest, FirstLaunchWaitsForThePrivacyAcceptanceThenLoadsTheLocation)
     EXPECT_EQ(f.scenes.GetSceneByName("Location-1"), nullptr);
     EXPECT_FALSE(Sent(f, "application_launch"));
 
-    popup->closeButton->Click();
+    Button::SetLastClickTime(Button::NeverClicked);
+    popup->closeButton->ProcessClick();
     EXPECT_EQ(f.storage->GetInt(TB::PrivacyKey, 0), 1);
     f.memory->SimulateCrash();  // the acceptance was flushed at once
     EXPECT_EQ(f.storage->GetInt(TB::PrivacyKey, 0), 1);

@@ -24,7 +24,7 @@ eng::async::Task<> PrivacyPopupController::AfterShow(bool isImmediately) {
     co_await base;
     if (closeButton)
         closeButton->OnClick()
-            .Subscribe([this](const eng::rx::Unit&) { eng::async::Forget(Hide(false)); })
+            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
             .AddTo(_disposable);
 }
 
