@@ -28,6 +28,12 @@ struct State {
     int width = 1080;
     int height = 1920;
     std::vector<std::string> urls;
+    int renderWidth = 0; // 0: the screen's size
+    int renderHeight = 0;
+    int targetFrameRate = -1;
+    int vSyncCount = 0;
+    Device::Orientation orientation = Device::Orientation::Portrait;
+    int sleepTimeout = Device::SystemSetting;
 };
 
 State& Get() {
@@ -45,6 +51,20 @@ void Device::SetScreenSize(int width, int height) {
     Get().width = width;
     Get().height = height;
 }
+int Device::RenderingWidth() { return Get().renderWidth > 0 ? Get().renderWidth : Get().width; }
+int Device::RenderingHeight() { return Get().renderHeight > 0 ? Get().renderHeight : Get().height; }
+void Device::SetRenderingResolution(int width, int height) {
+    Get().renderWidth = width;
+    Get().renderHeight = height;
+}
+int Device::TargetFrameRate() { return Get().targetFrameRate; }
+void Device::SetTargetFrameRate(int framesPerSecond) { Get().targetFrameRate = framesPerSecond; }
+int Device::VSyncCount() { return Get().vSyncCount; }
+void Device::SetVSyncCount(int count) { Get().vSyncCount = count; }
+Device::Orientation Device::ScreenOrientation() { return Get().orientation; }
+void Device::SetScreenOrientation(Orientation orientation) { Get().orientation = orientation; }
+int Device::SleepTimeout() { return Get().sleepTimeout; }
+void Device::SetSleepTimeout(int value) { Get().sleepTimeout = value; }
 void Device::OpenUrl(const std::string& url) {
     Log::Info("open url {0}", url);
     Get().urls.push_back(url);

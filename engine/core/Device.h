@@ -16,6 +16,27 @@ public:
     [[nodiscard]] static int ScreenHeight();
     static void SetScreenSize(int width, int height);
 
+    // The size the game renders at before the engine scales it to the screen; the screen's own
+    // size until set.
+    [[nodiscard]] static int RenderingWidth();
+    [[nodiscard]] static int RenderingHeight();
+    static void SetRenderingResolution(int width, int height);
+
+    // Frame pacing and the screen's behaviour, as the set-up components leave them. A target frame
+    // rate of -1 means the platform's default.
+    [[nodiscard]] static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+    [[nodiscard]] static int VSyncCount();
+    static void SetVSyncCount(int count);
+    enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+    [[nodiscard]] static Orientation ScreenOrientation();
+    static void SetScreenOrientation(Orientation orientation);
+    // Seconds before the screen dims; NeverSleep or SystemSetting.
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+    [[nodiscard]] static int SleepTimeout();
+    static void SetSleepTimeout(int value);
+
     // Opens a link in the device's browser; headless runs only record it.
     static void OpenUrl(const std::string& url);
     [[nodiscard]] static const std::vector<std::string>& OpenedUrls();

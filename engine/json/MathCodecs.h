@@ -1,5 +1,5 @@
 #pragma once
-// Vectors as {"x","y","z"} and quaternions as {"x","y","z","w"}.
+// Vectors as {"x","y","z"}, quaternions as {"x","y","z","w"} and colours as {"r","g","b","a"}.
 #include <tuple>
 
 #include "engine/core/Math.h"
@@ -17,6 +17,12 @@ template <>
 struct Codec<Quaternion> {
     static constexpr auto Fields = std::make_tuple(Field("x", &Quaternion::x), Field("y", &Quaternion::y),
                                                    Field("z", &Quaternion::z), Field("w", &Quaternion::w));
+};
+
+template <>
+struct Codec<Color> {
+    static constexpr auto Fields = std::make_tuple(Field("r", &Color::r), Field("g", &Color::g),
+                                                   Field("b", &Color::b), Field("a", &Color::a));
 };
 
 } // namespace eng::json
