@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/board/view/RendererTextureProvider.h"
 #include "game/board/wiring/BaseBoardLinkProvider.h"
-#include "game/board/wiring/BoardGenerateButton.h"
+#include "game/board/generators/GeneratorButton.h"
 #include "game/board/wiring/BoardGeneratorProvider.h"
 #include "game/board/wiring/BoardInputAdapter.h"
 #include "game/board/wiring/BoardInstaller.h"
@@ -26,7 +26,12 @@
 #include "game/foundation/installers/ConfigsInstaller.h"
 #include "game/foundation/installers/LocationDataInstaller.h"
 #include "game/foundation/installers/PopupsListenerInstaller.h"
+#include "game/foundation/ui/MainUiExtensions.h"
+#include "game/gui/helpers/MainUiCanvasGroupTarget.h"
+#include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/gui/input/InputEventSystemLocker.h"
+#include "game/gui/setup/SetupComponents.h"
+#include "game/gui/style/UiStyleVisualizer.h"
 #include "game/gui/ui/Button.h"
 #include "game/location/linking/LocationLightsProvider.h"
 #include "game/location/linking/LocationLinksProvider.h"
@@ -53,6 +58,15 @@ constexpr const char* RewardIconsAddress = "common/RewardIconsProvider";
 constexpr const char* StatusesAddress = "common/StatusesContainer";
 const eng::Color OverlayColour{0.08f, 0.11f, 0.16f, 1};
 const eng::Color GenerateColour{0.3f, 0.6f, 0.35f, 1};
+
+constexpr const char* BoardRawImageKey = "board-raw-image";
+
+// Registers the object under key for the code that finds scene objects by key.
+void Identify(eng::GameObject& object, const char* key) {
+    auto& identifier = object.AddComponent<InstanceKeyProvider>();
+    identifier.key = key;
+    identifier.staticIdentify = true;
+}
 
 // The privacy popup's template as a root of the bootstrap scene; null when its layout is faulty
 // (the error line names the file).
@@ -96,6 +110,12 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
 
     PrivacyPopupController* popup = BuildPrivacyPopup(assets, scene);
 
+    // The device's set-up: frame pacing and screen (both leave at once) and the render resolution.
+    eng::GameObject& setup = scene.CreateRoot("DeviceSetup");
+    setup.CreateChild("FrameRate").AddComponent<FrameRateInstaller>();
+    setup.CreateChild("Orientation").AddComponent<ScreenOrientationInstaller>();
+    setup.AddComponent<ScreenResolutionHack>();
+
     eng::GameObject& tbObject = scene.CreateRoot("TB");
     auto& tb = tbObject.AddComponent<TB>();
     tb.context = &context;
@@ -110,10 +130,12 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
 // with a generate button below it.
 void BuildBoardPanel(eng::Scene& scene) {
     eng::GameObject& canvasObject = UiBuilder::CanvasRoot(scene, "BoardCanvas", 100);
+    Identify(canvasObject, MainUiExtensions::LocationUiHandlerKey);
     auto& link = canvasObject.AddComponent<ActualBoardProvider>();
     auto& texture = canvasObject.AddComponent<MergeRendererTextureProvider>();
     eng::GameObject& boardObject = UiBuilder::Rect(canvasObject, "Board", {0, 0.2f}, {1, 0.8f});
     auto& image = boardObject.AddComponent<eng::RawImage>();
+    Identify(boardObject, BoardRawImageKey);
     auto& adapter = boardObject.AddComponent<BoardInputAdapter>();
     adapter.boardProvider = &link;
     adapter.renderRectTransform = boardObject.GetComponent<eng::RectTransform>();
@@ -124,13 +146,9 @@ void BuildBoardPanel(eng::Scene& scene) {
     generators.boardLinkProvider = &link;
     eng::GameObject& generateObject = UiBuilder::Rect(canvasObject, "Generate", {0.3f, 0.08f}, {0.7f, 0.16f});
     UiBuilder::AddImage(generateObject, GenerateColour);
-    auto& generate = generateObject.AddComponent<BoardGenerateButton>();
-    generate.generatorProvider = &generators;
-    generate.boardProvider = &link;
     eng::GameObject& label = UiBuilder::Rect(generateObject, "Label");
-    eng::Text& labelText = UiBuilder::AddText(label, "Generate", 36);
-    labelText.SetRaycastTarget(false);
-    generate.label = &labelText;
+    UiBuilder::AddText(label, "Generate", 36).SetRaycastTarget(false);
+    GeneratorButton::Build(generateObject, generators);
 
     auto& debugger = scene.CreateRoot("BoardsDebugger").AddComponent<LocationBoardsDebugger>();
     debugger.boardProvider = &link;
@@ -206,6 +224,8 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
 }
 
 void RegisterScenes(Game& game) {
+    UiStyleVisualizer::UseResources(game.Environment().assets);
+    MainUiExtensions::Switch().SetTarget(std::make_shared<MainUiCanvasGroupTarget>());
     BoardTemplates::Register(*game.Environment().assets);
     PrivacyPopupTemplate::Register(*game.Environment().assets);
     eng::SceneRegistry::Register(Game::BootstrapSceneName,
@@ -215,6 +235,8 @@ void RegisterScenes(Game& game) {
 }
 
 void UnregisterScenes() {
+    UiStyleVisualizer::UseResources(nullptr);
+    MainUiExtensions::Switch().SetTarget(nullptr);
     eng::SceneRegistry::Unregister(Game::BootstrapSceneName);
     eng::SceneRegistry::Unregister("Location-1");
 }

@@ -19,7 +19,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/model/ZelInstaller.h"
-#include "game/board/wiring/BoardGenerateButton.h"
+#include "game/board/generators/GeneratorButton.h"
 #include "game/board/wiring/BoardGeneratorProvider.h"
 #include "game/board/wiring/BoardInputAdapter.h"
 #include "game/board/wiring/BoardInstaller.h"
@@ -185,10 +185,8 @@ void BuildSandbox(eng::Scene& scene, const std::shared_ptr<eng::KeyValueStorage>
 
     eng::GameObject& buttonObject = CentredRect(canvasObject, "Generate");
     buttonObject.AddComponent<eng::Image>().SetColor(ButtonColour);
-    auto& button = buttonObject.AddComponent<BoardGenerateButton>();
-    button.generatorProvider = &generators;
-    button.boardProvider = &link;
-    button.label = &ButtonLabel(buttonObject, "Generate", 40);
+    GeneratorButton::Build(buttonObject, generators);
+    ButtonLabel(buttonObject, "Generate", 40);
 
     auto& layout = canvasObject.AddComponent<SandboxLayout>();
     layout.board = boardObject.GetComponent<eng::RectTransform>();

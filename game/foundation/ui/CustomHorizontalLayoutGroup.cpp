@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+
 namespace game {
 
 CustomHorizontalLayoutGroup::Inputs
@@ -25,6 +29,71 @@ CustomHorizontalLayoutGroup::CalculateLayoutInputHorizontal(const std::vector<Ch
     inputs.preferredWidth += largestPreferred + spacing * static_cast<float>(active - 1);
     inputs.flexibleWidth = largestFlexible;
     return inputs;
+}
+
+std::vector<CustomHorizontalLayoutGroup::Child> CustomHorizontalLayoutGroup::LayoutChildren() const {
+    std::vector<Child> children;
+    for (eng::GameObject* object : gameObject().Children()) {
+        auto* rect = object->GetComponent<eng::RectTransform>();
+        const auto* element = object->GetComponent<eng::LayoutElement>();
+        if (!rect || (element && element->IsActiveAndEnabled() && element->IgnoreLayout())) continue;
+        const bool useElement = element && element->IsActiveAndEnabled();
+        ChildWidths widths;
+        widths.active = object->ActiveInHierarchy();
+        widths.minWidth = useElement && element->MinWidth() >= 0 ? element->MinWidth() : 0;
+        widths.preferredWidth = useElement && element->PreferredWidth() >= 0 ? element->PreferredWidth()
+                                                                              : rect->Size().x;
+        widths.flexibleWidth = useElement && element->FlexibleWidth() >= 0 ? element->FlexibleWidth() : 0;
+        if (childForceExpandWidth) widths.flexibleWidth = std::max(widths.flexibleWidth, 1.0f);
+        children.push_back({rect, widths});
+    }
+    return children;
+}
+
+CustomHorizontalLayoutGroup::Inputs CustomHorizontalLayoutGroup::CalculateLayoutInputHorizontal() const {
+    std::vector<ChildWidths> widths;
+    for (const Child& child : LayoutChildren())
+        widths.push_back(child.widths);
+    return CalculateLayoutInputHorizontal(widths);
+}
+
+void CustomHorizontalLayoutGroup::SetLayoutHorizontal() {
+    auto* own = GetComponent<eng::RectTransform>();
+    if (!own) return;
+    std::vector<Child> children = LayoutChildren();
+    std::erase_if(children, [](const Child& c) { return !c.widths.active; });
+    if (children.empty()) return;
+
+    std::vector<float> sizes;
+    float used = spacing * static_cast<float>(children.size() - 1);
+    float flexible = 0;
+    for (const Child& child : children) {
+        const float size = childControlWidth ? std::max(child.widths.preferredWidth, child.widths.minWidth)
+                                             : child.rect->Size().x;
+        sizes.push_back(size);
+        used += size;
+        flexible += child.widths.flexibleWidth;
+    }
+    float room = own->Size().x - paddingLeft - paddingRight - used;
+    if (childControlWidth && room > 0 && flexible > 0) {
+        for (size_t i = 0; i < children.size(); ++i)
+            sizes[i] += room * children[i].widths.flexibleWidth / flexible;
+        room = 0;
+    }
+    const float shift = room <= 0 ? 0 : childAlignment == Alignment::Center ? room / 2
+                                    : childAlignment == Alignment::Right   ? room
+                                                                            : 0;
+    float x = paddingLeft + shift;
+    for (size_t i = 0; i < children.size(); ++i) {
+        eng::RectTransform& rect = *children[i].rect;
+        // Anchored to the row's left edge along x; y is the child's own.
+        rect.SetAnchorMin({0, rect.AnchorMin().y});
+        rect.SetAnchorMax({0, rect.AnchorMax().y});
+        if (childControlWidth) rect.SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, sizes[i]);
+        const float width = childControlWidth ? sizes[i] : rect.Size().x;
+        rect.SetAnchoredPosition({x + width * rect.Pivot().x, rect.AnchoredPosition().y});
+        x += width + spacing;
+    }
 }
 
 } // namespace game

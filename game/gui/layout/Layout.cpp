@@ -14,7 +14,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/ui/CustomHorizontalLayoutGroup.h"
+#include "game/gui/style/GraphicColorAppliers.h"
 #include "game/gui/ui/Button.h"
+#include "game/gui/visual/UITweens.h"
+#include "game/gui/visual/VisualController.h"
 
 namespace game {
 
@@ -44,6 +48,14 @@ constexpr std::array<std::pair<const char*, eng::RenderMode>, 3> RenderModes{{
     {"world", eng::RenderMode::WorldSpace},
 }};
 
+constexpr std::array<std::pair<const char*, ColorUiPaletteType>, 3> PaletteTypes{{
+    {"Green", ColorUiPaletteType::Green},
+    {"Yellow", ColorUiPaletteType::Yellow},
+    {"Purple", ColorUiPaletteType::Purple},
+}};
+
+constexpr std::array<std::pair<const char*, int>, 3> RowAlignments{{{"Left", 0}, {"Center", 1}, {"Right", 2}}};
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -66,6 +78,15 @@ public:
             if (std::find(known.begin(), known.end(), key) == known.end())
                 Fail(key, "not a member of the layout format (see game/gui/layout/Layout.h)");
         }
+    }
+
+    // The members of an object member, in file order.
+    [[nodiscard]] std::vector<std::pair<std::string, const Json*>> Items() const {
+        if (!_json.is_object()) Fail("", "expected an object");
+        std::vector<std::pair<std::string, const Json*>> items;
+        for (const auto& [key, value] : _json.items())
+            items.emplace_back(key, &value);
+        return items;
     }
 
     [[nodiscard]] const Json* Member(const char* key) const {
@@ -157,10 +178,32 @@ private:
     std::string _path;
 };
 
+// A visual controller fading the object's canvas group, one opacity strategy per state.
+void BuildVisualStates(eng::GameObject& root, const LayoutNode::VisualStatesData& data) {
+    auto& group = root.GetOrAddComponent<eng::CanvasGroup>();
+    auto& controller = root.AddComponent<VisualController>();
+    for (const auto& [state, delay] : data.delays)
+        controller.delays.push_back({state, delay});
+    if (data.opacity.empty()) return;
+    auto& fade = root.AddComponent<OpacityUITween>();
+    fade.canvasGroup = &group;
+    for (const LayoutNode::FadeData& f : data.opacity) {
+        auto settings = std::make_shared<OpacityUiTweenSettings>();
+        settings->value = f.value;
+        settings->duration = f.duration;
+        settings->delay = f.delay;
+        auto& strategy = root.AddComponent<OpacityUITweenStrategy>();
+        strategy.key = f.state;
+        strategy._settings = std::move(settings);
+    }
+    controller.tweeners.push_back(&fade);
+}
+
 LayoutNode ReadNode(const Reader& r, bool isRoot) {
     LayoutNode node;
     r.CheckAllKnown(
-        {"name", "active", "layer", "rect", "canvas", "canvasGroup", "image", "text", "button", "children"});
+        {"name", "active", "layer", "rect", "canvas", "canvasGroup", "image", "text", "button", "palette",
+         "visualStates", "horizontalLayout", "children"});
     r.String("name", node.name);
     if (!isRoot && node.name.empty()) r.Fail("name", "every child needs a name");
     r.Bool("active", node.active);
@@ -213,8 +256,50 @@ LayoutNode ReadNode(const Reader& r, bool isRoot) {
         t->Bool("raycastTarget", text.raycastTarget);
     }
     if (auto b = r.Object("button")) {
-        b->CheckAllKnown({"interactable"});
-        b->Bool("interactable", node.button.emplace().interactable);
+        b->CheckAllKnown({"interactable", "scaleOnClick", "disableByDragLogic", "maxSwipeDistance"});
+        LayoutNode::ButtonData& button = node.button.emplace();
+        b->Bool("interactable", button.interactable);
+        b->Bool("scaleOnClick", button.scaleOnClick);
+        b->Bool("disableByDragLogic", button.disableByDragLogic);
+        b->Float("maxSwipeDistance", button.maxSwipeDistance);
+    }
+    if (r.Member("palette")) {
+        if (!node.image) r.Fail("palette", "a palette colour paints the object's image: it needs one");
+        ColorUiPaletteType type = ColorUiPaletteType::None;
+        r.Name("palette", PaletteTypes, type);
+        node.palette = static_cast<int>(type);
+    }
+    if (auto v = r.Object("visualStates")) {
+        v->CheckAllKnown({"opacity", "delays"});
+        LayoutNode::VisualStatesData& states = node.visualStates.emplace();
+        if (auto fades = v->Object("opacity")) {
+            for (const auto& [state, value] : fades->Items()) {
+                auto fade = fades->Object(state.c_str());
+                fade->CheckAllKnown({"value", "duration", "delay"});
+                LayoutNode::FadeData& data = states.opacity.emplace_back();
+                data.state = state;
+                fade->Float("value", data.value);
+                fade->Float("duration", data.duration);
+                fade->Float("delay", data.delay);
+            }
+        }
+        if (auto delays = v->Object("delays"))
+            for (const auto& [state, value] : delays->Items()) {
+                float delay = 0;
+                delays->Float(state.c_str(), delay);
+                states.delays.emplace_back(state, delay);
+            }
+    }
+    if (auto h = r.Object("horizontalLayout")) {
+        h->CheckAllKnown({"spacing", "paddingLeft", "paddingRight", "childAlignment", "childControlWidth",
+                          "childForceExpandWidth"});
+        LayoutNode::HorizontalLayoutData& row = node.horizontalLayout.emplace();
+        h->Float("spacing", row.spacing);
+        h->Float("paddingLeft", row.paddingLeft);
+        h->Float("paddingRight", row.paddingRight);
+        h->Name("childAlignment", RowAlignments, row.childAlignment);
+        h->Bool("childControlWidth", row.childControlWidth);
+        h->Bool("childForceExpandWidth", row.childForceExpandWidth);
     }
     if (const Json* children = r.Member("children")) {
         if (!children->is_array()) r.Fail("children", "expected a list of objects");
@@ -289,7 +374,24 @@ void Build(eng::GameObject& root, const LayoutNode& node) {
         text.SetRichText(t->richText);
         text.SetRaycastTarget(t->raycastTarget);
     }
-    if (const auto& b = node.button) root.AddComponent<Button>().SetInteractable(b->interactable);
+    if (node.palette) root.AddComponent<ImageColorApplier>().color = static_cast<ColorUiPaletteType>(*node.palette);
+    if (const auto& b = node.button) {
+        auto& button = root.AddComponent<Button>();
+        button.scaleOnClick = b->scaleOnClick;
+        button.disableByDragLogic = b->disableByDragLogic;
+        button.maxSwipeDistance = b->maxSwipeDistance;
+        button.SetInteractable(b->interactable);
+    }
+    if (const auto& v = node.visualStates) BuildVisualStates(root, *v);
+    if (const auto& h = node.horizontalLayout) {
+        auto& row = root.AddComponent<CustomHorizontalLayoutGroup>();
+        row.spacing = h->spacing;
+        row.paddingLeft = h->paddingLeft;
+        row.paddingRight = h->paddingRight;
+        row.childAlignment = static_cast<CustomHorizontalLayoutGroup::Alignment>(h->childAlignment);
+        row.childControlWidth = h->childControlWidth;
+        row.childForceExpandWidth = h->childForceExpandWidth;
+    }
     for (const LayoutNode& child : node.children)
         Build(root.CreateChild(child.name), child);
     if (!node.active) root.SetActive(false);

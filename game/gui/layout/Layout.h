@@ -17,7 +17,15 @@
 //     }, "image":  { "color": "#RRGGBB" | "#RRGGBBAA", "sprite": "", "raycastTarget": true }, "text":   {
 //     "text": "", "fontSize": 30, "color": "#FFFFFF", "alignment": "MiddleCenter",
 //                 "richText": true, "raycastTarget": false },
-//     "button": { "interactable": true },     a Button (its object needs an image to be tapped)
+//     "button": { "interactable": true, "scaleOnClick": false, "disableByDragLogic": false,
+//                 "maxSwipeDistance": 0 },    a Button (its object needs an image to be tapped)
+//     "palette": "Green" | "Yellow" | "Purple",   the image painted from the palette (ImageColorApplier)
+//     "visualStates": { "opacity": { "show": { "value": 1, "duration": 0.25, "delay": 0 }, ... },
+//                       "delays": { "show": 0.1 } },   a VisualController fading the object's
+//                                               canvas group (added when the object has none)
+//     "horizontalLayout": { "spacing": 0, "paddingLeft": 0, "paddingRight": 0,
+//                           "childAlignment": "Left" | "Center" | "Right",
+//                           "childControlWidth": false, "childForceExpandWidth": false },
 //     "children": [ { ... }, ... ] }
 //
 // Alignments are the TextAnchor names (UpperLeft ... LowerRight). Every object gets a
@@ -75,6 +83,27 @@ struct LayoutNode {
     };
     struct ButtonData {
         bool interactable = true;
+        bool scaleOnClick = false;
+        bool disableByDragLogic = false;
+        float maxSwipeDistance = 0;
+    };
+    struct FadeData {
+        std::string state;
+        float value = 1;
+        float duration = 0.25f;
+        float delay = 0;
+    };
+    struct VisualStatesData {
+        std::vector<FadeData> opacity;
+        std::vector<std::pair<std::string, float>> delays;
+    };
+    struct HorizontalLayoutData {
+        float spacing = 0;
+        float paddingLeft = 0;
+        float paddingRight = 0;
+        int childAlignment = 0; // Left, Center, Right
+        bool childControlWidth = false;
+        bool childForceExpandWidth = false;
     };
 
     std::string name;
@@ -86,6 +115,9 @@ struct LayoutNode {
     std::optional<ImageData> image;
     std::optional<TextData> text;
     std::optional<ButtonData> button;
+    std::optional<int> palette; // a ColorUiPaletteType
+    std::optional<VisualStatesData> visualStates;
+    std::optional<HorizontalLayoutData> horizontalLayout;
     std::vector<LayoutNode> children;
 };
 

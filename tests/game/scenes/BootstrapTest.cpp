@@ -61,6 +61,8 @@ TEST(BootstrapTest, FirstLaunchWaitsForThePrivacyAcceptanceThenLoadsTheLocation)
 
     Button::SetLastClickTime(Button::NeverClicked);
     popup->closeButton->ProcessClick();
+    EXPECT_EQ(f.storage->GetInt(TB::PrivacyKey, 0), 0) << "the popup fades out first";
+    f.Frames(15);
     EXPECT_EQ(f.storage->GetInt(TB::PrivacyKey, 0), 1);
     f.memory->SimulateCrash();  // the acceptance was flushed at once
     EXPECT_EQ(f.storage->GetInt(TB::PrivacyKey, 0), 1);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Device.h"
 #include "game/gui/ui/Button.h"
+#include "game/gui/visual/VisualController.h"
 
 namespace game {
 
@@ -17,6 +18,9 @@ eng::async::Task<> PrivacyPopupController::BeforeShow(bool isImmediately) {
     _disposable.Clear();
     auto base = BasePopup::BeforeShow(isImmediately);
     co_await base;
+    if (!visualController) co_return;
+    auto show = visualController->PlayState("show", isImmediately);
+    co_await show;
 }
 
 eng::async::Task<> PrivacyPopupController::AfterShow(bool isImmediately) {
@@ -32,6 +36,9 @@ eng::async::Task<> PrivacyPopupController::BeforeHide(bool isImmediately) {
     _disposable.Clear();
     auto base = BasePopup::BeforeHide(isImmediately);
     co_await base;
+    if (!visualController) co_return;
+    auto hide = visualController->PlayState("hide", isImmediately);
+    co_await hide;
 }
 
 } // namespace game

@@ -10,6 +10,7 @@
 namespace game {
 
 class Button;
+class VisualController;
 
 class PrivacyPopupController final : public BasePopup {
 public:
@@ -22,6 +23,7 @@ public:
     void OnClickUrl(const std::string& s);
 
     // Set on the template.
+    VisualController* visualController = nullptr;
     Button* closeButton = nullptr;
     std::vector<Data> urls;
 

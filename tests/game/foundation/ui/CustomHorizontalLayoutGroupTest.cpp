@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/ui/CustomHorizontalLayoutGroup.h"
+#include "tests/support/SceneTestUtil.h"
 
 using game::CustomHorizontalLayoutGroup;
 
@@ -21,4 +26,38 @@ TEST(CustomHorizontalLayoutGroupTest, OnlyActiveChildrenCountForSizeAndSpacing) 
     EXPECT_FLOAT_EQ(empty.minWidth, 10);
     EXPECT_FLOAT_EQ(empty.preferredWidth, 10);
     EXPECT_FLOAT_EQ(empty.flexibleWidth, 0);
+}
+
+TEST(CustomHorizontalLayoutGroupTest, PlacesTheActiveChildrenAlongTheRowAndLeavesTheirHeight) {
+    eng::test::SceneFixture f;
+    eng::GameObject& rowObject = f.Root("Row");
+    auto& rowRect = rowObject.AddComponent<eng::RectTransform>();
+    rowRect.SetSizeDelta({400, 100});
+    auto& row = rowObject.AddComponent<CustomHorizontalLayoutGroup>();
+    row.spacing = 10;
+    row.paddingLeft = 20;
+    std::vector<eng::RectTransform*> rects;
+    for (const char* name : {"A", "Hidden", "B"}) {
+        auto& rect = rowObject.CreateChild(name).AddComponent<eng::RectTransform>();
+        rect.SetSizeDelta({50, 30});
+        rect.SetAnchoredPosition({0, 7});
+        rects.push_back(&rect);
+    }
+    rects[1]->gameObject().SetActive(false);
+    const auto left = [](const eng::RectTransform* r) { return r->GetRect().x + r->AnchoredPosition().x; };
+
+    row.SetLayoutHorizontal();
+    EXPECT_FLOAT_EQ(left(rects[0]), 20);
+    EXPECT_FLOAT_EQ(left(rects[2]), 80) << "spacing only between active children";
+    EXPECT_FLOAT_EQ(rects[2]->AnchoredPosition().y, 7) << "the vertical placement is the child's own";
+
+    row.childAlignment = CustomHorizontalLayoutGroup::Alignment::Right;
+    row.SetLayoutHorizontal();
+    EXPECT_FLOAT_EQ(left(rects[2]), 350);
+
+    row.childControlWidth = true;
+    row.childForceExpandWidth = true;
+    row.SetLayoutHorizontal();
+    EXPECT_FLOAT_EQ(rects[0]->Size().x, 185) << "the room is shared by the flexible children";
+    EXPECT_FLOAT_EQ(left(rects[2]), 215);
 }
