@@ -50,7 +50,9 @@ TEST(TextWrapTest, BreaksAtSpacesAndNeverPassesTheWidth) {
             float w = 0;
             for (const TextRun& run : line)
                 w += Mono(run);
-            if (c.width > 0) EXPECT_LE(w, c.width) << c.text;
+            if (c.width > 0) {
+                EXPECT_LE(w, c.width) << c.text;
+            }
         }
     }
 }
