@@ -19,6 +19,8 @@ struct Shared {
     Button::PressSignal pressDown;
     Button::PressSignal pressUp;
     float lastClickTime = Button::NeverClicked;
+    // The run whose real-time clock lastClickTime was read from: a new App starts its clock again.
+    const eng::App* clockOf = nullptr;
 };
 
 Shared& Statics() {
@@ -37,8 +39,16 @@ const ButtonSettings DefaultSettings{};
 eng::rx::Observable<Button*> Button::OnEveryClick() { return Statics().wasClickedStatic.AsObservable(); }
 Button::PressSignal& Button::OnPressDown() { return Statics().pressDown; }
 Button::PressSignal& Button::OnPressUp() { return Statics().pressUp; }
-float Button::LastClickTime() { return Statics().lastClickTime; }
-void Button::SetLastClickTime(float value) { Statics().lastClickTime = value; }
+float Button::LastClickTime() {
+    const Shared& s = Statics();
+    const eng::App* app = eng::App::HasCurrent() ? &eng::App::Current() : nullptr;
+    return s.clockOf == app ? s.lastClickTime : NeverClicked;
+}
+
+void Button::SetLastClickTime(float value) {
+    Statics().lastClickTime = value;
+    Statics().clockOf = eng::App::HasCurrent() ? &eng::App::Current() : nullptr;
+}
 
 void Button::SetIsEnabledButton(bool value) {
     isEnabledButton = value;

@@ -63,7 +63,7 @@ public:
     void SetIsSoundClickEnabled(bool value) { isSoundClickEnabled = value; }
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& WasDrag() const { return _wasDrag; }
 
-    // Seconds of real time of the last accepted click of any button.
+    // Seconds of real time of the last accepted click of any button (of this run of the App).
     [[nodiscard]] static float LastClickTime();
     static void SetLastClickTime(float value);
     static constexpr float NeverClicked = std::numeric_limits<float>::lowest();

@@ -63,9 +63,9 @@ protected:
         EXPECT_TRUE(replay.Finished());
     }
 
-    static eng::ReplayAction TapOn(std::string path) {
+    static eng::ReplayAction TapOn(std::string path, double at = 0.1) {
         eng::ReplayAction tap;
-        tap.at = 0.1;
+        tap.at = at;
         tap.from.path = std::move(path);
         return tap;
     }
@@ -153,7 +153,8 @@ TEST_F(FirstRoadTest, APlayerGeneratesAndMergesAndFindsBoardAndEnergyAfterAResta
     {
         auto f = Launch();
         f->Frames(5);
-        Play(*f, {TapOn("PrivacyPopup/Panel/Accept")}, LoadFrames);
+        // Once the popup has faded in and listens to its button.
+        Play(*f, {TapOn("PrivacyPopup/Panel/Accept", 0.5)}, LoadFrames);
         EXPECT_EQ(f->storage->GetInt(TB::PrivacyKey, 0), 1);
         eng::di::Container* location = f->LocationContainer();
         ASSERT_NE(location, nullptr);

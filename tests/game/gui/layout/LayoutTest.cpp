@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/gui/layout/Layout.h"
 #include "game/gui/layout/LayoutTemplates.h"
+#include "game/gui/style/UiStyleVisualizer.h"
 #include "game/gui/ui/Button.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SceneTestUtil.h"
@@ -155,6 +156,8 @@ TEST(LayoutTest, EveryLayoutInTheContentFolderBuilds) {
     eng::test::SceneFixture s;
     eng::test::LogCapture log;
     const std::filesystem::path content = eng::assets::AssetDatabase::DefaultContentRoot();
+    // The game's palette, for the images that take their colour from it.
+    game::UiStyleVisualizer::UseResources(std::make_shared<eng::assets::AssetDatabase>(content));
     int layouts = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(content)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
@@ -171,4 +174,5 @@ TEST(LayoutTest, EveryLayoutInTheContentFolderBuilds) {
     }
     EXPECT_GE(layouts, 1);
     EXPECT_EQ(log.Errors(), 0u);
+    game::UiStyleVisualizer::UseResources(nullptr);
 }
