@@ -88,7 +88,7 @@ TEST_F(ProductionOnLocationTest, TheSawmillMakesWoodAndTheKitchenFoodAndTheFoodI
         auto f = Launch();
         f->Frames(5);
         eng::ReplayAction tap;
-        tap.at = 0.1;
+        tap.at = 0.5; // once the popup has faded in and listens to its button
         tap.from.path = "PrivacyPopup/Panel/Accept";
         eng::InputReplay replay(f->t.app(), {tap});
         f->Frames(LoadFrames);
