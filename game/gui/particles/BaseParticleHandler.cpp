@@ -5,16 +5,28 @@
 
 namespace game {
 
+void BaseParticleHandler::Awake() { (void)FindRoot(); }
+
+eng::ParticleSystem* BaseParticleHandler::FindRoot() {
+    if (!root) root = GetComponent<eng::ParticleSystem>();
+    if (!root) root = GetComponentInChildren<eng::ParticleSystem>(true);
+    return root.Get();
+}
+
 void BaseParticleHandler::Play() {
-    if (auto* particles = gameObject().GetComponentInChildren<eng::ParticleSystem>(true)) particles->Play();
+    if (eng::ParticleSystem* system = FindRoot()) system->Play(true);
 }
 
 void BaseParticleHandler::Stop() {
-    if (auto* particles = gameObject().GetComponentInChildren<eng::ParticleSystem>(true)) particles->Stop();
+    if (eng::ParticleSystem* system = FindRoot()) system->Stop(true);
+}
+
+void BaseParticleHandler::Pause() {
+    if (eng::ParticleSystem* system = FindRoot()) system->Pause(true);
 }
 
 void BaseParticleHandler::Clear() {
-    if (auto* particles = gameObject().GetComponentInChildren<eng::ParticleSystem>(true)) particles->Clear();
+    if (eng::ParticleSystem* system = FindRoot()) system->Clear(true);
 }
 
 } // namespace game

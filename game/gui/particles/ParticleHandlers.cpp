@@ -12,26 +12,6 @@
 
 namespace game {
 
-void BaseParticleHandler::Awake() {
-    if (!root) root = GetComponent<eng::ParticleSystem>();
-}
-
-void BaseParticleHandler::Play() {
-    if (root) root->Play(true);
-}
-
-void BaseParticleHandler::Stop() {
-    if (root) root->Stop(true);
-}
-
-void BaseParticleHandler::Pause() {
-    if (root) root->Pause(true);
-}
-
-void BaseParticleHandler::Clear() {
-    if (root) root->Clear(true);
-}
-
 void ParticleHandler::Play() {
     if (!gameObject().ActiveSelf()) gameObject().SetActive(true);
     BaseParticleHandler::Play();

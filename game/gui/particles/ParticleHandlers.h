@@ -16,41 +16,14 @@
 #include <vector>
 
 #include "engine/render/MinMaxCurve.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "game/gui/particles/BaseParticleHandler.h"
 
 namespace eng {
-class ParticleSystem;
 class Renderer;
-} // namespace eng
+}
 
 namespace game {
-
-class IParticleHandler {
-public:
-    virtual ~IParticleHandler() = default;
-    [[nodiscard]] virtual eng::ParticleSystem* Root() const = 0;
-    virtual void SetOrder(int order) = 0;
-    virtual void Play() = 0;
-    virtual void Stop() = 0;
-    virtual void Pause() = 0;
-    virtual void Clear() = 0;
-};
-
-class BaseParticleHandler : public eng::Component, public IParticleHandler {
-public:
-    [[nodiscard]] eng::ParticleSystem* Root() const override { return root.Get(); }
-    virtual void SetRoot(eng::ParticleSystem* value) { root = value; }
-    void Play() override;
-    void Stop() override;
-    void Pause() override;
-    void Clear() override;
-
-    eng::ObjectRef<eng::ParticleSystem> root; // the system on the same object when empty at creation
-
-protected:
-    void Awake() override;
-};
 
 class ParticleHandler final : public BaseParticleHandler {
 public:
