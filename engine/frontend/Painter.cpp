@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextWrap.h"
 
 namespace eng::frontend {
 namespace {
@@ -24,24 +25,7 @@ struct Piece {
     int style;
 };
 
-// Splits runs into lines at line breaks.
-std::vector<std::vector<Piece>> Lines(const std::vector<TextRun>& runs) {
-    std::vector<std::vector<Piece>> lines(1);
-    for (const TextRun& run : runs) {
-        const int style = (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
-        size_t start = 0;
-        while (true) {
-            const size_t br = run.text.find('\n', start);
-            const std::string part =
-                run.text.substr(start, br == std::string::npos ? std::string::npos : br - start);
-            if (!part.empty()) lines.back().push_back({part, run.color, run.size, style});
-            if (br == std::string::npos) break;
-            lines.emplace_back();
-            start = br + 1;
-        }
-    }
-    return lines;
-}
+int Style(const TextRun& run) { return (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0); }
 
 // Drops the textures no command of the frame used; marks the others for the next frame.
 template <typename Map> void SweepUnused(Map& textures) {
@@ -372,7 +356,18 @@ void Painter::Label(const DrawCommand& c) {
     std::vector<std::vector<Placed>> lines;
     std::vector<int> widths;
     std::vector<int> heights;
-    for (const auto& line : Lines(runs)) {
+    // Wrapped at spaces to the rectangle's width; a label that shrinks to fit stays on its lines.
+    std::vector<std::vector<Piece>> wrapped;
+    const auto measure = [this](const TextRun& run) {
+        const CachedText* t = TextTexture(run.text, run.size, Style(run));
+        return t ? static_cast<float>(t->width) : 0.0f;
+    };
+    for (const auto& line : TextWrap::Wrap(runs, c.shrinkToFit ? 0 : c.rect.width, measure)) {
+        std::vector<Piece>& pieces = wrapped.emplace_back();
+        for (const TextRun& run : line)
+            if (!run.text.empty()) pieces.push_back({run.text, run.color, run.size, Style(run)});
+    }
+    for (const auto& line : wrapped) {
         std::vector<Placed> placed;
         int width = 0;
         int height = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/frontend/DrawList.h"
 #include "engine/frontend/FontLocator.h"
@@ -101,6 +102,44 @@ TEST_F(OffscreenRenderTest, TextIsDrawnInItsColourWhenAFontIsFound) {
         }
     EXPECT_GT(red, 100); // the glyphs, in the tag's colour
     EXPECT_EQ(other, 0);
+}
+
+TEST_F(OffscreenRenderTest, ALongTextBreaksAtSpacesAndStaysInsideANarrowRect) {
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    const auto font = eng::frontend::LocateFont(std::nullopt);
+    if (!font.path) GTEST_SKIP() << font.error;
+    ASSERT_EQ(TTF_Init(), 0);
+    const eng::Rect rect{20, 2, 36, 56};
+    {
+        GameObject& canvas = f.Root("Canvas");
+        eng::test::MakeOverlayCanvas(canvas);
+        GameObject& label = canvas.CreateChild("Label");
+        eng::test::PlaceRect(label, rect);
+        auto& text = label.AddComponent<eng::Text>();
+        text.SetText("<color=#892201>warm</color> fire in the long night");
+        text.SetFontSize(10);
+        text.SetColor({1, 1, 1, 1});
+        eng::frontend::Painter painter(renderer, *font.path);
+        painter.Paint(eng::frontend::DrawList::Build(W, H), nullptr);
+    }
+    TTF_Quit();
+    int outside = 0;
+    int warm = 0;
+    std::vector<bool> inkedRows(H, false);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const SDL_Color c = At(x, y);
+            if (c.r < 40 && c.g < 40 && c.b < 40) continue; // the black background
+            inkedRows[y] = true;
+            if (c.r > 100 && c.g < 60 && c.b < 40) ++warm;
+            if (!rect.Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f})) ++outside;
+        }
+    EXPECT_EQ(outside, 0) << "nothing is drawn outside the rect";
+    EXPECT_GT(warm, 5) << "the colour tag tints its word";
+    int bands = 0;
+    for (int y = 1; y < H; ++y)
+        if (inkedRows[y] && !inkedRows[y - 1]) ++bands;
+    EXPECT_GE(bands, 3) << "the text runs over several lines";
 }
 
 TEST(FontLocatorTest, AGivenFontMustExist) {
