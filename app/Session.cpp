@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/FrameCommit.h"
 #include "game/board/wiring/BoardSandbox.h"
 #include "game/foundation/bootstrap/LocationSceneSettings.h"
 #include "game/foundation/contracts/ConfigLoader.h"
@@ -98,6 +99,7 @@ Session::Session(const Options& options) {
     sink = std::make_shared<eng::sdk::JsonLinesSdkCallSink>(dataDir / "analytics.jsonl");
     sdks = std::make_unique<eng::sdk::StandInSdks>(sink);
     flushOnQuit = app.QuitSignal().Connect([this] { storage->Save(); });
+    flushEachFrame = eng::CommitEachFrame(app, storage);
     glyphs = assets->Load<eng::frontend::SpriteGlyphs>(eng::frontend::SpriteGlyphs::Address);
     game::GameEnvironment environment;
     environment.storage = storage;

@@ -83,8 +83,13 @@ void TimerService::OnBoardChanged(const std::string& boardId,
                         board->Level());
         return;
     }
-    _timerHelper.UpdateTimerModel(*live->second, *model, *levelModel);
-    Save();
+    Timer& timer = *live->second;
+    const bool maximumsChange = timer.MaxCapacity.Value() != levelModel->Capacity ||
+                                timer.MaxRestoreRate.Value() != levelModel->RestoreDuration;
+    _timerHelper.UpdateTimerModel(timer, *model, *levelModel);
+    // Every change of the board comes here; one that keeps the level only moves the timestamp,
+    // which the clock tells as well on the next load.
+    if (maximumsChange) Save();
 }
 
 void TimerService::IncreaseCapacity(const std::string& boardId, int capacity) {
@@ -105,12 +110,16 @@ void TimerService::Tick() {
     if (_disposed) return;
     const float delta =
         eng::App::HasCurrent() ? static_cast<float>(eng::App::Current().Time().deltaTime) : 0.0f;
+    bool refilled = false;
     for (auto& [key, timer] : _timers) {
-        if (timer->CurrentCapacity.Value() == timer->MaxCapacity.Value()) continue;
-        if (TimerModel* model = FindTimerModel(key.BoardId))
+        const int capacity = timer->CurrentCapacity.Value();
+        if (capacity == timer->MaxCapacity.Value()) continue;
+        if (TimerModel* model = FindTimerModel(key.BoardId)) {
             _timerHelper.IncreaseRestoreRate(*timer, *model, -delta);
+            refilled = refilled || timer->CurrentCapacity.Value() != capacity;
+        }
     }
-    Save();
+    if (refilled) Save();
 }
 
 void TimerService::RestoreLoadedTimers() {

@@ -2,8 +2,11 @@
 // ITimerService for one location scene, ticked every frame by its container.
 //
 // All timers of the location are one storage entry, "Location_Timer_" + location id (TimerModel.h
-// gives the JSON), written through the progress data manager and flushed at once: after every
-// change, and once every frame from Tick, also when no timer changed (the timestamps move on).
+// gives the JSON), written through the progress data manager and flushed at once whenever it
+// changes in a way the clock cannot tell: a timer loaded or restored, a capacity used or refilled,
+// a level that changes the maximums. The countdown between those moves only the timers in memory:
+// a saved model holds its wait and the moment it was written, and loading it catches up with the
+// time passed since, so a crash loses at most the refill progress since the last write.
 //
 // A board gets its saved model the first time its timer is loaded (full capacity, a whole wait);
 // saved models are never removed. A live timer catches up with the time passed since its model's
@@ -37,7 +40,8 @@ public:
 
     [[nodiscard]] std::shared_ptr<TimerDTO> LoadTimer(const std::string& boardId) override;
     void IncreaseCapacity(const std::string& boardId, int capacity) override;
-    // Counts the timers that are not full down by the frame's (scaled) delta time, then saves.
+    // Counts the timers that are not full down by the frame's (scaled) delta time; saves when a
+    // unit came back.
     void Tick() override;
     // Ends the watch of the pause signal and of the boards, and disposes the live timers.
     void Dispose() override;

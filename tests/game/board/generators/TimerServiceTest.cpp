@@ -134,11 +134,34 @@ TEST_F(TimerServiceTest, EachTickCountsDownAndAUnitComesBackWithAWholeWait) {
     EXPECT_EQ(timer->CurrentCapacity().Value(), 3);
     EXPECT_EQ(timer->CurrentRestoreRate().Value(), 60.0f) << "exactly the whole wait";
     EXPECT_EQ(full->CurrentRestoreRate().Value(), 60.0f) << "a full timer does not count down";
+    EXPECT_EQ(world.storage->FlushCount(), flushes + 1) << "the unit that came back is written at once";
+    EXPECT_EQ(Stored().Timers[0].CurrentCapacity, 3);
     world.scene.t.Frame(0.5);
     world.timers->Tick();
     EXPECT_FLOAT_EQ(timer->CurrentRestoreRate().Value(), 59.5f);
-    EXPECT_EQ(world.storage->FlushCount(), flushes + 2) << "written once a tick";
-    EXPECT_FLOAT_EQ(Stored().Timers[0].CurrentRestoreRate, 59.5f);
+    EXPECT_EQ(world.storage->FlushCount(), flushes + 1) << "a tick that only counts down writes nothing";
+    EXPECT_FLOAT_EQ(Stored().Timers[0].CurrentRestoreRate, 60.0f) << "the wait as written with the unit";
+}
+
+TEST_F(TimerServiceTest, ACrashLosesNoMoreThanTheCountdownSinceTheLastWrite) {
+    world.AddBoard("A", {}, true, {{5, 60}});
+    world.Start();
+    ASSERT_NE(world.timers->LoadTimer("A"), nullptr);
+    world.timers->IncreaseCapacity("A", -2); // 3 of 5, written with a whole wait of 60 s
+    const size_t flushes = world.storage->FlushCount();
+    for (int i = 0; i < 40; ++i) { // 40 s of play: counted down in memory only
+        Pass(1);
+        world.scene.t.Frame(1);
+        world.timers->Tick();
+    }
+    EXPECT_EQ(world.storage->FlushCount(), flushes);
+    world.storage->SimulateCrash();
+    world.Stop();
+    Pass(30); // 70 s after the write: one unit back, 50 s to the next
+    world.Start();
+    const auto timer = world.timers->LoadTimer("A");
+    EXPECT_EQ(timer->CurrentCapacity().Value(), 4);
+    EXPECT_FLOAT_EQ(timer->CurrentRestoreRate().Value(), 50);
 }
 
 TEST_F(TimerServiceTest, AResumeAfterAPauseMakesUpForIt) {
