@@ -1,21 +1,29 @@
-// One frame pump of the async layer against a plain loop over the same number of callbacks.
+// The frame pump of the async and reactive layers against a plain loop over as many
+// std::function<void()> calls, in alternate rounds (bench/Rounds.h):
 //
-//   PlainFunctions/10000     calls 10,000 std::function<void()> in a loop (the baseline)
-//   NextFrameWaiters/10000   one App::Step resuming 10,000 flows that each wait for the next frame again
-//   PendingDelays/10000      one App::Step with 10,000 flows waiting on a delay that does not end yet
+//   NextFrameWaiters/N       one App::Step resuming N flows that each wait for the next frame again
+//   EveryUpdateSubscribers/N one App::Step delivering to N EveryUpdate() subscribers
+//   PendingDelays/N          one App::Step with N flows waiting on a delay that does not end yet
+//   DisposeSubscriptions/N   disposing N EveryUpdate() subscriptions (in the order they were made)
+//                            against making them
 //
-// The goal is a frame pump within 3x of the baseline.
+// Goals: next-frame waiters within 3x of the plain loop and per-frame subscribers within 2x at 10k;
+// disposing within 2x of subscribing, and 100k disposals within 10x of 10k (linear).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "bench/Rounds.h"
 #include "engine/async/FrameWaits.h"
 #include "engine/async/Task.h"
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
+#include "engine/rx/CompositeDisposable.h"
+#include "engine/rx/Sources.h"
 
 namespace {
 
@@ -37,51 +45,115 @@ Task<> LongDelay(int64_t* counter) {
     ++*counter;
 }
 
-void PlainFunctions(benchmark::State& state) {
-    const auto n = static_cast<size_t>(state.range(0));
-    int64_t counter = 0;
-    std::vector<std::function<void()>> functions;
-    functions.reserve(n);
-    for (size_t i = 0; i < n; ++i)
-        functions.emplace_back([&counter] { ++counter; });
-    for (auto _ : state) {
-        for (const auto& f : functions)
-            f();
-        benchmark::ClobberMemory();
+// The baseline: n plain callbacks.
+class PlainLoop {
+public:
+    explicit PlainLoop(size_t n) {
+        _functions.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            _functions.emplace_back([this] { ++_counter; });
     }
-    benchmark::DoNotOptimize(counter);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    void operator()() {
+        for (const auto& f : _functions)
+            f();
+        benchmark::DoNotOptimize(_counter);
+    }
+
+private:
+    int64_t _counter = 0;
+    std::vector<std::function<void()>> _functions;
+};
+
+// One App::Step against the plain loop, round by round, with n frame users made by `add`; each
+// must have counted every frame.
+template <class Add> void FramePump(benchmark::State& state, const char* name, double goal, Add add) {
+    const auto n = static_cast<size_t>(state.range(0));
+    PlainLoop plain(n);
+    App app(std::make_shared<ManualClock>());
+    int64_t counter = 0;
+    const auto users = add(n, &counter);
+    bench::Rounds rounds(state, bench::CaseName(name, state));
+    int64_t frames = 0;
+    for (auto _ : state) {
+        rounds.Baseline(plain);
+        rounds.Measured([&] { app.Step(FrameDt); });
+        ++frames;
+    }
+    if (counter != static_cast<int64_t>(n) * frames) state.SkipWithError("a frame was missed");
+    state.SetItemsProcessed(frames * state.range(0));
+    rounds.Report("the plain loop", n <= 10'000 ? goal : 0);
 }
 
 void NextFrameWaiters(benchmark::State& state) {
-    App app(std::make_shared<ManualClock>());
-    int64_t counter = 0;
-    std::vector<Task<>> flows;
-    for (int64_t i = 0; i < state.range(0); ++i)
-        flows.push_back(EveryFrame(&counter));
-    for (auto _ : state)
-        app.Step(FrameDt);
-    if (counter != state.range(0) * static_cast<int64_t>(state.iterations()))
-        state.SkipWithError("a waiter missed a frame");
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    FramePump(state, "NextFrameWaiters", 3, [](size_t n, int64_t* counter) {
+        std::vector<Task<>> flows;
+        for (size_t i = 0; i < n; ++i)
+            flows.push_back(EveryFrame(counter));
+        return flows;
+    });
+}
+
+void EveryUpdateSubscribers(benchmark::State& state) {
+    FramePump(state, "EveryUpdateSubscribers", 2, [](size_t n, int64_t* counter) {
+        auto subscriptions = std::make_unique<eng::rx::CompositeDisposable>();
+        for (size_t i = 0; i < n; ++i)
+            eng::rx::EveryUpdate().Subscribe([counter](const int64_t&) { ++*counter; }).AddTo(*subscriptions);
+        return subscriptions;
+    });
 }
 
 void PendingDelays(benchmark::State& state) {
+    const auto n = static_cast<size_t>(state.range(0));
+    PlainLoop plain(n);
     App app(std::make_shared<ManualClock>());
     int64_t counter = 0;
     std::vector<Task<>> flows;
-    for (int64_t i = 0; i < state.range(0); ++i)
+    for (size_t i = 0; i < n; ++i)
         flows.push_back(LongDelay(&counter));
-    for (auto _ : state)
-        app.Step(FrameDt);
+    bench::Rounds rounds(state, bench::CaseName("PendingDelays", state));
+    for (auto _ : state) {
+        rounds.Baseline(plain);
+        rounds.Measured([&] { app.Step(FrameDt); });
+    }
     if (counter != 0) state.SkipWithError("a delay ended early");
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    rounds.Report("the plain loop", 0);
+}
+
+// Median disposal time by subscription count, for the linearity check in the summary.
+std::map<int64_t, double>& DisposeMedians() {
+    static std::map<int64_t, double> medians;
+    return medians;
+}
+
+void DisposeSubscriptions(benchmark::State& state) {
+    const auto n = static_cast<size_t>(state.range(0));
+    App app(std::make_shared<ManualClock>());
+    int64_t counter = 0;
+    bench::Rounds rounds(state, bench::CaseName("DisposeSubscriptions", state));
+    for (auto _ : state) {
+        std::vector<eng::rx::Subscription> subscriptions;
+        subscriptions.reserve(n);
+        rounds.Baseline([&] {
+            for (size_t i = 0; i < n; ++i)
+                subscriptions.push_back(eng::rx::EveryUpdate().Subscribe([&counter](const int64_t&) { ++counter; }));
+        });
+        rounds.Measured([&] {
+            for (auto& subscription : subscriptions)
+                subscription.Dispose();
+        });
+    }
+    rounds.Report("subscribing", 2);
+    auto& medians = DisposeMedians();
+    medians[state.range(0)] = rounds.MeasuredMedian();
+    if (medians.count(10'000) && medians.count(100'000))
+        bench::AddSummary("DisposeSubscriptions 100k over 10k", "x", medians[100'000] / medians[10'000], 10);
 }
 
 } // namespace
 
-BENCHMARK(PlainFunctions)->Arg(10000);
-BENCHMARK(NextFrameWaiters)->Arg(10000);
-BENCHMARK(PendingDelays)->Arg(10000);
+BENCHMARK(NextFrameWaiters)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(EveryUpdateSubscribers)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(PendingDelays)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(DisposeSubscriptions)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+BENCH_MAIN_WITH_RATIOS();

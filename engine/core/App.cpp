@@ -27,8 +27,11 @@ bool App::HasCurrent() { return g_current != nullptr; }
 void App::SetTimeScale(float scale) { _time.timeScale = std::clamp(scale, 0.0f, 100.0f); }
 
 Connection App::AddHandler(Stage stage, std::function<void()> handler) {
-    return _stages[static_cast<size_t>(stage)].Connect(
-        [h = std::move(handler)] { h(); });
+    return _stages[static_cast<size_t>(stage)].Connect([h = std::move(handler)](const int64_t&) { h(); });
+}
+
+Connection App::AddFrameHandler(Stage stage, std::function<void(const int64_t&)> handler) {
+    return _stages[static_cast<size_t>(stage)].Connect(std::move(handler));
 }
 
 void App::Post(Timing timing, std::function<void()> work) {
@@ -37,7 +40,7 @@ void App::Post(Timing timing, std::function<void()> work) {
 
 void App::RunStage(Stage stage) {
     _stage = stage;
-    _stages[static_cast<size_t>(stage)].Emit();
+    _stages[static_cast<size_t>(stage)].Emit(_time.frameCount);
 }
 
 void App::RunContinuations(Timing timing, size_t count) {

@@ -73,6 +73,9 @@ public:
     [[nodiscard]] Stage CurrentStage() const { return _stage; }
 
     [[nodiscard]] Connection AddHandler(Stage stage, std::function<void()> handler);
+    // The same, for a handler that takes the frame count (the every-frame streams hand their
+    // subscribers' own callbacks here, one call per frame each).
+    [[nodiscard]] Connection AddFrameHandler(Stage stage, std::function<void(const int64_t&)> handler);
     // Queues work for the next pump of the timing (continuation stage of Update or LateUpdate).
     void Post(Timing timing, std::function<void()> work);
 
@@ -93,7 +96,7 @@ private:
     std::shared_ptr<Clock> _clock;
     FrameTime _time;
     Stage _stage = Stage::Count;
-    std::vector<Signal<>> _stages;
+    std::vector<Signal<const int64_t&>> _stages;
     std::deque<std::function<void()>> _posted[2];
     Signal<bool> _pause;
     Signal<bool> _focus;

@@ -1,11 +1,14 @@
 #pragma once
-// A plain callback list: handlers run in subscription order on a snapshot taken at each Emit, so a
-// handler may subscribe or unsubscribe others while it runs. A Connection unsubscribes when it is
+// A plain callback list: handlers run in subscription order on what was subscribed when Emit
+// began, so a handler may subscribe or unsubscribe others while it runs (a handler subscribed
+// meanwhile runs from the next Emit on, one unsubscribed meanwhile is skipped). Subscribing and
+// unsubscribing are O(1) (engine/core/HandlerList.h). A Connection unsubscribes when it is
 // destroyed or disconnected.
 #include <functional>
 #include <memory>
 #include <utility>
-#include <vector>
+
+#include "engine/core/HandlerList.h"
 
 namespace eng {
 
@@ -42,32 +45,23 @@ public:
     using Handler = std::function<void(Args...)>;
 
     [[nodiscard]] Connection Connect(Handler handler) {
-        auto slot = std::make_shared<Slot>(Slot{std::move(handler), true});
-        _slots->push_back(slot);
-        std::weak_ptr<std::vector<std::shared_ptr<Slot>>> weakSlots = _slots;
-        std::weak_ptr<Slot> weakSlot = slot;
-        return Connection([weakSlots, weakSlot] {
-            auto s = weakSlot.lock();
-            if (!s) return;
-            s->alive = false;
-            if (auto slots = weakSlots.lock()) std::erase(*slots, s);
+        const auto handle = _handlers->Add(std::move(handler));
+        return Connection([weak = std::weak_ptr<List>(_handlers), handle] {
+            if (const auto list = weak.lock()) list->Remove(handle);
         });
     }
 
     void Emit(Args... args) const {
-        const auto snapshot = *_slots;
-        for (const auto& slot : snapshot)
-            if (slot->alive) slot->handler(args...);
+        // Held for the walk: a handler may destroy the signal's owner.
+        const std::shared_ptr<List> list = _handlers;
+        list->ForEach([&](const Handler& handler) { handler(args...); });
     }
 
-    [[nodiscard]] size_t Count() const { return _slots->size(); }
+    [[nodiscard]] size_t Count() const { return _handlers->Count(); }
 
 private:
-    struct Slot {
-        Handler handler;
-        bool alive;
-    };
-    std::shared_ptr<std::vector<std::shared_ptr<Slot>>> _slots = std::make_shared<std::vector<std::shared_ptr<Slot>>>();
+    using List = detail::HandlerList<Handler>;
+    std::shared_ptr<List> _handlers = std::make_shared<List>();
 };
 
 } // namespace eng

@@ -4,10 +4,14 @@
 // - Subscribing delivers the current value at once, then every change.
 // - SetValue is silent when the new value equals (==) the current one; for pointers and
 //   shared_ptr that is identity. SetValueAndForceNotify always notifies.
+// - A subscriber that sets the value again while a value is being delivered starts the delivery
+//   of the new value at once; the subscribers the older value had not reached yet never get it,
+//   so every subscriber ends having seen the current value last.
 // - Dispose completes the subscribers; afterwards the value can still be set and read, nobody is
 //   notified, and a new subscriber is completed at once.
 // - IReadOnlyReactiveProperty<T> is the read-only face handed to watchers: a ReactiveProperty held
 //   in a shared_ptr converts to it, and ToReadOnly() gives a shared view of one held by value.
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -26,6 +30,7 @@ namespace detail {
 template <typename T> struct PropertyState {
     explicit PropertyState(T initial) : value(std::move(initial)) {}
     T value;
+    uint64_t version = 0; // moves on with every notification
     std::shared_ptr<ObserverList<T>> list = std::make_shared<ObserverList<T>>();
 
     Subscription Subscribe(Observer<T> observer) const { return list->Add(std::move(observer), &value); }
@@ -68,7 +73,9 @@ public:
         _state->value = std::move(value);
         // Delivered from a copy: a subscriber may set the value again while others are notified.
         const T current = _state->value;
-        _state->list->OnNext(current);
+        const uint64_t version = ++_state->version;
+        const auto state = _state;
+        state->list->OnNextUntil(current, [&state, version] { return state->version != version; });
     }
 
     void Dispose() override { _state->list->OnCompleted(); }

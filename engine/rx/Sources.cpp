@@ -16,18 +16,25 @@ App* BindApp(std::string_view source) {
     return nullptr;
 }
 
+class ConnectionDisposable final : public IDisposable {
+public:
+    explicit ConnectionDisposable(Connection connection) : _connection(std::move(connection)) {}
+    void Dispose() override { _connection.Disconnect(); }
+
+private:
+    Connection _connection;
+};
+
 Subscription FromConnection(Connection connection) {
-    auto shared = std::make_shared<Connection>(std::move(connection));
-    return Disposable::Create([shared] { shared->Disconnect(); });
+    return Subscription(std::make_shared<ConnectionDisposable>(std::move(connection)));
 }
 
 Observable<int64_t> EveryStage(Stage stage, const char* name) {
     return Observable<int64_t>([stage, name](Observer<int64_t> observer) -> Subscription {
         App* app = BindApp(name);
-        if (!app) return {};
-        // The handler lives in the App's stage list, so the App outlives every call of it.
-        return FromConnection(app->AddHandler(
-            stage, [app, observer = std::move(observer)] { observer.Next(app->Time().frameCount); }));
+        if (!app || !observer.onNext) return {};
+        // The subscriber's own callback sits in the stage's list: one call per frame, nothing between.
+        return FromConnection(app->AddFrameHandler(stage, std::move(observer.onNext)));
     });
 }
 

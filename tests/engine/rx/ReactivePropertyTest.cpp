@@ -91,3 +91,21 @@ TEST(ReactivePropertyTest, SkipOneIgnoresTheValueAtSubscription) {
     feature.SetValue(true);
     EXPECT_EQ(changes, (std::vector<bool>{false, true}));
 }
+
+TEST(ReactivePropertyTest, ASubscriberThatSetsTheValueAgainLeavesEveryoneWithTheCurrentValue) {
+    ReactiveProperty<int> level(0);
+    std::vector<int> first, second, third;
+    const auto a = level.Subscribe([&](int v) { first.push_back(v); });
+    const auto b = level.Subscribe([&](int v) {
+        second.push_back(v);
+        if (v == 1) level.SetValue(2); // a clamp, say, while 1 is still being delivered
+    });
+    const auto c = level.Subscribe([&](int v) { third.push_back(v); });
+    level.SetValue(1);
+    EXPECT_EQ(level.Value(), 2);
+    EXPECT_EQ(first, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(second, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(third, (std::vector<int>{0, 2})) << "the stale 1 never reaches it after the 2";
+    level.SetValue(3);
+    EXPECT_EQ(third.back(), 3) << "later values reach everyone";
+}

@@ -1,0 +1,70 @@
+// The callback list under the App's stages and signals: subscription order, what a handler may do
+// to the list while it runs, and unsubscribing in any order.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Signal.h"
+
+TEST(SignalTest, AHandlerMayDisconnectItselfAndOthersOrConnectMoreWhileItRuns) {
+    eng::Signal<int> signal;
+    std::vector<std::string> trace;
+    eng::Connection self, later, added;
+    auto name = std::make_shared<std::string>("self");
+    self = signal.Connect([&, name](int v) {
+        self.Disconnect(); // its own closure stays alive until the walk ends
+        later.Disconnect();
+        added = signal.Connect([&](int w) { trace.push_back("added " + std::to_string(w)); });
+        trace.push_back(*name + " " + std::to_string(v));
+    });
+    later = signal.Connect([&](int v) { trace.push_back("later " + std::to_string(v)); });
+    signal.Emit(1);
+    signal.Emit(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"self 1", "added 2"}));
+    EXPECT_EQ(signal.Count(), 1u);
+    EXPECT_EQ(name.use_count(), 1) << "the disconnected handler is gone once the walk is over";
+}
+
+TEST(SignalTest, UnsubscribingInAnyOrderKeepsTheOrderOfTheRest) {
+    eng::Signal<> signal;
+    std::vector<int> calls;
+    std::vector<eng::Connection> connections;
+    for (int i = 0; i < 100; ++i)
+        connections.push_back(signal.Connect([&calls, i] { calls.push_back(i); }));
+    for (int i = 0; i < 100; i += 3)
+        connections[static_cast<size_t>(i)].Disconnect();
+    for (int i = 99; i >= 0; i -= 4)
+        connections[static_cast<size_t>(i)].Disconnect();
+    // Freed places are taken again by new handlers, which still come last.
+    connections.push_back(signal.Connect([&calls] { calls.push_back(1000); }));
+    signal.Emit();
+    std::vector<int> expected;
+    for (int i = 0; i < 100; ++i)
+        if (i % 3 != 0 && (99 - i) % 4 != 0) expected.push_back(i);
+    expected.push_back(1000);
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(signal.Count(), expected.size());
+}
+
+TEST(SignalTest, ANestedEmitAndAThrowingHandlerLeaveTheListWhole) {
+    eng::Signal<int> signal;
+    std::vector<int> seen;
+    eng::Connection reentrant = signal.Connect([&](int v) {
+        seen.push_back(v);
+        if (v == 1) signal.Emit(2);
+    });
+    eng::Connection thrower = signal.Connect([&](int v) {
+        if (v == 3) throw std::runtime_error("boom");
+        seen.push_back(-v);
+    });
+    signal.Emit(1);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, -2, -1}));
+    EXPECT_THROW(signal.Emit(3), std::runtime_error);
+    thrower.Disconnect(); // after the exception the list takes changes as before
+    seen.clear();
+    signal.Emit(4);
+    EXPECT_EQ(seen, (std::vector<int>{4}));
+}
