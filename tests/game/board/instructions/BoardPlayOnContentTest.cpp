@@ -190,7 +190,10 @@ TEST_F(BoardPlayOnContentTest, GeneratedElementsAreMergedAndEverythingIsThereAft
     EXPECT_EQ(GetElement(*Sawmill(), pair->second)->ElementId(), merged);
     const auto restored = container->Resolve<ITimerService>()->LoadTimer(SawmillBoard);
     EXPECT_EQ(restored->CurrentCapacity().Value(), capacity - generations);
-    EXPECT_FLOAT_EQ(restored->CurrentRestoreRate().Value(), rate);
+    // The countdown since the timers were last written (the last generation) is all a crash can
+    // lose: the device clock did not move, so the wait goes back by those few frames.
+    EXPECT_GE(restored->CurrentRestoreRate().Value(), rate);
+    EXPECT_LE(restored->CurrentRestoreRate().Value(), rate + 0.5f);
     EXPECT_FLOAT_EQ(energy->Value().Value(), 10.0f - static_cast<float>(generations));
     EXPECT_EQ(generator->AvailableItems(), capacity - generations);
     EXPECT_EQ(log.Errors(), 0u);
