@@ -99,7 +99,7 @@ Session::Session(const Options& options) {
     sink = std::make_shared<eng::sdk::JsonLinesSdkCallSink>(dataDir / "analytics.jsonl");
     sdks = std::make_unique<eng::sdk::StandInSdks>(sink);
     flushOnQuit = app.QuitSignal().Connect([this] { storage->Save(); });
-    flushEachFrame = eng::CommitEachFrame(app, storage);
+    commitChanges = eng::CommitChanges(app, storage);
     glyphs = assets->Load<eng::frontend::SpriteGlyphs>(eng::frontend::SpriteGlyphs::Address);
     game::GameEnvironment environment;
     environment.storage = storage;

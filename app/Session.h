@@ -53,7 +53,7 @@ public:
     std::unique_ptr<eng::sdk::StandInSdks> sdks;
     eng::App app;
     eng::Connection flushOnQuit;
-    eng::Connection flushEachFrame;
+    eng::Connection commitChanges;
     eng::SceneManager scenes{app};
     std::unique_ptr<game::Game> game;
     std::unique_ptr<eng::InputReplay> replay;

@@ -17,6 +17,8 @@
 //   BENCH_MAIN_WITH_RATIOS();
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,6 +32,14 @@ using Clock = std::chrono::steady_clock;
 
 [[nodiscard]] inline double NanosSince(Clock::time_point start) {
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
+
+// CPU time of the calling thread, in nanoseconds: on a machine shared with other work it counts
+// only what this thread did (system calls included), not the time it waited for a core.
+[[nodiscard]] inline double ThreadCpuNanos() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
 }
 
 [[nodiscard]] inline double Median(std::vector<double> values) {

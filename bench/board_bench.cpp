@@ -1,16 +1,22 @@
 // Merges through the board's main road: the processor builds the merge list, the dispatcher applies
-// it to a working copy and hands the board to the board service, which publishes it (and writes it
-// once in the frame). The board is 7 x 9 and full; the elements, chains and generator are those of
-// content/ (the sawmill's lumber and firewood). After every merge the pair is put back, untimed,
-// through the dispatcher.
+// it to a working copy and hands the board to the board service, which publishes it and writes it
+// once in the frame, through the game's SQLite storage (a file in a temporary folder, committed at
+// the end of the frame as in the game). The board is 7 x 9 and full; the elements, chains and
+// generator are those of content/ (the sawmill's lumber and firewood). After every merge the pair is
+// put back, untimed, through the dispatcher.
 //
-//   MergeOnAFullBoard   one merge, no view open (only the merge is timed)
+//   MergeOnAFullBoard   31 merges (one per pair) and the frame after them, which writes the board
+//                       through SQLite; the frame's time counts, shared by its merges. Timed in
+//                       thread CPU time (the machine is shared), wall time beside it
 //   MergeAndItsFrame    one merge and the frame after it, in which the board service writes the board
 //
-// Goal: 100,000 merges per second or more on MergeOnAFullBoard; a merge never costs a frame.
+// Goal: 100,000 merges per second or more on MergeOnAFullBoard, the write of the frame counted.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,7 +25,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
-#include "engine/storage/MemoryStorage.h"
+#include "engine/storage/FrameCommit.h"
+#include "engine/storage/SqliteStorage.h"
 #include "game/board/generators/TimerService.h"
 #include "game/board/instructions/BoardDispatcher.h"
 #include "game/board/instructions/BoardProcessor.h"
@@ -34,6 +41,7 @@
 #include "game/foundation/contracts/EnergyProvider.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/events/EventBusesProvider.h"
+#include "bench/Rounds.h"
 
 namespace {
 
@@ -63,6 +71,27 @@ public:
     void OpenedElementsForBoard(const std::string&, const std::string&) override {}
 };
 
+// A fresh folder for the progress file, removed afterwards.
+class DataFolder {
+public:
+    DataFolder()
+        : _path(std::filesystem::temp_directory_path() /
+                ("thaw-board-bench-" + std::to_string(::getpid()) + "-" + std::to_string(s_count++))) {
+        std::filesystem::remove_all(_path);
+    }
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
+
+private:
+    static inline int s_count = 0;
+    std::filesystem::path _path;
+};
+
 struct Location {
     Location() {
         assets->SetLatencyFrames(0);
@@ -85,7 +114,7 @@ struct Location {
         auto designer = std::make_shared<OneBoard>(board);
         auto chains = std::make_shared<ElementsChainProvider>(assets);
         auto elements = std::make_shared<ElementsConfigLoader>(assets);
-        auto data = std::make_shared<DataManager>(std::make_shared<eng::MemoryStorage>());
+        auto data = std::make_shared<DataManager>(storage);
         auto buses = std::make_shared<EventBusesProvider>();
         auto energy = std::make_shared<EnergyProvider>();
         boards = std::make_shared<BoardService>(designer, data, elements, active, LocationIdWrapper("bench"));
@@ -121,7 +150,10 @@ struct Location {
         return applying.IsCompletedSuccessfully();
     }
 
+    DataFolder folder;
+    std::shared_ptr<eng::SqliteStorage> storage = std::make_shared<eng::SqliteStorage>(folder.Path());
     eng::App app{std::make_shared<eng::ManualClock>()};
+    eng::Connection committing = eng::CommitEachFrame(app, storage);
     std::shared_ptr<eng::assets::AssetDatabase> assets = std::make_shared<eng::assets::AssetDatabase>();
     std::shared_ptr<ActiveBuildingsGUIDProvider> active = std::make_shared<ActiveBuildingsGUIDProvider>();
     std::shared_ptr<BoardService> boards;
@@ -133,21 +165,50 @@ struct Location {
 void MergeOnAFullBoard(benchmark::State& state) {
     Location location;
     int pair = 0;
+    int64_t merges = 0;
+    int64_t frames = 0;
+    double cpu = 0;
+    double wall = 0;
+    double frameCpu = 0;
+    // Times what the merge (and the frame, when it comes) cost: thread CPU time (the case's own
+    // time) and wall time (a counter).
+    auto timed = [&](auto&& work) {
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = bench::ThreadCpuNanos();
+        work();
+        const double spent = bench::ThreadCpuNanos() - cpuStart;
+        cpu += spent;
+        wall += bench::NanosSince(wallStart);
+        return spent;
+    };
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const bool merged = location.Merge(pair);
-        const auto end = std::chrono::steady_clock::now();
+        bool merged = false;
+        double spent = timed([&] { merged = location.Merge(pair); });
         if (!merged) {
             state.SkipWithError("the pair did not merge");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         location.Refill(pair);
         pair = (pair + 1) % Pairs;
-        // The writes the merges asked for, once a frame.
-        if (pair == 0) location.app.Step(1.0 / 60);
+        if (pair == 0) {
+            // The writes the merges asked for, once a frame: its time is theirs.
+            const double frame = timed([&] { location.app.Step(1.0 / 60); });
+            spent += frame;
+            frameCpu += frame;
+            ++frames;
+        }
+        state.SetIterationTime(spent / 1e9);
+        ++merges;
     }
     state.SetItemsProcessed(state.iterations());
+    if (merges == 0) return;
+    state.counters["merge_us"] = (cpu - frameCpu) / static_cast<double>(merges) / 1e3;
+    if (frames > 0) state.counters["frame_us"] = frameCpu / static_cast<double>(frames) / 1e3;
+    state.counters["wall_merges_per_s"] = static_cast<double>(merges) / (wall / 1e9);
+    bench::AddSummary("MergeOnAFullBoard, the write counted", "merges/s (CPU)",
+                      static_cast<double>(merges) / (cpu / 1e9), 100'000, false);
+    bench::AddSummary("MergeOnAFullBoard, the write counted", "merges/s (wall)",
+                      static_cast<double>(merges) / (wall / 1e9), 0);
 }
 BENCHMARK(MergeOnAFullBoard)->UseManualTime();
 
@@ -174,4 +235,4 @@ BENCHMARK(MergeAndItsFrame)->UseManualTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+BENCH_MAIN_WITH_RATIOS();

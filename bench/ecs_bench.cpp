@@ -1,15 +1,21 @@
-// The entity world against a plain std::vector of structs doing the same work, on 10,000 entities
-// with a position and a velocity: create and destroy; a group walk that updates the position in
-// place from the velocity; the same walk replacing the position. Counters: "x_plain", the best run
-// over the plain vector's best run (best runs, since the machine is shared and noisy), and "ms",
-// the mean run. Goals: the in-place walk within 4x of the plain vector; create + destroy under 5 ms.
+// The entity world against a plain std::vector of structs doing the same work, with a position
+// and a velocity per entity: create and destroy (10,000 entities); a group walk that updates the
+// position in place from the velocity, on a fresh context and after churn (entities destroyed and
+// made again in a scattered order, as a settlement's colonists and task requests come and go), at
+// 10,000 and 100,000 entities; the same walk replacing the position. The walks run in alternate
+// rounds with the plain vector (bench/Rounds.h) and report the ratio of the medians, "x_base".
+// Goals: the in-place walk within 4x of the plain vector, also after churn; create + destroy under
+// 5 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "bench/Rounds.h"
 #include "engine/ecs/Ecs.h"
 
 namespace {
@@ -79,8 +85,8 @@ void Report(benchmark::State& state, const RunTimes& times, double plainNanos) {
     state.counters["ms"] = times.Mean() / 1e6;
 }
 
-void CreateEntities(BenchContext& context) {
-    for (int i = 0; i < EntityCount; ++i) {
+void Create(BenchContext& context, int count) {
+    for (int i = 0; i < count; ++i) {
         BenchEntity* entity = context.CreateEntity();
         entity->Add<PositionComponent>(static_cast<float>(i), 0.0f);
         entity->Add<VelocityComponent>(1.0f, 2.0f);
@@ -109,12 +115,12 @@ void BM_CreateDestroyReused(benchmark::State& state) {
     const double plain = PlainCreateDestroy();
     BenchContext context;
     (void)context.GetGroup(M::AllOf<PositionComponent, VelocityComponent>());
-    CreateEntities(context);
+    Create(context, EntityCount);
     DestroyEntities(context);
     RunTimes times;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        CreateEntities(context);
+        Create(context, EntityCount);
         DestroyEntities(context);
         times.Add(NanosSince(start));
     }
@@ -131,7 +137,7 @@ void BM_CreateDestroyFresh(benchmark::State& state) {
         {
             BenchContext context;
             (void)context.GetGroup(M::AllOf<PositionComponent, VelocityComponent>());
-            CreateEntities(context);
+            Create(context, EntityCount);
             DestroyEntities(context);
         }
         times.Add(NanosSince(start));
@@ -140,68 +146,91 @@ void BM_CreateDestroyFresh(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateDestroyFresh)->Unit(benchmark::kMillisecond);
 
-std::vector<Plain> MakePlain() {
+std::vector<Plain> MakePlain(int count) {
     std::vector<Plain> plain;
-    for (int i = 0; i < EntityCount; ++i)
+    for (int i = 0; i < count; ++i)
         plain.push_back(Plain{static_cast<float>(i), 0.0f, 1.0f, 2.0f});
     return plain;
 }
 
-double PlainWalk() {
-    std::vector<Plain> plain = MakePlain();
-    return PlainNanos([&plain] {
-        for (Plain& p : plain) {
-            p.px += p.vx;
-            p.py += p.vy;
+void WalkPlain(std::vector<Plain>& plain) {
+    for (Plain& p : plain) {
+        p.px += p.vx;
+        p.py += p.vy;
+    }
+    benchmark::DoNotOptimize(plain.data());
+}
+
+// Destroys a scattered third of the entities and makes as many again, a few times over: the group's
+// members and the pooled entities and components end up in no particular order.
+void Churn(BenchContext& context, int count) {
+    uint32_t seed = 12345;
+    for (int round = 0; round < 4; ++round) {
+        std::vector<BenchEntity*> entities(context.GetEntities().begin(), context.GetEntities().end());
+        int destroyed = 0;
+        for (BenchEntity* entity : entities) {
+            seed = seed * 1664525u + 1013904223u;
+            if (seed % 3 != 0) continue;
+            entity->Destroy();
+            ++destroyed;
         }
-        benchmark::DoNotOptimize(plain.data());
-        benchmark::ClobberMemory();
-    });
+        Create(context, destroyed);
+    }
+    if (context.GetGroup(M::AllOf<PositionComponent, VelocityComponent>()).Count() != count) std::abort();
 }
 
 // Reads the velocity and writes the position in place through the getters.
-void BM_GroupWalkInPlace(benchmark::State& state) {
-    const double plain = PlainWalk();
+void WalkInPlace(const eng::ecs::TypedGroup<BenchEntity>& group) {
+    for (BenchEntity* entity : group.GetEntities()) {
+        PositionComponent& position = entity->Get<PositionComponent>();
+        const VelocityComponent& velocity = entity->Get<VelocityComponent>();
+        position.X += velocity.X;
+        position.Y += velocity.Y;
+    }
+}
+
+void GroupWalk(benchmark::State& state, const char* name, bool churn) {
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Plain> plain = MakePlain(count);
     BenchContext context;
     auto& group = context.GetGroup(M::AllOf<PositionComponent, VelocityComponent>());
-    CreateEntities(context);
-    RunTimes times;
+    Create(context, count);
+    if (churn) Churn(context, count);
+    bench::Rounds rounds(state, bench::CaseName(name, state));
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        for (BenchEntity* entity : group.GetEntities()) {
-            PositionComponent& position = entity->Get<PositionComponent>();
-            const VelocityComponent& velocity = entity->Get<VelocityComponent>();
-            position.X += velocity.X;
-            position.Y += velocity.Y;
-        }
-        benchmark::ClobberMemory();
-        times.Add(NanosSince(start));
+        rounds.Baseline([&] { WalkPlain(plain); });
+        rounds.Measured([&] { WalkInPlace(group); });
     }
-    Report(state, times, plain);
+    rounds.Report("a plain vector", 4);
 }
-BENCHMARK(BM_GroupWalkInPlace)->Unit(benchmark::kMicrosecond);
+
+void BM_GroupWalkInPlace(benchmark::State& state) { GroupWalk(state, "GroupWalkInPlace", false); }
+BENCHMARK(BM_GroupWalkInPlace)->Arg(EntityCount)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_GroupWalkAfterChurn(benchmark::State& state) { GroupWalk(state, "GroupWalkAfterChurn", true); }
+BENCHMARK(BM_GroupWalkAfterChurn)->Arg(EntityCount)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Replaces the position from the velocity: pooled objects, group update, events.
 void BM_GroupWalkReplace(benchmark::State& state) {
-    const double plain = PlainWalk();
+    std::vector<Plain> plain = MakePlain(EntityCount);
     BenchContext context;
     auto& group = context.GetGroup(M::AllOf<PositionComponent, VelocityComponent>());
-    CreateEntities(context);
-    RunTimes times;
+    Create(context, EntityCount);
+    bench::Rounds rounds(state, "GroupWalkReplace");
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        for (BenchEntity* entity : group.GetEntities()) {
-            const PositionComponent& position = entity->Get<PositionComponent>();
-            const VelocityComponent& velocity = entity->Get<VelocityComponent>();
-            entity->Replace<PositionComponent>(position.X + velocity.X, position.Y + velocity.Y);
-        }
-        benchmark::ClobberMemory();
-        times.Add(NanosSince(start));
+        rounds.Baseline([&] { WalkPlain(plain); });
+        rounds.Measured([&] {
+            for (BenchEntity* entity : group.GetEntities()) {
+                const PositionComponent& position = entity->Get<PositionComponent>();
+                const VelocityComponent& velocity = entity->Get<VelocityComponent>();
+                entity->Replace<PositionComponent>(position.X + velocity.X, position.Y + velocity.Y);
+            }
+        });
     }
-    Report(state, times, plain);
+    rounds.Report("a plain vector", 0);
 }
-BENCHMARK(BM_GroupWalkReplace)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GroupWalkReplace)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+BENCH_MAIN_WITH_RATIOS();

@@ -1,8 +1,10 @@
 #pragma once
-// The device storage's commit rhythm: writes made without the save-now flag stay in memory until
-// the end of their frame and are committed there together, at most once a frame; a frame that
-// wrote nothing commits nothing (Save() of a storage with no change does not touch the file).
-// Writes with the save-now flag still commit before their call returns.
+// The device storage's commit rhythm. Writes made with the save-now flag commit before their call
+// returns (and take along whatever else is waiting). Writes made without it stay in memory and are
+// committed together at the end of a frame, at most once a frame and no more often than once every
+// `interval` seconds of real time: a counter that changes every second (the play time) must not
+// cost a commit every second. A frame with nothing to commit writes nothing (Save() of a storage
+// with no change does not touch the file); quitting commits what is left.
 #include <memory>
 
 #include "engine/core/App.h"
@@ -11,8 +13,12 @@
 
 namespace eng {
 
-// Saves the storage in the app's EndOfFrame stage for as long as the connection lives; a storage
-// that has gone is left alone.
-[[nodiscard]] Connection CommitEachFrame(App& app, const std::shared_ptr<KeyValueStorage>& storage);
+// Seconds between two commits of the writes made without the save-now flag.
+inline constexpr double DefaultCommitInterval = 30;
+
+// Commits the storage in the app's EndOfFrame stage, as above, for as long as the connection lives;
+// a storage that has gone is left alone.
+[[nodiscard]] Connection CommitChanges(App& app, const std::shared_ptr<KeyValueStorage>& storage,
+                                       double interval = DefaultCommitInterval);
 
 } // namespace eng

@@ -1,5 +1,5 @@
-// The storage's frame commits: writes without the save-now flag become durable together at the end
-// of their frame, and frames that wrote nothing leave the file alone.
+// The storage's commit rhythm: writes without the save-now flag become durable together at the end
+// of a frame once the interval has passed, and frames with nothing to commit leave the file alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,38 +23,48 @@ uintmax_t WalBytes(const fs::path& dir) {
     return ec ? 0 : size;
 }
 
+struct Fixture {
+    eng::test::TempDir dir;
+    eng::test::TestApp t;
+    std::shared_ptr<eng::SqliteStorage> storage = std::make_shared<eng::SqliteStorage>(dir.Path());
+};
+
 } // namespace
 
-TEST(FrameCommitTest, WritesOfAFrameAreCommittedAtItsEndAndIdleFramesWriteNothing) {
-    const eng::test::TempDir dir;
-    eng::test::TestApp t;
-    auto storage = std::make_shared<eng::SqliteStorage>(dir.Path());
-    const auto committing = eng::CommitEachFrame(t.app(), storage);
+TEST(FrameCommitTest, WritesAreCommittedTogetherOnceTheIntervalHasPassedAndIdleFramesWriteNothing) {
+    Fixture f;
+    const auto committing = eng::CommitChanges(f.t.app(), f.storage, 1.0);
+    f.storage->SetInt("a", 1);
+    f.t.Frames(3, 0.25);
+    f.storage->SetInt("b", 2);
+    EXPECT_EQ(Durable(f.dir.Path(), "a"), -1) << "in memory until a second has passed";
+    f.t.Frame(0.25);
+    EXPECT_EQ(Durable(f.dir.Path(), "a"), 1);
+    EXPECT_EQ(Durable(f.dir.Path(), "b"), 2) << "committed in the same transaction";
 
-    storage->SetInt("a", 1);
-    storage->SetInt("b", 2);
-    EXPECT_EQ(Durable(dir.Path(), "a"), -1) << "in memory until the frame ends";
-    t.Frame();
-    EXPECT_EQ(Durable(dir.Path(), "a"), 1);
-    EXPECT_EQ(Durable(dir.Path(), "b"), 2);
-
-    const uintmax_t written = WalBytes(dir.Path());
+    const uintmax_t written = WalBytes(f.dir.Path());
     ASSERT_GT(written, 0u);
-    t.Frames(100);
-    EXPECT_EQ(WalBytes(dir.Path()), written) << "idle frames commit nothing";
+    f.t.Frames(100, 0.25);
+    EXPECT_EQ(WalBytes(f.dir.Path()), written) << "nothing to commit, nothing written";
 
-    storage->SetInt("a", 3);
-    t.Frame();
-    EXPECT_EQ(Durable(dir.Path(), "a"), 3);
+    f.storage->SetInt("a", 3);
+    f.t.Frames(4, 0.25);
+    EXPECT_EQ(Durable(f.dir.Path(), "a"), 3);
+}
+
+TEST(FrameCommitTest, AZeroIntervalCommitsAtTheEndOfEveryFrameThatWrote) {
+    Fixture f;
+    const auto committing = eng::CommitChanges(f.t.app(), f.storage, 0);
+    f.storage->SetInt("a", 1);
+    f.t.Frame();
+    EXPECT_EQ(Durable(f.dir.Path(), "a"), 1);
 }
 
 TEST(FrameCommitTest, AStorageThatHasGoneIsLeftAlone) {
-    const eng::test::TempDir dir;
-    eng::test::TestApp t;
-    auto storage = std::make_shared<eng::SqliteStorage>(dir.Path());
-    const auto committing = eng::CommitEachFrame(t.app(), storage);
-    storage->SetInt("a", 1);
-    storage.reset(); // dropped unsaved, as in a crash
-    t.Frame();
-    EXPECT_EQ(Durable(dir.Path(), "a"), -1);
+    Fixture f;
+    const auto committing = eng::CommitChanges(f.t.app(), f.storage, 0);
+    f.storage->SetInt("a", 1);
+    f.storage.reset(); // dropped unsaved, as in a crash
+    f.t.Frame();
+    EXPECT_EQ(Durable(f.dir.Path(), "a"), -1);
 }
