@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/board/instructions/IBoardView.h"
@@ -60,7 +61,7 @@ Task<bool> Refusal(const BoardConfigSerializable& board, const IInstruction& ins
 std::pair<std::shared_ptr<ReadyForOrderComponent>, int>
 FindReadyForOrder(const BoardElementSerializable& element) {
     for (size_t i = 0; i < element.Components.size(); ++i)
-        if (auto ready = std::dynamic_pointer_cast<ReadyForOrderComponent>(element.Components[i]))
+        if (auto ready = eng::CachedPointerCast<ReadyForOrderComponent>(element.Components[i]))
             return {std::move(ready), static_cast<int>(i)};
     return {nullptr, -1};
 }

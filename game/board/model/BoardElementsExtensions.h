@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/CachedCast.h"
 #include "game/board/model/BoardElement.h"
 #include "game/board/model/ElementComponents.h"
 #include "game/board/model/MergeComponentClass.h"
@@ -15,7 +16,7 @@ class IElementsChainProvider;
 // Some component is a T (its class is T or derives from T).
 template <typename T> [[nodiscard]] bool HasComponent(const MergeElementComponents& components) {
     for (const auto& component : components)
-        if (dynamic_cast<const T*>(component.get())) return true;
+        if (eng::CachedCast<const T>(component.get())) return true;
     return false;
 }
 
@@ -23,7 +24,7 @@ template <typename T> [[nodiscard]] bool HasComponent(const MergeElementComponen
 template <typename T>
 [[nodiscard]] std::shared_ptr<T> GetComponent(const MergeElementComponents& components) {
     for (const auto& component : components)
-        if (auto match = std::dynamic_pointer_cast<T>(component)) return match;
+        if (auto match = eng::CachedPointerCast<T>(component)) return match;
     return nullptr;
 }
 

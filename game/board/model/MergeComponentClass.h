@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "engine/core/CachedCast.h"
 #include "game/board/model/IMergeElementComponent.h"
 
 namespace game {
@@ -13,7 +14,7 @@ class MergeComponentClass {
 public:
     template <typename T> [[nodiscard]] static MergeComponentClass Of() {
         return MergeComponentClass(typeid(T), [](const IMergeElementComponent& component) {
-            return dynamic_cast<const T*>(&component) != nullptr;
+            return eng::CachedCast<const T>(&component) != nullptr;
         });
     }
 

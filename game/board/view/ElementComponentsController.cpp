@@ -35,7 +35,7 @@ std::shared_ptr<IMergeElementComponent> NewComponentOf(const MergeComponentClass
 }
 
 template <typename T> bool Is(const std::shared_ptr<IMergeElementComponent>& comp) {
-    return dynamic_cast<const T*>(comp.get()) != nullptr;
+    return eng::CachedCast<const T>(comp.get()) != nullptr;
 }
 
 } // namespace
@@ -49,17 +49,17 @@ ElementComponentsController::~ElementComponentsController() { Dispose(); }
 
 void ElementComponentsController::Request(const std::shared_ptr<IMergeElementComponent>& comp) {
     if (!comp || _disposed) return;
-    if (auto blocker = std::dynamic_pointer_cast<BlockerElementComponent>(comp)) {
+    if (auto blocker = eng::CachedPointerCast<BlockerElementComponent>(comp)) {
         Add(Kind::Blocker, blocker, blocker->BlockerViewGUID);
     } else if (Is<RemoveBlockerElementComponent>(comp)) {
         Remove(Kind::Blocker);
-    } else if (auto hider = std::dynamic_pointer_cast<HiderElementComponent>(comp)) {
+    } else if (auto hider = eng::CachedPointerCast<HiderElementComponent>(comp)) {
         Add(Kind::Hider, hider, hider->HiderViewGUID);
     } else if (Is<RemoveHiderElementComponent>(comp)) {
         Remove(Kind::Hider);
-    } else if (auto order = std::dynamic_pointer_cast<ReadyForOrderComponent>(comp)) {
+    } else if (auto order = eng::CachedPointerCast<ReadyForOrderComponent>(comp)) {
         ProcessOrder(*order);
-    } else if (auto removeOrders = std::dynamic_pointer_cast<RemoveOrdersComponent>(comp)) {
+    } else if (auto removeOrders = eng::CachedPointerCast<RemoveOrdersComponent>(comp)) {
         RemoveOrders(*removeOrders);
     } else if (Is<IsClickableComponent>(comp) || Is<IsDraggableComponent>(comp)) {
         _referenceComponents->push_back(comp);
