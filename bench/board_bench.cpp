@@ -153,7 +153,7 @@ struct Location {
     DataFolder folder;
     std::shared_ptr<eng::SqliteStorage> storage = std::make_shared<eng::SqliteStorage>(folder.Path());
     eng::App app{std::make_shared<eng::ManualClock>()};
-    eng::Connection committing = eng::CommitEachFrame(app, storage);
+    eng::Connection committing = eng::CommitChanges(app, storage);
     std::shared_ptr<eng::assets::AssetDatabase> assets = std::make_shared<eng::assets::AssetDatabase>();
     std::shared_ptr<ActiveBuildingsGUIDProvider> active = std::make_shared<ActiveBuildingsGUIDProvider>();
     std::shared_ptr<BoardService> boards;
