@@ -78,11 +78,11 @@ void RunScenario(benchmark::State& state, const Scenario& scenario) {
     fs::remove_all(dataDir, ec);
 }
 
-void PrivacyPopup(benchmark::State& state) { RunScenario(state, {std::nullopt, false, 60}); }
+void PrivacyPopup(benchmark::State& state) { RunScenario(state, {std::nullopt, false, 60, ""}); }
 void Board(benchmark::State& state) {
     RunScenario(state, {"board-sandbox", false, 90, R"([{"at": 0.5, "tap": "Sawmill"}])"});
 }
-void Location(benchmark::State& state) { RunScenario(state, {std::nullopt, true, 240}); }
+void Location(benchmark::State& state) { RunScenario(state, {std::nullopt, true, 240, ""}); }
 
 BENCHMARK(PrivacyPopup)->Unit(benchmark::kMillisecond);
 BENCHMARK(Board)->Unit(benchmark::kMillisecond);
