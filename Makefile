@@ -1,7 +1,9 @@
 # Thawline: `make run` opens the game, `make test` builds and runs every test.
-.PHONY: run test bench clean deps
+.PHONY: run test bench fuzz clean deps
 
 JOBS ?= $(shell nproc)
+# Seconds of each fuzz program's run in `make fuzz`.
+FUZZ_SECONDS ?= 60
 
 deps:
 	@scripts/install-deps
@@ -18,11 +20,24 @@ test: deps
 	@ln -sfn debug/app/thawline build/thawline
 	@cd build/debug && ctest --output-on-failure -j $(JOBS)
 	@scripts/smoke-run build/debug/app/thawline
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_all
+	@cd build/fuzz && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 	@scripts/run-benchmarks build/release/bench
+
+# Every loader of outside text under libFuzzer for FUZZ_SECONDS each; new inputs join the corpus
+# in tests/fuzz/corpus/<program>/, a failing one is kept in build/fuzz/tests/fuzz/findings/.
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_all
+	@for program in build/fuzz/tests/fuzz/fuzz_*; do \
+	    [ -x "$$program" ] || continue; \
+	    scripts/fuzz-run "$$program" "tests/fuzz/corpus/$${program##*/fuzz_}" $(FUZZ_SECONDS) || exit 1; \
+	done
 
 clean:
 	rm -rf build

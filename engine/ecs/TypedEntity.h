@@ -32,6 +32,17 @@ template <class T, class... A> inline constexpr bool LeavesFieldOut = requires {
     T(std::declval<A>()..., AnyField{});
 };
 
+// A component from its fields. Clang before 16 has no aggregate initialisation from parentheses
+// (the fuzz build uses clang): there the fields go in braces.
+template <class T, class... A> T MakeComponent(A&&... fields) {
+#if defined(__clang__) && __clang_major__ < 16
+    if constexpr (std::is_aggregate_v<T> && sizeof...(A) > 0)
+        return T{std::forward<A>(fields)...};
+    else
+#endif
+        return T(std::forward<A>(fields)...);
+}
+
 } // namespace detail
 
 template <class Self, class List> class TypedEntity : public Entity {
@@ -136,7 +147,7 @@ private:
         if (!pool.empty()) {
             T* pooled = static_cast<T*>(pool.back());
             pool.pop_back();
-            *pooled = T(std::forward<A>(fields)...);
+            *pooled = detail::MakeComponent<T>(std::forward<A>(fields)...);
             return *pooled;
         }
         return MakeNew<T>(std::forward<A>(fields)...);
@@ -144,7 +155,7 @@ private:
 
     template <class T, class... A> [[nodiscard]] T& MakeNew(A&&... fields) {
         Context& context = GetContext();
-        T* made = new (context.ReserveComponent(IndexOf<T>)) T(std::forward<A>(fields)...);
+        T* made = new (context.ReserveComponent(IndexOf<T>)) T(detail::MakeComponent<T>(std::forward<A>(fields)...));
         context.CommitComponent(IndexOf<T>, made);
         return *made;
     }

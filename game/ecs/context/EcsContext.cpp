@@ -16,7 +16,7 @@ template <class C> void EcsContext::AssignIdsIn(C& context) {
             if constexpr (E::Components::template Contains<IdComponent>)
                 static_cast<E&>(entity).template Add<IdComponent>(++_id);
             else
-                (void)entity;
+                (void)entity, (void)this;
         }));
 }
 

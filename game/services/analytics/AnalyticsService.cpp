@@ -133,8 +133,9 @@ void AnalyticsService::SendEvent(AnalyticsNetwork networks, std::string_view key
     if (!properties) properties = std::make_shared<const eng::sdk::ValueMap>();
     // A broadcaster may report again while this one is delivered; walk a snapshot.
     const auto broadcasters = state.broadcasters;
-    for (const auto& [network, broadcaster] : broadcasters) {
+    for (const auto& [network, entry] : broadcasters) {
         if (!HasFlag(networks, network)) continue;
+        const auto& broadcaster = entry; // a named variable: lambdas cannot capture bindings in clang 14
         Guarded(network, key, [&] { broadcaster->SendEvent(key, properties); });
     }
 }
@@ -146,8 +147,9 @@ void AnalyticsService::SetProperty(AnalyticsNetwork networks, std::string_view k
         return;
     }
     const auto broadcasters = state.broadcasters;
-    for (const auto& [network, broadcaster] : broadcasters) {
+    for (const auto& [network, entry] : broadcasters) {
         if (!HasFlag(networks, network)) continue;
+        const auto& broadcaster = entry;
         Guarded(network, key, [&] { broadcaster->SetProperty(key, value); });
     }
 }

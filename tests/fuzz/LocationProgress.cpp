@@ -1,0 +1,52 @@
+// The five saved texts of the location's settlement (location, buffers, buildings, manufacture,
+// colonists), applied by their save services to an entity world of the first location. The first
+// byte of an input picks the service; the rest is the stored text.
+#include <exception>
+#include <memory>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/storage/MemoryStorage.h"
+#include "game/ecs/context/EcsContext.h"
+#include "game/ecs/save/BufferProgressSaveService.h"
+#include "game/ecs/save/BuildingsProgressService.h"
+#include "game/ecs/save/ColonistsSaveService.h"
+#include "game/ecs/save/LocationProgressError.h"
+#include "game/ecs/save/LocationSaveService.h"
+#include "game/ecs/save/ManufactureProcessSaveService.h"
+#include "game/foundation/contracts/ConfigLoader.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+namespace {
+
+struct World {
+    World() {
+        eng::assets::AssetDatabase assets(eng::assets::AssetDatabase::DefaultContentRoot());
+        config = game::ConfigLoader::Load<game::LocationConfig>(assets, "location-1/LocationConfig");
+        if (!config) config = std::make_shared<game::LocationConfig>();
+        ecs = std::make_shared<game::EcsContext>(std::make_shared<eng::MemoryStorage>(), nullptr);
+        services.push_back(std::make_unique<game::LocationSaveService>(ecs, config));
+        services.push_back(std::make_unique<game::BufferProgressSaveService>(ecs, config));
+        services.push_back(std::make_unique<game::BuildingsProgressService>(ecs, config));
+        services.push_back(std::make_unique<game::ManufactureProcessSaveService>(ecs, config));
+        services.push_back(std::make_unique<game::ColonistsSaveService>(ecs, config, nullptr));
+    }
+    std::shared_ptr<const game::LocationConfig> config;
+    std::shared_ptr<game::EcsContext> ecs;
+    std::vector<std::unique_ptr<game::ILocationProgressSerializeService>> services;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    game::fuzz::QuietLog();
+    static World world;
+    if (size == 0) return 0;
+    game::ILocationProgressSerializeService& service = *world.services[data[0] % world.services.size()];
+    try {
+        service.Apply(std::string(game::fuzz::Text(data + 1, size - 1)));
+        (void)service.Serialize();
+    } catch (const game::LocationProgressError&) {
+        // a text the service does not take: the expected answer to most inputs
+    }
+    return 0;
+}
