@@ -33,11 +33,17 @@ int RunWindowed(const app::Options& options) {
     });
     const int code = eng::frontend::RunWindow(game, window);
     session.Leave();
-    return code;
+    // The window showed why the game could not start; the run still ends as failed.
+    return !session.game || session.game->StartupError().empty() ? code : 1;
 }
 
 int RunHeadless(const app::Options& options) {
     app::Session session(options);
+    if (session.game && !session.game->StartupError().empty()) {
+        std::fprintf(stderr, "thawline: the game's data cannot be used; the run ends
+");
+        return 1;
+    }
     eng::App& game = session.app;
     int framesRun = 0;
     while (framesRun < options.frames && !g_stopRequested) {

@@ -85,7 +85,8 @@ bool AssetDatabase::ReadFile(std::string_view address, json::Json& out) const {
     try {
         out = json::Json::parse(text.str());
     } catch (const std::exception& e) {
-        Log::Error("Asset file '{0}' is not valid JSON: {1}", file.string(), WithoutExceptionTag(e.what()));
+        Log::Error("Asset file '{0}' is not valid JSON: {1}", file.string(),
+                   Excerpt(WithoutExceptionTag(e.what())));
         return false;
     }
     return true;

@@ -158,4 +158,11 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
                        [&args](size_t index, std::string_view format) { return args[index].ToString(format); });
 }
 
+std::string Excerpt(std::string_view text, size_t max) {
+    if (text.size() <= max) return std::string(text);
+    size_t end = max;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "... (" + std::to_string(text.size()) + " characters)";
+}
+
 } // namespace eng

@@ -67,4 +67,8 @@ std::string Format(std::string_view pattern, const Args&... args) {
 // The general ("G") text of a number, as the game shows numbers by default.
 std::string ToInvariantString(double value);
 
+// Outside text for a log line: as it is up to max bytes, else its first max bytes (not splitting a
+// UTF-8 sequence) followed by "... (N characters)".
+std::string Excerpt(std::string_view text, size_t max = 200);
+
 } // namespace eng

@@ -35,7 +35,10 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::lock_guard lock(Registry().mutex);
         snapshot = Registry().list;
     }
-    for (const auto& sink : snapshot) sink->Write(level, text);
+    // A line that echoes outside text (a stored value, a content file) stays a line.
+    const std::string capped = text.size() > MaxLineLength ? Excerpt(text, MaxLineLength) : std::string();
+    const std::string_view line = capped.empty() ? text : std::string_view(capped);
+    for (const auto& sink : snapshot) sink->Write(level, line);
 }
 
 void Log::Exception(const std::exception& e, std::string_view context) {

@@ -44,7 +44,9 @@ public:
         Error(Format(pattern, a, args...));
     }
 
+    // Lines longer than MaxLineLength are cut there (see Excerpt).
     static void Write(LogLevel level, std::string_view text);
+    static constexpr size_t MaxLineLength = 2000;
 
     static void AddSink(std::shared_ptr<ILogSink> sink);
     static void RemoveSink(const std::shared_ptr<ILogSink>& sink);

@@ -36,8 +36,9 @@ void ThrowMismatch(std::string_view expected, const Json& found) {
 }
 
 std::string DescribeFailure(const std::exception& e) {
-    if (const auto* error = dynamic_cast<const JsonError*>(&e)) return error->Describe();
-    return e.what();
+    // A failure can quote the input (a name, a token of a parse error): it is shown cut short.
+    if (const auto* error = dynamic_cast<const JsonError*>(&e)) return Excerpt(error->Describe());
+    return Excerpt(e.what());
 }
 
 } // namespace detail

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Format.h"
 #include "engine/json/Codec.h"
 #include "engine/json/Converter.h"
 #include "engine/json/DateTimeCodec.h"
@@ -65,6 +66,12 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 template <typename T>
 concept RecordCodec = requires {
     Codec<T>::Fields;
+};
+// A record whose codec also checks the values read (bounds of designer numbers, say):
+//   static void Check(const T& value);   // Serializer::FailMember on a bad value
+template <typename T>
+concept CheckedRecord = RecordCodec<T> && requires(const T& value) {
+    Codec<T>::Check(value);
 };
 template <typename T>
 concept NamedEnum = std::is_enum_v<T> && requires {
@@ -168,6 +175,11 @@ public:
 
     // Reports bad input from a codec or converter.
     [[noreturn]] static void Fail(std::string message);
+    // As Fail, for the value of one member of the record being read (its path names the member).
+    [[noreturn]] static void FailMember(std::string_view member, std::string message) {
+        detail::AtMember(member, [&] { Fail(std::move(message)); });
+        Fail("unreachable");
+    }
 
 private:
     template <typename T, typename C, typename M>
@@ -255,8 +267,10 @@ void Serializer::WriteDefault(const T& value, Json& out) const {
         out = std::move(array);
     } else if constexpr (detail::IsStringMap<T>::value) {
         Json object = Json::object();
-        for (const auto& [key, item] : value)
-            detail::AtMember(key, [&] { Write(item, object[key]); });
+        for (const auto& entry : value) {
+            const auto& key = entry.first;
+            detail::AtMember(key, [&] { Write(entry.second, object[key]); });
+        }
         out = std::move(object);
     }
 }
@@ -305,6 +319,7 @@ void Serializer::ReadDefault(const Json& in, T& value) const {
         } else if constexpr (detail::RecordCodec<T>) {
             if (!in.is_object()) detail::ThrowMismatch("an object", in);
             std::apply([&](const auto&... field) { (ReadField(in, field, value), ...); }, Codec<T>::Fields);
+            if constexpr (detail::CheckedRecord<T>) Codec<T>::Check(value);
         } else if constexpr (detail::IsOptional<T>::value) {
             typename T::value_type item{};
             Read(in, item);
@@ -433,7 +448,7 @@ template <typename T>
     try {
         json = Json::parse(text.begin(), text.end());
     } catch (const std::exception& e) {
-        return Result<T>::Failure(std::string("invalid JSON: ") + e.what());
+        return Result<T>::Failure("invalid JSON: " + Excerpt(e.what()));
     }
     return FromJson<T>(json, settings);
 }

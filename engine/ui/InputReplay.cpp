@@ -61,7 +61,7 @@ std::optional<std::vector<ReplayAction>> InputReplay::Parse(std::string_view jso
     try {
         doc = Json::parse(json);
     } catch (const Json::parse_error& e) {
-        Log::Error("Input replay {0}: not JSON: {1}", source, e.what());
+        Log::Error("Input replay {0}: not JSON: {1}", source, Excerpt(e.what()));
         return std::nullopt;
     }
     if (!doc.is_array()) {

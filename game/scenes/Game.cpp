@@ -15,6 +15,7 @@
 #include "game/gui/manager/GuiManagerInstaller.h"
 #include "game/scenes/GuiComposition.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/StartupContent.h"
 #include "game/services/analytics/AnalyticsModuleInstaller.h"
 #include "game/services/audio/SoundConfigInstaller.h"
 
@@ -64,6 +65,7 @@ Game::~Game() {
 }
 
 void Game::Start() {
+    _startupError = StartupContent::Check(*_environment.assets);
     _project.AddInstaller(std::make_shared<EnvironmentInstaller>(_environment));
     _project.AddInstaller(std::make_shared<EventBusInstaller>());
     _project.AddInstaller(std::make_shared<DataMangerInstaller>());

@@ -5,6 +5,7 @@
 //   game::Game game(app, scenes, environment);
 //   game.Start();            // loads the bootstrap scene; TB takes over from there
 #include <memory>
+#include <string>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/di/Context.h"
@@ -39,8 +40,12 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Runs the project context and loads the bootstrap scene (done on a later frame).
+    // Checks the designer data the game needs, runs the project context and loads the bootstrap
+    // scene (done on a later frame). When the data cannot be used the bootstrap scene only shows
+    // StartupError() on its overlay.
     void Start();
+    // Empty, or the first error line of the start-up check of the designer data.
+    [[nodiscard]] const std::string& StartupError() const { return _startupError; }
 
     [[nodiscard]] eng::di::ProjectContext& Project() { return _project; }
     [[nodiscard]] const GameEnvironment& Environment() const { return _environment; }
@@ -53,6 +58,7 @@ private:
     eng::di::ProjectContext _project;
     // The GUI manager's persistent object, made with the project context.
     eng::ObjectRef<eng::GameObject> _guiObject;
+    std::string _startupError;
 };
 
 } // namespace game

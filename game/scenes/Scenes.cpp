@@ -43,6 +43,7 @@
 #include "game/scenes/LocationBuildings.h"
 #include "game/scenes/LocationPicture.h"
 #include "game/scenes/LocationTools.h"
+#include "game/scenes/StartupContent.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/scenes/installers/ECSInstaller.h"
 #include "game/scenes/installers/LocationConfigInstaller.h"
@@ -54,8 +55,6 @@
 namespace game {
 namespace {
 
-constexpr const char* RewardIconsAddress = "common/RewardIconsProvider";
-constexpr const char* StatusesAddress = "common/StatusesContainer";
 const eng::Color OverlayColour{0.08f, 0.11f, 0.16f, 1};
 const eng::Color GenerateColour{0.3f, 0.6f, 0.35f, 1};
 
@@ -91,7 +90,7 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
     context.AddInstaller(locationData);
     context.AddInstaller(contextObject.AddComponent<PopupsListenerInstaller>());
     auto configs = std::make_shared<ConfigsInstaller>();
-    configs->rewardIconsProvider = ConfigLoader::Load<RewardIconsProvider>(assets, RewardIconsAddress);
+    configs->rewardIconsProvider = ConfigLoader::Load<RewardIconsProvider>(assets, StartupContent::RewardIconsAddress);
     context.AddInstaller(configs);
     context.AddInstaller(contextObject.AddComponent<InitialAnalyticsMonoInstaller>());
 
@@ -124,6 +123,7 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
     tb.overlayCanvas = &overlay;
     tb.overlayErrorText = &errorText;
     tb.storage = game.Environment().storage;
+    tb.startupError = game.StartupError();
 }
 
 // The board image of the location: shows the open board's camera and forwards the pointer to it,
@@ -178,16 +178,24 @@ location::LocationLightsProvider& BuildSettlement(eng::Scene& scene, LocationLin
 
 void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     auto& assets = *game.Environment().assets;
+    auto locationConfig =
+        ConfigLoader::Load<LocationConfig>(assets, std::string(locationId) + StartupContent::LocationConfigSuffix);
+    auto statusesContainer = ConfigLoader::Load<StatusesContainer>(assets, StartupContent::StatusesAddress);
+    if (!locationConfig || !statusesContainer) {
+        // The start-up check stops the game before this; a location built anyway stays empty (the
+        // bootstrap then shows that it cannot be loaded) rather than running on missing data.
+        eng::Log::Error("The location scene of '{0}' is not built: its configuration did not load", locationId);
+        return;
+    }
     eng::GameObject& root = scene.CreateRoot("LocationContext");
     auto& context = root.AddComponent<eng::di::SceneContext>();
     if (TB* tb = game.Bootstrap(); tb && tb->context) context.SetParent(*tb->context);
 
     auto& config = root.AddComponent<LocationConfigInstaller>();
-    config.locationConfig =
-        ConfigLoader::Load<LocationConfig>(assets, std::string(locationId) + "/LocationConfig");
+    config.locationConfig = std::move(locationConfig);
     context.AddInstaller(config);
     auto& statuses = root.AddComponent<StatusInstaller>();
-    statuses._statusesContainer = ConfigLoader::Load<StatusesContainer>(assets, StatusesAddress);
+    statuses._statusesContainer = std::move(statusesContainer);
     context.AddInstaller(statuses);
     context.AddInstaller(root.AddComponent<ECSInstaller>());
     LocationLinksProvider* links = nullptr;

@@ -1,9 +1,11 @@
 #include "game/board/generators/GeneratorConfig.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/json/Serializer.h"
 #include "game/foundation/random/RandomListExtensions.h"
 
 namespace game {
@@ -35,7 +37,7 @@ std::vector<int> GeneratorConfigDto::Tickets() const {
     std::vector<int> tickets;
     for (size_t i = 0; i < _generatorsObjects.size(); ++i) {
         // In float, as the chances are: 0.7f x 10 is 7, where the double product would fall below.
-        const float scaled = _generatorsObjects[i].Chance * 10.0f;
+        const float scaled = std::min(_generatorsObjects[i].Chance, MaxChance) * 10.0f;
         const int count = scaled > 0 ? static_cast<int>(std::floor(scaled)) : 0;
         tickets.insert(tickets.end(), static_cast<size_t>(count), static_cast<int>(i));
     }
@@ -84,3 +86,22 @@ std::shared_ptr<GeneratorConfigSerializable> GeneratorConfigScriptable::ToSerial
 }
 
 } // namespace game
+
+namespace {
+
+void CheckChance(float chance) {
+    if (!(chance >= 0 && chance <= game::GeneratorConfigDto::MaxChance))
+        eng::json::Serializer::FailMember("Chance", "a chance of " + eng::ToInvariantString(chance) +
+                                                        " is not from 0 to " +
+                                                        eng::ToInvariantString(game::GeneratorConfigDto::MaxChance));
+}
+
+} // namespace
+
+void eng::json::Codec<game::GeneratorsObjectSerializable>::Check(const game::GeneratorsObjectSerializable& value) {
+    CheckChance(value.Chance);
+}
+
+void eng::json::Codec<game::GeneratorsObjectScriptable>::Check(const game::GeneratorsObjectScriptable& value) {
+    CheckChance(value.Chance);
+}

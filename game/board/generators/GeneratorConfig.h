@@ -68,6 +68,9 @@ public:
 
     // The model of that board level, null out of range.
     [[nodiscard]] const GeneratorModel* GetLevel(int level) const;
+    // The largest chance an object may have (a thousand tickets); the loaders reject larger ones.
+    static constexpr float MaxChance = 100;
+
     // The object index of each ticket, in order.
     [[nodiscard]] std::vector<int> Tickets() const;
     // The element id of the object of a drawn ticket (the first object when there are no tickets).
@@ -117,6 +120,8 @@ template <> struct eng::json::Codec<game::GeneratorsObjectSerializable> {
     using T = game::GeneratorsObjectSerializable;
     static constexpr auto Fields =
         std::make_tuple(Field("ElementConfig", &T::ElementConfig), Field("Chance", &T::Chance));
+    // Chance from 0 to GeneratorConfigDto::MaxChance: it sizes the ticket list.
+    static void Check(const T& value);
 };
 template <> struct eng::json::Codec<game::GeneratorModelSerializable> {
     using T = game::GeneratorModelSerializable;
@@ -133,6 +138,8 @@ template <> struct eng::json::Codec<game::GeneratorsObjectScriptable> {
     using T = game::GeneratorsObjectScriptable;
     static constexpr auto Fields =
         std::make_tuple(Field("ElementConfig", &T::ElementConfig), Field("Chance", &T::Chance));
+    // Chance from 0 to GeneratorConfigDto::MaxChance: it sizes the ticket list.
+    static void Check(const T& value);
 };
 template <> struct eng::json::Codec<game::GeneratorModelScriptable> {
     using T = game::GeneratorModelScriptable;

@@ -9,15 +9,21 @@ namespace game {
 
 std::shared_ptr<Timer> TimerHelper::RestoreTimer(const GeneratorModel& generatorModel,
                                                  TimerModel& timerModel) const {
-    const int capacity = timerModel.CurrentCapacity;
-    const float rate = timerModel.CurrentRestoreRate;
+    // The stored values are outside input: a count below zero is none, and a wait below zero or that
+    // is no number at all is no wait.
+    const int capacity = std::max(timerModel.CurrentCapacity, 0);
+    const float stored = timerModel.CurrentRestoreRate;
+    const float rate = std::isfinite(stored) && stored > 0 ? stored : 0;
     const float duration = generatorModel.RestoreDuration;
     const float e = static_cast<float>(GetSecondsPassed(timerModel)) - rate;
     int64_t added = 0;
-    float newRate = std::fabs(e);
+    // Still waiting; a timestamp from the future never makes the wait longer than it was.
+    float newRate = std::min(std::fabs(e), std::max(rate, duration));
     if (e >= 0) {
         if (duration > 0) {
-            added = static_cast<int64_t>(std::trunc(e / duration)) + 1;
+            // Saturates: a long absence over a short wait brings back at most INT_MAX units.
+            const double units = std::trunc(static_cast<double>(e) / duration);
+            added = units < INT_MAX ? static_cast<int64_t>(units) + 1 : INT_MAX;
             newRate = duration - std::fmod(e, duration);
         } else {
             // A wait of no length: every unit is back.

@@ -72,7 +72,9 @@ std::shared_ptr<BoardConfigSerializable> BoardConfigScriptable::ToSerializable()
 }
 
 std::vector<BoardCellScriptable> BoardConfigScriptable::NormalisedCells() const {
-    const int count = Columns > 0 && Lines > 0 ? Columns * Lines : 0;
+    // The loader keeps both sides from 1 to MaxSide; a board made otherwise has no cells.
+    const auto inRange = [](int side) { return side > 0 && side <= MaxSide; };
+    const int count = inRange(Columns) && inRange(Lines) ? Columns * Lines : 0;
     if (static_cast<int>(Cells.size()) == count) return Cells;
     std::vector<BoardCellScriptable> cells;
     cells.reserve(static_cast<size_t>(count));
@@ -93,6 +95,26 @@ void BoardConfigScriptable::OnInit() {
 }
 
 } // namespace game
+
+namespace {
+
+void CheckSide(std::string_view member, int side) {
+    if (side < 1 || side > game::BoardConfigScriptable::MaxSide)
+        eng::json::Serializer::FailMember(member, "a board side of " + std::to_string(side) + " is not from 1 to " +
+                                                      std::to_string(game::BoardConfigScriptable::MaxSide));
+}
+
+} // namespace
+
+void eng::json::Codec<game::BoardConfigSerializable>::Check(const game::BoardConfigSerializable& value) {
+    CheckSide("Columns", value.Columns);
+    CheckSide("Lines", value.Lines);
+}
+
+void eng::json::Codec<game::BoardConfigScriptable>::Check(const game::BoardConfigScriptable& value) {
+    CheckSide("Columns", value.Columns);
+    CheckSide("Lines", value.Lines);
+}
 
 void eng::json::Codec<game::BoardCellScriptable>::Write(const game::BoardCellScriptable& value, Json& out,
                                                         const Serializer& serializer) {

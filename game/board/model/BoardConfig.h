@@ -109,6 +109,8 @@ struct BoardCellScriptable {
 
 struct BoardConfigScriptable {
     static constexpr std::string_view Prefix = "Board_";
+    // Columns and Lines of a board, designer or saved, are from 1 to this.
+    static constexpr int MaxSide = 64;
 
     // Level 0, the generator's saved form and the normalised cells.
     [[nodiscard]] std::shared_ptr<BoardConfigSerializable> ToSerializable() const;
@@ -138,6 +140,8 @@ template <> struct eng::json::Codec<game::BoardConfigSerializable> {
     static constexpr auto Fields = std::make_tuple(
         Field("BoardId", &T::BoardId), Field("Columns", &T::Columns), Field("Lines", &T::Lines),
         Field("Level", &T::Level), Field("GeneratorConfig", &T::GeneratorConfig), Field("Cells", &T::Cells));
+    // Columns and Lines from 1 to BoardConfigScriptable::MaxSide.
+    static void Check(const T& value);
 };
 // Designer form: {"Id", "Element" (an element asset's address), "Modificators"}.
 template <> struct eng::json::Codec<game::BoardCellScriptable> {
@@ -150,4 +154,6 @@ template <> struct eng::json::Codec<game::BoardConfigScriptable> {
         std::make_tuple(Field("BoardId", &T::BoardId), Field("Columns", &T::Columns),
                         Field("Lines", &T::Lines), Field("GeneratorConfig", &T::GeneratorConfig),
                         Field("Cells", &T::Cells), Field("BackgroundElements", &T::BackgroundElements));
+    // Columns and Lines from 1 to MaxSide: they size the board's cells.
+    static void Check(const T& value);
 };

@@ -16,7 +16,7 @@ namespace {
 std::string Fault(const BoardModelSerializable& saved, const std::string& boardId) {
     const auto& board = saved.BoardConfig;
     if (!board) return "no BoardConfig";
-    if (board->BoardId != boardId) return "it holds the board '" + board->BoardId + "'";
+    if (board->BoardId != boardId) return "it holds the board '" + eng::Excerpt(board->BoardId) + "'";
     if (board->Columns <= 0 || board->Lines <= 0)
         return "a " + std::to_string(board->Columns) + " x " + std::to_string(board->Lines) + " board";
     const int64_t count = static_cast<int64_t>(board->Columns) * board->Lines;
@@ -96,18 +96,30 @@ void BoardService::LoadActiveBoard(const BoardKey& key) {
         UpdateBoard(designer->ToSerializable());
 }
 
+eng::json::Result<BoardModelSerializable> BoardService::ReadSaved(std::string_view text,
+                                                                  const std::string& boardId) {
+    auto read = eng::json::Deserialize<BoardModelSerializable>(text, IDataManager::SerializeSettings());
+    if (!read) return read;
+    const std::string fault = Fault(read.Value(), boardId);
+    if (fault.empty()) return read;
+    return eng::json::Result<BoardModelSerializable>::Failure(fault);
+}
+
 std::optional<BoardModelSerializable> BoardService::GetModel(const std::string& boardId) {
     const std::string key = StorageKey(_locationId, boardId);
-    const std::string text = _dataManager->GetString(key, "");
-    if (text.empty()) return std::nullopt;
-    auto read = eng::json::Deserialize<BoardModelSerializable>(text, IDataManager::SerializeSettings());
-    const std::string fault = read ? Fault(read.Value(), boardId) : read.Error();
-    if (fault.empty()) return std::move(read).Value();
+    const StoredText stored = StoredText::Read(*_dataManager, key);
+    if (stored.kind == StoredText::Kind::Missing || stored.text.empty()) return std::nullopt;
+    std::string fault = StoredText::WrongKindReason;
+    if (stored.kind == StoredText::Kind::Text) {
+        auto read = ReadSaved(stored.text, boardId);
+        if (read) return std::move(read).Value();
+        fault = read.Error();
+    }
     // Kept aside before the designer board is written over the key.
     eng::Log::Error(
         "Saved board {0} cannot be read ({1}); copied to {0}{2}, the board starts from its designer asset",
         key, fault, CorruptSuffix);
-    _dataManager->SetString(key + CorruptSuffix, text, true);
+    StoredText::CopyAside(*_dataManager, key, stored.text);
     return std::nullopt;
 }
 

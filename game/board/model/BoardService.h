@@ -14,8 +14,9 @@
 // designer boards at once).
 //
 // A saved text that cannot be read, or that does not describe a whole board of its id (size, cell
-// list in id order), is outside input gone bad: one error line naming the key, the text copied
-// aside under the key + ".corrupt" (flushed), and the board starts from its designer asset.
+// list in id order), or an entry that is not a text at all, is outside input gone bad: one error
+// line naming the key, the value copied aside under the key + ".corrupt" (flushed), and the board
+// starts from its designer asset. An empty entry is no saved board.
 //
 // Dispose ends the watch of the active buildings and writes the boards whose write was pending, so
 // no update is lost when the scene goes away.
@@ -34,6 +35,7 @@
 #include "game/board/model/LocationIdWrapper.h"
 #include "game/foundation/contracts/IActiveBuildingsGUIDProvider.h"
 #include "game/foundation/data/IDataManager.h"
+#include "game/foundation/data/StoredText.h"
 
 namespace game {
 
@@ -58,7 +60,12 @@ public:
     [[nodiscard]] static std::string StorageKey(const std::string& locationId, const std::string& boardId);
 
     static constexpr const char* KeyPrefix = "Location_Board_";
-    static constexpr const char* CorruptSuffix = ".corrupt";
+    static constexpr const char* CorruptSuffix = StoredText::CorruptSuffix;
+
+    // A saved board's text read as the board of boardId, or the reason it is not one. Reads with
+    // the shared settings (the element components' converter installed).
+    [[nodiscard]] static eng::json::Result<BoardModelSerializable> ReadSaved(std::string_view text,
+                                                                           const std::string& boardId);
 
 private:
     using Property = eng::rx::ReactiveProperty<std::shared_ptr<const BoardConfigDto>>;

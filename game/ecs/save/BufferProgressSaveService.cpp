@@ -29,8 +29,12 @@ std::string BufferProgressSaveService::Serialize() {
     return ProgressText::Write(progress);
 }
 
+bool BufferProgressSaveService::HoldsProgress(std::string_view text) {
+    return ProgressText::HoldsRecord<BufferProgress>(text);
+}
+
 void BufferProgressSaveService::Apply(const std::string& data) {
-    const std::optional<BufferProgress> progress = ProgressText::Read<BufferProgress>(data);
+    const std::optional<BufferProgress> progress = ProgressText::ReadRecord<BufferProgress>(data);
     if (!progress) return;
 
     // Everything is decoded before anything changes, so an unreadable record changes nothing.

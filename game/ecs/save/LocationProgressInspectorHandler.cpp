@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/rx/Sources.h"
 #include "engine/scene/GameObject.h"
+#include "game/foundation/data/DataManager.h"
+#include "game/foundation/data/StoredText.h"
 #include "game/gui/input/TouchLocker.h"
 
 namespace game {
@@ -54,11 +56,11 @@ eng::async::Task<> LocationProgressInspectorHandler::Load(eng::async::Cancellati
 
 void LocationProgressInspectorHandler::ApplySaved() {
     // All five within this call, so no system sees a half-applied settlement.
-    ApplyText(*_locationSaveService, LocationDataKey, LocationData());
-    ApplyText(*_bufferSaveService, BufferDataKey, BufferData());
-    ApplyText(*_buildingsSaveService, BuildingDataKey, BuildingData());
-    ApplyText(*_manufactureSaveService, ManufactureDataKey, ManufactureData());
-    ApplyText(*_colonistsSerializeService, ColonistsDataKey, ColonistsData());
+    ApplyStored(*_locationSaveService, LocationDataKey);
+    ApplyStored(*_bufferSaveService, BufferDataKey);
+    ApplyStored(*_buildingsSaveService, BuildingDataKey);
+    ApplyStored(*_manufactureSaveService, ManufactureDataKey);
+    ApplyStored(*_colonistsSerializeService, ColonistsDataKey);
 }
 
 void LocationProgressInspectorHandler::OnApplicationFocus(bool focused) {
@@ -108,6 +110,25 @@ void LocationProgressInspectorHandler::ApplyText(Service& service, std::string_v
     } catch (const std::exception& e) {
         eng::Log::Error(NotAppliedError, StorageKey(prefix), e.what());
     }
+}
+
+template <class Service>
+void LocationProgressInspectorHandler::ApplyStored(Service& service, std::string_view prefix) {
+    const std::string key = StorageKey(prefix);
+    DataManager data(_storage);
+    const StoredText stored = StoredText::Read(data, key);
+    if (stored.kind == StoredText::Kind::Missing) return;
+    std::string reason = StoredText::WrongKindReason;
+    if (stored.kind == StoredText::Kind::Text) {
+        try {
+            service.Apply(stored.text);
+            return;
+        } catch (const std::exception& e) {
+            reason = e.what();
+        }
+    }
+    eng::Log::Error(CorruptError, key, reason, StoredText::CorruptSuffix);
+    StoredText::CopyAside(data, key, stored.text);
 }
 
 template <class Service>

@@ -50,6 +50,8 @@ public:
     static constexpr std::string_view LocationKeyPrefix = "l:";
     static constexpr const char* SaveLogLine = "save";
     static constexpr const char* NotAppliedError = "Location progress \"{0}\" was not applied: {1}";
+    static constexpr const char* CorruptError =
+        "Location progress \"{0}\" was not applied: {1}; copied to {0}{2}, that part starts anew";
     static constexpr const char* NotSavedError = "Location progress \"{0}\" was not saved: {1}";
     // Update frames between applying the texts and raising WasLoaded.
     static constexpr int FramesToSettle = 5;
@@ -115,6 +117,9 @@ private:
     // Applies the text with the service; a failure is one error line naming the key.
     template <class Service>
     void ApplyText(Service& service, std::string_view prefix, const std::string& text);
+    // Applies the stored text with the service; a text it cannot take, or a value that is not a
+    // text, is one error line naming the key and is copied aside under key + ".corrupt".
+    template <class Service> void ApplyStored(Service& service, std::string_view prefix);
     // Stores the service's text; a failure is one error line naming the key.
     template <class Service> void SaveText(Service& service, std::string_view prefix);
 

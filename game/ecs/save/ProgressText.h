@@ -1,12 +1,15 @@
 #pragma once
 // Reading and writing the saved location texts. A blank text and the JSON null are "nothing saved"
 // (no record); a text that is not valid JSON, or not of the record's shape, throws
-// LocationProgressError. Include where a text is read or written (it brings in the JSON library).
+// LocationProgressError. ReadRecord is for a text that must be a record once written (the
+// buffers'): there the JSON null is not one and throws too. Include where a text is read or written
+// (it brings in the JSON library).
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Format.h"
 #include "engine/json/Serializer.h"
 #include "game/ecs/save/LocationProgressError.h"
 
@@ -14,23 +17,42 @@ namespace game {
 
 struct ProgressText {
     template <class T> [[nodiscard]] static std::optional<T> Read(std::string_view text) {
-        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
-        eng::json::Json json;
+        return Read<T>(text, true);
+    }
+    template <class T> [[nodiscard]] static std::optional<T> ReadRecord(std::string_view text) {
+        return Read<T>(text, false);
+    }
+    // True when the text holds a record that ReadRecord reads.
+    template <class T> [[nodiscard]] static bool HoldsRecord(std::string_view text) {
         try {
-            json = eng::json::Json::parse(text.begin(), text.end());
-        } catch (const std::exception& e) {
-            throw LocationProgressError(std::string("not valid JSON: ") + e.what());
+            return ReadRecord<T>(text).has_value();
+        } catch (const LocationProgressError&) {
+            return false;
         }
-        if (json.is_null()) return std::nullopt;
-        eng::json::Result<T> record = eng::json::FromJson<T>(json);
-        if (!record) throw LocationProgressError("not a saved record: " + record.Error());
-        return std::move(record).Value();
     }
 
     template <class T> [[nodiscard]] static std::string Write(const T& record) {
         eng::json::Result<std::string> text = eng::json::Serialize(record);
         if (!text) throw LocationProgressError("the record cannot be written: " + text.Error());
         return std::move(text).Value();
+    }
+
+private:
+    template <class T> [[nodiscard]] static std::optional<T> Read(std::string_view text, bool nullIsNothing) {
+        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
+        eng::json::Json json;
+        try {
+            json = eng::json::Json::parse(text.begin(), text.end());
+        } catch (const std::exception& e) {
+            throw LocationProgressError("not valid JSON: " + eng::Excerpt(e.what()));
+        }
+        if (json.is_null()) {
+            if (nullIsNothing) return std::nullopt;
+            throw LocationProgressError("null where a saved record must be");
+        }
+        eng::json::Result<T> record = eng::json::FromJson<T>(json);
+        if (!record) throw LocationProgressError("not a saved record: " + record.Error());
+        return std::move(record).Value();
     }
 };
 

@@ -46,6 +46,10 @@ void TB::Awake() {
 void TB::Start() { eng::async::Forget(Run(gameObject().DestroyToken())); }
 
 eng::async::Task<> TB::Run(eng::async::CancellationToken token) {
+    if (!startupError.empty()) {
+        ShowOverlayError(startupError);
+        co_return;
+    }
     if (!HasUserHash()) SetUserHash(eng::Random::Shared().RangeInt(HashMin, HashMaxExclusive));
     context->Run();
 
@@ -83,6 +87,12 @@ void TB::OnLocationKey(const std::string& key) {
         return;
     }
     eng::async::Forget(LoadLocation(*data, gameObject().DestroyToken()));
+}
+
+bool TB::HasContext(eng::Scene& scene) {
+    for (eng::GameObject* root : scene.RootObjects())
+        if (root->GetComponent<eng::di::SceneContext>()) return true;
+    return false;
 }
 
 void TB::ShowOverlayError(const std::string& text) {
@@ -123,7 +133,8 @@ eng::async::Task<> TB::LoadLocation(LocationSceneSettings::Data data, eng::async
     eng::Scene* scene = scenes.GetSceneByName(data.sceneName);
     auto afterLoad = eng::async::Frames(FramesAfterLoad, token);
     co_await afterLoad;
-    if (!scene) {
+    if (!scene || !HasContext(*scene)) {
+        _lastLocationScene = scene; // unloaded by the next load
         eng::Log::Error("The location scene '{0}' did not load", data.sceneName);
         ShowOverlayError("The location '" + data.locationKey + "' cannot be loaded.");
         co_return;

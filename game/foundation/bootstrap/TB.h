@@ -53,6 +53,8 @@ public:
     eng::CanvasGroup* overlayCanvas = nullptr;
     // Shown on the overlay when a location key names no scene (the game cannot go on).
     eng::Text* overlayErrorText = nullptr;
+    // Set when the game's data cannot be used: the overlay shows it and nothing else runs.
+    std::string startupError;
     // The device's key-value storage (the platform's own, not a service of the context).
     std::shared_ptr<eng::KeyValueStorage> storage;
 
@@ -74,6 +76,8 @@ private:
     eng::async::Task<> LoadLocation(LocationSceneSettings::Data data, eng::async::CancellationToken token);
     void OnLocationKey(const std::string& key);
     void ShowOverlayError(const std::string& text);
+    // A location scene that was built without its context (its configuration did not load).
+    [[nodiscard]] static bool HasContext(eng::Scene& scene);
 
     std::shared_ptr<IApplicationEventsService> _applicationEventsService;
     std::shared_ptr<IActualLocationProvider> _actualLocationProvider;

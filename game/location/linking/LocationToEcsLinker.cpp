@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/async/FrameWaits.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
 #include "game/foundation/contracts/LocationSceneContracts.h"
@@ -26,6 +27,10 @@ void LocationToEcsLinker::Construct(std::shared_ptr<ILocationSaveHandler> locati
 
 void LocationToEcsLinker::Start() {
     if (!TEMP_autoLink) return;
+    if (!_ecsContext || !_locationSaveHandler) {
+        eng::Log::Error("LocationToEcsLinker: started without injection; the location is not linked");
+        return;
+    }
     eng::async::Forget(Run(gameObject().DestroyToken()));
 }
 
@@ -48,6 +53,7 @@ void LocationToEcsLinker::Initialize(LocationEntity& locationEntity) {
 }
 
 void LocationToEcsLinker::Link() {
+    if (!_ecsContext) return;
     Contexts& contexts = _ecsContext->Contexts();
     if (LocationEntity* location = contexts.location.GetLocationEntity()) Initialize(*location);
     if (!linksProvider) return;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/ecs/indices/ContextsExtensions.h"
+#include "game/ecs/save/BufferProgressSaveService.h"
 
 namespace game {
 
@@ -28,7 +29,8 @@ void InitalLocationStateInstaller::SetIsFilled(bool value) {
 }
 
 bool InitalLocationStateInstaller::HasSavedBuffers() const {
-    return !_storage->GetString(SavedBufferKey(), "").empty();
+    // A damaged text (set aside by the progress load) does not stand for the initial counts.
+    return BufferProgressSaveService::HoldsProgress(_storage->GetString(SavedBufferKey(), ""));
 }
 
 void InitalLocationStateInstaller::Fill() {

@@ -40,3 +40,13 @@ TEST(FormatTest, BracesAlignmentAndMissingArguments) {
     EXPECT_EQ(Format("{0} and {3}", "x"), "x and {3}");
     EXPECT_EQ(Format("open {0", 1), "open {0");
 }
+
+TEST(FormatTest, ExcerptCutsLongOutsideTextAndGivesItsLength) {
+    EXPECT_EQ(eng::Excerpt("short"), "short");
+    EXPECT_EQ(eng::Excerpt(std::string(200, 'a')), std::string(200, 'a'));
+    EXPECT_EQ(eng::Excerpt(std::string(300, 'a')), std::string(200, 'a') + "... (300 characters)");
+    // A cut never splits a character of several bytes: "é" is two.
+    std::string accents;
+    for (int i = 0; i < 150; ++i) accents += "\xc3\xa9";
+    EXPECT_EQ(eng::Excerpt(accents, 5), "\xc3\xa9\xc3\xa9... (300 characters)");
+}

@@ -1,5 +1,9 @@
 #include "game/services/analytics/application/ApplicationSessionHandler.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/rx/Sources.h"
@@ -8,14 +12,17 @@ namespace game {
 
 ApplicationSessionHandler::ApplicationSessionHandler(std::shared_ptr<IDataManager> data)
     : _data(std::move(data)) {
-    _sessionNumber.SetValue(_data->GetInt(SessionNumberKey, 0));
+    // A stored number is outside input: a negative one counts as no session yet.
+    _sessionNumber.SetValue(std::max(_data->GetInt(SessionNumberKey, 0), 0));
     _writer = _sessionNumber.Subscribe([this](int number) { _data->SetInt(SessionNumberKey, number, true); });
     StartNewSession();
     _pause = eng::rx::OnApplicationPause().Subscribe([this](bool paused) { OnPause(paused); });
 }
 
 void ApplicationSessionHandler::StartNewSession() {
-    _sessionNumber.SetValue(_sessionNumber.Value() + 1);
+    // The count stops at its largest value rather than wrapping to a negative one.
+    const int current = _sessionNumber.Value();
+    _sessionNumber.SetValue(current < std::numeric_limits<int>::max() ? current + 1 : current);
     eng::Log::Info(NewSessionPattern, _sessionNumber.Value());
 }
 
@@ -26,8 +33,8 @@ void ApplicationSessionHandler::OnPause(bool paused) {
         return;
     }
     if (!stopSessionTime) return;
-    // Whole minutes, truncated toward zero.
-    const int minutesAway = static_cast<int>((now - *stopSessionTime).TotalMinutes());
+    // Whole minutes, truncated toward zero (compared as a number: a clock jump may exceed an int).
+    const double minutesAway = std::trunc((now - *stopSessionTime).TotalMinutes());
     stopSessionTime.reset();
     if (minutesAway > minutesToStartNewSession) StartNewSession();
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
 #include "engine/storage/MemoryStorage.h"
 #include "game/foundation/data/DataManager.h"
+#include "game/foundation/data/StoredText.h"
 #include "tests/support/LogCapture.h"
 
 using game::DataManager;
@@ -147,4 +149,29 @@ TEST(DataManagerTest, AConverterAddedLaterServesOnlyCallsWithoutSettings) {
     EXPECT_NE(&f.data.Converters(), &eng::json::SerializerSettings::Default().Converters);
 
     converters.resize(before);
+}
+
+TEST(StoredTextTest, TellsATextFromAValueOfAnotherKind) {
+    using Kind = game::StoredText::Kind;
+    auto storage = std::make_shared<eng::MemoryStorage>();
+    storage->SetString("text", "a");
+    storage->SetString("other", "b");
+    storage->SetString("empty", "");
+    storage->SetInt("int", 1);
+    storage->SetFloat("float", 0.5f);
+    storage->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    const DataManager data(storage);
+    struct Case {
+        const char* key;
+        Kind kind;
+        std::string text;
+    };
+    for (const Case& c : {Case{"text", Kind::Text, "a"}, Case{"other", Kind::Text, "b"}, Case{"empty", Kind::Text, ""},
+                          Case{"int", Kind::WrongKind, "1"}, Case{"float", Kind::WrongKind, "0.5"},
+                          Case{"missing", Kind::Missing, ""}}) {
+        const game::StoredText stored = game::StoredText::Read(data, c.key);
+        EXPECT_EQ(stored.kind, c.kind) << c.key;
+        EXPECT_EQ(stored.text, c.text) << c.key;
+    }
+    EXPECT_EQ(game::StoredText::Read(data, "nan").kind, Kind::WrongKind);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/storage/MemoryStorage.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/services/analytics/application/ApplicationSessionHandler.h"
@@ -62,4 +64,20 @@ TEST_F(ApplicationSessionHandlerTest, AResumeWithoutAPauseOrASecondResumeStartsN
     t.clock().Advance(eng::TimeSpan(0, 10, 0));
     t.app().RaisePause(false);
     EXPECT_EQ(handler.SessionNumber().Value(), 2);
+}
+
+TEST_F(ApplicationSessionHandlerTest, AStoredNumberOutOfRangeNeitherWrapsNorGoesNegative) {
+    struct Case {
+        int stored;
+        int session;
+    };
+    for (const Case& c : {Case{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+                          Case{std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()},
+                          Case{-5, 1}, Case{std::numeric_limits<int>::min(), 1}}) {
+        storage->DeleteAll();
+        storage->SetInt(ApplicationSessionHandler::SessionNumberKey, c.stored);
+        ApplicationSessionHandler handler(data);
+        EXPECT_EQ(handler.SessionNumber().Value(), c.session) << c.stored;
+        EXPECT_EQ(storage->GetInt(ApplicationSessionHandler::SessionNumberKey), c.session) << c.stored;
+    }
 }

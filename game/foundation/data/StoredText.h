@@ -1,0 +1,32 @@
+#pragma once
+// A stored value whose owner keeps a text (a saved board, the location's progress): the device
+// storage holds each key in one typed slot, and a key written in the integer or float slot (by an
+// older build, or damaged) is not a text of the owner's. Such a value is handled as an unreadable
+// text is: the owner logs one line, the value is copied aside as text under key + ".corrupt"
+// (flushed) and the owner starts from its default.
+//
+//   const StoredText stored = StoredText::Read(*data, key);
+//   if (stored.kind == StoredText::Kind::WrongKind) { log; StoredText::CopyAside(*data, key, stored.text); }
+#include <string>
+#include <string_view>
+
+#include "game/foundation/data/IDataManager.h"
+
+namespace game {
+
+struct StoredText {
+    enum class Kind { Missing, Text, WrongKind };
+
+    static constexpr const char* CorruptSuffix = ".corrupt";
+    static constexpr const char* WrongKindReason = "it is a number, not a text";
+
+    Kind kind = Kind::Missing;
+    // The text; for a value of the wrong kind, that value written as text.
+    std::string text;
+
+    [[nodiscard]] static StoredText Read(const IDataManager& data, std::string_view key);
+    // Writes text under key + CorruptSuffix and flushes.
+    static void CopyAside(IDataManager& data, std::string_view key, std::string_view text);
+};
+
+} // namespace game
