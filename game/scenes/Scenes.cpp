@@ -107,7 +107,9 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
     eng::GameObject& error = UiBuilder::Rect(overlayRoot, "Error", {0.1f, 0.45f}, {0.9f, 0.55f});
     eng::Text& errorText = UiBuilder::AddText(error, "", 36, {1, 0.45f, 0.4f, 1});
 
-    PrivacyPopupController* popup = BuildPrivacyPopup(assets, scene);
+    // A game that cannot start shows only its error: no popup, whose layout may be what is broken.
+    PrivacyPopupController* popup =
+        game.StartupError().empty() ? BuildPrivacyPopup(assets, scene) : nullptr;
 
     // The device's set-up: frame pacing and screen (both leave at once) and the render resolution.
     eng::GameObject& setup = scene.CreateRoot("DeviceSetup");

@@ -10,6 +10,8 @@
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/contracts/StatusesContainer.h"
 #include "game/foundation/ui/RewardIconsProvider.h"
+#include "game/gui/layout/Layout.h"
+#include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
 
 namespace game {
 namespace {
@@ -79,6 +81,13 @@ std::string StartupContent::Check(eng::assets::AssetDatabase& assets) {
     checker.CheckScenes();
     (void)checker.Load<RewardIconsProvider>(RewardIconsAddress);
     (void)checker.Load<StatusesContainer>(StatusesAddress);
+    // The privacy popup of a first launch: without it the game could not go past the policy.
+    try {
+        (void)Layout::ReadFile(
+            (assets.ContentRoot() / (std::string(PrivacyPopupTemplate::Address) + ".json")).string());
+    } catch (const LayoutError& e) {
+        eng::Log::Error(e.what());
+    }
     eng::Log::RemoveSink(errors);
     return errors->first.value_or("");
 }

@@ -28,12 +28,22 @@ struct World {
         services.push_back(std::make_unique<game::BufferProgressSaveService>(ecs, config));
         services.push_back(std::make_unique<game::BuildingsProgressService>(ecs, config));
         services.push_back(std::make_unique<game::ManufactureProcessSaveService>(ecs, config));
-        services.push_back(std::make_unique<game::ColonistsSaveService>(ecs, config, nullptr));
+        colonists = std::make_unique<game::ColonistsSaveService>(ecs, config, nullptr);
     }
     std::shared_ptr<const game::LocationConfig> config;
     std::shared_ptr<game::EcsContext> ecs;
     std::vector<std::unique_ptr<game::ILocationProgressSerializeService>> services;
+    std::unique_ptr<game::ColonistsSaveService> colonists;
 };
+
+template <class Service> void Apply(Service& service, std::string text) {
+    try {
+        service.Apply(text);
+        (void)service.Serialize();
+    } catch (const game::LocationProgressError&) {
+        // a text the service does not take: the expected answer to most inputs
+    }
+}
 
 } // namespace
 
@@ -41,12 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game::fuzz::QuietLog();
     static World world;
     if (size == 0) return 0;
-    game::ILocationProgressSerializeService& service = *world.services[data[0] % world.services.size()];
-    try {
-        service.Apply(std::string(game::fuzz::Text(data + 1, size - 1)));
-        (void)service.Serialize();
-    } catch (const game::LocationProgressError&) {
-        // a text the service does not take: the expected answer to most inputs
-    }
+    const std::string text(game::fuzz::Text(data + 1, size - 1));
+    const size_t which = data[0] % (world.services.size() + 1);
+    if (which < world.services.size())
+        Apply(*world.services[which], text);
+    else
+        Apply(*world.colonists, text);
     return 0;
 }

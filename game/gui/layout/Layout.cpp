@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Format.h"
 #include "engine/render/Layers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,6 +28,14 @@ LayoutError::LayoutError(const std::string& file, const std::string& field, cons
                          ": " + reason) {}
 
 namespace {
+
+// A fresh value in the optional. (Clang 14 cannot yet tell that a nested struct with member
+// initialisers is default-constructible inside its enclosing class, so optional::emplace() fails
+// there; the fuzz build uses clang.)
+template <typename T> T& Emplace(std::optional<T>& slot) {
+    slot = T{};
+    return *slot;
+}
 
 using eng::json::Json;
 
@@ -223,7 +232,7 @@ LayoutNode ReadNode(const Reader& r, bool isRoot) {
     }
     if (auto c = r.Object("canvas")) {
         c->CheckAllKnown({"renderMode", "sortingOrder", "sortingLayer", "overrideSorting", "planeDistance"});
-        LayoutNode::CanvasData& canvas = node.canvas.emplace();
+        LayoutNode::CanvasData& canvas = Emplace(node.canvas);
         c->Name("renderMode", RenderModes, canvas.renderMode);
         c->Int("sortingOrder", canvas.sortingOrder);
         c->String("sortingLayer", canvas.sortingLayer);
@@ -232,7 +241,7 @@ LayoutNode ReadNode(const Reader& r, bool isRoot) {
     }
     if (auto g = r.Object("canvasGroup")) {
         g->CheckAllKnown({"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"});
-        LayoutNode::CanvasGroupData& group = node.canvasGroup.emplace();
+        LayoutNode::CanvasGroupData& group = Emplace(node.canvasGroup);
         g->Float("alpha", group.alpha);
         g->Bool("interactable", group.interactable);
         g->Bool("blocksRaycasts", group.blocksRaycasts);
@@ -240,14 +249,14 @@ LayoutNode ReadNode(const Reader& r, bool isRoot) {
     }
     if (auto i = r.Object("image")) {
         i->CheckAllKnown({"color", "sprite", "raycastTarget"});
-        LayoutNode::ImageData& image = node.image.emplace();
+        LayoutNode::ImageData& image = Emplace(node.image);
         i->Colour("color", image.color);
         i->String("sprite", image.sprite);
         i->Bool("raycastTarget", image.raycastTarget);
     }
     if (auto t = r.Object("text")) {
         t->CheckAllKnown({"text", "fontSize", "color", "alignment", "richText", "raycastTarget"});
-        LayoutNode::TextData& text = node.text.emplace();
+        LayoutNode::TextData& text = Emplace(node.text);
         t->String("text", text.text);
         t->Int("fontSize", text.fontSize);
         t->Colour("color", text.color);
@@ -257,7 +266,7 @@ LayoutNode ReadNode(const Reader& r, bool isRoot) {
     }
     if (auto b = r.Object("button")) {
         b->CheckAllKnown({"interactable", "scaleOnClick", "disableByDragLogic", "maxSwipeDistance"});
-        LayoutNode::ButtonData& button = node.button.emplace();
+        LayoutNode::ButtonData& button = Emplace(node.button);
         b->Bool("interactable", button.interactable);
         b->Bool("scaleOnClick", button.scaleOnClick);
         b->Bool("disableByDragLogic", button.disableByDragLogic);
@@ -271,7 +280,7 @@ LayoutNode ReadNode(const Reader& r, bool isRoot) {
     }
     if (auto v = r.Object("visualStates")) {
         v->CheckAllKnown({"opacity", "delays"});
-        LayoutNode::VisualStatesData& states = node.visualStates.emplace();
+        LayoutNode::VisualStatesData& states = Emplace(node.visualStates);
         if (auto fades = v->Object("opacity")) {
             for (const auto& [state, value] : fades->Items()) {
                 auto fade = fades->Object(state.c_str());
@@ -293,7 +302,7 @@ LayoutNode ReadNode(const Reader& r, bool isRoot) {
     if (auto h = r.Object("horizontalLayout")) {
         h->CheckAllKnown({"spacing", "paddingLeft", "paddingRight", "childAlignment", "childControlWidth",
                           "childForceExpandWidth"});
-        LayoutNode::HorizontalLayoutData& row = node.horizontalLayout.emplace();
+        LayoutNode::HorizontalLayoutData& row = Emplace(node.horizontalLayout);
         h->Float("spacing", row.spacing);
         h->Float("paddingLeft", row.paddingLeft);
         h->Float("paddingRight", row.paddingRight);
@@ -330,7 +339,7 @@ LayoutNode ReadFile(const std::string& file) {
     try {
         json = Json::parse(text.str());
     } catch (const std::exception& e) {
-        throw LayoutError(file, "", std::string("not valid JSON: ") + e.what());
+        throw LayoutError(file, "", "not valid JSON: " + eng::Excerpt(e.what()));
     }
     return Parse(json, file);
 }

@@ -107,6 +107,7 @@ TEST(HardeningTest, AStartUpAssetThatDoesNotLoadStopsTheGameBeforeTheFirstLocati
         "location-1/LocationTimeConfig.json",  "location-1/LocationUiConfig.json",
         "location-1/MainScheduleConfig.json",  "location-1/ResourcesBufferContainer.json",
         "location-1/buildings/Fireplace.json", "location-1/temperatures/FireplaceLevel0.json",
+        "ui/popups/PrivacyPopup.json",
     };
     enum class Break { Missing, Empty, Truncated, WrongType };
     for (const std::string& file : files) {
@@ -247,7 +248,7 @@ TEST(HardeningTest, BadStoredValuesAreSetAsideAndTheLocationStartsFromItsDefault
         {"buildings truncated", BuildingKey, R"({"buildings": [{"key": )", "not valid JSON"},
         {"board of kind int", SawmillBoardKey, std::nullopt, "Saved board " + SawmillBoardKey},
         {"board of another board", SawmillBoardKey,
-         R"({"Key": {"BoardId": "x"}, "BoardConfig": {"BoardId": "x"}})", "it holds the board 'x'"},
+         R"({"Key": {"BoardId": "x"}, "BoardConfig": {"BoardId": "x", "Columns": 7, "Lines": 6}})", "it holds the board 'x'"},
         {"board of a million columns", SawmillBoardKey,
          R"({"Key": {"BoardId": ")" + SawmillBoard + R"("}, "BoardConfig": {"BoardId": ")" + SawmillBoard +
              R"(", "Columns": 1000000, "Lines": 1000000, "Cells": []}})",
