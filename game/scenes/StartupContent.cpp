@@ -51,21 +51,24 @@ public:
         if (config->LocationId() != key) Fault(address, "locationId", "is not '" + key + "'");
     }
 
+    // The location a start goes to: the settings' default (a stored key naming another location
+    // is checked when that one loads).
     void CheckScenes() {
         const auto settings = Load<LocationSceneSettings>(LocationSceneSettings::Address);
         if (!settings) return;
-        if (!settings->GetDataByKey(settings->DefaultLocation()))
+        const LocationSceneSettings::Data* data = settings->GetDataByKey(settings->DefaultLocation());
+        if (!data) {
             Fault(LocationSceneSettings::Address, "defaultLocation",
                   "names no entry of 'locationAssociation'");
-        for (size_t i = 0; i < settings->locationAssociation.size(); ++i) {
-            const LocationSceneSettings::Data& data = settings->locationAssociation[i];
-            const std::string member = "locationAssociation[" + std::to_string(i) + "]";
-            if (!eng::SceneRegistry::Has(data.sceneName)) {
-                Fault(LocationSceneSettings::Address, member + ".sceneName", "names no scene of the game");
-                continue;
-            }
-            CheckLocation(data.locationKey);
+            return;
         }
+        if (!eng::SceneRegistry::Has(data->sceneName)) {
+            Fault(LocationSceneSettings::Address, "locationAssociation",
+                  "names the scene '" + eng::Excerpt(data->sceneName) + "' of '" +
+                      eng::Excerpt(data->locationKey) + "', which the game has not");
+            return;
+        }
+        CheckLocation(data->locationKey);
     }
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 // The designer data the game cannot start without, checked before the first scene: the scenes of
 // the locations, the reward icons, the colonists' statuses, the privacy popup's layout and the
-// configuration of every location the scene settings name, with the files it refers to.
+// configuration of the default location, with the files it refers to.
 //
 //   const std::string error = StartupContent::Check(assets);   // empty when all of it loads
 //

@@ -162,7 +162,7 @@ TEST(HardeningTest, TheSceneSettingsMustNameTheDefaultLocationAndRealScenes) {
                 "defaultLocation"},
             Case{R"({"$asset": "LocationSceneSettings", "defaultLocation": "location-1",
                       "locationAssociation": [{"locationKey": "location-1", "sceneName": "Nowhere"}]})",
-                 "locationAssociation[0].sceneName"},
+                 "the scene 'Nowhere'"},
             Case{R"({"$asset": "LocationSceneSettings", "defaultLocation": "location-9",
                       "locationAssociation": [{"locationKey": "location-9", "sceneName": "Location-1"}]})",
                  "LocationConfig"},

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/Serializer.h"
@@ -244,9 +245,11 @@ TEST_F(ProgressServices, NothingSavedChangesNothing) {
     const auto colonists = std::make_shared<ColonistsSaveService>(
         loaded.ecs, config, std::shared_ptr<IColonistsProvider>(&provider, [](auto*) {}));
     // Blank and null texts are nothing saved; an object without its lists reads them as empty.
+    // The buffers' text is a record once written: null there is a damaged text, not buffers at 0.
+    EXPECT_THROW(BufferProgressSaveService(loaded.ecs, config).Apply("null"), LocationProgressError);
     for (const char* text : {"", "  \n", "null", "{}"}) {
         SCOPED_TRACE(text);
-        BufferProgressSaveService(loaded.ecs, config).Apply(text);
+        if (std::string_view(text) != "null") BufferProgressSaveService(loaded.ecs, config).Apply(text);
         BuildingsProgressService(loaded.ecs, config).Apply(text);
         ManufactureProcessSaveService(loaded.ecs, config).Apply(text);
         colonists->Apply(text);

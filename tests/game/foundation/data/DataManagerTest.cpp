@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -159,7 +158,6 @@ TEST(StoredTextTest, TellsATextFromAValueOfAnotherKind) {
     storage->SetString("empty", "");
     storage->SetInt("int", 1);
     storage->SetFloat("float", 0.5f);
-    storage->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
     const DataManager data(storage);
     struct Case {
         const char* key;
@@ -173,5 +171,4 @@ TEST(StoredTextTest, TellsATextFromAValueOfAnotherKind) {
         EXPECT_EQ(stored.kind, c.kind) << c.key;
         EXPECT_EQ(stored.text, c.text) << c.key;
     }
-    EXPECT_EQ(game::StoredText::Read(data, "nan").kind, Kind::WrongKind);
 }

@@ -39,11 +39,12 @@ TEST(InitalLocationStateInstallerTest, AStartFillsUnlessTheLocationWasFilledAndI
         std::optional<std::string> savedBuffers;
         bool fills;
     };
-    const std::string saved = R"([{"key":"energy-buffer","components":[]}])";
+    const std::string saved = R"({"bufferInfos":[{"bufferKey":"energy-buffer","bufferComponents":[]}]})";
     for (const Case& c :
          {Case{"first visit", std::nullopt, std::nullopt, true}, Case{"later visit", 1, saved, false},
           Case{"killed before the first save", 1, std::nullopt, true},
-          Case{"empty saved buffers", 1, "", true}, Case{"marker cleared", 0, saved, true},
+          Case{"empty saved buffers", 1, "", true}, Case{"damaged saved buffers", 1, "null", true},
+          Case{"marker cleared", 0, saved, true},
           Case{"marker not 1", 2, saved, true}}) {
         SCOPED_TRACE(c.name);
         auto storage = std::make_shared<eng::MemoryStorage>();
