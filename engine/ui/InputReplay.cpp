@@ -60,7 +60,7 @@ std::optional<std::vector<ReplayAction>> InputReplay::Parse(std::string_view jso
     Json doc;
     try {
         doc = Json::parse(json);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) { // a syntax error, or a number too large (out_of_range)
         Log::Error("Input replay {0}: not JSON: {1}", source, Excerpt(e.what()));
         return std::nullopt;
     }
