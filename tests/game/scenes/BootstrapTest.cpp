@@ -222,12 +222,12 @@ TEST(BootstrapTest, ALocationThatCannotLoadStaysBehindTheOverlayWithAnError) {
          R"({"$asset":"LocationSceneSettings",
              "locationAssociation":[{"locationKey":"location-1","sceneName":"Location-404"}],
              "defaultLocation":"location-1"})",
-         "did not load"},
+         "the scene 'Location-404'"},
         {"a key without a scene",
          R"({"$asset":"LocationSceneSettings",
              "locationAssociation":[{"locationKey":"location-1","sceneName":"Location-1"}],
              "defaultLocation":"location-9"})",
-         "No location scene"},
+         "'defaultLocation' names no entry"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,7 +243,8 @@ TEST(BootstrapTest, ALocationThatCannotLoadStaysBehindTheOverlayWithAnError) {
         EXPECT_TRUE(tb->overlayCanvas->gameObject().ActiveSelf());
         EXPECT_FLOAT_EQ(tb->overlayCanvas->Alpha(), 1) << "not faded out over nothing";
         ASSERT_TRUE(tb->overlayErrorText->gameObject().ActiveSelf());
-        EXPECT_NE(tb->overlayErrorText->GetText().find("cannot be loaded"), std::string::npos);
+        // The start-up check of the designer data finds it before any load: its line is the text.
+        EXPECT_EQ(tb->overlayErrorText->GetText(), f.game->StartupError());
         EXPECT_TRUE(log.Has(eng::LogLevel::Error, c.errorLine));
     }
 }

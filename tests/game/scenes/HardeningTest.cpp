@@ -145,7 +145,8 @@ TEST(HardeningTest, AStartUpAssetThatDoesNotLoadStopsTheGameBeforeTheFirstLocati
             EXPECT_TRUE(tb->overlayErrorText->gameObject().ActiveSelf()) << which;
             EXPECT_EQ(tb->overlayErrorText->GetText(), f.game->StartupError()) << which;
             EXPECT_EQ(log.sink().Count(eng::LogLevel::Exception), 0u) << which;
-            EXPECT_EQ(storage->FlushCount(), 1u) << which << ": nothing is saved";
+            EXPECT_EQ(storage->GetInt(TB::HashKey), 7) << which;
+            EXPECT_FALSE(storage->HasKey(SawmillBoardKey)) << which << ": no location was saved";
         }
     }
 }
