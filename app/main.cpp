@@ -40,8 +40,7 @@ int RunWindowed(const app::Options& options) {
 int RunHeadless(const app::Options& options) {
     app::Session session(options);
     if (session.game && !session.game->StartupError().empty()) {
-        std::fprintf(stderr, "thawline: the game's data cannot be used; the run ends
-");
+        std::fprintf(stderr, "thawline: the game's data cannot be used; the run ends\n");
         return 1;
     }
     eng::App& game = session.app;
