@@ -47,7 +47,7 @@ template <typename Strategy> class StrategyTweenUIComponent : public TweenUIComp
 public:
     using Settings = typename Strategy::SettingsType;
 
-    void AddStrategy() override { gameObject().AddComponent<Strategy>(); }
+    void AddStrategy() override { gameObject().template AddComponent<Strategy>(); }
     // A strategy was chosen and it has settings.
     [[nodiscard]] bool HasActualStrategy() const { return ActualSettings() != nullptr; }
 
@@ -55,7 +55,7 @@ protected:
     void SelectStrategy(const std::string& state) {
         _strategy = nullptr;
         Strategy* fallback = nullptr;
-        for (Strategy* s : gameObject().GetComponents<Strategy>()) {
+        for (Strategy* s : gameObject().template GetComponents<Strategy>()) {
             if (s->Key() == state) {
                 _strategy = s;
                 return;
