@@ -28,6 +28,7 @@
 #include "engine/ecs/Matcher.h"
 #include "engine/ecs/TypedContext.h"
 #include "game/ecs/extensions/ClassName.h"
+#include "game/ecs/extensions/CollectedRun.h"
 
 namespace game {
 
@@ -59,16 +60,8 @@ public:
     void Clear() override { _collector->ClearCollectedEntities(); }
 
     void Execute() override {
-        if (_collector->Count() == 0) return;
-        const ReleaseOnExit release(*this);
-        for (TEntity* entity : _collector->template CollectedEntities<TEntity>()) {
-            if (!Filter(*entity)) continue;
-            entity->Retain(this);
-            _buffer.push_back(entity);
-        }
-        _collector->ClearCollectedEntities();
-        if (_buffer.empty()) return;
-        Execute(_buffer);
+        RunCollected(*_collector, this, _buffer, [this](const TEntity& e) { return Filter(e); },
+                     [this](const std::vector<TEntity*>& entities) { Execute(entities); });
     }
 
     // "ReactiveSystem(" + the concrete class's name + ")", made on the first call.
@@ -91,22 +84,6 @@ protected:
     virtual void Execute(const std::vector<TEntity*>& entities) = 0;
 
 private:
-    // Releases what a run retained and empties the buffer, however the run ends.
-    class ReleaseOnExit {
-    public:
-        explicit ReleaseOnExit(CustomReactiveSystem& system) : _system(system) {}
-        ~ReleaseOnExit() {
-            for (TEntity* entity : _system._buffer)
-                entity->Release(&_system);
-            _system._buffer.clear();
-        }
-        ReleaseOnExit(const ReleaseOnExit&) = delete;
-        ReleaseOnExit& operator=(const ReleaseOnExit&) = delete;
-
-    private:
-        CustomReactiveSystem& _system;
-    };
-
     int _componentIndex;
     eng::ecs::Matcher _matcher;
     std::unique_ptr<eng::ecs::Collector> _collector;

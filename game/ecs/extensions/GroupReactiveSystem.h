@@ -31,6 +31,7 @@
 #include "engine/ecs/Matcher.h"
 #include "engine/ecs/TypedContext.h"
 #include "game/ecs/extensions/ClassName.h"
+#include "game/ecs/extensions/CollectedRun.h"
 
 namespace game {
 
@@ -59,15 +60,8 @@ public:
     void Clear() override { _collector->ClearCollectedEntities(); }
 
     void Execute() final {
-        if (_collector->Count() == 0) return;
-        const ReleaseOnExit release(*this);
-        for (TEntity* entity : _collector->template CollectedEntities<TEntity>()) {
-            if (!Filter(*entity)) continue;
-            entity->Retain(this);
-            _buffer.push_back(entity);
-        }
-        _collector->ClearCollectedEntities();
-        if (!_buffer.empty()) Execute(_buffer);
+        RunCollected(*_collector, this, _buffer, [this](TEntity& e) { return Filter(e); },
+                     [this](const std::vector<TEntity*>& entities) { Execute(entities); });
     }
 
     [[nodiscard]] std::string ToString() const override {
@@ -87,21 +81,6 @@ protected:
     virtual void Execute(const std::vector<TEntity*>& entities) = 0;
 
 private:
-    class ReleaseOnExit {
-    public:
-        explicit ReleaseOnExit(GroupReactiveSystem& system) : _system(system) {}
-        ~ReleaseOnExit() {
-            for (TEntity* entity : _system._buffer)
-                entity->Release(&_system);
-            _system._buffer.clear();
-        }
-        ReleaseOnExit(const ReleaseOnExit&) = delete;
-        ReleaseOnExit& operator=(const ReleaseOnExit&) = delete;
-
-    private:
-        GroupReactiveSystem& _system;
-    };
-
     std::unique_ptr<eng::ecs::Collector> _collector;
     std::vector<TEntity*> _buffer;
 };
