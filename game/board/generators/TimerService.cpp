@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/rx/Sources.h"
 #include "game/board/model/BoardConfigExtensions.h"
+#include "game/foundation/data/StoredText.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ TimerService::TimerService(std::shared_ptr<IBoardService> boardService,
                            LocationIdWrapper locationId)
     : _boardService(std::move(boardService)), _dataManager(std::move(dataManager)),
       _eventBusesProvider(std::move(eventBusesProvider)), _locationId(locationId.Value()) {
-    _saveModel = _dataManager->GetObject<TimerSaveModel>(StorageKey(_locationId), TimerSaveModel{});
+    Load();
     if (!eng::App::HasCurrent()) return;
     eng::rx::OnApplicationPause()
         .Subscribe([this](bool paused) {
@@ -41,14 +42,36 @@ const GeneratorModel* TimerService::LevelModel(const std::string& boardId,
     return model;
 }
 
+void TimerService::Load() {
+    const std::string key = StorageKey(_locationId);
+    const StoredText stored = StoredText::Read(*_dataManager, key);
+    if (stored.kind == StoredText::Kind::Missing || stored.text.empty()) return;
+    std::string fault = StoredText::WrongKindReason;
+    if (stored.kind == StoredText::Kind::Text) {
+        auto read = eng::json::Deserialize<TimerSaveModel>(stored.text, IDataManager::SerializeSettings());
+        if (read) {
+            _saveModel = std::move(read).Value();
+            // The first model of a board is its own, as it always was; a later one is never read.
+            for (size_t i = 0; i < _saveModel.Timers.size(); ++i)
+                _modelIndex.try_emplace(_saveModel.Timers[i].BoardId, i);
+            return;
+        }
+        fault = read.Error();
+    }
+    // Kept aside before the first save writes the fresh timers over the key.
+    eng::Log::Error("Saved generator timers {0} cannot be read ({1}); copied to {0}{2}, every timer starts full",
+                    key, fault, StoredText::CorruptSuffix);
+    StoredText::CopyAside(*_dataManager, key, stored.text);
+}
+
 TimerModel* TimerService::FindTimerModel(const std::string& boardId) {
-    for (TimerModel& model : _saveModel.Timers)
-        if (model.BoardId == boardId) return &model;
-    return nullptr;
+    const auto found = _modelIndex.find(boardId);
+    return found == _modelIndex.end() ? nullptr : &_saveModel.Timers[found->second];
 }
 
 TimerModel& TimerService::GetTimerModel(const std::string& boardId, const GeneratorModel& levelModel) {
     if (TimerModel* found = FindTimerModel(boardId)) return *found;
+    _modelIndex.emplace(boardId, _saveModel.Timers.size());
     _saveModel.Timers.push_back(_timerHelper.CreateNewTimerModel(boardId, levelModel));
     Save();
     return _saveModel.Timers.back();

@@ -8,6 +8,10 @@
 // a saved model holds its wait and the moment it was written, and loading it catches up with the
 // time passed since, so a crash loses at most the refill progress since the last write.
 //
+// A stored entry that cannot be read (not JSON, not the shape above, a number in place of the text)
+// is one error line naming the key; it is copied aside under the key + ".corrupt" and every timer
+// starts from a new, full model. An empty or null entry is no timers yet, with no line.
+//
 // A board gets its saved model the first time its timer is loaded (full capacity, a whole wait);
 // saved models are never removed. A live timer catches up with the time passed since its model's
 // timestamp when it is loaded and again on every resume of the application. When its board's read
@@ -58,6 +62,8 @@ private:
     // The board's current level model; null (after an error line) when there is none.
     [[nodiscard]] const GeneratorModel* LevelModel(const std::string& boardId,
                                                    std::shared_ptr<const BoardConfigDto>& board) const;
+    // Reads the saved models (above) and indexes them by board.
+    void Load();
     [[nodiscard]] TimerModel* FindTimerModel(const std::string& boardId);
     // The board's saved model, made (full) and saved when there is none yet.
     TimerModel& GetTimerModel(const std::string& boardId, const GeneratorModel& levelModel);
@@ -71,6 +77,9 @@ private:
     std::string _locationId;
     std::unordered_map<TimerKey, std::shared_ptr<Timer>> _timers;
     TimerSaveModel _saveModel;
+    // Board id -> its model in _saveModel.Timers: a frame looks up each counting timer's model, and
+    // the stored entry may hold any number of models.
+    std::unordered_map<std::string, size_t> _modelIndex;
     TimerHelper _timerHelper;
     eng::rx::CompositeDisposable _disposables;
     bool _disposed = false;

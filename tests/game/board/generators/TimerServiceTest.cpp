@@ -3,6 +3,7 @@
 // that cannot generate.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,4 +200,113 @@ TEST_F(TimerServiceTest, UnknownBoardsAndTimersNotYetLoadedAreErrorLines) {
     world.timers->IncreaseCapacity("A", -1);
     EXPECT_EQ(log.Errors(), 3u);
     EXPECT_EQ(world.timers->LoadTimer("A")->CurrentCapacity().Value(), 10);
+}
+
+namespace {
+
+// The device storage of the world, counting the reads of one key.
+class CountingReads final : public eng::KeyValueStorage {
+public:
+    CountingReads(std::shared_ptr<eng::KeyValueStorage> inner, std::string key)
+        : _inner(std::move(inner)), _key(std::move(key)) {}
+    [[nodiscard]] bool HasKey(std::string_view key) const override { return _inner->HasKey(key); }
+    [[nodiscard]] int GetInt(std::string_view key, int value) const override { return _inner->GetInt(key, value); }
+    [[nodiscard]] float GetFloat(std::string_view key, float value) const override {
+        return _inner->GetFloat(key, value);
+    }
+    [[nodiscard]] std::string GetString(std::string_view key, std::string_view value) const override {
+        if (key == _key) ++reads;
+        return _inner->GetString(key, value);
+    }
+    void SetInt(std::string_view key, int value) override { _inner->SetInt(key, value); }
+    void SetFloat(std::string_view key, float value) override { _inner->SetFloat(key, value); }
+    void SetString(std::string_view key, std::string_view value) override { _inner->SetString(key, value); }
+    void DeleteKey(std::string_view key) override { _inner->DeleteKey(key); }
+    void DeleteAll() override { _inner->DeleteAll(); }
+    void Save() override { _inner->Save(); }
+
+    mutable size_t reads = 0;
+
+private:
+    std::shared_ptr<eng::KeyValueStorage> _inner;
+    std::string _key;
+};
+
+} // namespace
+
+TEST_F(TimerServiceTest, ALargeStoredEntryIsReadOnceAndTheFramesThatCountDownNeitherReadNorWriteIt) {
+    world.AddBoard("A", {}, true, {{5, 60}});
+    for (int i = 0; i < 2000; ++i)
+        saved.Timers.push_back(TimerModel{"other-" + std::to_string(i), 1, 30, 0});
+    Save("A", 2, 0.5f, 0); // the counting board's model comes last
+    const auto counting = std::make_shared<CountingReads>(world.storage, TimersKey);
+    world.data = std::make_shared<DataManager>(counting);
+    world.Start();
+    const auto timer = world.timers->LoadTimer("A");
+    ASSERT_NE(timer, nullptr);
+    const size_t reads = counting->reads;
+    const size_t flushes = world.storage->FlushCount();
+    EXPECT_EQ(reads, 1u);
+    for (int frame = 0; frame < 20; ++frame) { // 0.2 s: counting down, no unit back
+        world.scene.t.Frame(0.01);
+        world.timers->Tick();
+    }
+    EXPECT_NEAR(timer->CurrentRestoreRate().Value(), 0.3f, 1e-4);
+    EXPECT_EQ(counting->reads, reads);
+    EXPECT_EQ(world.storage->FlushCount(), flushes);
+    for (int frame = 0; frame < 40; ++frame) {
+        world.scene.t.Frame(0.01);
+        world.timers->Tick();
+    }
+    EXPECT_EQ(timer->CurrentCapacity().Value(), 3) << "the unit came back to the board's own model";
+    const TimerSaveModel stored = Stored();
+    ASSERT_EQ(stored.Timers.size(), 2001u);
+    EXPECT_EQ(stored.Timers.back().CurrentCapacity, 3);
+    EXPECT_EQ(stored.Timers.front().CurrentCapacity, 1) << "the other boards' models as they were";
+}
+
+TEST(TimerServiceStoredEntryTest, AnEntryThatCannotBeReadIsCopiedAsideAndEveryTimerStartsFull) {
+    struct Case {
+        const char* name;
+        std::function<void(eng::KeyValueStorage&)> store;
+        std::string kept; // the text under the key + ".corrupt"; none for an entry that is no timers yet
+    };
+    const auto text = [](std::string value) {
+        return [value](eng::KeyValueStorage& storage) { storage.SetString(TimersKey, value); };
+    };
+    const Case cases[] = {
+        {"not JSON", text("{\"Timers\": [1"), "{\"Timers\": [1"},
+        {"an array", text("[1, 2]"), "[1, 2]"},
+        {"a number", text("7"), "7"},
+        {"a string", text("\"timers\""), "\"timers\""},
+        {"timers of the wrong kind", text(R"({"Timers": {"BoardId": "A"}})"), R"({"Timers": {"BoardId": "A"}})"},
+        {"an integer entry", [](eng::KeyValueStorage& storage) { storage.SetInt(TimersKey, 3); }, "3"},
+        {"a float entry", [](eng::KeyValueStorage& storage) { storage.SetFloat(TimersKey, 1.5f); }, "1.5"},
+        {"empty", text(""), ""},
+        {"null", text("null"), ""},
+        {"missing", [](eng::KeyValueStorage&) {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::test::LogCapture lines;
+        game::test::BoardWorld fresh;
+        fresh.AddBoard("A", {}, true, {{5, 60}});
+        c.store(*fresh.storage);
+        fresh.Start();
+        const auto timer = fresh.timers->LoadTimer("A");
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->CurrentCapacity().Value(), 5);
+        const std::string aside = std::string(TimersKey) + ".corrupt";
+        if (c.kept.empty()) {
+            EXPECT_EQ(lines.Errors(), 0u);
+            EXPECT_FALSE(fresh.storage->HasKey(aside));
+        } else {
+            EXPECT_EQ(lines.Errors(), 1u);
+            EXPECT_TRUE(lines.Has(eng::LogLevel::Error, std::string(TimersKey) + " cannot be read"));
+            EXPECT_EQ(fresh.storage->GetString(aside), c.kept);
+        }
+        const auto stored = fresh.data->GetObject<TimerSaveModel>(TimersKey, TimerSaveModel{});
+        ASSERT_EQ(stored.Timers.size(), 1u) << "the fresh timers are saved over the key";
+        EXPECT_EQ(stored.Timers[0].BoardId, "A");
+    }
 }
