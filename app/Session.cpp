@@ -43,7 +43,8 @@ std::shared_ptr<eng::assets::AssetDatabase> CheckedContent() {
     return assets;
 }
 
-// The data folder exists (made when missing) and takes a new file.
+// The data folder exists (made when missing) and takes a new file. One that takes none but holds
+// saved progress is played from: the storage loads it and says once that nothing will be saved.
 fs::path CheckedDataDir(const Options& options) {
     fs::path dir;
     try {
@@ -52,13 +53,15 @@ fs::path CheckedDataDir(const Options& options) {
         throw StartupError(""); // the data dir's own error line says why
     }
     const fs::path probe = dir / ".thawline-write-check";
+    bool writable = false;
     {
         std::ofstream out(probe);
-        if (!out || !(out << "ok") || !out.flush())
-            throw StartupError("the data folder " + dir.string() + " cannot be written (pass --data-dir DIR)");
+        writable = out && (out << "ok") && out.flush();
     }
     std::error_code ec;
     fs::remove(probe, ec);
+    if (!writable && !fs::is_regular_file(dir / eng::SqliteStorage::FileName, ec))
+        throw StartupError("the data folder " + dir.string() + " cannot be written (pass --data-dir DIR)");
     return dir;
 }
 

@@ -128,6 +128,34 @@ struct BadRow {
            std::memcmp(header, Magic, sizeof Magic) == 0;
 }
 
+// How a file is opened: for reading and writing (made when missing), or only read. A read-only
+// database in WAL mode still needs its -shm beside it, which a folder that cannot be written does
+// not give; "immutable" reads the main file alone, which holds all of the progress once the last
+// connection has closed (its -wal is then gone).
+enum class OpenMode { ReadWrite, ReadOnly, Immutable };
+
+// file:<path>?<query>, the path percent-encoded as SQLite's URI filenames want.
+[[nodiscard]] std::string FileUri(const fs::path& file, const char* query) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?" + query;
+}
+
+// A -wal holding changes not yet in the main file: reading the main file alone would miss them.
+[[nodiscard]] bool HasPendingWal(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(WithSuffix(file, "-wal"), ec);
+    return !ec && size > 0;
+}
+
 const Clock& DefaultClock() {
     static const SystemClock clock;
     return clock;
@@ -143,9 +171,16 @@ struct SqliteStorage::Impl {
     // Keys written or deleted since the last successful Save(); their current state is in entries.
     std::set<std::string, std::less<>> dirty;
     bool clearPending = false;
+    // Opened only for reading: the progress was loaded, nothing is written.
+    bool readOnly = false;
+    // Why the last Save() failed ("" while saves succeed): a failure is logged when it differs from
+    // this, so a store that keeps failing the same way is one line, not one a frame.
+    std::string failing;
 
     void Open(const fs::path& dataDir, const Clock& clock);
-    [[nodiscard]] std::optional<Problem> TryOpen();
+    [[nodiscard]] std::optional<Problem> TryOpen(OpenMode mode = OpenMode::ReadWrite);
+    // After the file could not be opened for writing (why): opens it only to read, and says so.
+    [[nodiscard]] bool OpenToRead(const std::string& why);
     [[nodiscard]] std::optional<Problem> CheckIntegrity() const;
     // Whether the table must be created (an empty database), or why the file is not ours.
     [[nodiscard]] std::variant<bool, Problem> CheckSchema() const;
@@ -181,6 +216,7 @@ void SqliteStorage::Impl::Open(const fs::path& dataDir, const Clock& clock) {
     if (!problem) return;
     Close();
     if (!problem->damaged) {
+        if (OpenToRead(problem->reason)) return;
         Log::Error("Storage: cannot open {0} ({1}); starting with empty progress that will not be saved",
                    file.string(), problem->reason);
         return;
@@ -205,19 +241,33 @@ void SqliteStorage::Impl::Open(const fs::path& dataDir, const Clock& clock) {
                file.string(), problem->reason, std::get<fs::path>(moved).string());
 }
 
-std::optional<Problem> SqliteStorage::Impl::TryOpen() {
+std::optional<Problem> SqliteStorage::Impl::TryOpen(OpenMode mode) {
     // A file that is not SQLite at all is caught before SQLite sees it: SQLite would reset a -wal
     // and -shm beside it, and those bytes belong to the copy that is kept.
     if (!HasSqliteHeader(file)) return Problem{true, "file is not a database"};
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    if (mode == OpenMode::ReadWrite) {
+        rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    } else {
+        const std::string uri = FileUri(file, mode == OpenMode::ReadOnly ? "mode=ro" : "immutable=1");
+        rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
     db.reset(raw);
     if (rc != SQLITE_OK) return Failure(db.get(), rc);
+    // SQLite opens a file it may not write for reading only, without an error.
+    if (mode == OpenMode::ReadWrite && sqlite3_db_readonly(db.get(), "main") == 1)
+        return Problem{false, "the file is read-only"};
 
     // Only reads until the file is known to be ours, so a foreign file is moved aside untouched.
     if (auto problem = CheckIntegrity()) return problem;
     const auto schema = CheckSchema();
     if (const auto* problem = std::get_if<Problem>(&schema)) return *problem;
+    if (mode != OpenMode::ReadWrite) {
+        // A database with no table yet holds no progress: there is nothing to load.
+        if (std::get<bool>(schema)) return std::nullopt;
+        return Load();
+    }
     if (auto problem = Exec("PRAGMA journal_mode=WAL")) return problem;
     if (auto problem = Exec("PRAGMA synchronous=NORMAL")) return problem;
     if (std::get<bool>(schema)) {
@@ -233,6 +283,23 @@ std::optional<Problem> SqliteStorage::Impl::TryOpen() {
         if (auto problem = Prepare(sql, *stmt)) return problem;
     }
     return std::nullopt;
+}
+
+bool SqliteStorage::Impl::OpenToRead(const std::string& why) {
+    std::optional<Problem> problem = TryOpen(OpenMode::ReadOnly);
+    if (problem && !HasPendingWal(file)) {
+        Close();
+        problem = TryOpen(OpenMode::Immutable);
+    }
+    if (problem) {
+        Close();
+        return false;
+    }
+    readOnly = true;
+    Log::Error("Storage: {0} cannot be written ({1}); the saved progress is loaded, but nothing of this run "
+               "will be saved",
+               file.string(), why);
+    return true;
 }
 
 std::optional<Problem> SqliteStorage::Impl::CheckIntegrity() const {
@@ -382,22 +449,27 @@ bool SqliteStorage::Impl::WriteChanges(const char*& failedStep) {
 
 void SqliteStorage::Impl::Save() {
     if (dirty.empty() && !clearPending) return;
+    // The opening said once that nothing will be saved; the changes stay in memory.
+    if (!db || readOnly) return;
     const size_t changes = dirty.size() + (clearPending ? 1 : 0);
-    if (!db) {
-        Log::Error("Storage: cannot save progress, {0} is not open; {1} changes kept in memory only",
-                   file.string(), changes);
-        return;
-    }
     const char* failedStep = "";
     if (WriteChanges(failedStep)) {
         dirty.clear();
         clearPending = false;
+        if (!failing.empty()) {
+            Log::Info("Storage: saving progress to {0} works again; every change kept is saved", file.string());
+            failing.clear();
+        }
         return;
     }
     const std::string reason = sqlite3_errmsg(db.get());
     if (!sqlite3_get_autocommit(db.get())) (void)Run(rollback.get());
-    Log::Error("Storage: saving progress to {0} failed at {1} ({2}); {3} changes kept for the next save",
-               file.string(), failedStep, reason, changes);
+    const std::string state = std::string(failedStep) + " (" + reason + ")";
+    if (state == failing) return;
+    failing = state;
+    Log::Error("Storage: saving progress to {0} failed at {1}; {2} changes kept for the next save (said again "
+               "only when this changes)",
+               file.string(), state, changes);
 }
 
 SqliteStorage::SqliteStorage(const fs::path& dataDir) : SqliteStorage(dataDir, DefaultClock()) {}

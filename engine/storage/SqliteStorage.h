@@ -10,8 +10,14 @@
 // A file that is not a valid progress database is never overwritten: it is moved aside as
 // progress.sqlite3.corrupt-<UTC yyyymmddThhmmssZ> (with its -wal and -shm files) and the storage
 // starts empty, with one error line saying so. A row whose value does not match its kind reads as
-// missing, with one error line naming the key. When the file cannot be opened at all the storage
-// still works in memory and every Save() reports that nothing was written.
+// missing, with one error line naming the key.
+//
+// A file that can be read but not written (a read-only file, or a data folder that takes no new
+// file, so SQLite cannot make its -wal and -shm) is opened only to read: the saved progress is
+// loaded, one error line says that nothing will be saved, and Save() keeps the changes in memory.
+// When the file cannot be opened at all the storage starts empty and works in memory, with one
+// error line saying so. A Save() that fails logs one error line and keeps its changes; later saves
+// that fail the same way say nothing more, and the first one that succeeds says so in an info line.
 //
 // The destructor does NOT flush: unsaved changes are dropped, as in a crash. The app calls Save()
 // on quit itself.

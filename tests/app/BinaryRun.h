@@ -26,9 +26,11 @@ struct BinaryRun {
 };
 
 // `environment` is put before the binary ("VAR=value ..."); arguments are passed to a shell as given.
-inline BinaryRun RunThawline(const std::string& arguments, const std::string& environment = {}) {
-    const std::string command = "env " + environment + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-                                std::string(THAWLINE_BINARY) + "' " + arguments + " 2>&1";
+// `runner`, when given, is a command that runs the binary (e.g. as another user).
+inline BinaryRun RunThawline(const std::string& arguments, const std::string& environment = {},
+                             const std::string& runner = {}) {
+    const std::string command = "env " + environment + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                                runner + " '" + std::string(THAWLINE_BINARY) + "' " + arguments + " 2>&1";
     BinaryRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

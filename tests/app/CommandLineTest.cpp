@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "engine/storage/SqliteStorage.h"
 #include "tests/app/BinaryRun.h"
@@ -60,6 +62,50 @@ TEST(CommandLineTest, FreshDataFoldersGetTheirOwnPlayerIdUnlessTheSeedIsGiven) {
     };
     EXPECT_NE(playerId(""), playerId(""));
     EXPECT_EQ(playerId("--seed 7"), playerId("--seed 7"));
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(CommandLineTest, AReadOnlyDataFolderIsPlayedFromItsProgressAndSaysOnceThatNothingIsSaved) {
+    namespace fs = std::filesystem;
+    TempDir temp;
+    const fs::path data = temp.path / "data";
+    std::ofstream(temp.path / "accept.json") << R"([{"at": 0.5, "tap": "PrivacyPopup/Panel/Accept"}])";
+    const std::string dataDir = " --data-dir '" + data.string() + "'";
+    const auto first = RunThawline("--headless --frames 240 --seed 3" + dataDir + " --input '" +
+                                   (temp.path / "accept.json").string() + "'");
+    ASSERT_EQ(first.code, 0) << first.output;
+    const fs::path file = data / eng::SqliteStorage::FileName;
+    const std::string saved = Bytes(file);
+
+    // Root writes anywhere: the run is then made as the user nobody, for whom the folder (0755) and
+    // the file (0644) are read-only; any other user loses the write permissions.
+    const bool root = ::geteuid() == 0;
+    if (root && ::access("/usr/bin/setpriv", X_OK) != 0)
+        GTEST_SKIP() << "the tests run as root and /usr/bin/setpriv, to run the game as another user, is missing";
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto exec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(temp.path, readOnly | exec | fs::perms::owner_write);
+    fs::permissions(data, readOnly | exec);
+    for (const auto& entry : fs::directory_iterator(data))
+        fs::permissions(entry.path(), readOnly);
+    const auto run = RunThawline("--headless --frames 300 --seed 3" + dataDir, "",
+                                 root ? "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups" : "");
+    fs::permissions(data, fs::perms::owner_all);
+
+    SCOPED_TRACE(run.output);
+    EXPECT_EQ(run.code, 0);
+    // The privacy choice was read from the stored progress: the location opens without the tap.
+    EXPECT_NE(run.output.find("scene Location-1"), std::string::npos);
+    size_t said = 0;
+    for (const std::string& line : run.Lines())
+        said += line.find("Storage:") != std::string::npos;
+    EXPECT_EQ(said, 1u);
+    EXPECT_NE(run.output.find("nothing of this run will be saved"), std::string::npos);
+    EXPECT_EQ(Bytes(file), saved);
 }
 
 } // namespace

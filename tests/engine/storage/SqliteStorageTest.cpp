@@ -1,11 +1,16 @@
 // The SQLite backend's file: what it holds after a reopen, its shape, and how damaged files, odd
 // rows and failing saves are handled.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -344,10 +349,135 @@ TEST(SqliteStorageTest, UnusableDataDirIsReportedAndStorageStillWorksInMemory) {
 
     storage.SetInt("k", 1);
     EXPECT_EQ(storage.GetInt("k"), 1);
-    storage.Save();
-    EXPECT_EQ(log.Errors(), 2u);
-    EXPECT_TRUE(log.Has(LogLevel::Error, "cannot save progress"));
+    for (int frame = 0; frame < 3; ++frame)
+        storage.Save();
+    EXPECT_EQ(log.Errors(), 1u) << "said once, when it opened";
     EXPECT_EQ(ReadFile(notADir), "a file where the data dir should be");
+}
+
+TEST(SqliteStorageTest, AProgressFileThatIsNotAFileIsReportedOnceForAllItsSaves) {
+    const TempDir tmp;
+    fs::create_directories(ProgressFile(tmp.Path()));
+    LogCapture log;
+    SqliteStorage storage(tmp.Path());
+    ASSERT_EQ(log.Errors(), 1u);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "cannot open " + ProgressFile(tmp.Path()).string()));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "will not be saved"));
+    for (int frame = 0; frame < 300; ++frame) {
+        storage.SetInt("frame", frame);
+        storage.Save();
+    }
+    EXPECT_EQ(storage.GetInt("frame"), 299);
+    EXPECT_EQ(log.sink().Lines().size(), 1u);
+}
+
+TEST(SqliteStorageTest, SavesThatKeepFailingTheSameWayAreOneLineUntilTheStateChanges) {
+    const TempDir tmp;
+    LogCapture log;
+    SqliteStorage storage(tmp.Path());
+    const auto saveFrames = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            storage.SetInt("frame", frame);
+            storage.Save();
+        }
+    };
+    {
+        RawDb blocker(ProgressFile(tmp.Path()));
+        ASSERT_EQ(blocker.Exec("BEGIN IMMEDIATE"), "");
+        saveFrames(50);
+        EXPECT_EQ(log.Errors(), 1u);
+        EXPECT_TRUE(log.Has(LogLevel::Error, "failed at begin (database is locked)"));
+    }
+    saveFrames(5);
+    EXPECT_EQ(log.Errors(), 1u);
+    EXPECT_TRUE(log.Has(LogLevel::Info, "works again"));
+    EXPECT_EQ(log.sink().Lines().size(), 2u);
+    {
+        RawDb blocker(ProgressFile(tmp.Path()));
+        ASSERT_EQ(blocker.Exec("BEGIN IMMEDIATE"), "");
+        saveFrames(50);
+        EXPECT_EQ(log.Errors(), 2u) << "failing again is a new state";
+    }
+    saveFrames(1);
+    const SqliteStorage reopened(tmp.Path());
+    EXPECT_EQ(reopened.GetInt("frame"), 0);
+    EXPECT_EQ(log.sink().Lines().size(), 4u);
+}
+
+// Runs `open` in a child process that may read the progress file but write neither it nor (unless
+// `folderWritable`) the folder: as the user nobody when the tests run as root (root writes
+// anywhere), with the write permissions taken away otherwise. The child's answer comes back.
+std::optional<std::string> WithoutWriteAccess(const fs::path& dir, bool folderWritable,
+                                              const std::function<std::string()>& open) {
+    const bool root = ::geteuid() == 0;
+    const fs::path file = ProgressFile(dir);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir, folderWritable && root ? fs::perms::all
+                         : folderWritable       ? fs::perms::owner_all
+                                                : fs::perms::owner_read | fs::perms::owner_exec |
+                                                      fs::perms::group_read | fs::perms::group_exec |
+                                                      fs::perms::others_read | fs::perms::others_exec);
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        constexpr uid_t Nobody = 65534;
+        if (root && (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
+                     ::setresuid(Nobody, Nobody, Nobody) != 0))
+            ::_exit(2);
+        const std::string answer = open();
+        const bool written = ::write(pipeFds[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
+        ::_exit(written ? 0 : 3);
+    }
+    ::close(pipeFds[1]);
+    std::string answer;
+    char buffer[512];
+    for (ssize_t n = 0; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    fs::permissions(dir, fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return answer;
+}
+
+TEST(SqliteStorageTest, ProgressThatCannotBeWrittenIsLoadedToReadAndSaysOnceThatNothingIsSaved) {
+    struct Case {
+        const char* name;
+        bool folderWritable;
+    };
+    for (const Case c : {Case{"a folder that takes no new file", false}, Case{"a read-only file", true}}) {
+        SCOPED_TRACE(c.name);
+        const TempDir tmp;
+        {
+            SqliteStorage storage(tmp.Path());
+            storage.SetInt("level", 7);
+            storage.SetString("name", "keep");
+            storage.Save();
+        }
+        const std::string before = ReadFile(ProgressFile(tmp.Path()));
+        const auto answer = WithoutWriteAccess(tmp.Path(), c.folderWritable, [&] {
+            LogCapture log;
+            SqliteStorage storage(tmp.Path());
+            const std::string loaded = std::to_string(storage.GetInt("level")) + " " + storage.GetString("name");
+            for (int frame = 0; frame < 300; ++frame) {
+                storage.SetInt("level", 8);
+                storage.Save();
+            }
+            const bool said = log.Has(LogLevel::Error, "cannot be written") &&
+                              log.Has(LogLevel::Error, "nothing of this run will be saved");
+            return loaded + " | " + std::to_string(log.sink().Lines().size()) + (said ? " said" : " silent") + " | " +
+                   std::to_string(storage.GetInt("level"));
+        });
+        if (!answer) GTEST_SKIP() << "no child process could be run without write access to the folder";
+        EXPECT_EQ(*answer, "7 keep | 1 said | 8") << "loaded; one line for 300 saves; changes kept in memory";
+        EXPECT_EQ(ReadFile(ProgressFile(tmp.Path())), before) << "the file is as it was";
+        const SqliteStorage reopened(tmp.Path());
+        EXPECT_EQ(reopened.GetInt("level"), 7);
+    }
 }
 
 } // namespace
