@@ -1,9 +1,13 @@
 #include "game/gui/popups/BasePopup.h"
 
+#include <exception>
+
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "game/gui/common/GuiSequence.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "game/gui/popups/PopupTypeName.h"
 #include "game/gui/common/GuiSorting.h"
 
 namespace game {
@@ -35,13 +39,54 @@ void BasePopup::Initialize() {
 }
 
 eng::async::Task<> BasePopup::Show(bool isImmediately) {
-    return GuiSequence::Run<BasePopup, IPopup>(this, &_wasPopupStartShowing, &_wasPopupShowed,
-                                               &BasePopup::BeforeShow, &BasePopup::AfterShow, isImmediately);
+    const std::shared_ptr<bool> alive = AliveFlag();
+    _wasPopupStartShowing.OnNext(this);
+    std::exception_ptr failure;
+    try {
+        auto before = BeforeShow(isImmediately);
+        co_await before;
+        auto after = AfterShow(isImmediately);
+        co_await after;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!*alive) {
+        if (failure) std::rethrow_exception(failure);
+        co_return;
+    }
+    if (!failure) {
+        _wasPopupShowed.OnNext(this);
+        co_return;
+    }
+    // A popup that could not show is not reported shown: it hides, so nobody waits on it and it
+    // leaves the popups' stack.
+    eng::Log::Exception(failure, eng::Format("{{Popups}} Showing the popup {0} failed; it hides",
+                                             PopupTypeName(popupType)));
+    auto hide = Hide(true);
+    co_await hide;
 }
 
 eng::async::Task<> BasePopup::Hide(bool isImmediately) {
-    return GuiSequence::Run<BasePopup, IPopup>(this, &_wasPopupStartHiding, &_wasPopupHidden,
-                                               &BasePopup::BeforeHide, &BasePopup::AfterHide, isImmediately);
+    const std::shared_ptr<bool> alive = AliveFlag();
+    _wasPopupStartHiding.OnNext(this);
+    std::exception_ptr failure;
+    try {
+        auto before = BeforeHide(isImmediately);
+        co_await before;
+        auto after = AfterHide(isImmediately);
+        co_await after;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!*alive) {
+        if (failure) std::rethrow_exception(failure);
+        co_return;
+    }
+    // Hidden whatever its steps did: a popup whose hide failed still leaves the stack.
+    if (failure)
+        eng::Log::Exception(failure, eng::Format("{{Popups}} Hiding the popup {0} failed; it is taken as hidden",
+                                                 PopupTypeName(popupType)));
+    _wasPopupHidden.OnNext(this);
 }
 
 eng::async::Task<> BasePopup::BeforeShow(bool) { return eng::async::Task<>::Completed(); }

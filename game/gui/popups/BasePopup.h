@@ -2,7 +2,8 @@
 // The base of every popup: an identity, a root canvas with nested canvases and particle renderers
 // sorted with it, and the Show and Hide sequences, each wrapped around two overridable steps and
 // announced through four notifications. A step that completes at once lets the whole sequence run
-// within the call.
+// within the call. A step that fails is logged: a failed show hides the popup at once (it is not
+// reported shown), a failed hide still reports the popup hidden, so no popup is left on the stack.
 #include <string>
 #include <vector>
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "engine/async/CancellationToken.h"
 #include "game/gui/popups/PopupsController.h"
 #include "tests/game/gui/popups/PopupsFixture.h"
@@ -20,7 +24,60 @@ bool Parked(const PopupsFixture& f, BasePopup& popup) {
     return popup.gameObject().Parent() == &f.pool->gameObject() && !popup.RootCanvas()->Enabled();
 }
 
+// A popup whose show or hide step fails once it is armed.
+class FailingPopup final : public BasePopup {
+public:
+    bool failShow = false;
+    bool failHide = false;
+
+protected:
+    eng::async::Task<> BeforeShow(bool) override {
+        if (failShow) throw std::runtime_error("broken show");
+        co_return;
+    }
+    eng::async::Task<> AfterHide(bool) override {
+        if (failHide) throw std::runtime_error("broken hide");
+        co_return;
+    }
+};
+
 } // namespace
+
+TEST(PopupsControllerTest, AFailedStepIsLoggedAndThePopupLeavesTheStack) {
+    struct Case {
+        bool failShow;
+        std::vector<std::string> keys;
+        const char* line;
+    };
+    for (const Case& c : {Case{true, {"popup.showing", "popup.hiding", "popup.hidden"}, "it hides"},
+                          Case{false, {"popup.showing", "popup.showed", "popup.hiding", "popup.hidden"},
+                               "taken as hidden"}}) {
+        PopupsFixture f;
+        f.AddType<FailingPopup>(PopupType::Settings);
+        FailingPopup* popup = f.Get<FailingPopup>(PopupType::Settings);
+        ASSERT_TRUE(popup);
+        f.events.clear();
+        popup->failShow = c.failShow;
+        popup->failHide = !c.failShow;
+        eng::test::LogCapture log;
+        bool showed = false;
+        auto subscription = popup->OnPopupShowed().Subscribe([&](IPopup*) { showed = true; });
+        auto show = popup->Show(false);
+        EXPECT_TRUE(show.IsCompleted() && !show.IsFaulted());
+        if (!c.failShow) {
+            auto hide = popup->Hide(false);
+            EXPECT_TRUE(hide.IsCompleted() && !hide.IsFaulted());
+        }
+        EXPECT_EQ(showed, !c.failShow);
+        std::vector<std::string> keys;
+        for (const Event& e : f.events)
+            keys.push_back(e.key);
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_FALSE(f.controller->IsAnyPopupActive());
+        EXPECT_TRUE(Parked(f, *popup));
+        EXPECT_TRUE(log.Has(eng::LogLevel::Exception, c.line));
+    }
+}
 
 TEST(PopupsControllerTest, ShownPopupsAreStackedInStepsOfAHundredWithTheirNestedContent) {
     PopupsFixture f;
