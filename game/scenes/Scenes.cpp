@@ -3,6 +3,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/di/Context.h"
+#include "engine/render/Layers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRegistry.h"
@@ -50,10 +51,13 @@
 #include "game/scenes/installers/LocationInstaller.h"
 #include "game/services/analytics/application/InitialAnalyticsMonoInstaller.h"
 #include "game/ui/popups/privacy/PrivacyPopupController.h"
+#include "game/ui/popups/PopupTemplates.h"
 #include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
 
 namespace game {
 namespace {
+
+constexpr const char* PopupsSortingLayer = "Popups";
 
 const eng::Color OverlayColour{0.08f, 0.11f, 0.16f, 1};
 const eng::Color GenerateColour{0.3f, 0.6f, 0.35f, 1};
@@ -193,6 +197,8 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     auto& context = root.AddComponent<eng::di::SceneContext>();
     if (TB* tb = game.Bootstrap(); tb && tb->context) context.SetParent(*tb->context);
 
+    if (const LocationUiConfig* uiConfig = locationConfig->LocationUiConfig())
+        PopupTemplates::RegisterBuildingIcons(*uiConfig);
     auto& config = root.AddComponent<LocationConfigInstaller>();
     config.locationConfig = std::move(locationConfig);
     context.AddInstaller(config);
@@ -234,10 +240,16 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
 }
 
 void RegisterScenes(Game& game) {
+    // Popups draw above every other interface of the location.
+    eng::SortingLayer::Define({"Default", PopupsSortingLayer});
     UiStyleVisualizer::UseResources(game.Environment().assets);
     MainUiExtensions::Switch().SetTarget(std::make_shared<MainUiCanvasGroupTarget>());
     BoardTemplates::Register(*game.Environment().assets);
     PrivacyPopupTemplate::Register(*game.Environment().assets);
+    PopupTemplates::Register(*game.Environment().assets);
+    if (const auto icons =
+            ConfigLoader::Load<RewardIconsProvider>(*game.Environment().assets, StartupContent::RewardIconsAddress))
+        PopupTemplates::RegisterIcons(*icons);
     eng::SceneRegistry::Register(Game::BootstrapSceneName,
                                  [&game](eng::Scene& scene) { BuildBootstrapScene(game, scene); });
     eng::SceneRegistry::Register(

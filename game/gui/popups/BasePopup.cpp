@@ -38,18 +38,25 @@ void BasePopup::Initialize() {
     if (eng::Canvas* root = RootCanvas()) root->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
 }
 
+eng::async::Task<std::exception_ptr> BasePopup::RunSteps(eng::async::Task<> (BasePopup::*first)(bool),
+                                                       eng::async::Task<> (BasePopup::*second)(bool),
+                                                       bool isImmediately) {
+    try {
+        auto before = (this->*first)(isImmediately);
+        co_await before;
+        auto after = (this->*second)(isImmediately);
+        co_await after;
+    } catch (...) {
+        co_return std::current_exception();
+    }
+    co_return nullptr;
+}
+
 eng::async::Task<> BasePopup::Show(bool isImmediately) {
     const std::shared_ptr<bool> alive = AliveFlag();
     _wasPopupStartShowing.OnNext(this);
-    std::exception_ptr failure;
-    try {
-        auto before = BeforeShow(isImmediately);
-        co_await before;
-        auto after = AfterShow(isImmediately);
-        co_await after;
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto steps = RunSteps(&BasePopup::BeforeShow, &BasePopup::AfterShow, isImmediately);
+    const std::exception_ptr failure = co_await steps;
     if (!*alive) {
         if (failure) std::rethrow_exception(failure);
         co_return;
@@ -69,15 +76,8 @@ eng::async::Task<> BasePopup::Show(bool isImmediately) {
 eng::async::Task<> BasePopup::Hide(bool isImmediately) {
     const std::shared_ptr<bool> alive = AliveFlag();
     _wasPopupStartHiding.OnNext(this);
-    std::exception_ptr failure;
-    try {
-        auto before = BeforeHide(isImmediately);
-        co_await before;
-        auto after = AfterHide(isImmediately);
-        co_await after;
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto steps = RunSteps(&BasePopup::BeforeHide, &BasePopup::AfterHide, isImmediately);
+    const std::exception_ptr failure = co_await steps;
     if (!*alive) {
         if (failure) std::rethrow_exception(failure);
         co_return;

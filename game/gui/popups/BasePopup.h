@@ -4,6 +4,7 @@
 // announced through four notifications. A step that completes at once lets the whole sequence run
 // within the call. A step that fails is logged: a failed show hides the popup at once (it is not
 // reported shown), a failed hide still reports the popup hidden, so no popup is left on the stack.
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,10 @@ protected:
     [[nodiscard]] eng::rx::Subject<IPopup*>& WasPopupHidden() { return _wasPopupHidden; }
 
 private:
+    // The two steps in turn; the failure of either, or null.
+    eng::async::Task<std::exception_ptr> RunSteps(eng::async::Task<> (BasePopup::*first)(bool),
+                                                  eng::async::Task<> (BasePopup::*second)(bool), bool isImmediately);
+
     eng::rx::Subject<IPopup*> _wasPopupStartShowing;
     eng::rx::Subject<IPopup*> _wasPopupShowed;
     eng::rx::Subject<IPopup*> _wasPopupStartHiding;

@@ -45,13 +45,20 @@ TEST(RewardPipelineTest, TheLocationGivesQueuedAndBusRewardsAndKeepsUnshownOnesA
         EXPECT_NE(location->Resolve<IFlyService>(), nullptr);
         auto gemService = location->Resolve<IGemService>();
         gems = gemService->Gems().Value();
+        int overlays = 0;
+        auto shown = location->Resolve<IEventBusesProvider>()->Get("popups").OnTriggered().Subscribe(
+            [&overlays](const EventBusData& e) { overlays += e.Key == "popup.showing" ? 1 : 0; });
 
         // An order's rewards arrive on the rewards bus.
         location->Resolve<IEventBusesProvider>()
             ->GetWritable(RewardBusData::BusKey)
             .Send(RewardBusData::GiveKey,
                   std::make_shared<RewardBusData>(RewardElementDTO{"gems", "", "5"}, "task"));
-        f.Frames(70);
+        // Given once the reward overlay has shown it and hidden.
+        f.Frames(30);
+        EXPECT_FLOAT_EQ(gemService->Gems().Value(), gems);
+        f.Frames(200);
+        EXPECT_EQ(overlays, 1);
         EXPECT_FLOAT_EQ(gemService->Gems().Value(), gems + 5);
         EXPECT_EQ(RewardReports(f, "task"), 1u);
         gems += 5;
@@ -62,7 +69,8 @@ TEST(RewardPipelineTest, TheLocationGivesQueuedAndBusRewardsAndKeepsUnshownOnesA
         item->source = "quests";
         item->rewards = {{"gems", "2", ""}};
         queue->Put(std::make_shared<QueueElementWrapper>(item));
-        f.Frames(3);
+        f.Frames(200);
+        EXPECT_EQ(overlays, 2);
         EXPECT_FLOAT_EQ(gemService->Gems().Value(), gems + 2);
         EXPECT_EQ(RewardReports(f, "quests"), 1u);
         EXPECT_TRUE(queue->ElementsQueue().empty());
@@ -76,16 +84,12 @@ TEST(RewardPipelineTest, TheLocationGivesQueuedAndBusRewardsAndKeepsUnshownOnesA
     }
     test::GameFixture f(eng::assets::AssetDatabase::DefaultContentRoot(), storage);
     f.game->Start();
-    f.Frames(100);
+    f.Frames(300);
     eng::di::Container* location = f.LocationContainer();
     ASSERT_NE(location, nullptr);
     EXPECT_FLOAT_EQ(location->Resolve<IGemService>()->Gems().Value(), gems + 7);
     EXPECT_EQ(RewardReports(f, "bear"), 1u);
     EXPECT_TRUE(location->Resolve<INotifiedElementsQueue>()->ElementsQueue().empty());
-    // The game has no reward overlay yet: each of the three batches was given without it, after the
-    // popups controller's one line.
-    const std::vector<std::string> errors = log.sink().Texts(eng::LogLevel::Error);
-    EXPECT_EQ(errors.size(), 3u);
-    for (const std::string& error : errors)
-        EXPECT_NE(error.find("by type: RewardFly"), std::string::npos) << error;
+    // Every batch went through the reward overlay.
+    EXPECT_EQ(log.Errors(), 0u);
 }

@@ -1,0 +1,139 @@
+#include "game/ui/popups/PopupTemplates.h"
+
+#include <string>
+
+#include "engine/render/Animator.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/contracts/LocationUiConfig.h"
+#include "game/foundation/ui/RewardIconsProvider.h"
+#include "game/gui/layout/LayoutTemplates.h"
+#include "game/gui/visual/VisualController.h"
+#include "game/ui/popups/newstar/NewStarNotifierPopupController.h"
+#include "game/ui/popups/rewardfly/CountElementConfigurator.h"
+#include "game/ui/popups/rewardfly/FlyRewardElementUI.h"
+#include "game/ui/popups/rewardfly/RewardFlyPopupController.h"
+
+namespace game::PopupTemplates {
+namespace {
+
+eng::RectTransform& Stretch(eng::GameObject& object) {
+    auto& rect = object.GetOrAddComponent<eng::RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    return rect;
+}
+
+void BuildIcon(eng::GameObject& root, const std::string& sprite) {
+    Stretch(root);
+    auto& image = root.AddComponent<eng::Image>();
+    image.SetSprite(sprite);
+    image.SetRaycastTarget(false);
+}
+
+void BuildHugeIcon(eng::GameObject& root, const std::string& sprite) {
+    Stretch(root);
+    eng::GameObject& picture = root.CreateChild("Picture");
+    auto& pictureRect = Stretch(picture);
+    pictureRect.SetAnchorMin({0.12f, 0.26f});
+    pictureRect.SetAnchorMax({0.88f, 0.96f});
+    auto& image = picture.AddComponent<eng::Image>();
+    image.SetSprite(sprite);
+    image.SetRaycastTarget(false);
+    eng::GameObject& count = root.CreateChild("Count");
+    auto& countRect = Stretch(count);
+    countRect.SetAnchorMax({1, 0.28f});
+    auto& label = count.AddComponent<eng::Text>();
+    label.SetFontSize(40);
+    label.SetAlignment(eng::TextAnchor::MiddleCenter);
+    label.SetColor({1, 1, 1, 1});
+    auto& configurator = root.AddComponent<CountElementConfigurator>();
+    configurator.countLabel = &label;
+    configurator.formatter = HugeIconFormat;
+}
+
+void RegisterIcon(const TemplateReference& reference, bool huge) {
+    const std::string& address = reference.AssetGUID();
+    if (address.empty()) return;
+    eng::TemplateRegistry::Register(address, [address, huge](eng::GameObject& root) {
+        if (huge)
+            BuildHugeIcon(root, address);
+        else
+            BuildIcon(root, address);
+    });
+}
+
+// The places of each layout: the children of "Spawns" in order, each with its places in order.
+std::vector<RewardFlyPopupController::Data> SpawnLayouts(const eng::GameObject& spawns) {
+    std::vector<RewardFlyPopupController::Data> layouts;
+    for (eng::GameObject* layout : spawns.Children())
+        layouts.push_back({layout->Children()});
+    return layouts;
+}
+
+// The location's interface draws on overlay canvases; the popups keep the overlay mode of their
+// layouts and draw above it on the popups' own sorting layer, which the popups controller gives them.
+void KeepOverlay(BasePopup& popup) { popup.configureOverrideModeFromPrefab = true; }
+
+std::shared_ptr<const eng::AnimatorController> StarAnimation(float length) {
+    auto controller = std::make_shared<eng::AnimatorController>();
+    controller->name = "NewStar";
+    controller->AddState("Idle", 1, true).AddState("Star", length);
+    controller->AddParameter(NewStarNotifierPopupController::CountParameter, eng::AnimatorParameterType::Int);
+    controller->AddParameter(NewStarNotifierPopupController::PlayTrigger, eng::AnimatorParameterType::Trigger);
+    return controller;
+}
+
+} // namespace
+
+void Register(const eng::assets::AssetDatabase& assets) {
+    LayoutTemplates::Register(assets, RewardFly, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& popup = root.AddComponent<RewardFlyPopupController>();
+        popup.popupType = PopupType::RewardFly;
+        KeepOverlay(popup);
+        popup.visualController = &links.Get<VisualController>("", "visualController");
+        popup.elementsRoot = &links.Find("Elements", "elementsRoot");
+        popup.spawnRoot = SpawnLayouts(links.Find("Spawns", "spawnRoot"));
+        popup.elementTemplate = FlyRewardElement;
+        popup.FindCanvases();
+        popup.FindParticles();
+    });
+    LayoutTemplates::Register(assets, FlyRewardElement, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& element = root.AddComponent<FlyRewardElementUI>();
+        element.cg = &links.Get<eng::CanvasGroup>("", "cg");
+    });
+    LayoutTemplates::Register(assets, NewStarNotifier, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& popup = root.AddComponent<NewStarNotifierPopupController>();
+        popup.popupType = PopupType::NewStarNotifier;
+        KeepOverlay(popup);
+        popup.visualController = &links.Get<VisualController>("", "visualController");
+        popup.starsCountLabel = &links.Get<eng::Text>("Panel/Star/Count", "starsCountLabel");
+        eng::GameObject& star = links.Find("Panel/Star", "animator");
+        auto& animator = star.AddComponent<eng::Animator>();
+        animator.SetController(StarAnimation(popup.animationLength));
+        popup.animator = &animator;
+        star.AddComponent<HidePopupByAnimationEvent>()._popup = &popup;
+        popup.FindCanvases();
+        popup.FindParticles();
+    });
+}
+
+void RegisterIcons(const RewardIconsProvider& icons) {
+    for (const RewardIconsProvider::Data& entry : icons.elements) {
+        RegisterIcon(entry.icons.hugeIcon, true);
+        RegisterIcon(entry.icons.mediumIcon, false);
+        RegisterIcon(entry.icons.smallIcon, false);
+    }
+}
+
+void RegisterBuildingIcons(const LocationUiConfig& config) {
+    for (const IconsData& entry : config.icons)
+        RegisterIcon(entry.icon, false);
+}
+
+} // namespace game::PopupTemplates

@@ -1,0 +1,73 @@
+#include "game/ui/popups/newstar/NewStarNotifierPopupController.h"
+
+#include "engine/async/FrameWaits.h"
+#include "engine/async/SuppressCancel.h"
+#include "engine/render/Animator.h"
+#include "engine/sdk/Value.h"
+#include "engine/ui/Text.h"
+#include "game/gui/visual/VisualController.h"
+#include "game/ui/popups/common/PopupSteps.h"
+#include "game/services/analytics/IAnalyticsAdapter.h"
+
+namespace game {
+
+NewStarNotifierPopupController::Event::Event(std::string name) : EventBase(std::move(name)) {
+    Params = std::make_shared<eng::sdk::ValueMap>();
+}
+
+void NewStarNotifierPopupController::Event::SetParam(const std::string& name, std::string value) {
+    auto params = std::make_shared<eng::sdk::ValueMap>(*Params);
+    params->Set(name, std::move(value));
+    Params = std::move(params);
+}
+
+void NewStarNotifierPopupController::Construct(std::shared_ptr<IAnalyticsAdapter> analyticsAdapter) {
+    _analyticsAdapter = std::move(analyticsAdapter);
+}
+
+void NewStarNotifierPopupController::Initialize(int starsCount) {
+    Event event("tutorial");
+    event.SetParam("step", "star" + std::to_string(starsCount) + "_received");
+    if (_analyticsAdapter) _analyticsAdapter->SendEvent(event);
+    const std::string count = std::to_string(starsCount);
+    if (starsCountLabel && starsCountLabel->GetText() != count) starsCountLabel->SetText(count);
+    if (animator) animator->SetInteger(CountParameter, starsCount);
+}
+
+eng::async::Task<> NewStarNotifierPopupController::BeforeShow(bool isImmediately) {
+    _disposable.Clear();
+    auto base = BasePopup::BeforeShow(isImmediately);
+    co_await base;
+    auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
+    co_await show;
+}
+
+eng::async::Task<> NewStarNotifierPopupController::AfterShow(bool isImmediately) {
+    auto base = BasePopup::AfterShow(isImmediately);
+    co_await base;
+    if (animator) animator->SetTrigger(PlayTrigger);
+    eng::async::Forget(HideAfterAnimation(_showing));
+}
+
+eng::async::Task<> NewStarNotifierPopupController::HideAfterAnimation(int showing) {
+    const bool waited = co_await eng::async::SuppressCancel(
+        eng::async::Delay(animationLength, eng::TimeKind::Scaled, DestroyToken()));
+    // The animation's event has hidden it already, or a later showing has its own wait.
+    if (!waited || showing != _showing) co_return;
+    eng::async::Forget(Hide(false));
+}
+
+eng::async::Task<> NewStarNotifierPopupController::BeforeHide(bool isImmediately) {
+    ++_showing;
+    _disposable.Clear();
+    auto base = BasePopup::BeforeHide(isImmediately);
+    co_await base;
+    auto hide = PopupSteps::PlayState(visualController, "hide", isImmediately);
+    co_await hide;
+}
+
+void HidePopupByAnimationEvent::Hide() {
+    if (_popup) eng::async::Forget(_popup->Hide(false));
+}
+
+} // namespace game

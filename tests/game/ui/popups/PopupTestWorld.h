@@ -1,0 +1,47 @@
+#pragma once
+// A scene with the real popup templates and content, and a container that injects what the
+// popups ask for; frames of a chosen length.
+#include <memory>
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "game/foundation/ui/RewardIconsProvider.h"
+#include "game/ui/popups/PopupTemplates.h"
+#include "tests/support/SceneTestUtil.h"
+
+namespace game::test {
+
+class PopupTestWorld {
+public:
+    PopupTestWorld() {
+        assets->SetLatencyFrames(0);
+        PopupTemplates::Register(*assets);
+        icons = assets->Load<RewardIconsProvider>("common/RewardIconsProvider");
+        if (icons) PopupTemplates::RegisterIcons(*icons);
+        container.BindInstance(assets);
+        container.BindInstance(icons);
+    }
+
+    // The template at address, injected; null when it did not build.
+    template <typename T> T* Make(const std::string& address) {
+        eng::GameObject* object = assets->Instantiate(address, &s.Root("Holder"));
+        if (!object) return nullptr;
+        container.InjectGameObject(*object);
+        return object->GetComponent<T>();
+    }
+
+    // Runs frames of dt seconds for the given time.
+    void Run(double seconds, double dt = 0.05) {
+        for (double t = 0; t < seconds - 1e-9; t += dt)
+            s.t.Frame(dt);
+    }
+
+    eng::test::SceneFixture s;
+    std::shared_ptr<eng::assets::AssetDatabase> assets = std::make_shared<eng::assets::AssetDatabase>();
+    std::shared_ptr<const RewardIconsProvider> icons;
+    eng::di::Container container;
+};
+
+} // namespace game::test
