@@ -156,9 +156,29 @@ private:
         Sprite(rect, s.Sprite(), s.GetColor());
     }
 
+    // The rectangle (y up) of a world-space graphic as its camera sees it, and how many target
+    // pixels one world unit of its height takes.
+    [[nodiscard]] Rect Projected(const UiGraphic& g, float& scale) const {
+        Vector3 corners[4];
+        g.graphic->GetRectTransform().GetWorldCorners(corners);
+        float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+        for (const Vector3& corner : corners) {
+            const Vector3 vp = g.camera->WorldToViewportPoint(corner);
+            minX = std::min(minX, vp.x * _targetW);
+            maxX = std::max(maxX, vp.x * _targetW);
+            minY = std::min(minY, vp.y * _targetH);
+            maxY = std::max(maxY, vp.y * _targetH);
+        }
+        const Rect world = g.graphic->GetRectTransform().WorldRect();
+        scale = world.height > 0 ? (maxY - minY) / world.height : 1;
+        return {minX, minY, maxX - minX, maxY - minY};
+    }
+
     void DrawGraphic(const UiGraphic& g) {
         if (g.alpha <= 0) return;
-        const Rect rect = Flip(g.graphic->GetRectTransform().WorldRect(), _targetH);
+        float scale = 1;
+        const Rect placed = g.worldSpace ? Projected(g, scale) : g.graphic->GetRectTransform().WorldRect();
+        const Rect rect = Flip(placed, _targetH);
         if (rect.width <= 0 || rect.height <= 0) return;
         Color color = g.graphic->GetColor();
         color.a *= g.alpha;
@@ -169,7 +189,7 @@ private:
             c.rect = rect;
             c.color = color;
             c.text = text->GetText();
-            c.fontSize = text->FontSize();
+            c.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->FontSize()) * scale)));
             c.alignment = text->Alignment();
             c.richText = text->RichText();
             if (!c.text.empty()) _out.push_back(std::move(c));

@@ -8,7 +8,8 @@
 //
 // Per target: the base cameras in depth order, each clearing as its flags say, then its sprites
 // (sorting layer, sorting order, farther first, hierarchy) and the interface of its camera
-// canvases, then the overlay cameras of its stack the same way. Overlay canvases, and camera
+// canvases and world-space canvases (projected through it, texts scaled with the view), then the
+// overlay cameras of its stack the same way. Overlay canvases, and camera
 // canvases whose camera drew nothing on the screen, come last. Graphics under a canvas group of
 // alpha 0 are left out; alpha below 1 fades their colour.
 //

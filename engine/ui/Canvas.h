@@ -5,8 +5,9 @@
 // Screen-space canvases (overlay, or camera with a camera set) lay out in screen pixels: a root
 // canvas of either mode keeps its RectTransform at the screen's size, its lower-left corner at the
 // screen's origin. Overlay canvases draw over every camera; camera canvases draw with their camera,
-// in its depth order. A camera canvas whose camera is missing acts as an overlay. World-space
-// canvases are not drawn or hit-tested yet.
+// in its depth order. A camera canvas whose camera is missing acts as an overlay. A world-space
+// canvas keeps its own rectangle, in world units, and is drawn and hit through its camera
+// (SetWorldCamera); without an active one it is neither drawn nor hit.
 //
 // Drawing order between canvases: sorting layer, then sorting order, then hierarchy. A nested
 // canvas takes its parent's sorting unless it overrides it.

@@ -187,16 +187,25 @@ void EventSystem::PointerUp(int pointerId, Vector2 screen) {
     PointerEventData& data = Track(pointerId, screen);
     GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
 
+    // A handler may switch the event system off (an input lock taken on a click): its pointers are
+    // gone then, and the release ends there.
+    const auto tracked = [this, pointerId, &data] {
+        const auto it = _pointers.find(pointerId);
+        return it != _pointers.end() && &it->second == &data;
+    };
     ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), data, &IPointerUpHandler::OnPointerUp);
+    if (!tracked()) return;
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (data.pointerPress != nullptr && data.pointerPress.Get() == clickHandler && data.eligibleForClick)
         ExecuteEvents::Execute<IPointerClickHandler>(data.pointerPress.Get(), data,
                                                      &IPointerClickHandler::OnPointerClick);
+    if (!tracked()) return;
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
     if (data.pointerDrag != nullptr && data.dragging)
         ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.Get(), data, &IEndDragHandler::OnEndDrag);
+    if (!tracked()) return;
     data.dragging = false;
     data.pointerDrag = nullptr;
     data.pressed = false;

@@ -57,12 +57,14 @@ struct Walker {
 
     void Add(Graphic& graphic, const WalkState& state, int hierarchyIndex) {
         Canvas& canvas = *state.canvas;
-        if (canvas.RootCanvas().GetRenderMode() == RenderMode::WorldSpace) return;
         UiGraphic e;
         e.graphic = &graphic;
         e.canvas = &canvas;
         e.overlay = canvas.DrawsAsOverlay();
         e.camera = e.overlay ? nullptr : canvas.EventCamera();
+        e.worldSpace = canvas.RootCanvas().GetRenderMode() == RenderMode::WorldSpace;
+        // A world-space canvas is seen only through its camera.
+        if (e.worldSpace && (!e.camera || !e.camera->IsActiveAndEnabled())) return;
         e.cameraDepth = e.camera ? e.camera->Depth() : 0;
         e.alpha = state.group.alpha;
         e.blocksRaycasts = state.group.blocksRaycasts;

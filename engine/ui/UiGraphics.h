@@ -5,7 +5,8 @@
 //
 // Order: camera canvases by their camera's depth, then overlay canvases; within each, the
 // canvas's sorting layer, its sorting order, then hierarchy order. Graphics whose nearest canvas
-// is disabled, world-space, or missing are left out.
+// is disabled or missing are left out, and so are those of a world-space canvas without an active
+// camera (its world camera, through which it is drawn and hit).
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,6 +21,7 @@ struct UiGraphic {
     Graphic* graphic = nullptr;
     Canvas* canvas = nullptr; // the nearest canvas
     Camera* camera = nullptr; // the camera it draws with; null for overlay canvases
+    bool worldSpace = false;  // its rectangle is in world units, seen through camera
     float alpha = 1;          // of its canvas groups
     bool blocksRaycasts = true;
     bool interactable = true;

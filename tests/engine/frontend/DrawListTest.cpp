@@ -7,7 +7,10 @@
 #include "engine/frontend/Viewport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "tests/support/SceneTestUtil.h"
@@ -199,3 +202,51 @@ TEST(SpriteGlyphsTest, NamesAreFoundWholeThenByTheirLastPartThenAsChainLevels) {
 }
 
 } // namespace
+
+// A world-space canvas (its rectangle in world units) is drawn and hit through its camera: moving
+// or zooming the camera moves and scales what it shows, and a tap finds the graphic where it shows.
+TEST_F(DrawListTest, WorldSpaceCanvasIsDrawnAndHitThroughItsCamera) {
+    eng::Camera& camera = WorldCamera();
+    GameObject& canvasObject = f.Root("World");
+    canvasObject.AddComponent<eng::RectTransform>().SetSizeDelta({0, 0}); // its corner at the origin
+    auto& canvas = canvasObject.AddComponent<eng::Canvas>();
+    canvas.SetRenderMode(eng::RenderMode::WorldSpace);
+    canvas.SetWorldCamera(&camera);
+    GameObject& label = canvasObject.CreateChild("Sign");
+    eng::test::PlaceRect(label, {-0.5f, -0.5f, 1, 1});
+    label.AddComponent<eng::Text>().SetText("Inn");
+    label.GetComponent<eng::Text>()->SetFontSize(1);
+    GameObject& image = canvasObject.CreateChild("Ground");
+    eng::test::MakeImageAt(image, {1, 0, 1, 1});
+    auto& events = f.Root("Events").AddComponent<eng::EventSystem>();
+
+    struct Case {
+        eng::Vector3 cameraAt;
+        float size;
+        eng::Rect expected; // of the label, in y-down target pixels
+        int fontSize;
+    };
+    for (const Case& c : {Case{{0, 0, -10}, 3, {350, 250, 100, 100}, 100},
+                          Case{{1, 0, -10}, 3, {250, 250, 100, 100}, 100},
+                          Case{{0, 0, -10}, 1.5f, {300, 200, 200, 200}, 200}}) {
+        camera.transform().SetPosition(c.cameraAt);
+        camera.SetOrthographicSize(c.size);
+        const auto commands = DrawList::Build(800, 600);
+        const auto text = std::find_if(commands.begin(), commands.end(),
+                                       [](const DrawCommand& d) { return d.text == "Inn"; });
+        ASSERT_NE(text, commands.end());
+        EXPECT_NEAR(text->rect.x, c.expected.x, 1e-2f);
+        EXPECT_NEAR(text->rect.y, c.expected.y, 1e-2f);
+        EXPECT_NEAR(text->rect.width, c.expected.width, 1e-2f);
+        EXPECT_EQ(text->fontSize, c.fontSize);
+    }
+    // At size 1.5 the ground (world x 1..2) shows from pixel 600 to 800, y-up 300..500.
+    const auto hit = events.Raycast({700, 400});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->gameObject.Get(), &image);
+    EXPECT_EQ(hit->camera, &camera);
+    // Without an active camera the canvas is neither drawn nor hit.
+    camera.SetEnabled(false);
+    EXPECT_TRUE(Labels(DrawList::Build(800, 600)).empty());
+    EXPECT_FALSE(events.Raycast({700, 400}).has_value());
+}
