@@ -15,6 +15,7 @@
 #include "game/gui/particles/BaseParticleHandler.h"
 #include "game/location/buildings/BuildingLevelHandler.h"
 #include "game/location/buildings/BuildingLevelLabel.h"
+#include "game/location/buildings/BuildingOpenHandlers.h"
 #include "game/location/buildings/FurnaceHandlers.h"
 #include "game/location/buildings/LocationBuilderView.h"
 #include "game/location/buildings/LocationBuildingHandler.h"
@@ -22,12 +23,15 @@
 #include "game/location/buildings/LocationManufactureHandler.h"
 #include "game/location/buildings/UpgradeHandlers.h"
 #include "game/location/buildings/VisibilityHandlers.h"
+#include "game/location/camera/BuildingContextDirectionHandler.h"
+#include "game/location/camera/RoofHandler.h"
 #include "game/scenes/UiBuilder.h"
 
 namespace game {
 namespace {
 
 const eng::Color TitleColour{0.13f, 0.2f, 0.3f, 1};
+const eng::Color RoofColour{0.94f, 0.97f, 1, 0.92f};
 constexpr int TitleSize = 30;
 constexpr int LevelSize = 26;
 constexpr const char* UpgradeTrigger = "upgrade";
@@ -113,10 +117,18 @@ void BuildBuilding(eng::GameObject& canvas, const LocationPicturePlace& place, c
     UiBuilder::AddText(title, place.title, TitleSize, TitleColour);
     eng::GameObject& levelObject = UiBuilder::Rect(built, "Level", {-0.4f, -0.4f}, {1.4f, -0.2f});
     eng::Text& levelText = UiBuilder::AddText(levelObject, BuildingLevelLabel::LevelText(0), LevelSize, TitleColour);
+    // Snow on the roof, seen only from afar.
+    eng::GameObject& roof = UiBuilder::Rect(built, "Roof", {0.08f, 0.7f}, {0.92f, 0.98f});
+    eng::Image& roofImage = UiBuilder::AddImage(roof, RoofColour);
+    roofImage.SetRaycastTarget(false);
+    roof.AddComponent<RoofHandler>()._meshRenderer = &roofImage;
     built.SetActive(false);
 
     auto& handler = building.AddComponent<LocationBuildingHandler>();
     handler.guidProvider = &key;
+    building.AddComponent<LocationBuildingOpenHandler>();
+    // The building camera looks at the building straight on, as the settlement is drawn.
+    building.AddComponent<BuildingContextDirectionHandler>();
     auto& level = building.AddComponent<BuildingLevelHandler>();
     building.AddComponent<LocationBuildingPowerHandler>();
     auto& label = levelObject.AddComponent<BuildingLevelLabel>();

@@ -34,6 +34,9 @@
 #include "game/gui/setup/SetupComponents.h"
 #include "game/gui/style/UiStyleVisualizer.h"
 #include "game/gui/ui/Button.h"
+#include "game/location/camera/CameraContextSwitchController.h"
+#include "game/location/camera/RoofHandler.h"
+#include "game/location/interface/LocationInterfaceContextHandler.h"
 #include "game/location/linking/LocationLightsProvider.h"
 #include "game/location/linking/LocationLinksProvider.h"
 #include "game/location/linking/LocationToEcsLinker.h"
@@ -42,6 +45,7 @@
 #include "game/scenes/Game.h"
 #include "game/scenes/LocationBoardsDebugger.h"
 #include "game/scenes/LocationBuildings.h"
+#include "game/scenes/LocationCameras.h"
 #include "game/scenes/LocationPicture.h"
 #include "game/scenes/LocationTools.h"
 #include "game/scenes/StartupContent.h"
@@ -133,13 +137,13 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
 }
 
 // The board image of the location: shows the open board's camera and forwards the pointer to it,
-// with a generate button below it.
-void BuildBoardPanel(eng::Scene& scene) {
+// with a generate button below it; over the lower part of the screen, under the building framed.
+void BuildBoardPanel(eng::Scene& scene, MergeBoardCreateHandler& boards) {
     eng::GameObject& canvasObject = UiBuilder::CanvasRoot(scene, "BoardCanvas", 100);
     Identify(canvasObject, MainUiExtensions::LocationUiHandlerKey);
     auto& link = canvasObject.AddComponent<ActualBoardProvider>();
     auto& texture = canvasObject.AddComponent<MergeRendererTextureProvider>();
-    eng::GameObject& boardObject = UiBuilder::Rect(canvasObject, "Board", {0, 0.2f}, {1, 0.8f});
+    eng::GameObject& boardObject = UiBuilder::Rect(canvasObject, "Board", {0.02f, 0.11f}, {0.98f, 0.66f});
     auto& image = boardObject.AddComponent<eng::RawImage>();
     Identify(boardObject, BoardRawImageKey);
     auto& adapter = boardObject.AddComponent<BoardInputAdapter>();
@@ -150,13 +154,14 @@ void BuildBoardPanel(eng::Scene& scene) {
 
     auto& generators = canvasObject.AddComponent<BoardGeneratorProvider>();
     generators.boardLinkProvider = &link;
-    eng::GameObject& generateObject = UiBuilder::Rect(canvasObject, "Generate", {0.3f, 0.08f}, {0.7f, 0.16f});
+    eng::GameObject& generateObject = UiBuilder::Rect(canvasObject, "Generate", {0.3f, 0.02f}, {0.7f, 0.09f});
     UiBuilder::AddImage(generateObject, GenerateColour);
     eng::GameObject& label = UiBuilder::Rect(generateObject, "Label");
     UiBuilder::AddText(label, "Generate", 36).SetRaycastTarget(false);
     GeneratorButton::Build(generateObject, generators);
 
     auto& debugger = scene.CreateRoot("BoardsDebugger").AddComponent<LocationBoardsDebugger>();
+    debugger.boardCreateHandler = &boards;
     debugger.boardProvider = &link;
     debugger.generatorProvider = &generators;
     debugger.generateButton = &generateObject;
@@ -208,8 +213,12 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     context.AddInstaller(root.AddComponent<ECSInstaller>());
     LocationLinksProvider* links = nullptr;
     location::LocationLightsProvider& lights = BuildSettlement(scene, links);
+    const LocationCameras cameras = LocationCameras::Build(scene, *links);
     auto& location = root.AddComponent<LocationInstaller>();
     location.locationLinksProvider = links;
+    location.worldCamera = cameras.camera;
+    location.cameraContextSwitchController = cameras.switchController;
+    location.locationInterfaceContextHandler = cameras.interfaceHandler;
     context.AddInstaller(location);
     auto& board = root.AddComponent<BoardInstaller>();
     board.boardViewTemplate = TemplateReference(BoardTemplates::BoardView);
@@ -217,15 +226,19 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     context.AddInstaller(board);
     context.AddInstaller(root.AddComponent<TaskInstaller>());
 
-    // The location drawn under its buildings; the buildings where its layout places them; the
-    // board panel opens over both.
+    // The location drawn under its buildings; the buildings where its layout places them, both
+    // seen through the location's camera; the board panel opens over them.
     eng::GameObject& picture = UiBuilder::CanvasRoot(scene, "LocationPicture", LocationPicture::SortingOrder);
+    LocationCameras::SeeThrough(picture, *cameras.camera);
     auto pictureLayout =
         ConfigLoader::Load<LocationPictureLayout>(assets, std::string(locationId) + "/LocationPicture");
     picture.AddComponent<LocationPicture>().layout = pictureLayout;
-    LocationBuildings::Build(scene, pictureLayout ? &pictureLayout->buildings : nullptr,
-                             config.locationConfig ? config.locationConfig->BuildingConfig() : nullptr);
-    BuildBoardPanel(scene);
+    eng::GameObject& buildings =
+        LocationBuildings::Build(scene, pictureLayout ? &pictureLayout->buildings : nullptr,
+                                 config.locationConfig ? config.locationConfig->BuildingConfig() : nullptr);
+    LocationCameras::SeeThrough(buildings, *cameras.camera);
+    cameras.roofs->BakeRoofs();
+    BuildBoardPanel(scene, *cameras.boards);
     // Sound, the flying camera and the feature switcher sit in the location scene: the mixers and
     // the camera they act on are the location's. The sound switches they follow live on the
     // project context (SoundConfigInstaller), so they outlast every location.

@@ -8,7 +8,9 @@
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/location/buildings/BuildingLevelHandler.h"
+#include "game/location/buildings/BuildingOpenHandlers.h"
 #include "game/location/buildings/LocationBuildingPowerHandler.h"
+#include "game/location/camera/BuildingContextDirectionHandler.h"
 
 namespace game {
 
@@ -27,6 +29,8 @@ void LocationBuildingHandler::ServeLocationHandlers() {
     ServeHandlerType<ILocationBuildingPowerHandler>();
     ServeHandlerType<LocationBuildingPowerHandler>();
     ServeHandlerType<ILocationQueueProvider>();
+    ServeHandlerType<BaseBuildingOpenHandler>();
+    ServeHandlerType<BuildingContextDirectionHandler>();
 }
 
 void* LocationBuildingHandler::FindHandler(const std::type_info& type) const {

@@ -12,11 +12,14 @@
 #include "game/location/buildings/DeltaBuildingLevelCalculator.h"
 #include "game/location/buildings/ManufactureWorkstationTransformProvider.h"
 #include "game/location/buildings/TemperatureService.h"
+#include "game/location/camera/CameraContextSwitchController.h"
+#include "game/location/interface/LocationInterfaceContextHandler.h"
 #include "game/location/linking/LocationLinksProvider.h"
 #include "game/location/schedule/MainScheduleService.h"
 #include "game/meta/allowance/AllowedToHasOrdersListProvider.h"
 #include "game/scenes/installers/ResourcesGiver.h"
 #include "game/ui/indicators/fly/FlyElementsService.h"
+#include "game/ui/planes/PlanesController.h"
 #include "game/ui/indicators/rewards/ManufactureResourceRateProvider.h"
 #include "game/ui/indicators/rewards/NotifiedElementsQueue.h"
 #include "game/ui/indicators/rewards/ProcessQueueElementsHandler.h"
@@ -25,9 +28,10 @@
 namespace game {
 
 void LocationInstaller::InstallBindings(eng::di::Container& container) {
-    // The interface camera of the GUI manager; the world camera joins with the camera rig.
+    // The interface camera of the GUI manager and the camera that draws the settlement.
     if (auto ui = container.TryResolve<IUiCameraProvider>(); ui && ui->Camera())
         container.BindInstance(*ui->Camera()).WithId(LocationCameraType::UI);
+    if (worldCamera) container.BindInstance(*worldCamera).WithId(LocationCameraType::World);
     container.Bind<CompleteManufactureEventHandler>().As<ICompleteManufactureEventHandler>().AsSingle();
     container.Bind<EnergyProvider>()
         .As<IEnergyProvider, IEnergyDecrementService, eng::rx::IDisposable>()
@@ -44,8 +48,12 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
     container.Bind<LocationTimeService>()
         .As<ILocationTimeService, ISimpleProvider<eng::DateTime>>()
         .AsSingle();
-    // The location interface context handler, PlanesController, the planes root and the camera
-    // context switch controller join with the HUD and the camera states.
+    if (cameraContextSwitchController)
+        container.BindInstance(*cameraContextSwitchController).As<ICameraContextSwitchController>();
+    if (locationInterfaceContextHandler)
+        container.BindInstance(*locationInterfaceContextHandler).As<ILocationInterfaceContextHandler>();
+    container.Bind<PlanesController>().As<IPlanesController>().AsSingle();
+    // The planes root joins with the HUD panels.
     if (locationLinksProvider) container.BindInstance(*locationLinksProvider).As<ILocationLinksProvider>();
     container.Bind<MainScheduleService>().As<IMainScheduleService, eng::rx::IDisposable>().AsSingle();
     // The location's temperature in whole degrees; the linking attaches it to the location entity.

@@ -4,8 +4,14 @@
 #include "engine/di/MonoInstaller.h"
 #include "engine/rx/Disposable.h"
 
+namespace eng {
+class Camera;
+}
+
 namespace game {
 
+class CameraContextSwitchController;
+class LocationInterfaceContextHandler;
 class LocationLinksProvider;
 class ResourcesGiver;
 
@@ -18,6 +24,9 @@ public:
 
     // ---- scene data ---------------------------------------------------------------------------
     LocationLinksProvider* locationLinksProvider = nullptr;
+    eng::Camera* worldCamera = nullptr;
+    CameraContextSwitchController* cameraContextSwitchController = nullptr;
+    LocationInterfaceContextHandler* locationInterfaceContextHandler = nullptr;
 
 private:
     std::shared_ptr<ResourcesGiver> _giver;

@@ -1,0 +1,19 @@
+#pragma once
+// Steps the location's camera rig once a frame, after the frame's drags and focus changes.
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
+
+namespace game {
+
+class VirtualCameraUpdateHandler final : public eng::Component {
+public:
+    eng::ObjectRef<eng::CameraBrain> brain; // scene data
+
+protected:
+    void LateUpdate() override {
+        if (eng::CameraBrain* rig = brain.Get()) rig->ManualUpdate();
+    }
+};
+
+} // namespace game

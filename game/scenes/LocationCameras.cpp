@@ -1,0 +1,121 @@
+#include "game/scenes/LocationCameras.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Layers.h"
+#include "engine/render/Screen.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gui/cameras/CameraStackInstaller.h"
+#include "game/gui/identification/InstanceKeyProvider.h"
+#include "game/location/camera/CameraContextSwitchController.h"
+#include "game/location/camera/CameraOrtographicSizeInstallerByAspect.h"
+#include "game/location/camera/RoofHandler.h"
+#include "game/location/camera/VirtualCameraUpdateHandler.h"
+#include "game/location/camera/WorldCameraDrag.h"
+#include "game/location/interface/LocationInterfaceContextHandler.h"
+#include "game/location/linking/LocationLinksProvider.h"
+#include "game/ui/planes/InterfaceOpenHandler.h"
+
+namespace game {
+namespace {
+
+constexpr float Width = eng::Screen::DefaultWidth;
+constexpr float Height = eng::Screen::DefaultHeight;
+constexpr float CameraDistance = 100;
+const eng::Color SkyColour{0.62f, 0.72f, 0.82f, 1};
+
+// The world view shows the whole settlement on a 9:16 screen, more of it on taller ones.
+const std::vector<AspectSettings> WorldZoom{
+    {0.46f, "tall phones", 1170, 0.5f}, {0.5625f, "16:9", 960, 0.5f}, {0.75f, "tablets", 720, 0.5f}};
+// The building view frames the building in the top third, over its board.
+const std::vector<AspectSettings> BuildingZoom{
+    {0.46f, "tall phones", 500, 0.2f}, {0.5625f, "16:9", 420, 0.17f}, {0.75f, "tablets", 320, 0.15f}};
+// Roofs show on the world view only.
+constexpr float RoofSize = 600;
+// How far the world camera's centre may be dragged from the middle of the settlement.
+constexpr float DragRangeX = 300;
+constexpr float DragRangeY = 400;
+
+eng::VirtualCamera& VirtualCamera(eng::GameObject& parent, const char* name, const char* key,
+                                  const std::vector<AspectSettings>& zoom) {
+    eng::GameObject& object = parent.CreateChild(name);
+    object.transform().SetPosition({Width / 2, Height / 2, -CameraDistance});
+    auto& identifier = object.AddComponent<InstanceKeyProvider>();
+    identifier.key = key;
+    auto& camera = object.AddComponent<eng::VirtualCamera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(Height / 2);
+    camera.SetFollowDistance(CameraDistance);
+    auto& fit = object.AddComponent<CameraOrtographicSizeInstallerByAspect>();
+    fit.camera = &camera;
+    fit.configs = zoom;
+    return camera;
+}
+
+} // namespace
+
+void LocationCameras::SeeThrough(eng::GameObject& canvasRoot, eng::Camera& camera) {
+    auto* canvas = canvasRoot.GetComponent<eng::Canvas>();
+    auto* rect = canvasRoot.GetComponent<eng::RectTransform>();
+    if (!canvas || !rect) return;
+    canvas->SetRenderMode(eng::RenderMode::WorldSpace);
+    canvas->SetWorldCamera(&camera);
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta({Width, Height});
+    canvasRoot.transform().SetPosition({0, 0, 0});
+}
+
+LocationCameras LocationCameras::Build(eng::Scene& scene, LocationLinksProvider& links) {
+    LocationCameras cameras;
+    eng::GameObject& root = scene.CreateRoot("LocationCameras");
+
+    eng::GameObject& cameraObject = root.CreateChild("Camera");
+    auto& camera = cameraObject.AddComponent<eng::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(Height / 2);
+    camera.SetFarClipPlane(CameraDistance * 4);
+    camera.SetCullingMask(eng::LayerMask::Everything & ~(1 << eng::LayerMask::UI));
+    camera.SetBackgroundColor(SkyColour);
+    cameraObject.transform().SetPosition({Width / 2, Height / 2, -CameraDistance});
+    auto& brain = cameraObject.AddComponent<eng::CameraBrain>();
+    cameraObject.AddComponent<VirtualCameraUpdateHandler>().brain = &brain;
+    cameraObject.AddComponent<CameraStackInstaller>();
+    cameras.camera = &camera;
+
+    eng::VirtualCamera& world = VirtualCamera(root, "WorldCamera", WorldCameraKey, WorldZoom);
+    eng::VirtualCamera& building = VirtualCamera(root, "BuildingCamera", BuildingCameraKey, BuildingZoom);
+    building.SetHasFraming(true);
+
+    eng::GameObject& states = root.CreateChild("CameraStates");
+    auto& drag = states.AddComponent<WorldCameraDragController>();
+    drag.camera = &world;
+    drag.bounds = {Width / 2 - DragRangeX, Height / 2 - DragRangeY, 2 * DragRangeX, 2 * DragRangeY};
+    auto& touches = states.AddComponent<CameraInputTouches>();
+    touches.controller = &drag;
+    auto& state = states.AddComponent<CameraStateController>();
+    state.provider = &links;
+    state.cameraInputTouches = &touches;
+    state.cameraController = &drag;
+    state.locationCamera = WorldCameraKey;
+    state.buildingCamera = BuildingCameraKey;
+    auto& boards = states.AddComponent<MergeBoardCreateHandler>();
+    auto& switchController = states.AddComponent<CameraContextSwitchController>();
+    switchController.cameraStateController = &state;
+    switchController.mergeBoardCreateHandler = &boards;
+    auto& roofs = states.AddComponent<RoofVisibleController>();
+    roofs.camera = &camera;
+    roofs.cameraSizeToEnable = RoofSize;
+    cameras.switchController = &switchController;
+    cameras.boards = &boards;
+    cameras.roofs = &roofs;
+
+    eng::GameObject& interface = scene.CreateRoot("LocationInterface");
+    cameras.interfaceHandler = &interface.AddComponent<LocationInterfaceContextHandler>();
+    interface.AddComponent<InterfaceOpenHandler>().linksProvider = &links;
+    return cameras;
+}
+
+} // namespace game
