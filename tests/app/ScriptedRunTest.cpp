@@ -42,7 +42,7 @@ TEST(ScriptedRunTest, TheSawmillBoardOpensFromTheConsoleAndADragMergesTwoTwigsIn
         {"at": 3.0, "console": ["Boards", "Open 2f1db6a4-721e-4328-b766-877f4f5eef26-[saws]"]})";
     // The two level-1 twigs stand one above the other in the board's middle column.
     const auto before = Play(opening + "]");
-    const auto after = Play(opening + R"(, {"at": 4.0, "drag": {"from": [537, 901], "to": [537, 1038]}}])");
+    const auto after = Play(opening + R"(, {"at": 4.0, "drag": {"from": [537, 685], "to": [537, 811]}}])");
     ASSERT_TRUE(before.contains("KVL_sawmill_lumbert_1"));
     EXPECT_EQ(after.at("KVL_sawmill_lumbert_1"), before.at("KVL_sawmill_lumbert_1") - 2);
     EXPECT_EQ(after.at("KVL_sawmill_lumbert_2"), before.at("KVL_sawmill_lumbert_2") + 1);
