@@ -36,8 +36,8 @@ const std::vector<AspectSettings> BuildingZoom{
 // Roofs show on the world view only.
 constexpr float RoofSize = 600;
 // How far the world camera's centre may be dragged from the middle of the settlement.
-constexpr float DragRangeX = 300;
-constexpr float DragRangeY = 400;
+constexpr float DragRangeX = 120;
+constexpr float DragRangeY = 200;
 
 eng::VirtualCamera& VirtualCamera(eng::GameObject& parent, const char* name, const char* key,
                                   const std::vector<AspectSettings>& zoom) {

@@ -1,5 +1,6 @@
 // A headless run played by a script as a developer plays the window: the privacy popup accepted by
-// a tap, the sawmill's board opened from the debug console, two equal elements merged by a drag.
+// a tap, the sawmill's board opened from the debug console or by a tap on the built sawmill, two
+// equal elements merged by a drag.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -27,8 +28,20 @@ std::map<std::string, int> SavedElements(const std::filesystem::path& dataDir) {
     return counts;
 }
 
-std::map<std::string, int> Play(const std::string& script) {
+// A player who has accepted the privacy policy and built the sawmill.
+void SeedBuiltSawmill(const std::filesystem::path& dataDir) {
+    std::filesystem::create_directories(dataDir);
+    eng::SqliteStorage storage(dataDir);
+    storage.SetInt("__pp_accept__", 1);
+    storage.SetString("__location__building__l:location-1",
+                      R"({"locationConfig":[],"buildingInfos":[{"buildingKey":"2f1db6a4-721e-4328-b766-877f4f5eef26-[saws]",)"
+                      R"("isOpened":true,"buildingProcess":[{"Key":"upgrade_level","Value":"{\"value\":1}"}]}]})");
+    storage.Save();
+}
+
+std::map<std::string, int> Play(const std::string& script, bool builtSawmill = false) {
     TempDir dir;
+    if (builtSawmill) SeedBuiltSawmill(dir.path / "data");
     std::ofstream(dir.path / "script.json") << script;
     const auto run = RunThawline("--headless --frames 360 --seed 3 --data-dir '" + (dir.path / "data").string() +
                                  "' --input '" + (dir.path / "script.json").string() + "'");
@@ -43,6 +56,16 @@ TEST(ScriptedRunTest, TheSawmillBoardOpensFromTheConsoleAndADragMergesTwoTwigsIn
     // The two level-1 twigs stand one above the other in the board's middle column.
     const auto before = Play(opening + "]");
     const auto after = Play(opening + R"(, {"at": 4.0, "drag": {"from": [537, 685], "to": [537, 811]}}])");
+    ASSERT_TRUE(before.contains("KVL_sawmill_lumbert_1"));
+    EXPECT_EQ(after.at("KVL_sawmill_lumbert_1"), before.at("KVL_sawmill_lumbert_1") - 2);
+    EXPECT_EQ(after.at("KVL_sawmill_lumbert_2"), before.at("KVL_sawmill_lumbert_2") + 1);
+}
+
+TEST(ScriptedRunTest, ATapOnTheBuiltSawmillOpensItsBoardAndADragMergesTwoTwigs) {
+    // The board shows under the framed sawmill, its twigs where the console's board shows them.
+    const std::string open = R"([{"at": 3.0, "tap": [220, 680]})";
+    const auto before = Play(open + "]", true);
+    const auto after = Play(open + R"(, {"at": 4.0, "drag": {"from": [537, 685], "to": [537, 811]}}])", true);
     ASSERT_TRUE(before.contains("KVL_sawmill_lumbert_1"));
     EXPECT_EQ(after.at("KVL_sawmill_lumbert_1"), before.at("KVL_sawmill_lumbert_1") - 2);
     EXPECT_EQ(after.at("KVL_sawmill_lumbert_2"), before.at("KVL_sawmill_lumbert_2") + 1);

@@ -25,12 +25,22 @@ void WorldCameraDragController::Drag(eng::Vector2 screenDelta) {
     if (!IsActiveAndEnabled() || !target) return;
     const float unitsPerPixel = 2 * target->OrthographicSize() / static_cast<float>(eng::Screen::Height());
     const eng::Quaternion rotation = target->transform().Rotation();
-    eng::Vector3 position = target->transform().Position() -
+    const eng::Vector3 position = target->transform().Position() -
                             rotation.Rotate(eng::Vector3::Right()) * (screenDelta.x * unitsPerPixel) -
                             rotation.Rotate(eng::Vector3::Up()) * (screenDelta.y * unitsPerPixel);
+    target->transform().SetPosition(position);
+    Clamp(*target);
+}
+
+void WorldCameraDragController::Update() {
+    if (eng::VirtualCamera* target = camera.Get()) Clamp(*target);
+}
+
+void WorldCameraDragController::Clamp(eng::VirtualCamera& target) const {
+    eng::Vector3 position = target.transform().Position();
     position.x = std::clamp(position.x, bounds.x, bounds.x + bounds.width);
     position.y = std::clamp(position.y, bounds.y, bounds.y + bounds.height);
-    target->transform().SetPosition(position);
+    target.transform().SetPosition(position);
 }
 
 void CameraInputTouches::OnEnable() {

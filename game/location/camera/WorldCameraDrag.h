@@ -7,7 +7,9 @@
 //                              controller; a press on the interface pans nothing; disabling it
 //                              ends the drag, and a press held from before is not taken up
 //   WorldCameraDragController  moves its virtual camera against the pointer's movement, so the
-//                              ground under the pointer follows it, its centre kept in `bounds`
+//                              ground under the pointer follows it; while enabled it keeps the
+//                              camera's centre in `bounds` every frame, also when the camera was
+//                              put elsewhere (back from a building)
 #include <map>
 #include <optional>
 
@@ -26,6 +28,12 @@ public:
     // ---- scene data ---------------------------------------------------------------------------
     eng::ObjectRef<eng::VirtualCamera> camera;
     eng::Rect bounds; // where the camera's centre may go, in world units (x, y)
+
+protected:
+    void Update() override;
+
+private:
+    void Clamp(eng::VirtualCamera& target) const;
 };
 
 class CameraInputTouches final : public eng::Component {

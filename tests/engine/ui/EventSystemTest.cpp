@@ -231,3 +231,32 @@ TEST_F(EventSystemTest, WorldCollidersTakeTapsThroughCamerasWithARaycaster) {
 }
 
 } // namespace
+
+namespace {
+
+// Switches the event system off when clicked, as a click that takes the input lock does.
+class LockingButton : public eng::Component, public eng::IPointerClickHandler {
+public:
+    eng::EventSystem* events = nullptr;
+    int clicks = 0;
+    void OnPointerClick(eng::PointerEventData&) override {
+        ++clicks;
+        events->SetEnabled(false);
+    }
+};
+
+TEST_F(EventSystemTest, AClickThatSwitchesTheSystemOffEndsTheReleaseThere) {
+    GameObject& canvas = Canvas("Canvas", 0);
+    auto& button = ImageAt(canvas, "Button", {0, 0, 100, 100}).AddComponent<LockingButton>();
+    button.events = &events;
+    for (const int pointer : {0, EventSystem::MousePointerId}) {
+        events.SetEnabled(true);
+        events.PointerDown(pointer, {50, 50});
+        events.PointerUp(pointer, {50, 50});
+        EXPECT_FALSE(events.Enabled());
+        EXPECT_EQ(events.GetPointer(pointer), nullptr);
+    }
+    EXPECT_EQ(button.clicks, 2);
+}
+
+} // namespace

@@ -125,6 +125,9 @@ TEST_F(LocationCamerasTest, ATapOpensTheSawmillOnItsBoardAndASecondTapReturnsToT
     EXPECT_EQ(OpenBuilding(), "");
     EXPECT_EQ(cameraState->CurrentState().Value(), CameraState::World);
     EXPECT_EQ(world->Priority(), 100);
+    // The map comes back where the building was framed, within the map's edges.
+    EXPECT_LT(world->transform().Position().x, 540);
+    EXPECT_GE(world->transform().Position().x, 540 - 120);
     EXPECT_TRUE(boards->LastBoardId().empty());
     EXPECT_FALSE(eng::InputReplay::FindByPath("BoardCanvas/Board")->ActiveSelf());
 }
@@ -149,11 +152,16 @@ TEST_F(LocationCamerasTest, TheBuildingCommandsOpenSwitchAndCloseAsTheOpenBuildi
 
 TEST_F(LocationCamerasTest, DraggingTheGroundPansTheWorldCameraUnlessAPopupIsShown) {
     const eng::Vector3 start = world->transform().Position();
-    Drag(GroundPoint, {GroundPoint.x - 100, GroundPoint.y + 200});
+    Drag(GroundPoint, {GroundPoint.x - 100, GroundPoint.y + 100});
     // One world unit a pixel at this zoom: the ground follows the pointer.
     EXPECT_NEAR(world->transform().Position().x, start.x + 100, 1e-2f);
-    EXPECT_NEAR(world->transform().Position().y, start.y - 200, 1e-2f);
+    EXPECT_NEAR(world->transform().Position().y, start.y - 100, 1e-2f);
     EXPECT_EQ(OpenBuilding(), ""); // a drag that ends on the ground opens nothing
+    // The map stops at its edge.
+    Drag(GroundPoint, {GroundPoint.x - 1000, GroundPoint.y});
+    EXPECT_LT(world->transform().Position().x, start.x + 200);
+    Drag(GroundPoint, {GroundPoint.x + 1000, GroundPoint.y});
+    EXPECT_NEAR(world->transform().Position().x, start.x - 120, 1);
 
     int popupA = 0;
     int popupB = 0;
