@@ -3,21 +3,25 @@
 #include <memory>
 #include <utility>
 
+#include "game/ecs/systems/agents/AgentSystems.h"
 #include "game/ecs/systems/buildings/ApplyActualFurnaceConfigByModeChange.h"
 #include "game/ecs/systems/buildings/ApplyActualManufactureConfigByLevel.h"
 #include "game/ecs/systems/buildings/CalculateActualBurnModeSystem.h"
 #include "game/ecs/systems/buildings/MarkVisibleBuildingManufacturesSystem.h"
 #include "game/ecs/systems/buildings/SetBuildingUpgradeCostSystem.h"
+#include "game/ecs/systems/colonists/ColonistNeedsSystems.h"
 #include "game/ecs/systems/elementsvisibility/AffectElementVisibilitySystems.h"
 #include "game/ecs/systems/energy/DecrementEnergyUsageSystem.h"
 #include "game/ecs/systems/energy/EnergyFromBufferCopySystem.h"
 #include "game/ecs/systems/generation/ResourceGenerationSystems.h"
 #include "game/ecs/systems/hostelvisibility/MarkVisibleBedSystem.h"
 #include "game/ecs/systems/levelviews/LevelViewSystems.h"
+#include "game/ecs/systems/lights/ApplyLightConfigsSystem.h"
 #include "game/ecs/systems/manufacture/ManufactureCycleSystems.h"
 #include "game/ecs/systems/manufacture/ManufactureProcessorSystems.h"
 #include "game/ecs/systems/manufacture/ResourceProductionCalculationSystem.h"
 #include "game/ecs/systems/manufactureview/ManufactureViewSystems.h"
+#include "game/ecs/systems/movement/ColonistMovementSystems.h"
 #include "game/ecs/systems/requests/AssignColonistByBedSystem.h"
 #include "game/ecs/systems/requests/AssignColonistByManufactureSystem.h"
 #include "game/ecs/systems/requests/BuildingUpgradeSystem.h"
@@ -26,6 +30,7 @@
 #include "game/ecs/systems/stars/CalculateActualLevelsCountFromLocation.h"
 #include "game/ecs/systems/stars/CalculateMaxLevelsCountFromLocation.h"
 #include "game/ecs/systems/stars/CalculateProgressFactorByUpgrades.h"
+#include "game/ecs/systems/temperature/TemperatureSystems.h"
 #include "game/ecs/systems/time/CalculateDayFactorSystem.h"
 #include "game/ecs/systems/time/TickDayTimeSystem.h"
 #include "game/ecs/systems/upgrades/ApplyUpgradeLevelSystem.h"
@@ -73,13 +78,18 @@ CalculateLocationStarsFeature::CalculateLocationStarsFeature(Contexts& contexts,
     Add(std::make_unique<CalculateProgressFactorByUpgrades>(contexts));
 }
 
-TemperatureCalculationFeature::TemperatureCalculationFeature([[maybe_unused]] Contexts& contexts,
-                                                             eng::di::Container* container, std::string name)
-    : DiFeature(container, std::move(name)) {}
+TemperatureCalculationFeature::TemperatureCalculationFeature(Contexts& contexts, eng::di::Container* container,
+                                                             std::string name)
+    : DiFeature(container, std::move(name)) {
+    // After the clock: the temperature of this frame's minute, then its whole degrees to the provider.
+    Add(std::make_unique<TemperatureCalculateSystem>(contexts));
+    Add(std::make_unique<TemperatureApplySystem>(contexts));
+}
 
-LocationLightFeature::LocationLightFeature([[maybe_unused]] Contexts& contexts, eng::di::Container* container,
-                                           std::string name)
-    : DiFeature(container, std::move(name)) {}
+LocationLightFeature::LocationLightFeature(Contexts& contexts, eng::di::Container* container, std::string name)
+    : DiFeature(container, std::move(name)) {
+    Add(std::make_unique<ApplyLightConfigsSystem>(contexts));
+}
 
 LocationEnergyFeature::LocationEnergyFeature(Contexts& contexts, eng::di::Container* container,
                                              std::string name)
@@ -173,29 +183,55 @@ GameResourceGenerationFeature::GameResourceGenerationFeature(Contexts& contexts,
     Add(std::make_unique<IncrementResourceCountSystem>(contexts));
 }
 
-AgentFeatures::AgentFeatures([[maybe_unused]] Contexts& contexts, eng::di::Container* container,
-                             std::string name)
-    : DiFeature(container, std::move(name)) {}
+AgentFeatures::AgentFeatures(Contexts& contexts, eng::di::Container* container, std::string name)
+    : DiFeature(container, std::move(name)) {
+    // Speed and destination changes first, then the agents' real places are read back; a removed
+    // destination ends with the agent sent to the place just read, so it rests where it stands.
+    Add(std::make_unique<AgentApplyMaxSpeedSystem>(contexts));
+    Add(std::make_unique<RemoveDestinationSystem>(contexts));
+    Add(std::make_unique<StartAgentMotionToDestinationSystem>(contexts));
+    Add(std::make_unique<AgentFollowNavMeshSystem>(contexts));
+    Add(std::make_unique<RemoveNavMeshDestinationSystem>(contexts));
+}
 
-ColonistFeatures::ColonistFeatures([[maybe_unused]] Contexts& contexts, eng::di::Container* container,
-                                   std::string name)
-    : DiFeature(container, std::move(name)) {}
+ColonistFeatures::ColonistFeatures(Contexts& contexts, eng::di::Container* container, std::string name)
+    : DiFeature(container, std::move(name)) {
+    Add(std::make_unique<ColonistFollowAgentSystem>(contexts));
+    Add(std::make_unique<AgentVelocityApplyByNavigationSystem>(contexts));
+    Add(std::make_unique<PositionApplySystem>(contexts));
+    Add(std::make_unique<RotationApplySystem>(contexts));
+}
 
-ColonistStatsFeature::ColonistStatsFeature([[maybe_unused]] Contexts& contexts, eng::di::Container* container,
-                                           std::string name)
-    : DiFeature(container, std::move(name)) {}
+ColonistStatsFeature::ColonistStatsFeature(Contexts& contexts, eng::di::Container* container, std::string name)
+    : DiFeature(container, std::move(name)) {
+    Add(std::make_unique<ColonistTemperatureSystem>(contexts));
+}
 
-ColonistAffectorFeature::ColonistAffectorFeature([[maybe_unused]] Contexts& contexts,
-                                                 eng::di::Container* container, std::string name)
-    : DiFeature(container, std::move(name)) {}
+ColonistAffectorFeature::ColonistAffectorFeature(Contexts& contexts, eng::di::Container* container,
+                                                 std::string name)
+    : DiFeature(container, std::move(name)) {
+    // The status flags set by the status feature of the frame before become table entries, and the
+    // tables speed and output, in this frame.
+    Add(std::make_unique<CheckColonistFrozenSystem>(contexts));
+    Add(std::make_unique<CheckColonistStarvingSystem>(contexts));
+    Add(std::make_unique<CheckColonistCriticalStarvingSystem>(contexts));
+    Add(std::make_unique<ColonistAffectMovementSystem>(contexts));
+    Add(std::make_unique<ColonistAffectManufactureSystem>(contexts));
+}
 
-ColonistStatusFeature::ColonistStatusFeature([[maybe_unused]] Contexts& contexts,
-                                             eng::di::Container* container, std::string name)
-    : DiFeature(container, std::move(name)) {}
+ColonistStatusFeature::ColonistStatusFeature(Contexts& contexts, eng::di::Container* container,
+                                             std::string name)
+    : DiFeature(container, std::move(name)) {
+    Add(std::make_unique<ColonistFrozenAffectorSystem>(contexts));
+    Add(std::make_unique<ColonistStarvingAffectorSystem>(contexts));
+}
 
-BearFeatures::BearFeatures([[maybe_unused]] Contexts& contexts, eng::di::Container* container,
-                           std::string name)
-    : DiFeature(container, std::move(name)) {}
+BearFeatures::BearFeatures(Contexts& contexts, eng::di::Container* container, std::string name)
+    : DiFeature(container, std::move(name)) {
+    Add(std::make_unique<BearFollowAgentSystem>(contexts));
+    Add(std::make_unique<BearPositionApplySystem>(contexts));
+    Add(std::make_unique<BearRotationApplySystem>(contexts));
+}
 
 PreDestroyManufactureFeatures::PreDestroyManufactureFeatures(Contexts& contexts,
                                                              eng::di::Container* container, std::string name)

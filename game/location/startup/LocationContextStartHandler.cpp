@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "game/ecs/indices/ContextsExtensions.h"
+#include "game/ecs/systems/temperature/TemperatureSystems.h"
 #include "game/foundation/contracts/FurnaceMode.h"
 
 namespace game {
@@ -56,6 +58,22 @@ void SetMaxLevel(BuildingEntity& building, const BaseBuildingConfig* config) {
     int maxLevel = 0;
     levels->GetLevel(minLevel, maxLevel);
     building.Replace<MaxLevelComponent>(maxLevel);
+}
+
+// Warns once per temperature table of the furnaces that does not cover the whole day.
+void WarnOfTemperatureGaps(const std::string& locationId, const BuildingConfigsById<FurnaceStateConfig>& furnaces) {
+    std::set<const TemperatureConfigSO*> seen;
+    for (const auto& [id, furnace] : furnaces) {
+        if (!furnace) continue;
+        for (const FurnaceStateConfig::LevelUpgradeInfo& state : furnace->upgrades) {
+            const TemperatureConfigSO* table = state.temperatures.Get();
+            if (!table || !seen.insert(table).second) continue;
+            const std::vector<MinuteRange> gaps = UncoveredMinutes(*table);
+            if (!gaps.empty())
+                eng::Log::Warning(LocationContextStartHandler::TemperatureGapWarning, locationId, state.stateKey,
+                                  FormatMinuteRanges(gaps));
+        }
+    }
 }
 
 void CreateThings(ThingContext& things, const std::string& buildingId, const std::vector<std::string>& keys) {
@@ -119,6 +137,7 @@ bool LocationContextStartHandler::CreateLocation(Contexts& contexts) const {
     }
     const std::shared_ptr<const FurnaceStateConfig>& firstFurnace = furnaces.begin()->second;
     location->Add<TemperatureConfigComponent>(PartOf(firstFurnace, firstFurnace->ActualTemperatureConfig(0)));
+    WarnOfTemperatureGaps(config.LocationId(), furnaces);
 
     if (const LocationTimeConfig* time = config.LocationTimeConfig()) {
         location->Add<DayDurationComponent>(time->DayDuration());

@@ -30,6 +30,10 @@ public:
     static constexpr const char* NoTimeConfigError =
         "Location {0}: no time configuration (day length, lights)";
     static constexpr const char* NoBuffersError = "Location {0}: no resource buffer configuration";
+    // A temperature table that leaves minutes of the day out: the temperature keeps its last value
+    // there. One line per table: location, the furnace state that gives the table, the minutes.
+    static constexpr const char* TemperatureGapWarning =
+        "Location {0}: the temperature table of {1} leaves {2} uncovered; the temperature keeps its last value there";
     static constexpr const char* DuplicateLightError =
         "Location {0}: light {1} is configured twice; the first counts";
     static constexpr const char* NotInjectedError = "LocationContextStartHandler: started without injection";

@@ -108,7 +108,9 @@ TEST(SystemOrderTest, TheBuiltFeaturesHoldAllTheirSystems) {
                                 "CalculateLocationStarsFeature", "LocationEnergyFeature", "BuildingFeatures",
                                 "HostelVisibilityFeature", "UpgradeBuildingStateFeature", "Qwe",
                                 "ManufactureFeatures", "ElementsVisibilityFeature", "GameResourceGenerationFeature",
-                                "PreDestroyManufactureFeatures"}) {
+                                "TemperatureCalculationFeature", "LocationLightFeature", "AgentFeatures",
+                                "ColonistFeatures", "ColonistStatsFeature", "ColonistAffectorFeature",
+                                "ColonistStatusFeature", "BearFeatures", "PreDestroyManufactureFeatures"}) {
         SCOPED_TRACE(feature);
         const auto row = std::find_if(Table().begin(), Table().end(), [&](const auto& r) { return r.first == feature; });
         ASSERT_NE(row, Table().end());

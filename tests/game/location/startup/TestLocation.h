@@ -22,6 +22,7 @@ namespace game::test {
 inline std::shared_ptr<TemperatureConfigSO> Temperatures(float t0) {
     auto table = std::make_shared<TemperatureConfigSO>();
     TemperatureConfig range;
+    range.minuteEnd = 1440; // the whole day
     range.t0 = t0;
     table->temperatures.push_back(range);
     return table;

@@ -1,0 +1,89 @@
+#include "game/ecs/systems/agents/AgentSystems.h"
+
+#include <optional>
+
+#include "game/foundation/contracts/AgentContracts.h"
+
+namespace game {
+
+namespace {
+
+using Lookup = AgentComponentsLookup;
+
+// The destination's removal.
+GroupReactiveSystem<AgentEntity>::Trigger DestinationRemoved() {
+    return {eng::ecs::AllOf({Lookup::NavMeshDestination}), eng::ecs::GroupEvent::Removed};
+}
+
+IAgent* NavigationAgent(const AgentEntity& agent) { return agent.Get<AgentRefComponent>().Value.get(); }
+
+} // namespace
+
+AgentApplyMaxSpeedSystem::AgentApplyMaxSpeedSystem(Contexts& contexts)
+    : GroupReactiveSystem(contexts.agent, {AllOf({Lookup::AgentRef, Lookup::MaxSpeed})}) {}
+
+bool AgentApplyMaxSpeedSystem::Filter(AgentEntity& agent) {
+    return agent.Has<AgentRefComponent>() && agent.Has<MaxSpeedComponent>();
+}
+
+void AgentApplyMaxSpeedSystem::Execute(const std::vector<AgentEntity*>& agents) {
+    for (AgentEntity* agent : agents)
+        if (IAgent* navigation = NavigationAgent(*agent))
+            navigation->Speed().SetValue(agent->Get<MaxSpeedComponent>().Value);
+}
+
+RemoveDestinationSystem::RemoveDestinationSystem(Contexts& contexts)
+    : GroupReactiveSystem(contexts.agent, {DestinationRemoved()}) {}
+
+bool RemoveDestinationSystem::Filter(AgentEntity& agent) {
+    return !agent.Has<NavMeshDestinationComponent>() && agent.Has<AgentRefComponent>();
+}
+
+void RemoveDestinationSystem::Execute(const std::vector<AgentEntity*>& agents) {
+    for (AgentEntity* agent : agents)
+        if (IAgent* navigation = NavigationAgent(*agent)) navigation->SetDestination(std::nullopt);
+}
+
+StartAgentMotionToDestinationSystem::StartAgentMotionToDestinationSystem(Contexts& contexts)
+    : GroupReactiveSystem(contexts.agent,
+                          {AllOf({Lookup::SimpleAgent, Lookup::AgentRef, Lookup::NavMeshDestination})}) {}
+
+bool StartAgentMotionToDestinationSystem::Filter(AgentEntity& agent) {
+    return agent.Has<NavMeshDestinationComponent>() && agent.Has<AgentRefComponent>() &&
+           agent.Is<SimpleAgentComponent>();
+}
+
+void StartAgentMotionToDestinationSystem::Execute(const std::vector<AgentEntity*>& agents) {
+    for (AgentEntity* agent : agents)
+        if (IAgent* navigation = NavigationAgent(*agent))
+            navigation->SetDestination(agent->Get<NavMeshDestinationComponent>().Destination);
+}
+
+AgentFollowNavMeshSystem::AgentFollowNavMeshSystem(Contexts& contexts)
+    : _agents(contexts.agent.GetGroup(AgentMatcher::AllOf({Lookup::Position, Lookup::Rotation, Lookup::AgentRef}))) {}
+
+void AgentFollowNavMeshSystem::Execute() {
+    _agents.GetEntities(Buffer);
+    for (AgentEntity* agent : Buffer) {
+        IAgent* navigation = NavigationAgent(*agent);
+        if (!navigation) continue;
+        agent->Replace<PositionComponent>(navigation->Position().Value());
+        agent->Replace<RotationComponent>(navigation->Rotation().Value());
+    }
+}
+
+RemoveNavMeshDestinationSystem::RemoveNavMeshDestinationSystem(Contexts& contexts)
+    : GroupReactiveSystem(contexts.agent, {DestinationRemoved()}) {}
+
+bool RemoveNavMeshDestinationSystem::Filter(AgentEntity& agent) {
+    return !agent.Has<NavMeshDestinationComponent>() && agent.Has<AgentRefComponent>() &&
+           agent.Has<PositionComponent>();
+}
+
+void RemoveNavMeshDestinationSystem::Execute(const std::vector<AgentEntity*>& agents) {
+    for (AgentEntity* agent : agents)
+        if (IAgent* navigation = NavigationAgent(*agent))
+            navigation->SetDestination(agent->Get<PositionComponent>().Value);
+}
+
+} // namespace game

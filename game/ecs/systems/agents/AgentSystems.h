@@ -1,0 +1,72 @@
+#pragma once
+// The glue between the agent entities and their navigation agents (AgentRef), in the order they
+// run in the agent features:
+//
+// - AgentApplyMaxSpeedSystem: when AgentRef or MaxSpeed is added or replaced while both are there,
+//   the navigation agent's Speed is set to MaxSpeed (which also sets its acceleration).
+// - RemoveDestinationSystem: when NavMeshDestination is removed from an agent with AgentRef, the
+//   navigation agent drops its path (SetDestination(none)).
+// - StartAgentMotionToDestinationSystem: when an agent comes to have SimpleAgent, AgentRef and
+//   NavMeshDestination, or one of them is replaced, the navigation agent walks to the destination
+//   (the same point again is sent again).
+// - AgentFollowNavMeshSystem: every frame, each agent with Position, Rotation and AgentRef takes the
+//   navigation agent's current position and rotation (replaced, also when unchanged).
+// - RemoveNavMeshDestinationSystem: when NavMeshDestination is removed from an agent with AgentRef
+//   and Position, the navigation agent is sent to that position (read after the follow system), so
+//   it comes to rest where it stands.
+#include <vector>
+
+#include "engine/ecs/Group.h"
+#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/extensions/BufferedExecuteSystem.h"
+#include "game/ecs/extensions/GroupReactiveSystem.h"
+
+namespace game {
+
+class AgentApplyMaxSpeedSystem final : public GroupReactiveSystem<AgentEntity> {
+public:
+    explicit AgentApplyMaxSpeedSystem(Contexts& contexts);
+
+protected:
+    [[nodiscard]] bool Filter(AgentEntity& agent) override;
+    void Execute(const std::vector<AgentEntity*>& agents) override;
+};
+
+class RemoveDestinationSystem final : public GroupReactiveSystem<AgentEntity> {
+public:
+    explicit RemoveDestinationSystem(Contexts& contexts);
+
+protected:
+    [[nodiscard]] bool Filter(AgentEntity& agent) override;
+    void Execute(const std::vector<AgentEntity*>& agents) override;
+};
+
+class StartAgentMotionToDestinationSystem final : public GroupReactiveSystem<AgentEntity> {
+public:
+    explicit StartAgentMotionToDestinationSystem(Contexts& contexts);
+
+protected:
+    [[nodiscard]] bool Filter(AgentEntity& agent) override;
+    void Execute(const std::vector<AgentEntity*>& agents) override;
+};
+
+class AgentFollowNavMeshSystem final : public BufferedExecuteSystem<AgentEntity> {
+public:
+    explicit AgentFollowNavMeshSystem(Contexts& contexts);
+
+    void Execute() override;
+
+private:
+    eng::ecs::TypedGroup<AgentEntity>& _agents;
+};
+
+class RemoveNavMeshDestinationSystem final : public GroupReactiveSystem<AgentEntity> {
+public:
+    explicit RemoveNavMeshDestinationSystem(Contexts& contexts);
+
+protected:
+    [[nodiscard]] bool Filter(AgentEntity& agent) override;
+    void Execute(const std::vector<AgentEntity*>& agents) override;
+};
+
+} // namespace game

@@ -1,0 +1,45 @@
+#include "game/ecs/systems/movement/ColonistMovementSystems.h"
+
+namespace game {
+
+namespace {
+using Colonist = ColonistsComponentsLookup;
+using Bear = BearComponentsLookup;
+} // namespace
+
+ColonistFollowAgentSystem::ColonistFollowAgentSystem(Contexts& contexts)
+    : FollowAgentSystem(contexts.colonists, ColonistsMatcher::AllOf({Colonist::Position, Colonist::Rotation,
+                                                                     Colonist::FollowByAgent, Colonist::LinkedAgent})) {}
+
+AgentVelocityApplyByNavigationSystem::AgentVelocityApplyByNavigationSystem(Contexts& contexts)
+    : _colonists(contexts.colonists.GetGroup(ColonistsMatcher::AllOf({Colonist::LinkedAgent}))) {}
+
+void AgentVelocityApplyByNavigationSystem::Execute() {
+    _colonists.GetEntities(Buffer);
+    for (ColonistsEntity* colonist : Buffer) {
+        const AgentEntity* agent = colonist->Get<LinkedAgent>().Value;
+        if (!agent || !agent->Is<SimpleAgentComponent>() || !colonist->Is<FollowByAgentComponent>()) continue;
+        if (!agent->Has<AgentStateControllerComponent>() || !agent->Has<AgentRefComponent>()) continue;
+        const auto& controller = agent->Get<AgentStateControllerComponent>().Value;
+        const auto& navigation = agent->Get<AgentRefComponent>().Value;
+        if (controller && navigation) controller->AffectMove(navigation->Velocity().Magnitude());
+    }
+}
+
+PositionApplySystem::PositionApplySystem(Contexts& contexts)
+    : PositionApply(contexts.colonists, Colonist::Position, Colonist::TransformProvider) {}
+
+RotationApplySystem::RotationApplySystem(Contexts& contexts)
+    : RotationApply(contexts.colonists, Colonist::Rotation, Colonist::TransformProvider) {}
+
+BearFollowAgentSystem::BearFollowAgentSystem(Contexts& contexts)
+    : FollowAgentSystem(contexts.bear,
+                        BearMatcher::AllOf({Bear::Position, Bear::Rotation, Bear::LinkedAgent})) {}
+
+BearPositionApplySystem::BearPositionApplySystem(Contexts& contexts)
+    : PositionApply(contexts.bear, Bear::Position, Bear::TransformProvider) {}
+
+BearRotationApplySystem::BearRotationApplySystem(Contexts& contexts)
+    : RotationApply(contexts.bear, Bear::Rotation, Bear::TransformProvider) {}
+
+} // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+// The colonist features: colonists that follow their agent (FollowByAgent set, so not while they lie
+// in bed) take its position and rotation every frame and hand its walking speed to their animation;
+// their views show position and rotation (see BeingMovementSystems.h).
+//
+// AgentVelocityApplyByNavigationSystem: every frame, for each colonist with LinkedAgent whose agent
+// has the SimpleAgent flag, while the colonist has FollowByAgent: the agent's state controller gets
+// AffectMove(length of the navigation agent's velocity).
+#include <vector>
+
+#include "engine/ecs/Group.h"
+#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/extensions/BufferedExecuteSystem.h"
+#include "game/ecs/systems/movement/BeingMovementSystems.h"
+
+namespace game {
+
+class ColonistFollowAgentSystem final : public FollowAgentSystem<ColonistsEntity> {
+public:
+    explicit ColonistFollowAgentSystem(Contexts& contexts);
+};
+
+class AgentVelocityApplyByNavigationSystem final : public BufferedExecuteSystem<ColonistsEntity> {
+public:
+    explicit AgentVelocityApplyByNavigationSystem(Contexts& contexts);
+
+    void Execute() override;
+
+private:
+    eng::ecs::TypedGroup<ColonistsEntity>& _colonists;
+};
+
+class PositionApplySystem final : public PositionApply<ColonistsEntity> {
+public:
+    explicit PositionApplySystem(Contexts& contexts);
+};
+
+class RotationApplySystem final : public RotationApply<ColonistsEntity> {
+public:
+    explicit RotationApplySystem(Contexts& contexts);
+};
+
+// The bear features: the bear always follows its agent; its view shows position and rotation.
+class BearFollowAgentSystem final : public FollowAgentSystem<BearEntity> {
+public:
+    explicit BearFollowAgentSystem(Contexts& contexts);
+};
+
+class BearPositionApplySystem final : public PositionApply<BearEntity> {
+public:
+    explicit BearPositionApplySystem(Contexts& contexts);
+};
+
+class BearRotationApplySystem final : public RotationApply<BearEntity> {
+public:
+    explicit BearRotationApplySystem(Contexts& contexts);
+};
+
+} // namespace game
