@@ -1,0 +1,160 @@
+#include "engine/nav/NavMeshAgent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/nav/RecastNavigator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace eng::nav {
+
+namespace {
+
+// Surfaces in the order they were enabled; the last is the active one.
+std::vector<NavMeshSurface*>& Surfaces() {
+    static std::vector<NavMeshSurface*> surfaces;
+    return surfaces;
+}
+
+constexpr float ArrivalEpsilon = 1e-4f;
+
+} // namespace
+
+std::shared_ptr<const INavigator> NavMeshAgent::Navigator() const {
+    return _navigator ? _navigator : NavMeshSurface::Active();
+}
+
+bool NavMeshAgent::SetDestination(Vector3 target) {
+    _destination = target;
+    if (!IsActiveAndEnabled()) return false;
+    const std::shared_ptr<const INavigator> navigator = Navigator();
+    std::vector<Vector3> corners;
+    if (!navigator || !navigator->FindPath(transform().Position(), target, areaMask, corners) || corners.empty()) {
+        ResetPath();
+        return false;
+    }
+    _planner = navigator;
+    _corners = std::move(corners);
+    _next = 0;
+    _hasPath = true;
+    return true;
+}
+
+void NavMeshAgent::ResetPath() {
+    _corners.clear();
+    _next = 0;
+    _hasPath = false;
+    _currentSpeed = 0;
+    _velocity = {};
+    _planner.reset();
+}
+
+bool NavMeshAgent::Warp(Vector3 position) {
+    const std::shared_ptr<const INavigator> navigator = Navigator();
+    const std::optional<Vector3> at = navigator ? navigator->NearestPoint(position, areaMask) : std::nullopt;
+    if (!at) return false;
+    ResetPath();
+    transform().SetPosition(*at);
+    return true;
+}
+
+float NavMeshAgent::RemainingDistance() const {
+    if (!_hasPath) return 0;
+    float distance = 0;
+    Vector3 from = transform().Position();
+    for (size_t i = _next; i < _corners.size(); ++i) {
+        distance += Vector3::Distance(from, _corners[i]);
+        from = _corners[i];
+    }
+    return distance;
+}
+
+std::vector<Vector3> NavMeshAgent::Corners() const {
+    if (!_hasPath) return {};
+    return {_corners.begin() + static_cast<long>(_next), _corners.end()};
+}
+
+void NavMeshAgent::SetAvoidancePriority(int priority) {
+    _avoidancePriority = std::clamp(priority, MinAvoidancePriority, MaxAvoidancePriority);
+}
+
+void NavMeshAgent::Update() {
+    if (!App::HasCurrent()) return;
+    Advance(static_cast<float>(App::Current().Time().deltaTime));
+}
+
+void NavMeshAgent::Advance(float dt) {
+    if (!_hasPath) {
+        _velocity = {};
+        return;
+    }
+    if (dt <= 0) return;
+    const float remaining = RemainingDistance();
+    if (remaining <= stoppingDistance + ArrivalEpsilon) {
+        Arrive();
+        return;
+    }
+    float target = std::max(0.0f, speed);
+    if (autoBraking) target = std::min(target, std::sqrt(2 * std::max(0.0f, acceleration) * (remaining - stoppingDistance)));
+    _currentSpeed = _currentSpeed < target ? std::min(target, _currentSpeed + std::max(0.0f, acceleration) * dt) : target;
+
+    // Along the corners, exactly: never off the straight segments of the path.
+    Vector3 position = transform().Position();
+    float step = std::min(_currentSpeed * dt, remaining - stoppingDistance);
+    Vector3 heading;
+    while (step > 0 && _next < _corners.size()) {
+        const Vector3 to = _corners[_next];
+        const Vector3 toCorner = to - position;
+        const float length = toCorner.Magnitude();
+        if (length > 0) heading = toCorner / length;
+        if (length <= step) {
+            position = to;
+            step -= length;
+            ++_next;
+        } else {
+            position = position + heading * step;
+            step = 0;
+        }
+    }
+    transform().SetPosition(position);
+    if (heading.x != 0 || heading.z != 0) {
+        const float yaw = std::atan2(heading.x, heading.z) * 180.0f / std::numbers::pi_v<float>;
+        transform().SetRotation(Quaternion::Euler(0, yaw, 0));
+    }
+    _velocity = heading * _currentSpeed;
+    if (_next >= _corners.size() || RemainingDistance() <= stoppingDistance + ArrivalEpsilon) Arrive();
+}
+
+void NavMeshAgent::Arrive() {
+    // All but there: on the point itself when it is to be reached.
+    if (stoppingDistance <= ArrivalEpsilon && !_corners.empty()) transform().SetPosition(_corners.back());
+    ResetPath();
+}
+
+bool NavMeshSurface::Build(const NavMeshSource& source, const NavMeshBuildSettings& settings) {
+    std::string error;
+    std::unique_ptr<RecastNavigator> navigator = RecastNavigator::Build(source, settings, error);
+    if (!navigator) {
+        Log::Error("NavMeshSurface {0}: the navigation mesh was not built: {1}", gameObject().Name(), error);
+        _navigator.reset();
+        return false;
+    }
+    _navigator = std::move(navigator);
+    return true;
+}
+
+std::shared_ptr<const INavigator> NavMeshSurface::Active() {
+    for (auto it = Surfaces().rbegin(); it != Surfaces().rend(); ++it)
+        if ((*it)->_navigator) return (*it)->_navigator;
+    return nullptr;
+}
+
+void NavMeshSurface::OnEnable() { Surfaces().push_back(this); }
+
+void NavMeshSurface::OnDisable() { std::erase(Surfaces(), this); }
+
+} // namespace eng::nav
