@@ -59,11 +59,22 @@ void LocationPicture::Awake() {
         eng::GameObject& colonist = Place(place, "Colonist");
         Picture(colonist, place.sprite);
         colonist.SetActive(false);
-        _colonists.push_back(&colonist);
+        _colonists.push_back({&colonist, colonist.GetComponent<eng::RectTransform>()->AnchorMin()});
     }
-    _bear = &Place(layout->bear, "Bear");
-    Picture(*_bear, layout->bear.sprite);
-    _bear->SetActive(false);
+    eng::GameObject& bear = Place(layout->bear, "Bear");
+    Picture(bear, layout->bear.sprite);
+    bear.SetActive(false);
+    _bear = {&bear, bear.GetComponent<eng::RectTransform>()->AnchorMin()};
+}
+
+void LocationPicture::ShowWalker(WalkerView& view, bool shown, const eng::Vector3* position) const {
+    if (view.object->ActiveSelf() != shown) view.object->SetActive(shown);
+    if (!shown) return;
+    const eng::Vector2 at = position && layout->world.IsSet() ? layout->world.ScreenPoint(*position) : view.rest;
+    auto* rect = view.object->GetComponent<eng::RectTransform>();
+    if (rect->AnchorMin() == at) return;
+    rect->SetAnchorMin(at);
+    rect->SetAnchorMax(at);
 }
 
 void LocationPicture::ShowBuilding(BuildingView& view, bool built) {
@@ -79,11 +90,17 @@ void LocationPicture::LateUpdate() {
         const BuildingEntity* building = GetEntityWithKey(contexts.building, view.place->key);
         ShowBuilding(view, building && building->Is<Visible>());
     }
-    const size_t colonists = contexts.colonists.GetEntities().size();
-    for (size_t i = 0; i < _colonists.size(); ++i)
-        if (_colonists[i]->ActiveSelf() != (i < colonists)) _colonists[i]->SetActive(i < colonists);
-    const bool bear = !contexts.bear.GetEntities().empty();
-    if (_bear->ActiveSelf() != bear) _bear->SetActive(bear);
+    const auto colonists = contexts.colonists.GetEntities();
+    for (size_t i = 0; i < _colonists.size(); ++i) {
+        const ColonistsEntity* colonist = i < colonists.size() ? colonists[i] : nullptr;
+        ShowWalker(_colonists[i], colonist != nullptr,
+                   colonist && colonist->Has<PositionComponent>() ? &colonist->Get<PositionComponent>().Value
+                                                                  : nullptr);
+    }
+    const auto bears = contexts.bear.GetEntities();
+    const BearEntity* bear = bears.empty() ? nullptr : bears[0];
+    ShowWalker(_bear, bear != nullptr,
+               bear && bear->Has<PositionComponent>() ? &bear->Get<PositionComponent>().Value : nullptr);
 }
 
 } // namespace game

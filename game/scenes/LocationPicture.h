@@ -12,12 +12,18 @@
 //                    "x": 250, "y": 700, "size": 240}],
 //     "scenery": [{"sprite": "location/tree", "x": 90, "y": 1500, "size": 120}],
 //     "colonists": {"sprite": "location/colonist", "x": 540, "y": 840, "size": 70},
-//     "bear": {"sprite": "location/bear", "x": 900, "y": 330, "size": 130} }
+//     "bear": {"sprite": "location/bear", "x": 900, "y": 330, "size": 130},
+//     "world": {"minX": -22.5, "minZ": -45, "maxX": 22.5, "maxZ": 35} }
+//
+// "world" is the part of the ground plane (x, z) the screen shows: a colonist or the bear with a
+// position is drawn where that position falls, moving as it walks; without one (or without
+// "world") colonists stand in a row from the colonists' place, and the bear at its place.
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/di/Deps.h"
 #include "engine/json/Codec.h"
 #include "engine/scene/Component.h"
@@ -41,6 +47,20 @@ struct LocationPicturePlace {
     float size = 100;
 };
 
+// The ground-plane rectangle (x, z) that the whole game screen shows.
+struct LocationPictureWorld {
+    float minX = 0;
+    float minZ = 0;
+    float maxX = 0;
+    float maxZ = 0;
+
+    [[nodiscard]] bool IsSet() const { return maxX > minX && maxZ > minZ; }
+    // The screen point (0..1 of the game screen) of a ground position.
+    [[nodiscard]] eng::Vector2 ScreenPoint(eng::Vector3 position) const {
+        return {(position.x - minX) / (maxX - minX), (position.z - minZ) / (maxZ - minZ)};
+    }
+};
+
 struct LocationPictureLayout {
     std::string ground;
     std::string plot;
@@ -48,6 +68,7 @@ struct LocationPictureLayout {
     std::vector<LocationPicturePlace> scenery;
     LocationPicturePlace colonists; // the first colonist's place; the others stand in a row beside it
     LocationPicturePlace bear;
+    LocationPictureWorld world;
 };
 
 class LocationPicture final : public eng::Component {
@@ -71,13 +92,20 @@ private:
         eng::GameObject* plot;
     };
 
+    struct WalkerView {
+        eng::GameObject* object;
+        eng::Vector2 rest; // where it stands without a position
+    };
+
     eng::GameObject& Place(const LocationPicturePlace& place, const std::string& name);
     void ShowBuilding(BuildingView& view, bool built);
+    // Shown or hidden, and where the walker's position (if any) falls on the screen.
+    void ShowWalker(WalkerView& view, bool shown, const eng::Vector3* position) const;
 
     std::shared_ptr<IEcsContext> _ecs;
     std::vector<BuildingView> _buildings;
-    std::vector<eng::GameObject*> _colonists;
-    eng::GameObject* _bear = nullptr;
+    std::vector<WalkerView> _colonists;
+    WalkerView _bear{nullptr, {}};
 };
 
 } // namespace game
@@ -88,11 +116,16 @@ template <> struct eng::json::Codec<game::LocationPicturePlace> {
         Field("title", &game::LocationPicturePlace::title), Field("x", &game::LocationPicturePlace::x),
         Field("y", &game::LocationPicturePlace::y), Field("size", &game::LocationPicturePlace::size));
 };
+template <> struct eng::json::Codec<game::LocationPictureWorld> {
+    static constexpr auto Fields = std::make_tuple(
+        Field("minX", &game::LocationPictureWorld::minX), Field("minZ", &game::LocationPictureWorld::minZ),
+        Field("maxX", &game::LocationPictureWorld::maxX), Field("maxZ", &game::LocationPictureWorld::maxZ));
+};
 template <> struct eng::json::Codec<game::LocationPictureLayout> {
     static constexpr auto Fields = std::make_tuple(
         Field("ground", &game::LocationPictureLayout::ground), Field("plot", &game::LocationPictureLayout::plot),
         Field("buildings", &game::LocationPictureLayout::buildings),
         Field("scenery", &game::LocationPictureLayout::scenery),
         Field("colonists", &game::LocationPictureLayout::colonists),
-        Field("bear", &game::LocationPictureLayout::bear));
+        Field("bear", &game::LocationPictureLayout::bear), Field("world", &game::LocationPictureLayout::world));
 };

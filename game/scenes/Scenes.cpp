@@ -3,7 +3,9 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/di/Context.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Layers.h"
+#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRegistry.h"
@@ -19,6 +21,8 @@
 #include "game/board/wiring/BoardInputAdapter.h"
 #include "game/board/wiring/BoardInstaller.h"
 #include "game/board/wiring/BoardTemplates.h"
+#include "game/colonists/ColonistsInstaller.h"
+#include "game/colonists/navigation/AgentFactory.h"
 #include "game/ecs/save/LocationProgressInspectorHandler.h"
 #include "game/foundation/bootstrap/LocationSceneSettings.h"
 #include "game/foundation/bootstrap/TB.h"
@@ -37,6 +41,7 @@
 #include "game/location/camera/CameraContextSwitchController.h"
 #include "game/location/camera/RoofHandler.h"
 #include "game/location/interface/LocationInterfaceContextHandler.h"
+#include "game/location/linking/LocationLightIdentifier.h"
 #include "game/location/linking/LocationLightsProvider.h"
 #include "game/location/linking/LocationLinksProvider.h"
 #include "game/location/linking/LocationToEcsLinker.h"
@@ -185,6 +190,26 @@ location::LocationLightsProvider& BuildSettlement(eng::Scene& scene, LocationLin
     return lights;
 }
 
+// The scene's lights under the keys of the location's light configurations.
+void BuildLights(eng::Scene& scene) {
+    for (const char* key : {"sun", "fireplace-glow"}) {
+        eng::GameObject& object = scene.CreateRoot(std::string("Light-") + key);
+        object.AddComponent<eng::Light>();
+        auto& identifier = object.AddComponent<LocationLightIdentifier>();
+        identifier.key = key;
+        identifier.Reset();
+    }
+}
+
+// The walkable ground of the location (content/<location>/NavMesh.json) and the root of the agents
+// that walk it. A missing or unusable ground is an error line; agents then stand where they are put.
+eng::Transform& BuildNavigation(eng::assets::AssetDatabase& assets, eng::Scene& scene, const char* locationId) {
+    auto& surface = scene.CreateRoot("Navigation").AddComponent<eng::nav::NavMeshSurface>();
+    if (auto source = assets.Load<eng::nav::NavMeshSource>(std::string(locationId) + "/NavMesh"))
+        surface.Build(*source, eng::nav::NavMeshBuildSettings{});
+    return scene.CreateRoot(AgentFactory::RootName).transform();
+}
+
 } // namespace
 
 void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
@@ -225,6 +250,9 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     board._generatorsList = ConfigLoader::Load<GeneratorsList>(assets, BoardTemplates::GeneratorsListAddress);
     context.AddInstaller(board);
     context.AddInstaller(root.AddComponent<TaskInstaller>());
+    auto& colonists = root.AddComponent<ColonistsInstaller>();
+    colonists.agentsRoot = &BuildNavigation(assets, scene, locationId);
+    context.AddInstaller(colonists);
 
     // The location drawn under its buildings; the buildings where its layout places them, both
     // seen through the location's camera; the board panel opens over them.
@@ -245,11 +273,12 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     BuildLocationSound(scene);
     BuildFlyingCamera(scene);
     BuildFeatureSwitcher(scene);
+    BuildLights(scene);
     // The scene's identified objects and lights, as the scene data lists them.
     links->Bake();
     lights.Bake();
-    // QuestsInstaller, the stars and location-analytics installers,
-    // ColonistsInstaller, BearInstaller and LocationsNotificationInstaller join with their subsystems.
+    // QuestsInstaller, the stars and location-analytics installers, BearInstaller and
+    // LocationsNotificationInstaller join with their subsystems.
 }
 
 void RegisterScenes(Game& game) {

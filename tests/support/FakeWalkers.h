@@ -1,7 +1,8 @@
 #pragma once
 // Stand-ins for the scene side of walkers (navigation agents, view transforms, animation state) and
-// a helper that builds a colonist or the bear in the entity world as their creation does, for the
-// simulation and behaviour tests.
+// helpers that build a colonist or the bear in the entity world as their creation does (with the
+// scripted agent, or with a real one from the location's agent factory), for the simulation,
+// navigation and behaviour tests.
 //
 //     test::LocationWorld world;
 //     world.CreateLocation();
@@ -90,16 +91,16 @@ struct Walker {
     ColonistsStatsEntity* stats = nullptr;
     ColonistsStatusEntity* status = nullptr;
     ColonistsAffectorsEntity* affectors = nullptr;
-    std::shared_ptr<ScriptedAgent> agent;
+    std::shared_ptr<ScriptedAgent> agent; // the scripted stand-in, null with a real agent
     std::shared_ptr<RecordingAgentStateController> animation;
 };
 
 // The walker's agent entity as the factories make it: SimpleAgent, position, rotation, radius,
-// close distance, speed, the state controller and the navigation agent standing at the position.
-inline AgentEntity& CreateAgentEntity(LocationWorld& world, Walker& walker, eng::Vector3 at, float speed) {
-    AgentEntity& agent = *world.c.agent.CreateEntity();
-    walker.agent = std::make_shared<ScriptedAgent>();
-    walker.agent->Walk(at);
+// close distance, speed and the state controller. A real navigation agent (navigation given) is
+// initialized from the entity; otherwise a scripted one stands at the position.
+inline AgentEntity& CreateAgentEntity(Contexts& c, Walker& walker, eng::Vector3 at, float speed,
+                                      std::shared_ptr<IAgent> navigation) {
+    AgentEntity& agent = *c.agent.CreateEntity();
     walker.animation = std::make_shared<RecordingAgentStateController>();
     agent.Set<SimpleAgentComponent>(true);
     agent.Add<PositionComponent>(at);
@@ -108,32 +109,40 @@ inline AgentEntity& CreateAgentEntity(LocationWorld& world, Walker& walker, eng:
     agent.Add<CloseDistanceComponent>(0.05f);
     agent.Add<MaxSpeedComponent>(speed);
     agent.Add<AgentStateControllerComponent>(walker.animation);
-    agent.Add<AgentRefComponent>(walker.agent);
+    if (!navigation) {
+        walker.agent = std::make_shared<ScriptedAgent>();
+        walker.agent->Walk(at);
+        navigation = walker.agent;
+    } else {
+        navigation->Initialize(agent.Get<IdComponent>().Value);
+    }
+    agent.Add<AgentRefComponent>(std::move(navigation));
     walker.agentEntity = &agent;
     return agent;
 }
 
 // A colonist with its agent, stats (satiety 1, temperature 36), status and affector entities.
-inline Walker SpawnColonist(LocationWorld& world, eng::Vector3 at = {}, float speed = 2.0f) {
+inline Walker SpawnColonist(Contexts& c, eng::Vector3 at = {}, float speed = 2.0f,
+                            std::shared_ptr<IAgent> navigation = nullptr) {
     Walker walker;
-    AgentEntity& agent = CreateAgentEntity(world, walker, at, speed);
+    AgentEntity& agent = CreateAgentEntity(c, walker, at, speed, std::move(navigation));
     agent.Add<DefaultMaxSpeedComponent>(speed);
-    ColonistsEntity& colonist = *world.c.colonists.CreateEntity();
+    ColonistsEntity& colonist = *c.colonists.CreateEntity();
     colonist.Set<FollowByAgentComponent>(true);
     colonist.Add<PositionComponent>(at);
     colonist.Add<RotationComponent>(eng::Quaternion::Identity());
     colonist.Add<LinkedAgent>(&agent);
     const int64_t id = colonist.Get<IdComponent>().Value;
-    ColonistsStatsEntity& stats = *world.c.colonistsStats.CreateEntity();
+    ColonistsStatsEntity& stats = *c.colonistsStats.CreateEntity();
     stats.Add<LinkedColonistIdComponent>(id);
     stats.Add<SatietyComponent>(1.0f);
     stats.Add<TemperatureComponent>(36.0f);
     colonist.Add<LinkedColonistStatsId>(stats.Get<IdComponent>().Value);
-    ColonistsAffectorsEntity& affectors = *world.c.colonistsAffectors.CreateEntity();
+    ColonistsAffectorsEntity& affectors = *c.colonistsAffectors.CreateEntity();
     affectors.Add<LinkedColonistIdComponent>(id);
     affectors.Add<ColonistMovementSpeedAffectorComponent>(std::map<std::string, float>{});
     affectors.Add<ColonistManufactureAffectorComponent>(std::map<std::string, float>{});
-    ColonistsStatusEntity& status = *world.c.colonistsStatus.CreateEntity();
+    ColonistsStatusEntity& status = *c.colonistsStatus.CreateEntity();
     status.Add<LinkedColonistIdComponent>(id);
     walker.entity = &colonist;
     walker.stats = &stats;
@@ -142,16 +151,25 @@ inline Walker SpawnColonist(LocationWorld& world, eng::Vector3 at = {}, float sp
     return walker;
 }
 
+inline Walker SpawnColonist(LocationWorld& world, eng::Vector3 at = {}, float speed = 2.0f) {
+    return SpawnColonist(world.c, at, speed);
+}
+
 // The bear with its agent.
-inline Walker SpawnBear(LocationWorld& world, eng::Vector3 at = {}, float speed = 1.5f) {
+inline Walker SpawnBear(Contexts& c, eng::Vector3 at = {}, float speed = 1.5f,
+                        std::shared_ptr<IAgent> navigation = nullptr) {
     Walker walker;
-    AgentEntity& agent = CreateAgentEntity(world, walker, at, speed);
-    BearEntity& bear = *world.c.bear.CreateEntity();
+    AgentEntity& agent = CreateAgentEntity(c, walker, at, speed, std::move(navigation));
+    BearEntity& bear = *c.bear.CreateEntity();
     bear.Add<PositionComponent>(at);
     bear.Add<RotationComponent>(eng::Quaternion::Identity());
     bear.Add<LinkedAgent>(&agent);
     walker.bear = &bear;
     return walker;
+}
+
+inline Walker SpawnBear(LocationWorld& world, eng::Vector3 at = {}, float speed = 1.5f) {
+    return SpawnBear(world.c, at, speed);
 }
 
 } // namespace game::test

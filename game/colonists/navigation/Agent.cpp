@@ -1,0 +1,90 @@
+#include "game/colonists/navigation/Agent.h"
+
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/ecs/indices/ContextsExtensions.h"
+
+namespace game {
+
+void Agent::Construct(std::shared_ptr<IEcsContext> context) { _context = std::move(context); }
+
+eng::Vector3 Agent::Velocity() const { return _navigationAgent ? _navigationAgent->Velocity() : eng::Vector3{}; }
+
+eng::Vector3 Agent::Destination() const { return _destination.value_or(transform().Position()); }
+
+bool Agent::AvoidObstacles() const {
+    return _navigationAgent &&
+           _navigationAgent->ObstacleAvoidance() != eng::nav::ObstacleAvoidanceType::NoObstacleAvoidance;
+}
+
+void Agent::SetAvoidObstacles(bool value) {
+    if (!_navigationAgent) return;
+    _navigationAgent->SetObstacleAvoidance(value ? eng::nav::ObstacleAvoidanceType::LowQuality
+                                                 : eng::nav::ObstacleAvoidanceType::NoObstacleAvoidance);
+}
+
+void Agent::Initialize(int64_t agentId) {
+    _agentEntity = _context ? GetEntityWithId(_context->Contexts().agent, agentId) : nullptr;
+    // Placed before the navigation agent exists, so that it starts on the mesh where its entity is.
+    if (_agentEntity && _agentEntity->Has<PositionComponent>())
+        transform().SetPosition(_agentEntity->Get<PositionComponent>().Value);
+    if (_agentEntity && _agentEntity->Has<RotationComponent>())
+        transform().SetRotation(_agentEntity->Get<RotationComponent>().Value);
+    AddNavigationAgent();
+}
+
+void Agent::AddNavigationAgent() {
+    if (_navigationAgent) return;
+    _navigationAgent = &gameObject().AddComponent<eng::nav::NavMeshAgent>();
+    _navigationAgent->SetObstacleAvoidance(eng::nav::ObstacleAvoidanceType::NoObstacleAvoidance);
+    _navigationAgent->radius = NavigationRadius;
+    eng::nav::NavMeshAgent* navigation = _navigationAgent;
+    _speed.Subscribe([navigation](float value) {
+              navigation->speed = value;
+              navigation->acceleration = value * value;
+          })
+        .AddTo(_disposable);
+}
+
+void Agent::SetAgentLayerMask(int areaMask) {
+    if (_navigationAgent) _navigationAgent->areaMask = areaMask;
+}
+
+void Agent::SetDestination(std::optional<eng::Vector3> destination) {
+    _destination = destination;
+    if (!_navigationAgent) return;
+    if (!destination) _navigationAgent->ResetPath();
+    if (_navigationAgent->IsActiveAndEnabled() && _destination) _navigationAgent->SetDestination(*_destination);
+}
+
+const eng::rx::IReadOnlyReactiveProperty<eng::Vector3>& Agent::Position() const {
+    _position.SetValue(transform().Position());
+    return _position;
+}
+
+const eng::rx::IReadOnlyReactiveProperty<eng::Quaternion>& Agent::Rotation() const {
+    _rotation.SetValue(transform().Rotation());
+    return _rotation;
+}
+
+void Agent::SetPosition(eng::Vector3 position) {
+    if (_navigationAgent) _navigationAgent->Warp(position);
+    transform().SetPosition(position);
+}
+
+void Agent::SetRotation(eng::Quaternion rotation) {
+    _rotation.SetValue(rotation);
+    transform().SetRotation(rotation);
+}
+
+void Agent::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    _disposable.Dispose();
+    _position.Dispose();
+    _rotation.Dispose();
+    eng::Destroy(&gameObject());
+}
+
+} // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+// The navigation agent of a colonist or the bear: a component on an object of its own that walks
+// the scene's navigation mesh for one agent entity. The agent systems push the entity's top speed
+// and destination into it and read its place back every frame; behaviours also place it directly.
+//
+// - Initialize(agent entity id): puts the object where the entity stands, then adds the engine's
+//   navigation agent (no obstacle avoidance, radius 0.2) and follows Speed with it (speed = v,
+//   acceleration = v x v, the current value at once).
+// - Position / Rotation are refreshed from the object's transform when read (so observers hear of
+//   a move only when somebody reads them); SetRotation notifies at once.
+// - SetDestination(none) drops the path (also while the navigation agent is disabled); a position is
+//   stored, and sent only while the navigation agent is enabled. Destination is the stored one, or
+//   where the agent stands when none is stored.
+// - SetPosition jumps the navigation agent there (no path) and moves the object.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/di/Deps.h"
+#include "engine/rx/CompositeDisposable.h"
+#include "engine/rx/ReactiveProperty.h"
+#include "engine/scene/Component.h"
+#include "game/ecs/context/IEcsContext.h"
+#include "game/foundation/contracts/AgentContracts.h"
+
+namespace eng::nav {
+class NavMeshAgent;
+}
+
+namespace game {
+
+class AgentEntity;
+
+class Agent final : public eng::Component, public IAgent {
+public:
+    static constexpr float NavigationRadius = 0.2f;
+
+    using InjectMethod = eng::di::Deps<IEcsContext>;
+    void Construct(std::shared_ptr<IEcsContext> context);
+
+    [[nodiscard]] eng::rx::ReactiveProperty<float>& Speed() override { return _speed; }
+    [[nodiscard]] eng::Vector3 Velocity() const override;
+    [[nodiscard]] eng::Vector3 Destination() const override;
+    [[nodiscard]] bool AvoidObstacles() const override;
+    void SetAvoidObstacles(bool value) override;
+    void Initialize(int64_t agentId) override;
+    void SetAgentLayerMask(int areaMask) override;
+    void SetDestination(std::optional<eng::Vector3> destination) override;
+
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<eng::Vector3>& Position() const override;
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<eng::Quaternion>& Rotation() const override;
+    void SetPosition(eng::Vector3 position) override;
+    void SetRotation(eng::Quaternion rotation) override;
+    void Dispose() override;
+
+    [[nodiscard]] eng::nav::NavMeshAgent* NavigationAgent() const { return _navigationAgent; }
+    [[nodiscard]] AgentEntity* Entity() const { return _agentEntity; }
+
+private:
+    void AddNavigationAgent();
+
+    std::shared_ptr<IEcsContext> _context;
+    AgentEntity* _agentEntity = nullptr;
+    eng::nav::NavMeshAgent* _navigationAgent = nullptr;
+    eng::rx::CompositeDisposable _disposable;
+    std::optional<eng::Vector3> _destination;
+    mutable eng::rx::ReactiveProperty<eng::Vector3> _position{eng::Vector3{}};
+    mutable eng::rx::ReactiveProperty<eng::Quaternion> _rotation{eng::Quaternion{0, 0, 0, 0}};
+    eng::rx::ReactiveProperty<float> _speed{1.0f};
+    bool _disposed = false;
+};
+
+// Makes the agents of a location, each under the location's "==AgentsRoot===" object.
+class IAgentFactory {
+public:
+    virtual ~IAgentFactory() = default;
+    // A new object named name under the root, with an injected Agent, not initialized yet.
+    virtual std::shared_ptr<IAgent> CreateSimple(const std::string& name) = 0;
+};
+
+} // namespace game
