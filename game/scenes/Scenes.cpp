@@ -40,6 +40,7 @@
 #include "game/gui/ui/Button.h"
 #include "game/location/camera/CameraContextSwitchController.h"
 #include "game/location/camera/RoofHandler.h"
+#include "game/location/expeditions/ExpeditionConfigs.h"
 #include "game/location/interface/LocationInterfaceContextHandler.h"
 #include "game/location/linking/LocationLightIdentifier.h"
 #include "game/location/linking/LocationLightsProvider.h"
@@ -244,6 +245,8 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     location.worldCamera = cameras.camera;
     location.cameraContextSwitchController = cameras.switchController;
     location.locationInterfaceContextHandler = cameras.interfaceHandler;
+    location.expeditionConfig = ConfigLoader::Load<ExpeditionLocationConfig>(
+        assets, std::string(locationId) + ExpeditionLocationConfig::AddressSuffix);
     context.AddInstaller(location);
     auto& board = root.AddComponent<BoardInstaller>();
     board.boardViewTemplate = TemplateReference(BoardTemplates::BoardView);

@@ -7,6 +7,7 @@
 //
 //   const StoredText stored = StoredText::Read(*data, key);
 //   if (stored.kind == StoredText::Kind::WrongKind) { log; StoredText::CopyAside(*data, key, stored.text); }
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,26 @@ struct StoredText {
     [[nodiscard]] static StoredText Read(const IDataManager& data, std::string_view key);
     // Writes text under key + CorruptSuffix and flushes.
     static void CopyAside(IDataManager& data, std::string_view key, std::string_view text);
+
+    // The object stored as JSON under the key (with the data manager's settings); none when
+    // nothing is stored. A value that cannot be read as T is one error line naming the key and
+    // what it is ("Saved <what> <key> cannot be read (<reason>)"), is copied aside and gives none.
+    template <typename T>
+    [[nodiscard]] static std::optional<T> ReadObject(IDataManager& data, std::string_view key,
+                                                     std::string_view what) {
+        const StoredText stored = Read(data, key);
+        if (stored.kind == Kind::Missing || stored.text.empty()) return std::nullopt;
+        std::string fault = WrongKindReason;
+        if (stored.kind == Kind::Text) {
+            auto read = eng::json::Deserialize<T>(stored.text, IDataManager::SerializeSettings());
+            if (read) return std::move(read).Value();
+            fault = read.Error();
+        }
+        eng::Log::Error("Saved {0} {1} cannot be read ({2}); copied to {1}{3}", what, key, fault,
+                        CorruptSuffix);
+        CopyAside(data, key, stored.text);
+        return std::nullopt;
+    }
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/scenes/installers/LocationInstaller.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Clock.h"
 #include "engine/di/Container.h"
 #include "engine/render/Camera.h"
 #include "game/ecs/save/LocationSaveHandler.h"
@@ -13,8 +15,13 @@
 #include "game/location/buildings/ManufactureWorkstationTransformProvider.h"
 #include "game/location/buildings/TemperatureService.h"
 #include "game/location/camera/CameraContextSwitchController.h"
+#include "game/location/expeditions/AssignColonistsOnExpeditionHandler.h"
+#include "game/location/expeditions/ExpeditionRewardCalculator.h"
+#include "game/location/expeditions/ExpeditionService.h"
 #include "game/location/interface/LocationInterfaceContextHandler.h"
 #include "game/location/linking/LocationLinksProvider.h"
+#include "game/location/offline/OfflineRewardCalculateService.h"
+#include "game/location/offline/ShowOfflineRewardsHandler.h"
 #include "game/location/schedule/MainScheduleService.h"
 #include "game/meta/allowance/AllowedToHasOrdersListProvider.h"
 #include "game/scenes/installers/ResourcesGiver.h"
@@ -28,6 +35,9 @@
 namespace game {
 
 void LocationInstaller::InstallBindings(eng::di::Container& container) {
+    const std::shared_ptr<const eng::Clock> clock =
+        eng::App::HasCurrent() ? std::shared_ptr<const eng::Clock>(eng::App::Current().ClockPtr())
+                               : std::make_shared<eng::SystemClock>();
     // The interface camera of the GUI manager and the camera that draws the settlement.
     if (auto ui = container.TryResolve<IUiCameraProvider>(); ui && ui->Camera())
         container.BindInstance(*ui->Camera()).WithId(LocationCameraType::UI);
@@ -43,8 +53,21 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
     container.Bind<AllowedToHasOrdersListProvider>()
         .As<IAllowedToHasOrdersListProvider, eng::di::IInitializable, eng::rx::IDisposable>()
         .AsSingle();
-    // ExpeditionSceneConfig, AssignColonistsOnExpeditionHandler, ExpeditionRewardCalculator and
-    // ExpeditionService join with the expeditions.
+    // The expedition: its roster settings and offer from the location's expedition configuration
+    // (none configured: nobody goes and nothing is offered).
+    const auto expeditions =
+        expeditionConfig ? expeditionConfig : std::make_shared<const ExpeditionLocationConfig>();
+    container.BindInstance(std::shared_ptr<const ExpeditionSceneConfig>(expeditions, &expeditions->scene));
+    container.Bind<AssignColonistsOnExpeditionHandler>()
+        .As<IAssignColonistsOnExpeditionService, IExpeditionInfoProvider, eng::di::IInitializable,
+            eng::rx::IDisposable>()
+        .AsSingle();
+    container.Bind<ExpeditionRewardCalculator>().As<IExpeditionRewardCalculator>().AsSingle().WithArguments(
+        expeditions);
+    container.Bind<ExpeditionService>()
+        .As<IExpeditionService, eng::di::IInitializable, eng::rx::IDisposable>()
+        .AsSingle()
+        .WithArguments(clock);
     container.Bind<LocationTimeService>()
         .As<ILocationTimeService, ISimpleProvider<eng::DateTime>>()
         .AsSingle();
@@ -61,8 +84,18 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
     container.Bind<ManufactureWorkstationTransformProvider>().As<IManufactureWorkstationTransformProvider>().AsSingle();
     container.Bind<DeltaBuildingLevelCalculator>().As<IDeltaBuildingLevelCalculator>().AsSingle();
     container.Bind<ActualFurnaceResourceCalculator>().As<IActualFurnaceResourceCalculator>().AsSingle();
-    // ResourceProcessorsProvider, OfflineRewardCalculateService, ShowOfflineRewardsHandler and
-    // GivePowerByOrderHandler join with the location and HUD subsystems.
+    // ResourceProcessorsProvider and GivePowerByOrderHandler join with the location and HUD
+    // subsystems.
+    container.Bind<OfflineRewardCalculateService>()
+        .As<IOfflineRewardCalculateService, eng::rx::IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .WithArguments(clock);
+    container.Bind<ShowOfflineRewardsHandler>()
+        .As<eng::di::IInitializable, eng::rx::IDisposable>()
+        .AsSingle()
+        .NonLazy()
+        .WithArguments(&container, clock);
     container.Bind<ManufactureResourceRateProvider>().As<IResourceRateProvider>().AsSingle();
     container.Bind<RewardGiveHandler>()
         .As<IRewardGiveHandler, eng::rx::IDisposable>()

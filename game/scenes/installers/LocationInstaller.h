@@ -14,6 +14,7 @@ class CameraContextSwitchController;
 class LocationInterfaceContextHandler;
 class LocationLinksProvider;
 class ResourcesGiver;
+struct ExpeditionLocationConfig;
 
 // The location's services. Services of subsystems not built yet are named where they join.
 class LocationInstaller final : public eng::di::MonoInstaller, public eng::rx::IDisposable {
@@ -27,6 +28,8 @@ public:
     eng::Camera* worldCamera = nullptr;
     CameraContextSwitchController* cameraContextSwitchController = nullptr;
     LocationInterfaceContextHandler* locationInterfaceContextHandler = nullptr;
+    // The location's expedition configuration; none: the expedition offers nothing.
+    std::shared_ptr<const ExpeditionLocationConfig> expeditionConfig;
 
 private:
     std::shared_ptr<ResourcesGiver> _giver;
