@@ -1,6 +1,7 @@
 #pragma once
-// The location's services of colonists and the bear. Today: the agent factory, whose agents go
-// under the scene's "==AgentsRoot===" object (scene data).
+// The location's services of colonists and the bear: the agent factory (its agents go under the
+// scene's "==AgentsRoot===" object, scene data), the random draws of the agents, the bed and work
+// place request services.
 #include "engine/di/MonoInstaller.h"
 
 namespace eng {

@@ -1,13 +1,27 @@
 #include "game/colonists/navigation/Agent.h"
 
+#include <algorithm>
+
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/rx/Sources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {
 
-void Agent::Construct(std::shared_ptr<IEcsContext> context) { _context = std::move(context); }
+void Agent::Construct(std::shared_ptr<IEcsContext> context, std::shared_ptr<IRandomService> random) {
+    _context = std::move(context);
+    _random = std::move(random);
+}
+
+int Agent::AcceptedPriority(int drawn) {
+    constexpr int DrawnMin = -500;
+    constexpr int DrawnCount = 1000;
+    constexpr int AcceptedCount = eng::nav::NavMeshAgent::MaxAvoidancePriority - eng::nav::NavMeshAgent::MinAvoidancePriority + 1;
+    const int offset = std::clamp(drawn - DrawnMin, 0, DrawnCount - 1);
+    return eng::nav::NavMeshAgent::MinAvoidancePriority + offset * AcceptedCount / DrawnCount;
+}
 
 eng::Vector3 Agent::Velocity() const { return _navigationAgent ? _navigationAgent->Velocity() : eng::Vector3{}; }
 
@@ -40,6 +54,15 @@ void Agent::AddNavigationAgent() {
     _navigationAgent->SetObstacleAvoidance(eng::nav::ObstacleAvoidanceType::NoObstacleAvoidance);
     _navigationAgent->radius = NavigationRadius;
     eng::nav::NavMeshAgent* navigation = _navigationAgent;
+    if (_random) {
+        _avoidancePeriod = _random->Random(2, 7);
+        std::shared_ptr<IRandomService> random = _random;
+        eng::rx::Interval(_avoidancePeriod)
+            .Subscribe([navigation, random](int64_t) {
+                navigation->SetAvoidancePriority(AcceptedPriority(random->Random(-500, 500)));
+            })
+            .AddTo(_disposable);
+    }
     _speed.Subscribe([navigation](float value) {
               navigation->speed = value;
               navigation->acceleration = value * value;

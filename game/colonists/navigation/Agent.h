@@ -12,16 +12,21 @@
 //   stored, and sent only while the navigation agent is enabled. Destination is the stored one, or
 //   where the agent stands when none is stored.
 // - SetPosition jumps the navigation agent there (no path) and moves the object.
+// - Every AvoidancePeriod seconds (drawn once, 2 to 6) the navigation agent gets a new avoidance
+//   priority: drawn from -500 to 499 and mapped onto the range the navigation agent accepts
+//   (AcceptedPriority), so the draws spread over the whole range instead of piling up at its ends.
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "engine/di/Deps.h"
+#include "engine/di/DepsWithOptional.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/foundation/contracts/AgentContracts.h"
+#include "game/foundation/random/IRandomService.h"
 
 namespace eng::nav {
 class NavMeshAgent;
@@ -35,8 +40,14 @@ class Agent final : public eng::Component, public IAgent {
 public:
     static constexpr float NavigationRadius = 0.2f;
 
-    using InjectMethod = eng::di::Deps<IEcsContext>;
-    void Construct(std::shared_ptr<IEcsContext> context);
+    using InjectMethod = eng::di::DepsWithOptional<eng::di::Deps<IEcsContext>, IRandomService>;
+    // Without a random service the avoidance priority keeps the navigation agent's default.
+    void Construct(std::shared_ptr<IEcsContext> context, std::shared_ptr<IRandomService> random = nullptr);
+
+    // A drawn priority (-500 to 499) on the navigation agent's range (0 to 99), in order.
+    [[nodiscard]] static int AcceptedPriority(int drawn);
+    // Seconds between two priorities; 0 before Initialize or without a random service.
+    [[nodiscard]] int AvoidancePeriod() const { return _avoidancePeriod; }
 
     [[nodiscard]] eng::rx::ReactiveProperty<float>& Speed() override { return _speed; }
     [[nodiscard]] eng::Vector3 Velocity() const override;
@@ -56,10 +67,15 @@ public:
     [[nodiscard]] eng::nav::NavMeshAgent* NavigationAgent() const { return _navigationAgent; }
     [[nodiscard]] AgentEntity* Entity() const { return _agentEntity; }
 
+protected:
+    void OnDestroy() override { _disposable.Dispose(); }
+
 private:
     void AddNavigationAgent();
 
     std::shared_ptr<IEcsContext> _context;
+    std::shared_ptr<IRandomService> _random;
+    int _avoidancePeriod = 0;
     AgentEntity* _agentEntity = nullptr;
     eng::nav::NavMeshAgent* _navigationAgent = nullptr;
     eng::rx::CompositeDisposable _disposable;

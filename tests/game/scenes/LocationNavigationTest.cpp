@@ -15,6 +15,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/colonists/navigation/AgentFactory.h"
+#include "game/colonists/requests/RequestServices.h"
+#include "game/foundation/random/IRandomService.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/scenes/LocationPicture.h"
 #include "tests/game/scenes/GameFixture.h"
@@ -134,4 +136,17 @@ TEST(LocationNavigationTest, ThePictureDrawsTheColonistWhereItWalks) {
     EXPECT_GT(anchor().y, 5.0f / 80 + 0.01f) << "it moved up the screen with the colonist";
     const eng::Vector3 at = colonist.entity->Get<PositionComponent>().Value;
     EXPECT_NEAR(anchor().y, (at.z + 45) / 80, 1e-4);
+}
+
+TEST(LocationNavigationTest, TheLocationComposesTheColonistsServices) {
+    test::GameFixture f;
+    Location location(f);
+    ASSERT_TRUE(location.container);
+    EXPECT_TRUE(location.container->Resolve<IFindBedToColonistService>());
+    EXPECT_TRUE(location.container->Resolve<IFindManufactureToColonistService>());
+    EXPECT_TRUE(location.container->Resolve<IRandomService>());
+    // Agents are made with the random draws of their avoidance priority.
+    auto agent = location.agents->CreateSimple("Agent-For-Entity-0");
+    test::Walker colonist = test::SpawnColonist(*location.contexts, {0, 0, -30}, 2.0f, agent);
+    EXPECT_GE(dynamic_cast<Agent&>(*agent).AvoidancePeriod(), 2);
 }

@@ -1,0 +1,146 @@
+// The game's navigation agent over the engine's, and the throttled bed and work place requests.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/nav/NavMeshAgent.h"
+#include "game/colonists/navigation/Agent.h"
+#include "game/foundation/random/RandomService.h"
+#include "engine/ecs/Event.h"
+#include "engine/ecs/Matcher.h"
+#include "tests/support/BehaviourHarness.h"
+
+using namespace game;
+
+namespace {
+
+// Counts the requests of one kind as they are filed (the simulation takes them in the next frame).
+struct Filed {
+    Filed(test::LocationWorld& world, int index)
+        : connection(world.c.taskRequest.GetGroup(eng::ecs::AllOf({index}))
+                         .OnEntityAdded.Connect([this](eng::ecs::Group&, eng::ecs::Entity&, int, void*) { ++count; })) {}
+    int count = 0;
+    eng::Connection connection;
+};
+
+} // namespace
+
+TEST(AgentTest, SpeedSetsTheNavigationAgentsSpeedAndItsSquareAsAcceleration) {
+    test::BehaviourHarness h;
+    eng::nav::NavMeshAgent& navigation = *h.agent->NavigationAgent();
+    EXPECT_FLOAT_EQ(navigation.speed, 1.0f) << "the initial speed, applied at Initialize";
+    EXPECT_FLOAT_EQ(navigation.acceleration, 1.0f);
+    EXPECT_FLOAT_EQ(navigation.radius, 0.2f);
+    EXPECT_FALSE(h.agent->AvoidObstacles());
+    for (const float speed : {2.0f, 0.5f, 0.0f}) {
+        h.agent->Speed().SetValue(speed);
+        EXPECT_FLOAT_EQ(navigation.speed, speed);
+        EXPECT_FLOAT_EQ(navigation.acceleration, speed * speed);
+    }
+}
+
+TEST(AgentTest, APositionSetIsSeenWhenReadAndARotationAtOnce) {
+    test::BehaviourHarness h({1, 0, 1});
+    std::vector<eng::Vector3> positions;
+    std::vector<eng::Quaternion> rotations;
+    auto p = h.agent->Position().Subscribe([&](const eng::Vector3& v) { positions.push_back(v); });
+    auto r = h.agent->Rotation().Subscribe([&](const eng::Quaternion& v) { rotations.push_back(v); });
+    positions.clear();
+    rotations.clear();
+    h.agent->SetPosition({4, 0, 2});
+    EXPECT_TRUE(positions.empty()) << "not observed until read";
+    EXPECT_EQ(h.agent->Position().Value(), (eng::Vector3{4, 0, 2}));
+    EXPECT_EQ(positions, (std::vector<eng::Vector3>{{4, 0, 2}}));
+    const eng::Quaternion turned{0, 1, 0, 0};
+    h.agent->SetRotation(turned);
+    EXPECT_EQ(rotations, (std::vector<eng::Quaternion>{turned}));
+}
+
+TEST(AgentTest, ADestinationWhileDisabledIsKeptButNotSentAndNoneAlwaysStops) {
+    test::BehaviourHarness h({1, 0, 1});
+    eng::nav::NavMeshAgent& navigation = *h.agent->NavigationAgent();
+    EXPECT_EQ(h.agent->Destination(), (eng::Vector3{1, 0, 1})) << "none stored: where it stands";
+    h.agent->SetDestination(eng::Vector3{5, 0, 1});
+    EXPECT_TRUE(navigation.HasPath());
+    navigation.SetEnabled(false);
+    h.agent->SetDestination(std::nullopt);
+    EXPECT_FALSE(navigation.HasPath()) << "reset while disabled";
+    h.agent->SetDestination(eng::Vector3{9, 0, 9});
+    EXPECT_EQ(h.agent->Destination(), (eng::Vector3{9, 0, 9}));
+    navigation.SetEnabled(true);
+    EXPECT_FALSE(navigation.HasPath()) << "not resent when enabled again";
+}
+
+TEST(AgentTest, TheAvoidancePriorityIsDrawnEachPeriodIntoTheAcceptedRange) {
+    test::BehaviourHarness h;
+    EXPECT_EQ(h.agent->AvoidancePeriod(), 0) << "no random service: no priorities drawn";
+    auto& agent = h.world.scene.Root("Agent").AddComponent<Agent>();
+    agent.Construct(h.world.ecs, std::make_shared<RandomService>(11));
+    agent.Initialize(h.colonist.agentEntity->Get<IdComponent>().Value);
+    const int period = agent.AvoidancePeriod();
+    EXPECT_GE(period, 2);
+    EXPECT_LE(period, 6);
+    std::set<int> priorities;
+    for (int second = 0; second < 60; ++second) {
+        h.Frames(10, 0.1f);
+        const int priority = agent.NavigationAgent()->AvoidancePriority();
+        EXPECT_GE(priority, eng::nav::NavMeshAgent::MinAvoidancePriority);
+        EXPECT_LE(priority, eng::nav::NavMeshAgent::MaxAvoidancePriority);
+        priorities.insert(priority);
+    }
+    EXPECT_GT(priorities.size(), 3u) << "drawn again every period";
+    // A draw of the whole range covers the whole accepted range, in order.
+    EXPECT_EQ(Agent::AcceptedPriority(-500), 0);
+    EXPECT_EQ(Agent::AcceptedPriority(0), 50);
+    EXPECT_EQ(Agent::AcceptedPriority(499), 99);
+}
+
+TEST(RequestServicesTest, RequestsAreFiledAtMostEveryThreeSecondsPerColonist) {
+    test::BehaviourHarness h;
+    Filed beds(h.world, TaskRequestComponentsLookup::AssignColonistByBed);
+    Filed workplaces(h.world, TaskRequestComponentsLookup::AssignColonistByManufacture);
+    struct Call {
+        double after; // device seconds since the previous call
+        int64_t colonist;
+        int beds;     // bed requests filed so far
+    };
+    const std::vector<Call> calls = {
+        {0, 1, 1}, {1, 1, 1}, {1, 2, 2}, {0.9, 1, 2}, {0.1, 1, 3}, {2.9, 1, 3}, {0.1, 1, 4},
+    };
+    for (const Call& call : calls) {
+        h.Wait(call.after);
+        h.beds->FindBedToColonist(call.colonist);
+        EXPECT_EQ(beds.count, call.beds);
+    }
+    EXPECT_EQ(workplaces.count, 0);
+    h.workplaces->FindManufacture(1);
+    EXPECT_EQ(workplaces.count, 1) << "its own throttle";
+}
+
+TEST(RequestServicesTest, AClockSetBackFilesAtOnceInsteadOfWaitingForItToCatchUp) {
+    test::BehaviourHarness h;
+    Filed workplaces(h.world, TaskRequestComponentsLookup::AssignColonistByManufacture);
+    h.workplaces->FindManufacture(7);
+    h.Wait(-3600); // the device's clock goes back an hour
+    h.workplaces->FindManufacture(7);
+    EXPECT_EQ(workplaces.count, 2);
+    h.Wait(1);
+    h.workplaces->FindManufacture(7);
+    EXPECT_EQ(workplaces.count, 2) << "throttled again";
+}
+
+TEST(RequestServicesTest, ADelayedSearchFilesAfterItsGameTimeUnlessTheServiceIsDisposed) {
+    test::BehaviourHarness h;
+    Filed workplaces(h.world, TaskRequestComponentsLookup::AssignColonistByManufacture);
+    h.workplaces->FindManufacture(1, 2.0f);
+    h.Frames(15, 0.1f);
+    EXPECT_EQ(workplaces.count, 0);
+    h.Frames(6, 0.1f);
+    EXPECT_EQ(workplaces.count, 1);
+    h.workplaces->FindManufacture(2, 1.0f);
+    h.workplaces->Dispose();
+    h.Frames(20, 0.1f);
+    EXPECT_EQ(workplaces.count, 1);
+}

@@ -1,0 +1,117 @@
+// The behaviour states' log lines, the state controllers and the animation bridge of the views.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "game/colonists/ai/BaseBehaviour.h"
+#include "game/colonists/view/AnimationControllers.h"
+#include "game/colonists/view/StateControllers.h"
+#include "game/colonists/view/ViewComponents.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SceneTestUtil.h"
+
+using namespace game;
+
+namespace {
+
+class WalkToKitchen final : public BaseBehaviour {};
+
+} // namespace
+
+TEST(BehaviourBasicsTest, LogLinesNameTheStateAndMarkStartsEndsAndStops) {
+    struct Case {
+        const char* message;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"Stop", "WalkToKitchen : [Stop state] "},
+        {"going to kitchen", "WalkToKitchen : going to kitchen"},
+        {"start", "WalkToKitchen : [Start state] "},
+        {"START work", "WalkToKitchen : [Start state]  work"},
+        {"End of the walk", "WalkToKitchen : [Finish state]  of the walk"},
+        {"finish", "WalkToKitchen : [Finish state]  "},
+        {"stopped", "WalkToKitchen : [Stop state] ped"},
+        {"sto", "WalkToKitchen : sto"},
+        {"", "WalkToKitchen : "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        eng::test::LogCapture log;
+        WalkToKitchen state;
+        state.Log(c.message);
+        const auto lines = log.sink().Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].level, eng::LogLevel::Info);
+        EXPECT_EQ(lines[0].text, c.line);
+    }
+}
+
+TEST(BehaviourBasicsTest, TheColonistsViewFollowsItsStateFromTheMomentItIsLinked) {
+    eng::test::SceneFixture scene;
+    eng::GameObject& view = scene.Root("ColonistView");
+    auto& animator = view.AddComponent<eng::Animator>();
+    auto& animation = view.AddComponent<ColonistAnimationController>();
+    animation.animator = &animator;
+    ColonistStateController state;
+    state.AffectWorking(true); // already at work when the view arrives
+    state.AffectWorkId(5);
+    state.AffectMove(1.5f);
+    animation.Link(state, state);
+    EXPECT_TRUE(animator.GetBool("isWorking"));
+    EXPECT_TRUE(animator.GetBool("WorkTrigger")) << "fired at once";
+    EXPECT_EQ(animator.GetInteger("WorkId"), 5);
+    EXPECT_FLOAT_EQ(animator.GetFloat("MoveSpeed"), 1.5f);
+
+    animator.ResetTrigger("WorkTrigger"); // the animation took it
+    state.AffectWorking(true);
+    EXPECT_FALSE(animator.GetBool("WorkTrigger")) << "working again is no change: no second trigger";
+    state.AffectWorking(false);
+    state.AffectSleeping(true);
+    state.AffectWalking(true);
+    EXPECT_FALSE(animator.GetBool("isWorking"));
+    EXPECT_TRUE(animator.GetBool("isSleeping"));
+    EXPECT_TRUE(animator.GetBool("isWalking"));
+
+    animation.Unlink();
+    state.AffectSleeping(false);
+    EXPECT_TRUE(animator.GetBool("isSleeping")) << "unlinked";
+}
+
+TEST(BehaviourBasicsTest, TheBearWalksByAFloatAndEatsOnlyOnAChangeAfterLinking) {
+    eng::test::SceneFixture scene;
+    eng::GameObject& view = scene.Root("BearView");
+    auto& animator = view.AddComponent<eng::Animator>();
+    auto& animation = view.AddComponent<BearAnimationController>();
+    animation.animator = &animator;
+    BearStateController state;
+    state.AffectRewarding(true);
+    state.AffectWalking(true);
+    animation.Link(state, state);
+    EXPECT_FLOAT_EQ(animator.GetFloat("Walk"), 1.0f);
+    EXPECT_FALSE(animator.GetBool("Eat")) << "the value at linking is not applied";
+    state.AffectRewarding(false);
+    state.AffectRewarding(true);
+    EXPECT_TRUE(animator.GetBool("Eat"));
+    state.AffectWalking(false);
+    EXPECT_FLOAT_EQ(animator.GetFloat("Walk"), 0.0f);
+}
+
+TEST(BehaviourBasicsTest, TheViewsTransformProviderIsMadeOnceOverTheMarkersTransform) {
+    eng::test::SceneFixture scene;
+    eng::GameObject& view = scene.Root("ColonistView");
+    auto& marker = view.AddComponent<ColonistController>();
+    auto& refs = view.AddComponent<ColonistRefsProvider>();
+    refs.reference = &marker;
+    view.transform().SetPosition({1, 2, 3});
+    const auto provider = refs.TransformProvider();
+    ASSERT_TRUE(provider);
+    EXPECT_EQ(refs.TransformProvider(), provider);
+    EXPECT_EQ(provider->Position().Value(), (eng::Vector3{1, 2, 3}));
+    provider->SetPosition({4, 0, 4});
+    EXPECT_EQ(view.transform().Position(), (eng::Vector3{4, 0, 4}));
+    view.transform().SetPosition({9, 9, 9});
+    EXPECT_EQ(provider->Position().Value(), (eng::Vector3{4, 0, 4})) << "not refreshed from the transform";
+}
