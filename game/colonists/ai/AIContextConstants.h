@@ -16,6 +16,8 @@ struct AIContextConstants {
     static constexpr const char* LocationTimeService = "location_time_service";
     static constexpr const char* TargetRotationDirection = "target_rotation";
     static constexpr const char* ClosestDistance = "closest_move_distance";
+    // Ours: the random draws of the states (the wandering's pauses and waypoint order).
+    static constexpr const char* RandomService = "random_service";
 };
 
 } // namespace game
