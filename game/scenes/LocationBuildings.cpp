@@ -26,6 +26,8 @@
 #include "game/location/camera/BuildingContextDirectionHandler.h"
 #include "game/location/camera/RoofHandler.h"
 #include "game/scenes/UiBuilder.h"
+#include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
+#include "game/ui/indicators/build/BuildBuildingPopupOpenHandler.h"
 
 namespace game {
 namespace {
@@ -123,6 +125,13 @@ void BuildBuilding(eng::GameObject& canvas, const LocationPicturePlace& place, c
     roofImage.SetRaycastTarget(false);
     roof.AddComponent<RoofHandler>()._meshRenderer = &roofImage;
     built.SetActive(false);
+    // What a tap hits while the building is not built: its place, which opens the build popup and
+    // goes away once the building stands.
+    eng::GameObject& placeObject = UiBuilder::Rect(building, "Place");
+    UiBuilder::AddImage(placeObject, eng::Color{1, 1, 1, 0});
+    placeObject.AddComponent<BuildBuildingPopupOpenHandler>().buildID = place.key;
+    // Every building of the location may be bought once its price is in the buffers.
+    building.AddComponent<AlwaysAllowToBuyBuildingHandler>().buildingId = place.key;
 
     auto& handler = building.AddComponent<LocationBuildingHandler>();
     handler.guidProvider = &key;

@@ -62,6 +62,7 @@
 #include "game/services/analytics/application/InitialAnalyticsMonoInstaller.h"
 #include "game/ui/popups/privacy/PrivacyPopupController.h"
 #include "game/ui/popups/PopupTemplates.h"
+#include "game/ui/popups/build/OpenBuildingPopupHandlers.h"
 #include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
 
 namespace game {
@@ -211,6 +212,13 @@ eng::Transform& BuildNavigation(eng::assets::AssetDatabase& assets, eng::Scene& 
     return scene.CreateRoot(AgentFactory::RootName).transform();
 }
 
+// The openers of the location's popups, one per input command.
+void BuildPopupOpeners(eng::Scene& scene) {
+    eng::GameObject& openers = scene.CreateRoot("PopupOpeners");
+    openers.AddComponent<OpenBuildPopupHandler>();
+    openers.AddComponent<OpenUpgradePopupHandler>();
+}
+
 } // namespace
 
 void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
@@ -270,6 +278,7 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     LocationCameras::SeeThrough(buildings, *cameras.camera);
     cameras.roofs->BakeRoofs();
     BuildBoardPanel(scene, *cameras.boards);
+    BuildPopupOpeners(scene);
     // Sound, the flying camera and the feature switcher sit in the location scene: the mixers and
     // the camera they act on are the location's. The sound switches they follow live on the
     // project context (SoundConfigInstaller), so they outlast every location.

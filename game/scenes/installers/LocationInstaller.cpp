@@ -10,6 +10,7 @@
 #include "game/foundation/contracts/LocationCameraType.h"
 #include "game/foundation/contracts/LocationTimeService.h"
 #include "game/gui/cameras/ICameraProvider.h"
+#include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
 #include "game/location/buildings/ActualFurnaceResourceCalculator.h"
 #include "game/location/buildings/DeltaBuildingLevelCalculator.h"
 #include "game/location/buildings/ManufactureWorkstationTransformProvider.h"
@@ -49,7 +50,7 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
     container.Bind<FlyElementsService>().As<IFlyService>().AsSingle();
     // CompleteOrderService joins with the orders.
     container.Bind<LocationSaveHandler>().As<ILocationSaveHandler>().AsSingle();
-    // AllowToBuyBuildingsHandle joins with the HUD.
+    container.Bind<AllowToBuyBuildingsHandle>().As<IAllowToBuyBuildingsHandle>().AsSingle();
     container.Bind<AllowedToHasOrdersListProvider>()
         .As<IAllowedToHasOrdersListProvider, eng::di::IInitializable, eng::rx::IDisposable>()
         .AsSingle();

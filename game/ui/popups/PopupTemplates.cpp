@@ -11,11 +11,15 @@
 #include "game/foundation/contracts/LocationUiConfig.h"
 #include "game/foundation/ui/RewardIconsProvider.h"
 #include "game/gui/layout/LayoutTemplates.h"
+#include "game/gui/ui/Button.h"
 #include "game/gui/visual/VisualController.h"
+#include "game/ui/popups/build/BuildPopupController.h"
 #include "game/ui/popups/newstar/NewStarNotifierPopupController.h"
 #include "game/ui/popups/rewardfly/CountElementConfigurator.h"
 #include "game/ui/popups/rewardfly/FlyRewardElementUI.h"
 #include "game/ui/popups/rewardfly/RewardFlyPopupController.h"
+#include "game/ui/popups/rows/BuildingPopupRows.h"
+#include "game/ui/popups/upgrade/UpgradeBuildPopupController.h"
 
 namespace game::PopupTemplates {
 namespace {
@@ -89,9 +93,89 @@ std::shared_ptr<const eng::AnimatorController> StarAnimation(float length) {
     return controller;
 }
 
+// The slots of a building popup's rows, in order.
+std::vector<eng::GameObject*> Slots(const LayoutLinks& links) { return links.Find("Body/Slots", "vacancyPlaces").Children(); }
+
+void RegisterRows(const eng::assets::AssetDatabase& assets) {
+    for (const char* address : {DeltaColonistsRow, DeltaWorkPlacesRow, DeltaThingsRow})
+        LayoutTemplates::Register(assets, address, [](eng::GameObject& root, LayoutLinks& links) {
+            root.AddComponent<DeltaColonistsUIElement>().countLabel = &links.Get<eng::Text>("Count", "countLabel");
+        });
+    LayoutTemplates::Register(assets, ManufactureBuildStateRow, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& row = root.AddComponent<ManufactureBuildStateUIElement>();
+        row.iconRoot = &links.Find("IconRoot", "iconRoot");
+        row.counter = &links.Get<eng::Text>("Counter", "counter");
+    });
+    LayoutTemplates::Register(assets, ManufactureUpgradeStateRow, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& row = root.AddComponent<ManufactureUpgradeStateUIElement>();
+        row.icon1Root = &links.Find("Icon1Root", "icon1Root");
+        row.icon2Root = &links.Find("Icon2Root", "icon2Root");
+        row.previous = &links.Get<eng::Text>("Previous", "previous");
+        row.next = &links.Get<eng::Text>("Next", "next");
+    });
+    LayoutTemplates::Register(assets, TemperatureUpgradeStateRow, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& row = root.AddComponent<TemperatureUpgradeStateUIElement>();
+        row.previous = &links.Get<eng::Text>("Previous", "previous");
+        row.next = &links.Get<eng::Text>("Next", "next");
+    });
+}
+
+void RegisterBuildingPopups(const eng::assets::AssetDatabase& assets) {
+    LayoutTemplates::Register(assets, BuildPopup, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& popup = root.AddComponent<BuildPopupController>();
+        popup.popupType = PopupType::BuildPopup;
+        KeepOverlay(popup);
+        popup.visualController = &links.Get<VisualController>("", "visualController");
+        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
+        popup.iconRoot = &links.Find("Body/Icon", "iconRoot");
+        popup.titleLabel = &links.Get<eng::Text>("Body/Title", "titleLabel");
+        popup.buildButton = &links.Get<Button>("Body/Action", "buildButton");
+        popup.pricingRoot = &links.Find("Body/Price", "pricingRoot");
+        popup.resourceCount = &links.Get<eng::Text>("Body/Price/Count", "resourceCount");
+        popup.root = &links.Find("Body/Price/IconRoot", "root");
+        popup.deltaColonistItem = DeltaColonistsRow;
+        popup.deltaWorkPlaces = DeltaWorkPlacesRow;
+        popup.buildState = ManufactureBuildStateRow;
+        popup.vacancyPlaces = Slots(links);
+        popup.heightRoot = &links.Get<eng::RectTransform>("Body", "heightRoot");
+        popup.hasPriceHeight = HasPriceHeight;
+        popup.noPriceHeight = NoPriceHeight;
+        popup.FindCanvases();
+        popup.FindParticles();
+    });
+    LayoutTemplates::Register(assets, UpgradePopup, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& popup = root.AddComponent<UpgradeBuildPopupController>();
+        popup.popupType = PopupType::UpgradePopup;
+        KeepOverlay(popup);
+        popup.visualController = &links.Get<VisualController>("", "visualController");
+        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
+        popup.iconRoot = &links.Find("Body/Icon", "iconRoot");
+        popup.titleLabel = &links.Get<eng::Text>("Body/Title", "titleLabel");
+        popup.currentLevelLabel = &links.Get<eng::Text>("Body/CurrentLevel", "currentLevelLabel");
+        popup.nextLevelLabel = &links.Get<eng::Text>("Body/NextLevel", "nextLevelLabel");
+        popup.upgradeButton = &links.Get<Button>("Body/Action", "upgradeButton");
+        popup.heightRoot = &links.Get<eng::RectTransform>("Body", "heightRoot");
+        popup.hasPriceHeight = HasPriceHeight;
+        popup.noPriceHeight = NoPriceHeight;
+        popup.pricingRoot = &links.Find("Body/Price", "pricingRoot");
+        popup.resourceCount = &links.Get<eng::Text>("Body/Price/Count", "resourceCount");
+        popup.iconResourceUpgradeRoot = &links.Find("Body/Price/IconRoot", "iconResourceUpgradeRoot");
+        popup.deltaColonistItem = DeltaColonistsRow;
+        popup.deltaThings = DeltaThingsRow;
+        popup.deltaWorkPlaces = DeltaWorkPlacesRow;
+        popup.buildState = ManufactureUpgradeStateRow;
+        popup.temperatureState = TemperatureUpgradeStateRow;
+        popup.vacancyPlaces = Slots(links);
+        popup.FindCanvases();
+        popup.FindParticles();
+    });
+}
+
 } // namespace
 
 void Register(const eng::assets::AssetDatabase& assets) {
+    RegisterRows(assets);
+    RegisterBuildingPopups(assets);
     LayoutTemplates::Register(assets, RewardFly, [](eng::GameObject& root, LayoutLinks& links) {
         auto& popup = root.AddComponent<RewardFlyPopupController>();
         popup.popupType = PopupType::RewardFly;

@@ -19,6 +19,17 @@ namespace PopupTemplates {
 inline constexpr const char* RewardFly = "ui/popups/RewardFlyPopup";
 inline constexpr const char* FlyRewardElement = "ui/popups/FlyRewardElement";
 inline constexpr const char* NewStarNotifier = "ui/popups/NewStarNotifierPopup";
+inline constexpr const char* BuildPopup = "ui/popups/BuildPopup";
+inline constexpr const char* UpgradePopup = "ui/popups/UpgradePopup";
+inline constexpr const char* DeltaColonistsRow = "ui/popups/rows/DeltaColonists";
+inline constexpr const char* DeltaWorkPlacesRow = "ui/popups/rows/DeltaWorkPlaces";
+inline constexpr const char* DeltaThingsRow = "ui/popups/rows/DeltaThings";
+inline constexpr const char* ManufactureBuildStateRow = "ui/popups/rows/ManufactureBuildState";
+inline constexpr const char* ManufactureUpgradeStateRow = "ui/popups/rows/ManufactureUpgradeState";
+inline constexpr const char* TemperatureUpgradeStateRow = "ui/popups/rows/TemperatureUpgradeState";
+// Body heights of the building popups with and without their price row.
+inline constexpr float HasPriceHeight = 1100;
+inline constexpr float NoPriceHeight = 1000;
 // The count under a huge reward icon.
 inline constexpr const char* HugeIconFormat = "+{0:#1}";
 

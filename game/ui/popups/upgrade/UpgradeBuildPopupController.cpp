@@ -1,0 +1,208 @@
+#include "game/ui/popups/upgrade/UpgradeBuildPopupController.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Format.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ecs/components/BuildingComponents.h"
+#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/indices/ContextsExtensions.h"
+#include "game/foundation/assets/RAddressables.h"
+#include "game/foundation/contracts/BuildingViewContracts.h"
+#include "game/gui/common/GameObjectExtensions.h"
+#include "game/gui/identification/GameObjectIdentifier.h"
+#include "game/gui/ui/Button.h"
+#include "game/location/buildings/LocationBuildingHandler.h"
+#include "game/ui/indicators/format/Formatter.h"
+#include "game/ui/popups/common/PopupSteps.h"
+#include "game/ui/popups/rows/BuildingPopupRows.h"
+#include "game/ui/popups/rows/RowSpawner.h"
+
+namespace game {
+namespace {
+
+using GameObjectExtensions::SetActiveSafe;
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
+void SetText(eng::Text* label, const std::string& text) {
+    if (label && label->GetText() != text) label->SetText(text);
+}
+
+} // namespace
+
+void UpgradeBuildPopupController::Construct(std::shared_ptr<const LocationConfig> locationConfig,
+                                            std::shared_ptr<IEcsContext> ecsContext,
+                                            std::shared_ptr<IDeltaBuildingLevelCalculator> deltaBuildingLevelCalculator,
+                                            std::shared_ptr<ILocationLinksProvider> locationLinksProvider,
+                                            std::shared_ptr<const RewardIconsProvider> rewardIconsProvider,
+                                            std::shared_ptr<eng::assets::AssetDatabase> assets,
+                                            eng::di::Container& container) {
+    _locationConfig = std::move(locationConfig);
+    _ecsContext = std::move(ecsContext);
+    _deltaBuildingLevelCalculator = std::move(deltaBuildingLevelCalculator);
+    _locationLinksProvider = std::move(locationLinksProvider);
+    _rewardIconsProvider = std::move(rewardIconsProvider);
+    _assets = std::move(assets);
+    _container = &container;
+}
+
+eng::GameObject* UpgradeBuildPopupController::BuildButtonRoot() const {
+    return upgradeButton ? &upgradeButton->gameObject() : nullptr;
+}
+
+bool UpgradeBuildPopupController::ValidateByPurchase(const BuildingEntity& building, PendingAction& pending) const {
+    if (!building.Has<UpgradeDataComponent>() || !building.Get<UpgradeDataComponent>().Value) return true;
+    const BuyData& price = *building.Get<UpgradeDataComponent>().Value;
+    if (price.resourceCount <= 0) return true;
+    return _ecsContext && BuildPopupController::ValidateByPurchase(*_ecsContext, price, pending);
+}
+
+void UpgradeBuildPopupController::Initialize(const std::string& buildingId) {
+    _ct.Cancel();
+    _ct = eng::async::CancellationTokenSource();
+    if (!_ecsContext) return;
+    const BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, buildingId);
+    if (!building) return;
+
+    SetText(titleLabel, building->Has<TitleComponent>() ? building->Get<TitleComponent>().Value : buildingId);
+    const int level = building->Has<UpgradeLevelComponent>() ? building->Get<UpgradeLevelComponent>().Index : 0;
+    SetText(currentLevelLabel, eng::Format(LevelFormat, level));
+    SetText(nextLevelLabel, eng::Format(LevelFormat, level + 1));
+    std::string icon;
+    const LocationUiConfig* ui = _locationConfig ? _locationConfig->LocationUiConfig() : nullptr;
+    if (ui && ui->TryGetLocationIcon(buildingId, icon) && _assets)
+        _spawned.push_back(RAddressables(_assets).InstantiateAsync(icon, iconRoot, _resourcesDisposable));
+    FillDeltas(buildingId, level);
+    FillPrice(*building, buildingId);
+    _upgradeAction = [this, buildingId] { eng::async::Forget(Upgrade(buildingId)); };
+}
+
+void UpgradeBuildPopupController::FillDeltas(const std::string& key, int level) {
+    if (!_deltaBuildingLevelCalculator || !_assets || vacancyPlaces.empty()) return;
+    const DeltaLevelInfo delta = _deltaBuildingLevelCalculator->CalculateDelta(key, level, level + 1);
+    RowSpawner rows(*this, *_assets, _container, vacancyPlaces, _rows);
+    if (!delta.TemperatureUpgradeInfos.empty())
+        if (auto* row = rows.Next<TemperatureUpgradeStateUIElement>(temperatureState))
+            row->Initialize(delta.TemperatureUpgradeInfos);
+    if (delta.DeltaColonists > 0)
+        if (auto* row = rows.Next<DeltaColonistsUIElement>(deltaColonistItem)) row->Initialize(delta.DeltaColonists);
+    if (!delta.ManufactureUpgradeInfo.empty())
+        if (auto* row = rows.Next<ManufactureUpgradeStateUIElement>(buildState))
+            row->Initialize(delta.ManufactureUpgradeInfo);
+    if (!delta.DeltaThings.empty())
+        if (auto* row = rows.Next<DeltaColonistsUIElement>(deltaThings))
+            row->Initialize(static_cast<int>(delta.DeltaThings.size()));
+    if (delta.DeltaManufacturePlaces > 0)
+        if (auto* row = rows.Next<DeltaColonistsUIElement>(deltaWorkPlaces))
+            row->Initialize(delta.DeltaManufacturePlaces);
+}
+
+IUpgradeLevelHandler* UpgradeBuildPopupController::FindLevelHandler(const std::string& key) const {
+    if (!_locationLinksProvider) return nullptr;
+    const auto& providers = _locationLinksProvider->GuidProviders();
+    const auto found = providers.find(key);
+    if (found == providers.end() || !found->second) return nullptr;
+    const auto* handler = found->second->gameObject().GetComponent<LocationBuildingHandler>();
+    return handler ? handler->GetHandler<IUpgradeLevelHandler>() : nullptr;
+}
+
+void UpgradeBuildPopupController::FillPrice(const BuildingEntity& building, const std::string& key) {
+    auto priceGroup = std::make_shared<eng::rx::CompositeDisposable>();
+    _disposable.Add(priceGroup);
+    float height = hasPriceHeight;
+    if (IUpgradeLevelHandler* levelHandler = FindLevelHandler(key)) {
+        if (upgradeButton)
+            levelHandler->IsAllowedToLevelUp()
+                .Subscribe([this](bool allowed) { upgradeButton->SetInteractable(allowed); })
+                .AddTo(*priceGroup);
+    } else if (upgradeButton) {
+        upgradeButton->SetInteractable(false);
+    }
+
+    const BuyData* price =
+        building.Has<UpgradeDataComponent>() ? building.Get<UpgradeDataComponent>().Value.get() : nullptr;
+    const bool shown = price && price->resourceCount >= 1 && !IsBlank(price->resourceKey);
+    const TemplateReference* icon = shown && _rewardIconsProvider ? _rewardIconsProvider->GetMedium(price->resourceKey) : nullptr;
+    if (!price || (shown && !icon)) {
+        // No price to show: the button keeps the state it last received.
+        height = noPriceHeight;
+        SetActiveSafe(pricingRoot, false);
+        priceGroup->Clear();
+    } else if (shown) {
+        if (_assets)
+            _spawned.push_back(RAddressables(_assets).InstantiateAsync(*icon, iconResourceUpgradeRoot, _ct.Token()));
+        SetText(resourceCount, Formatter::Format("{0:#1}", price->resourceCount));
+        SetActiveSafe(pricingRoot, true);
+    } else {
+        height = noPriceHeight;
+        SetActiveSafe(pricingRoot, false);
+    }
+    if (heightRoot) heightRoot->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Vertical, height);
+}
+
+void UpgradeBuildPopupController::OnUpgradeClicked() { RunUpgradeAction(); }
+
+void UpgradeBuildPopupController::RunUpgradeAction() {
+    if (_upgradeAction) _upgradeAction();
+}
+
+eng::async::Task<> UpgradeBuildPopupController::Upgrade(std::string buildingKey) {
+    if (!_ecsContext) co_return;
+    const BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, buildingKey);
+    if (!building || !building->Has<LevelHandlerComponent>()) co_return;
+    const std::shared_ptr<IUpgradeLevelHandler> levelHandler = building->Get<LevelHandlerComponent>().Value;
+    if (!levelHandler || !levelHandler->IsAllowedToLevelUp().Value()) co_return;
+
+    PendingAction pending;
+    auto hide = Hide(false);
+    co_await hide;
+    const BuildingEntity* entity = GetEntityWithKey(_ecsContext->Contexts().building, buildingKey);
+    if (!entity || !ValidateByPurchase(*entity, pending)) co_return;
+    if (pending) pending();
+    levelHandler->Upgrade();
+}
+
+eng::async::Task<> UpgradeBuildPopupController::BeforeShow(bool isImmediately) {
+    _resourcesDisposable.Clear();
+    auto base = BasePopup::BeforeShow(isImmediately);
+    co_await base;
+    auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
+    co_await show;
+}
+
+eng::async::Task<> UpgradeBuildPopupController::AfterShow(bool isImmediately) {
+    auto base = BasePopup::AfterShow(isImmediately);
+    co_await base;
+    if (closeButton)
+        closeButton->OnClick().Subscribe([this](Button*) { eng::async::Forget(Hide(false)); }).AddTo(_disposable);
+    if (upgradeButton)
+        upgradeButton->OnClick().Subscribe([this](Button*) { RunUpgradeAction(); }).AddTo(_disposable);
+}
+
+eng::async::Task<> UpgradeBuildPopupController::BeforeHide(bool isImmediately) {
+    _ct.Cancel();
+    _ct = eng::async::CancellationTokenSource();
+    _disposable.Clear();
+    _upgradeAction = nullptr;
+    auto base = BasePopup::BeforeHide(isImmediately);
+    co_await base;
+    auto hide = PopupSteps::PlayState(visualController, "hide", isImmediately);
+    co_await hide;
+}
+
+eng::async::Task<> UpgradeBuildPopupController::AfterHide(bool isImmediately) {
+    auto base = BasePopup::AfterHide(isImmediately);
+    co_await base;
+    for (const auto& loader : _spawned)
+        loader->Dispose();
+    _spawned.clear();
+    RowSpawner::Clear(_rows);
+}
+
+} // namespace game
