@@ -54,6 +54,7 @@
 #include "game/scenes/LocationCameras.h"
 #include "game/scenes/LocationPicture.h"
 #include "game/scenes/LocationTools.h"
+#include "game/scenes/BuildingPopupsDebugger.h"
 #include "game/scenes/StartupContent.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/scenes/installers/ECSInstaller.h"
@@ -217,6 +218,7 @@ void BuildPopupOpeners(eng::Scene& scene) {
     eng::GameObject& openers = scene.CreateRoot("PopupOpeners");
     openers.AddComponent<OpenBuildPopupHandler>();
     openers.AddComponent<OpenUpgradePopupHandler>();
+    openers.AddComponent<BuildingPopupsDebugger>();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "game/foundation/ui/TemperatureConvertService.h"
 
 #include <array>
+#include <charconv>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Device.h"
@@ -37,7 +39,10 @@ std::string TemperatureConvertService::Format(float temperature) const {
     case CurrentTemperature::Fahrenheit: pattern = "{0} °F"; break;
     default: break;
     }
-    return eng::Format(pattern, Convert(temperature));
+    // The shortest text of the float itself ("21.2"), not of its widened double.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, Convert(temperature));
+    return eng::Format(pattern, std::string(text, written.ptr));
 }
 
 } // namespace game

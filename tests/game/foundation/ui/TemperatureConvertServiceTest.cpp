@@ -53,5 +53,7 @@ TEST(TemperatureConvertServiceTest, ConvertsAndFormatsInTheChosenUnit) {
     EXPECT_FLOAT_EQ(service.F2C(212), 100);
     service.CurrentTemperatureType().SetValue(CurrentTemperature::None);
     EXPECT_EQ(service.Format(5), "5");
+    // A float's own shortest text, not that of its widened double.
+    EXPECT_EQ(service.Format(21.2f), "21.2");
     EXPECT_EQ(storage->FlushCount(), 0u);
 }

@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "game/foundation/ui/RewardIconsProvider.h"
+#include "game/gui/style/UiStyleVisualizer.h"
 #include "game/ui/popups/PopupTemplates.h"
 #include "tests/support/SceneTestUtil.h"
 
@@ -15,14 +16,31 @@ namespace game::test {
 
 class PopupTestWorld {
 public:
-    PopupTestWorld() {
+    // Over its own scene, or over a scene and a parent container that a location world gives.
+    PopupTestWorld() : PopupTestWorld(nullptr, nullptr) {}
+    PopupTestWorld(eng::test::SceneFixture& scene, eng::di::Container& parent) : PopupTestWorld(&scene, &parent) {}
+
+private:
+    PopupTestWorld(eng::test::SceneFixture* scene, eng::di::Container* parent)
+        : _own(scene ? nullptr : std::make_unique<eng::test::SceneFixture>()), s(scene ? *scene : *_own),
+          container(parent) {
         assets->SetLatencyFrames(0);
+        // The palettes of the layouts' buttons.
+        UiStyleVisualizer::UseResources(assets);
         PopupTemplates::Register(*assets);
         icons = assets->Load<RewardIconsProvider>("common/RewardIconsProvider");
         if (icons) PopupTemplates::RegisterIcons(*icons);
         container.BindInstance(assets);
         container.BindInstance(icons);
     }
+
+    std::unique_ptr<eng::test::SceneFixture> _own;
+
+public:
+
+    ~PopupTestWorld() { UiStyleVisualizer::UseResources(nullptr); }
+    PopupTestWorld(const PopupTestWorld&) = delete;
+    PopupTestWorld& operator=(const PopupTestWorld&) = delete;
 
     // The template at address, injected; null when it did not build.
     template <typename T> T* Make(const std::string& address) {
@@ -38,7 +56,7 @@ public:
             s.t.Frame(dt);
     }
 
-    eng::test::SceneFixture s;
+    eng::test::SceneFixture& s;
     std::shared_ptr<eng::assets::AssetDatabase> assets = std::make_shared<eng::assets::AssetDatabase>();
     std::shared_ptr<const RewardIconsProvider> icons;
     eng::di::Container container;
