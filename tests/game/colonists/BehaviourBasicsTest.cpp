@@ -6,7 +6,9 @@
 
 #include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/json/Serializer.h"
 #include "game/colonists/ai/BaseBehaviour.h"
+#include "game/colonists/navigation/WaypointsProvider.h"
 #include "game/colonists/view/AnimationControllers.h"
 #include "game/colonists/view/StateControllers.h"
 #include "game/colonists/view/ViewComponents.h"
@@ -114,4 +116,19 @@ TEST(BehaviourBasicsTest, TheViewsTransformProviderIsMadeOnceOverTheMarkersTrans
     EXPECT_EQ(view.transform().Position(), (eng::Vector3{4, 0, 4}));
     view.transform().SetPosition({9, 9, 9});
     EXPECT_EQ(provider->Position().Value(), (eng::Vector3{4, 0, 4})) << "not refreshed from the transform";
+}
+
+TEST(BehaviourBasicsTest, TheBearsWaypointsReadFromDesignerDataAndFollowTheDesignersTransforms) {
+    const auto read = eng::json::FromJson<WaypointsProvider>(nlohmann::ordered_json::parse(
+        R"({"Waypoints": [{"x": 1, "z": 2}, {"x": 3, "y": 0, "z": 4}], "SpawnPoint": {"x": -1, "z": 5}})"));
+    ASSERT_TRUE(read);
+    WaypointsProvider provider = read.Value();
+    EXPECT_EQ(provider.Waypoints, (std::vector<eng::Vector3>{{1, 0, 2}, {3, 0, 4}}));
+    EXPECT_EQ(provider.SpawnPoint, (eng::Vector3{-1, 0, 5}));
+
+    eng::test::SceneFixture scene;
+    eng::GameObject& a = scene.Root("A");
+    a.transform().SetPosition({7, 0, 7});
+    provider.GeneratePath({&a.transform()});
+    EXPECT_EQ(provider.Waypoints, (std::vector<eng::Vector3>{{7, 0, 7}}));
 }
