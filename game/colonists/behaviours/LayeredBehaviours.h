@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/rx/CompositeDisposable.h"
+#include "game/colonists/ai/AIContextConstants.h"
 #include "game/foundation/ai/BehaviourFactoryContracts.h"
 #include "game/foundation/ai/BehaviourStates.h"
 #include "game/foundation/ai/IBehaviourContext.h"
@@ -31,8 +32,8 @@ namespace game {
 struct StateConstants {
     static constexpr const char* HasTargetPosition = "has_target_position";
     static constexpr const char* TargetPosition = "target_position";
-    static constexpr const char* TargetRotationDirection = "target_rotation";
-    static constexpr const char* ClosestDistance = "closest_move_distance";
+    static constexpr const char* TargetRotationDirection = AIContextConstants::TargetRotationDirection;
+    static constexpr const char* ClosestDistance = AIContextConstants::ClosestDistance;
 };
 
 namespace behaviours {
