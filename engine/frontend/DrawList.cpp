@@ -210,10 +210,13 @@ private:
             return;
         }
         if (const auto* image = dynamic_cast<const Image*>(g.graphic)) {
+            Rect shown = rect;
+            if (image->Type() == ImageType::Filled) shown.width *= image->FillAmount();
+            if (shown.width <= 0) return;
             if (image->Sprite().empty())
-                Box(rect, color, {});
+                Box(shown, color, {});
             else
-                Sprite(rect, image->Sprite(), color);
+                Sprite(shown, image->Sprite(), color);
         }
     }
 

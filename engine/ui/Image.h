@@ -1,6 +1,7 @@
 #pragma once
 // A sprite in the interface, stretched (or nine-sliced) over its rectangle and tinted by its
-// colour. Without a sprite it is a plain rectangle of its colour.
+// colour. Without a sprite it is a plain rectangle of its colour. A Filled image shows only the
+// part of its rectangle that its fill amount (0..1) covers, from the left edge.
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -15,10 +16,14 @@ public:
     void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
     [[nodiscard]] ImageType Type() const { return _type; }
     void SetType(ImageType type) { _type = type; }
+    [[nodiscard]] float FillAmount() const { return _fillAmount; }
+    // Clamped to 0..1.
+    void SetFillAmount(float value) { _fillAmount = value < 0 ? 0 : (value > 1 ? 1 : value); }
 
 private:
     std::string _sprite;
     ImageType _type = ImageType::Simple;
+    float _fillAmount = 1;
 };
 
 } // namespace eng

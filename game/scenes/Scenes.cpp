@@ -9,16 +9,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/board/view/RendererTextureProvider.h"
-#include "game/board/wiring/BaseBoardLinkProvider.h"
-#include "game/board/generators/GeneratorButton.h"
-#include "game/board/wiring/BoardGeneratorProvider.h"
-#include "game/board/wiring/BoardInputAdapter.h"
 #include "game/board/wiring/BoardInstaller.h"
 #include "game/board/wiring/BoardTemplates.h"
 #include "game/colonists/ColonistsInstaller.h"
@@ -61,6 +56,9 @@
 #include "game/scenes/installers/LocationConfigInstaller.h"
 #include "game/scenes/installers/LocationInstaller.h"
 #include "game/services/analytics/application/InitialAnalyticsMonoInstaller.h"
+#include "game/ui/planes/MergeTablePanel.h"
+#include "game/ui/planes/MergeTablePanelTemplate.h"
+#include "game/ui/planes/PanelBases.h"
 #include "game/ui/popups/privacy/PrivacyPopupController.h"
 #include "game/ui/popups/PopupTemplates.h"
 #include "game/ui/popups/build/OpenBuildingPopupHandlers.h"
@@ -72,9 +70,8 @@ namespace {
 constexpr const char* PopupsSortingLayer = "Popups";
 
 const eng::Color OverlayColour{0.08f, 0.11f, 0.16f, 1};
-const eng::Color GenerateColour{0.3f, 0.6f, 0.35f, 1};
-
-constexpr const char* BoardRawImageKey = "board-raw-image";
+// Over the settlement, under the popups.
+constexpr int PlanesSortingOrder = 100;
 
 // Registers the object under key for the code that finds scene objects by key.
 void Identify(eng::GameObject& object, const char* key) {
@@ -144,43 +141,32 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
     tb.startupError = game.StartupError();
 }
 
-// The board image of the location: shows the open board's camera and forwards the pointer to it,
-// with a generate button below it; over the lower part of the screen, under the building framed.
-void BuildBoardPanel(eng::Scene& scene, MergeBoardCreateHandler& boards) {
-    eng::GameObject& canvasObject = UiBuilder::CanvasRoot(scene, "BoardCanvas", 100);
-    Identify(canvasObject, MainUiExtensions::LocationUiHandlerKey);
-    auto& link = canvasObject.AddComponent<ActualBoardProvider>();
-    auto& texture = canvasObject.AddComponent<MergeRendererTextureProvider>();
-    eng::GameObject& boardObject = UiBuilder::Rect(canvasObject, "Board", {0.02f, 0.11f}, {0.98f, 0.66f});
-    auto& image = boardObject.AddComponent<eng::RawImage>();
-    Identify(boardObject, BoardRawImageKey);
-    auto& adapter = boardObject.AddComponent<BoardInputAdapter>();
-    adapter.boardProvider = &link;
-    adapter.renderRectTransform = boardObject.GetComponent<eng::RectTransform>();
-    adapter.drawer = &image;
-    adapter.rendererTextureProvider = &texture;
-
-    auto& generators = canvasObject.AddComponent<BoardGeneratorProvider>();
-    generators.boardLinkProvider = &link;
-    eng::GameObject& generateObject = UiBuilder::Rect(canvasObject, "Generate", {0.3f, 0.02f}, {0.7f, 0.09f});
-    UiBuilder::AddImage(generateObject, GenerateColour);
-    eng::GameObject& label = UiBuilder::Rect(generateObject, "Label");
-    UiBuilder::AddText(label, "Generate", 36).SetRaycastTarget(false);
-    GeneratorButton::Build(generateObject, generators);
-
-    auto& debugger = scene.CreateRoot("BoardsDebugger").AddComponent<LocationBoardsDebugger>();
-    debugger.boardCreateHandler = &boards;
-    debugger.boardProvider = &link;
-    debugger.generatorProvider = &generators;
-    debugger.generateButton = &generateObject;
-    debugger.boardImage = &boardObject;
-    generateObject.SetActive(false);
-    boardObject.SetActive(false);
+// The HUD planes: their root on the interface camera, one merge table per building with a board,
+// registered by the location's linking; and the console's way into the boards.
+PanelsLinker& BuildPlanes(eng::Scene& scene, const LocationConfig* config, PlanesRootProvider*& root) {
+    eng::GameObject& planes = UiBuilder::CanvasRoot(scene, "Planes", PlanesSortingOrder);
+    Identify(planes, MainUiExtensions::LocationUiHandlerKey);
+    root = &planes.AddComponent<PlanesRootProvider>();
+    root->canvas = planes.GetComponent<eng::Canvas>();
+    auto& linker = planes.AddComponent<PanelsLinker>();
+    if (config && config->BuildingConfig()) {
+        for (const auto& building : config->BuildingConfig()->Buildings()) {
+            if (building.BoardId().empty()) continue;
+            auto& table = planes.CreateChild("MergeTable " + building.BuildingId()).AddComponent<MergeTablePanelLinker>();
+            table.key = building.BuildingId();
+            table.configs.buildingId = building.BuildingId();
+            table.configs.tableView = MergeTablePanelTemplate::Address;
+            linker.panelLinkers.emplace_back(&table);
+        }
+    }
+    scene.CreateRoot("BoardsDebugger").AddComponent<LocationBoardsDebugger>();
+    return linker;
 }
 
 // The settlement: its start-up from configuration, the links between the scene and the entity
 // world, and the saving and loading of its progress.
-location::LocationLightsProvider& BuildSettlement(eng::Scene& scene, LocationLinksProvider*& links) {
+location::LocationLightsProvider& BuildSettlement(eng::Scene& scene, LocationLinksProvider*& links,
+                                                  LocationToEcsLinker*& linkerOut) {
     scene.CreateRoot("LocationStart").AddComponent<LocationContextStartHandler>();
     eng::GameObject& linking = scene.CreateRoot("LocationLinking");
     links = &linking.AddComponent<LocationLinksProvider>();
@@ -189,6 +175,7 @@ location::LocationLightsProvider& BuildSettlement(eng::Scene& scene, LocationLin
     linker.locationLightsProvider = &lights;
     linker.linksProvider = links;
     linker.TEMP_autoLink = true;
+    linkerOut = &linker;
     scene.CreateRoot("LocationProgress").AddComponent<LocationProgressInspectorHandler>();
     return lights;
 }
@@ -248,7 +235,8 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     context.AddInstaller(statuses);
     context.AddInstaller(root.AddComponent<ECSInstaller>());
     LocationLinksProvider* links = nullptr;
-    location::LocationLightsProvider& lights = BuildSettlement(scene, links);
+    LocationToEcsLinker* linker = nullptr;
+    location::LocationLightsProvider& lights = BuildSettlement(scene, links, linker);
     const LocationCameras cameras = LocationCameras::Build(scene, *links);
     auto& location = root.AddComponent<LocationInstaller>();
     location.locationLinksProvider = links;
@@ -279,7 +267,9 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
                                  config.locationConfig ? config.locationConfig->BuildingConfig() : nullptr);
     LocationCameras::SeeThrough(buildings, *cameras.camera);
     cameras.roofs->BakeRoofs();
-    BuildBoardPanel(scene, *cameras.boards);
+    PlanesRootProvider* planesRoot = nullptr;
+    linker->panelsLinker = &BuildPlanes(scene, config.locationConfig.get(), planesRoot);
+    location.planesRootProvider = planesRoot;
     BuildPopupOpeners(scene);
     // Sound, the flying camera and the feature switcher sit in the location scene: the mixers and
     // the camera they act on are the location's. The sound switches they follow live on the
@@ -302,6 +292,7 @@ void RegisterScenes(Game& game) {
     MainUiExtensions::Switch().SetTarget(std::make_shared<MainUiCanvasGroupTarget>());
     BoardTemplates::Register(*game.Environment().assets);
     PrivacyPopupTemplate::Register(*game.Environment().assets);
+    MergeTablePanelTemplate::Register(*game.Environment().assets);
     PopupTemplates::Register(*game.Environment().assets);
     if (const auto icons =
             ConfigLoader::Load<RewardIconsProvider>(*game.Environment().assets, StartupContent::RewardIconsAddress))

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
+#include "game/foundation/contracts/IPanelsLinker.h"
 #include "game/foundation/contracts/LocationSceneContracts.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/ecs/indices/ContextsExtensions.h"
@@ -102,7 +103,7 @@ void LocationToEcsLinker::Link() {
         if (auto* sit = object.GetComponent<ITableSitHandler>())
             thing->Replace<SitPlaceHandlerComponent>(NotOwned(sit));
     }
-    // The HUD panels register here once the location's panels exist (PanelsLinker).
+    if (panelsLinker) panelsLinker->Link();
 }
 
 } // namespace game

@@ -17,6 +17,7 @@
 namespace game {
 
 class LocationEntity;
+class IPanelsLinker;
 class LocationLinksProvider;
 namespace location {
 class LocationLightsProvider;
@@ -32,6 +33,8 @@ public:
     eng::ObjectRef<LocationLinksProvider> linksProvider;
     // The linking runs only when set.
     bool TEMP_autoLink = false;
+    // Registers the HUD panels once the views are linked; a scene object of the same scene.
+    IPanelsLinker* panelsLinker = nullptr;
 
     using InjectMethod =
         eng::di::DepsWithOptional<eng::di::Deps<ILocationSaveHandler, IEcsContext>, ITemperatureProvider>;

@@ -27,6 +27,7 @@
 #include "game/meta/allowance/AllowedToHasOrdersListProvider.h"
 #include "game/scenes/installers/ResourcesGiver.h"
 #include "game/ui/indicators/fly/FlyElementsService.h"
+#include "game/ui/planes/PanelBases.h"
 #include "game/ui/planes/PlanesController.h"
 #include "game/ui/indicators/rewards/ManufactureResourceRateProvider.h"
 #include "game/ui/indicators/rewards/NotifiedElementsQueue.h"
@@ -77,7 +78,7 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
     if (locationInterfaceContextHandler)
         container.BindInstance(*locationInterfaceContextHandler).As<ILocationInterfaceContextHandler>();
     container.Bind<PlanesController>().As<IPlanesController>().AsSingle();
-    // The planes root joins with the HUD panels.
+    if (planesRootProvider) container.BindInstance(*planesRootProvider).As<IPlanesRootProvider>();
     if (locationLinksProvider) container.BindInstance(*locationLinksProvider).As<ILocationLinksProvider>();
     container.Bind<MainScheduleService>().As<IMainScheduleService, eng::rx::IDisposable>().AsSingle();
     // The location's temperature in whole degrees; the linking attaches it to the location entity.

@@ -13,6 +13,7 @@ namespace game {
 class CameraContextSwitchController;
 class LocationInterfaceContextHandler;
 class LocationLinksProvider;
+class PlanesRootProvider;
 class ResourcesGiver;
 struct ExpeditionLocationConfig;
 
@@ -30,6 +31,7 @@ public:
     LocationInterfaceContextHandler* locationInterfaceContextHandler = nullptr;
     // The location's expedition configuration; none: the expedition offers nothing.
     std::shared_ptr<const ExpeditionLocationConfig> expeditionConfig;
+    PlanesRootProvider* planesRootProvider = nullptr;
 
 private:
     std::shared_ptr<ResourcesGiver> _giver;

@@ -127,12 +127,12 @@ protected:
         return std::nullopt;
     }
 
-    // Where a cell of the open board shows on the screen, through the location's board image.
+    // Where a cell of the open board shows on the screen, through the open merge table's board image.
     static std::optional<eng::Vector2> CellOnScreen(int cell) {
-        eng::GameObject* image = eng::InputReplay::FindByPath("BoardCanvas/Board");
-        eng::GameObject* canvas = eng::InputReplay::FindByPath("BoardCanvas");
-        if (!image || !canvas) return std::nullopt;
-        const auto* link = canvas->GetComponent<ActualBoardProvider>();
+        eng::GameObject* image = eng::InputReplay::FindByPath("Planes/MergeTablePanel/Board");
+        eng::GameObject* panel = eng::InputReplay::FindByPath("Planes/MergeTablePanel");
+        if (!image || !panel) return std::nullopt;
+        const auto* link = panel->GetComponent<BaseBoardLinkProvider>();
         const auto* board = link ? dynamic_cast<const IBoardTutorial*>(link->Board()) : nullptr;
         eng::Vector2 viewport;
         if (!board || !board->TryGetCellViewport(cell, viewport)) return std::nullopt;
@@ -162,13 +162,13 @@ TEST_F(FirstRoadTest, APlayerGeneratesAndMergesAndFindsBoardAndEnergyAfterAResta
         auto energy = location->Resolve<IEnergyProvider>();
         EXPECT_FLOAT_EQ(energy->Value().Value(), InitialEnergy);
 
-        // The sawmill's board, as its designer made it, opens on the board image.
+        // The sawmill's board, as its designer made it, opens on its merge table.
         ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Boards", "Open " + SawmillBuilding));
         f->Frames(10);
         const int designed = Elements(*Sawmill(*location));
 
         // A tap on the generate button makes the sawmill's generator produce for one energy.
-        Play(*f, {TapOn("BoardCanvas/Generate")}, 60);
+        Play(*f, {TapOn("Planes/MergeTablePanel/Generate")}, 60);
         EXPECT_EQ(Elements(*Sawmill(*location)), designed + 1);
         EXPECT_FLOAT_EQ(energy->Value().Value(), InitialEnergy - 1);
 

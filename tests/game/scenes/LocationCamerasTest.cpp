@@ -112,14 +112,16 @@ TEST_F(LocationCamerasTest, ATapOpensTheSawmillOnItsBoardAndASecondTapReturnsToT
     IBoardView* view = boards->OpenedView().Value();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->ViewObject().transform().Position(), (eng::Vector3{999, 999, 999}));
-    EXPECT_TRUE(eng::InputReplay::FindByPath("BoardCanvas/Board")->ActiveSelf());
+    eng::GameObject* panel = eng::InputReplay::FindByPath("Planes/MergeTablePanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->ActiveSelf());
     EXPECT_FALSE(roofImage->Enabled()); // zoomed in on the building
 
     // The sawmill now shows where the building camera frames it; a tap there closes it.
     eng::GameObject* sawmill = eng::InputReplay::FindByPath("LocationBuildings/Building Sawmill");
     const std::optional<eng::Vector2> framed = eng::InputReplay::ScreenPointOf(*sawmill);
     ASSERT_TRUE(framed.has_value());
-    EXPECT_GT(framed->y, 1920 * 0.66f); // above the board
+    EXPECT_GT(framed->y, 1920 * 0.7f); // above the merge table's board
     Tap(*framed);
     f.Frames(5);
     EXPECT_EQ(OpenBuilding(), "");
@@ -129,7 +131,7 @@ TEST_F(LocationCamerasTest, ATapOpensTheSawmillOnItsBoardAndASecondTapReturnsToT
     EXPECT_LT(world->transform().Position().x, 540);
     EXPECT_GE(world->transform().Position().x, 540 - 120);
     EXPECT_TRUE(boards->LastBoardId().empty());
-    EXPECT_FALSE(eng::InputReplay::FindByPath("BoardCanvas/Board")->ActiveSelf());
+    EXPECT_FALSE(panel->ActiveSelf());
 }
 
 TEST_F(LocationCamerasTest, TheBuildingCommandsOpenSwitchAndCloseAsTheOpenBuildingAllows) {

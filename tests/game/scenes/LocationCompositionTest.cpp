@@ -5,6 +5,7 @@
 #include "engine/di/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/InputReplay.h"
 #include "game/board/model/IBoardService.h"
 #include "game/board/model/IGemService.h"
 #include "game/board/wiring/BaseBoardLinkProvider.h"
@@ -52,13 +53,13 @@ TEST(LocationCompositionTest, TheResourceGiverLivesWithTheLocation) {
     ASSERT_NE(board->Value(), nullptr);
     EXPECT_TRUE(f.storage->HasKey("Location_Board_location-1_" + sawmill));
 
-    // The console opens a building's board into the location's board image.
+    // The console opens a building's board on its merge table.
     ASSERT_TRUE(Console::Invoke("Boards", "Open 2f1db6a4-721e-4328-b766-877f4f5eef26-[saws]"));
     f.Frames(10);
-    eng::Scene* scene = f.scenes.GetSceneByName("Location-1");
-    ActualBoardProvider* link = nullptr;
-    for (eng::GameObject* root : scene->RootObjects())
-        if (auto* l = root->GetComponent<ActualBoardProvider>()) link = l;
+    eng::GameObject* panel = eng::InputReplay::FindByPath("Planes/MergeTablePanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->ActiveInHierarchy());
+    const auto* link = panel->GetComponent<BaseBoardLinkProvider>();
     ASSERT_NE(link, nullptr);
     EXPECT_NE(link->Board(), nullptr);
 
