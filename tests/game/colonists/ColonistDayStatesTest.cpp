@@ -244,15 +244,25 @@ TEST(ColonistDayStatesTest, AnOutpostWorkerWandersTheFirstFourWaypointsWithPause
     outpost.Reset({});
     const auto result = outpost.GetResult();
     std::vector<eng::Vector3> visited;
+    std::vector<int> pauses; // frames of 1/60 s between an arrival and the next walk
     bool wasStanding = false;
+    int standingFrames = 0;
     for (int frame = 0; frame < 60 * 40; ++frame) {
         h.Frames(1);
         const bool standing = !h.HasDestination();
         if (standing && !wasStanding) visited.push_back(h.Position());
+        if (standing) ++standingFrames;
+        if (!standing && wasStanding) pauses.push_back(standingFrames);
+        if (!standing) standingFrames = 0;
         wasStanding = standing;
     }
     ASSERT_GE(visited.size(), 5u);
     for (const eng::Vector3& at : visited) EXPECT_LT(at.x, 6.5f) << "never the fifth or sixth";
+    ASSERT_GE(pauses.size(), 4u);
+    for (const int frames : pauses) {
+        EXPECT_GE(frames, 60) << "at least 1000 ms";
+        EXPECT_LE(frames, 181) << "below 3000 ms (and the frame that notices)";
+    }
     outpost.Stop();
     EXPECT_EQ(Outcome(result), true);
 }
