@@ -21,26 +21,43 @@ CancellationRegistration& CancellationRegistration::operator=(CancellationRegist
     return *this;
 }
 
-void CancellationRegistration::Unregister() noexcept {
-    const uint64_t id = std::exchange(_id, 0);
-    const auto state = _state.lock();
-    _state.reset();
-    if (!state) return;
-    auto& callbacks = state->callbacks;
+namespace {
+
+void RemoveCallback(detail::CancellationState& state, uint64_t id) noexcept {
+    auto& callbacks = state.callbacks;
     const auto it = std::find_if(callbacks.begin(), callbacks.end(),
                                  [id](const detail::CancellationState::Callback& c) { return c.id == id; });
     if (it != callbacks.end()) callbacks.erase(it);
 }
 
+} // namespace
+
+void CancellationRegistration::Unregister() noexcept {
+    const uint64_t id = std::exchange(_id, 0);
+    const auto state = _state.lock();
+    _state.reset();
+    if (state) RemoveCallback(*state, id);
+}
+
 CancellationRegistration CancellationToken::Register(std::function<void()> callback) const {
-    if (!_state || !callback) return {};
+    const uint64_t id = RegisterById(std::move(callback));
+    if (id == 0) return {};
+    return CancellationRegistration(_state, id);
+}
+
+uint64_t CancellationToken::RegisterById(std::function<void()> callback) const {
+    if (!_state || !callback) return 0;
     if (_state->canceled) {
         callback();
-        return {};
+        return 0;
     }
     const uint64_t id = _state->nextId++;
     _state->callbacks.push_back({id, std::move(callback)});
-    return CancellationRegistration(_state, id);
+    return id;
+}
+
+void CancellationToken::Unregister(uint64_t id) const noexcept {
+    if (_state && id != 0) RemoveCallback(*_state, id);
 }
 
 void CancellationToken::ThrowIfCancellationRequested() const {

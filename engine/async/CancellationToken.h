@@ -71,6 +71,10 @@ public:
     [[nodiscard]] bool CanBeCanceled() const { return _state != nullptr; }
     // Runs callback when the source is cancelled (at once if it already is).
     CancellationRegistration Register(std::function<void()> callback) const;
+    // The same for an awaiter that keeps this token while it waits: returns the callback's id for
+    // Unregister (0 when there is nothing to remove: it ran at once, or the token never cancels).
+    [[nodiscard]] uint64_t RegisterById(std::function<void()> callback) const;
+    void Unregister(uint64_t id) const noexcept;
     // Throws OperationCanceled when cancelled.
     void ThrowIfCancellationRequested() const;
 

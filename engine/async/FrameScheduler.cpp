@@ -55,11 +55,10 @@ FrameScheduler::~FrameScheduler() {
     while (_frames)
         _frames->handle.destroy();
     // Waits still queued belong to frames of another App; they will not be resumed.
-    for (Slot& slot : _slots)
-        if (slot.wait) {
-            slot.wait->_scheduler = nullptr;
-            slot.wait->_slot = NoSlot;
-        }
+    for (Queue(&pair)[2] : _queues)
+        for (Queue& queue : pair)
+            for (Entry& entry : queue)
+                if (entry.bits) entry.Wait()->_queue = nullptr;
 }
 
 void FrameScheduler::Track(FrameNode& node) noexcept {
@@ -81,65 +80,71 @@ void FrameScheduler::Untrack(FrameNode& node) noexcept {
 }
 
 void FrameScheduler::Pump(Timing timing) {
-    std::vector<Ticket>& queue = _queues[static_cast<int>(timing)];
-    // Waits queued while this pump runs go to the emptied queue and wait for a later frame.
-    _processing.swap(queue);
-    queue.clear();
+    const int t = static_cast<int>(timing);
+    // Waits queued while this pump runs go to the other array and wait for a later frame.
+    Queue& processing = *_adding[t];
+    Queue& queued = &processing == &_queues[t][0] ? _queues[t][1] : _queues[t][0];
+    _adding[t] = &queued;
     FrameScheduler* const outer = std::exchange(s_pumping, this);
     const FrameTime& time = _app.Time();
     const int64_t frame = time.frameCount;
-    // Waits that keep waiting are written back in place, ahead of the read position.
+    // Nothing is added to `processing` while it is walked (resumed flows queue into `queued`);
+    // entries only get cleared. Waits that keep waiting move down in place, ahead of the read position.
+    Entry* const entries = processing.data();
+    const size_t count = processing.size();
     size_t kept = 0;
-    const size_t count = _processing.size();
     for (size_t i = 0; i < count; ++i) {
-        const Ticket ticket = _processing[i];
-        // Indexed each time: a resumed flow may queue waits and grow the slot array.
-        Slot& slot = _slots[ticket.slot];
-        if (slot.generation != ticket.generation) continue;
-        if (frame < slot.startFrame) {
-            _processing[kept++] = ticket;
+        Entry& entry = entries[i];
+        if (!entry.bits) continue;
+        bool resume = frame >= entry.startFrame;
+        if (resume) {
+            switch (static_cast<FrameWait::Kind>(entry.Kind())) {
+            case FrameWait::Kind::Frames:
+                break;
+            case FrameWait::Kind::Delay:
+                entry.elapsed += entry.Scaled() ? time.deltaTime : time.unscaledDeltaTime;
+                resume = entry.elapsed + DelayTolerance >= entry.duration;
+                break;
+            case FrameWait::Kind::Until: {
+                FrameWait::Condition& condition = *entry.Wait()->_condition;
+                try {
+                    resume = condition.predicate();
+                } catch (...) {
+                    condition.exception = std::current_exception();
+                    resume = true;
+                }
+                // The condition may have cancelled this very wait (and so resumed and freed it).
+                if (!entry.bits) continue;
+                break;
+            }
+            }
+        }
+        if (!resume) {
+            if (kept != i) {
+                entries[kept] = entry;
+                entry.Wait()->_index = static_cast<uint32_t>(kept);
+            }
+            ++kept;
             continue;
         }
-        FrameWait* const wait = slot.wait;
-        switch (static_cast<FrameWait::Kind>(slot.kind)) {
-        case FrameWait::Kind::Frames:
-            break;
-        case FrameWait::Kind::Delay:
-            slot.elapsed += slot.scaled ? time.deltaTime : time.unscaledDeltaTime;
-            if (slot.elapsed + DelayTolerance < slot.duration) {
-                _processing[kept++] = ticket;
-                continue;
-            }
-            break;
-        case FrameWait::Kind::Until: {
-            bool done = false;
-            try {
-                done = wait->_predicate();
-            } catch (...) {
-                wait->_exception = std::current_exception();
-                done = true;
-            }
-            // The condition may have cancelled this very wait (and so resumed and freed it).
-            if (_slots[ticket.slot].generation != ticket.generation) continue;
-            if (!done) {
-                _processing[kept++] = ticket;
-                continue;
-            }
-            break;
-        }
-        }
-        Remove(ticket.slot);
-        wait->_slot = NoSlot;
+        FrameWait* const wait = entry.Wait();
+        entry.bits = 0;
+        wait->_queue = nullptr;
         wait->_handle.resume();
     }
     s_pumping = outer;
-    // The waits kept from before go ahead of those queued during the pump.
-    _processing.resize(kept);
+    processing.resize(kept);
     if (kept == 0) return;
-    if (queue.empty())
-        queue.swap(_processing);
-    else
-        queue.insert(queue.begin(), _processing.begin(), _processing.end());
+    // The waits kept from before go ahead of those queued during the pump.
+    for (const Entry& entry : queued) {
+        if (!entry.bits) continue;
+        FrameWait* const wait = entry.Wait();
+        wait->_queue = &processing;
+        wait->_index = static_cast<uint32_t>(processing.size());
+        processing.push_back(entry);
+    }
+    queued.clear();
+    _adding[t] = &processing;
 }
 
 void TrackFrame(FrameNode& node, std::coroutine_handle<> handle) noexcept {

@@ -7,9 +7,11 @@
 // and the list of Task frames started under its App; when the App is destroyed it destroys the
 // frames still suspended.
 //
-// A queued wait owns a slot (its counters live there, in one dense array); the pump walks tickets
-// (slot, generation). Removing a wait frees its slot and bumps the generation, so its ticket goes
-// stale without anyone touching the queue.
+// Each pump keeps its waits in one flat array of entries (the wait and its counters), in the order
+// they started. A queued wait knows its array and index, so leaving the queue only clears its entry;
+// the pump skips cleared entries and closes the gaps as it goes. Two arrays per pump take turns: the
+// waits queued while a pump runs go to the other one, and those kept from before are put ahead of
+// them at the end of the pump. Nothing is allocated per wait once the arrays have grown.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,7 +27,22 @@ namespace eng::async::detail {
 
 class FrameScheduler {
 public:
-    static constexpr uint32_t NoSlot = UINT32_MAX;
+    // 32 bytes. The wait's kind and time kind ride in the low bits of its address, so that the
+    // pump decides about a wait (and passes over a delay that runs on) without reading the wait.
+    struct Entry {
+        uintptr_t bits;     // the FrameWait's address | kind | scaled << 2; 0 once it left the queue
+        int64_t startFrame; // first frame at which the wait is looked at
+        double elapsed;     // delays: time counted so far
+        double duration;    // delays: time to count
+
+        static constexpr uintptr_t KindMask = 3;
+        static constexpr uintptr_t ScaledBit = 4;
+        static constexpr uintptr_t AddressMask = ~uintptr_t{7};
+        [[nodiscard]] FrameWait* Wait() const { return reinterpret_cast<FrameWait*>(bits & AddressMask); }
+        [[nodiscard]] uint32_t Kind() const { return static_cast<uint32_t>(bits & KindMask); }
+        [[nodiscard]] bool Scaled() const { return (bits & ScaledBit) != 0; }
+    };
+    using Queue = std::vector<Entry>;
 
     explicit FrameScheduler(App& app) : _app(app) {}
     FrameScheduler(const FrameScheduler&) = delete;
@@ -44,48 +61,27 @@ public:
         const int64_t frame = _app.Time().frameCount;
         const Stage pumpStart =
             timing == Timing::Update ? Stage::UpdateComponents : Stage::LateUpdateComponents;
-        return stage != Stage::Count && stage < pumpStart ? frame : frame + 1;
+        return stage < pumpStart ? frame : frame + 1; // Stage::Count (between frames) is the last
     }
 
-    // Queues the wait; returns its slot.
-    uint32_t Add(FrameWait& wait);
-    void Remove(uint32_t slot) noexcept {
-        Slot& s = _slots[slot];
-        ++s.generation;
-        s.wait = nullptr;
-        s.nextFree = _freeSlot;
-        _freeSlot = slot;
-    }
+    // Queues the wait at the end of its pump's queue.
+    void Add(FrameWait& wait);
+    // Takes a queued wait out of its queue.
+    static void Remove(Queue& queue, uint32_t index) noexcept { queue[index].bits = 0; }
 
     void Track(FrameNode& node) noexcept;
     void Untrack(FrameNode& node) noexcept;
 
 private:
-    struct Slot {
-        FrameWait* wait = nullptr;
-        int64_t startFrame = 0; // first frame at which the wait is looked at
-        double elapsed = 0;     // delays: time counted so far
-        double duration = 0;    // delays: time to count
-        uint32_t generation = 0;
-        uint32_t nextFree = NoSlot;
-        uint32_t kind = 0;
-        uint32_t scaled = 0;
-    };
-    struct Ticket {
-        uint32_t slot;
-        uint32_t generation;
-    };
-
     static FrameScheduler* Lookup();
     void Pump(Timing timing);
 
     static inline FrameScheduler* s_pumping = nullptr;
 
     App& _app;
-    std::vector<Slot> _slots;
-    uint32_t _freeSlot = NoSlot;
-    std::vector<Ticket> _queues[2];
-    std::vector<Ticket> _processing;
+    // Per timing, the two arrays and the one that takes new waits.
+    Queue _queues[2][2];
+    Queue* _adding[2] = {&_queues[0][0], &_queues[1][0]};
     FrameNode* _frames = nullptr;
     Connection _connections[2];
 };

@@ -18,20 +18,21 @@ bool FrameWait::NoApp() {
 }
 
 void FrameWait::ListenForCancel() {
-    _registration = _token.Register([this] { OnCanceled(); });
+    _registration = _token.RegisterById([this] { OnCanceled(); });
 }
 
 void FrameWait::OnCanceled() {
-    if (_slot != detail::FrameScheduler::NoSlot) {
-        _scheduler->Remove(_slot);
-        _slot = detail::FrameScheduler::NoSlot;
+    if (_queue) {
+        detail::FrameScheduler::Remove(*_queue, _index);
+        _queue = nullptr;
     }
+    _registration = 0; // the token drops a callback once it ran
     _canceled = true;
     _handle.resume();
 }
 
 void FrameWait::ThrowFailure() const {
-    if (_exception) std::rethrow_exception(_exception);
+    if (_condition && _condition->exception) std::rethrow_exception(_condition->exception);
     throw OperationCanceled();
 }
 

@@ -9,9 +9,9 @@
 //                                                         // kept out of the co_await (GCC 12 bug)
 //   const bool finished = co_await SuppressCancel(Delay(3.0, token));   // quiet form
 //
-// Each returns a FrameWait: a light awaitable (no allocation) that starts counting when awaited;
-// convert it to Task<> (implicitly, or by passing it where a Task<> is expected) to start it at
-// once and use it as a task, e.g. in WhenAny. Resumption happens in the App's UpdateContinuations
+// Each returns a FrameWait: a light awaitable (nothing allocated but WaitUntil's condition) that
+// starts counting when awaited; convert it to Task<> (implicitly, or by passing it where a Task<> is
+// expected) to start it at once and use it as a task, e.g. in WhenAny. Resumption happens in the App's UpdateContinuations
 // stage (LateUpdateContinuations for NextFrame(Timing::LateUpdate)), in the order waits started.
 //
 // - NextFrame / Frames(n): n pumps of the timing. Awaited during a frame's Update pump (or later in
@@ -32,6 +32,8 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/FrameScheduler.h"
@@ -42,7 +44,8 @@
 namespace eng::async {
 
 // The awaitable of the frame waits. The hot path (await, resume) is inline: a frame pump resumes
-// thousands of these.
+// thousands of these. What only a condition wait needs (the condition, what it threw) is kept
+// apart, so that the next-frame and frame-count waits that most flows use stay small.
 class [[nodiscard]] FrameWait {
 public:
     enum class Kind : uint8_t { Frames, Delay, Until };
@@ -50,7 +53,7 @@ public:
     FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind,
               std::function<bool()> predicate, CancellationToken token)
         : _kind(kind), _timing(timing), _timeKind(timeKind), _frames(frames), _seconds(seconds),
-          _token(std::move(token)), _predicate(std::move(predicate)) {}
+          _token(std::move(token)), _condition(std::make_unique<Condition>(Condition{std::move(predicate), {}})) {}
     // A frame count or delay (no condition), with or without a token.
     FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind) noexcept
         : _kind(kind), _timing(timing), _timeKind(timeKind), _frames(frames), _seconds(seconds) {}
@@ -61,10 +64,13 @@ public:
     // Copyable until awaited (a copy is a fresh wait).
     FrameWait(const FrameWait& other)
         : _kind(other._kind), _timing(other._timing), _timeKind(other._timeKind), _frames(other._frames),
-          _seconds(other._seconds), _token(other._token), _predicate(other._predicate) {}
+          _seconds(other._seconds), _token(other._token),
+          _condition(other._condition ? std::make_unique<Condition>(Condition{other._condition->predicate, {}})
+                                      : nullptr) {}
     FrameWait& operator=(const FrameWait&) = delete;
     ~FrameWait() {
-        if (_slot != detail::FrameScheduler::NoSlot) _scheduler->Remove(_slot);
+        if (_queue) detail::FrameScheduler::Remove(*_queue, _index);
+        if (_registration) _token.Unregister(_registration);
     }
 
     bool await_ready() {
@@ -73,17 +79,16 @@ public:
             return true;
         }
         if (_kind == Kind::Frames && _frames <= 0) return true;
-        _scheduler = detail::FrameScheduler::Current();
-        return _scheduler ? false : NoApp();
+        return detail::FrameScheduler::Current() ? false : NoApp();
     }
-    void await_suspend(std::coroutine_handle<> handle) {
+    [[gnu::always_inline]] void await_suspend(std::coroutine_handle<> handle) {
         _handle = handle;
-        _slot = _scheduler->Add(*this);
+        detail::FrameScheduler::Current()->Add(*this);
         if (_token.CanBeCanceled()) ListenForCancel();
     }
     void await_resume() {
-        _registration.Dispose();
-        if (_exception || _canceled) ThrowFailure();
+        if (_registration) _token.Unregister(std::exchange(_registration, 0));
+        if (_canceled || (_condition && _condition->exception)) ThrowFailure();
     }
 
     // Starts the wait now as a task.
@@ -91,6 +96,11 @@ public:
 
 private:
     friend class detail::FrameScheduler;
+
+    struct Condition {
+        std::function<bool()> predicate;
+        std::exception_ptr exception; // what the predicate threw
+    };
 
     bool NoApp();
     void ListenForCancel();
@@ -101,47 +111,40 @@ private:
     Timing _timing;
     TimeKind _timeKind;
     bool _canceled = false;
-    uint32_t _slot = detail::FrameScheduler::NoSlot;
+    uint32_t _index = 0; // in *_queue, while queued
     int _frames;
     double _seconds;
     std::coroutine_handle<> _handle;
-    detail::FrameScheduler* _scheduler = nullptr;
+    detail::FrameScheduler::Queue* _queue = nullptr; // while queued
     CancellationToken _token;
-    std::function<bool()> _predicate;
-    CancellationRegistration _registration;
-    std::exception_ptr _exception;
+    uint64_t _registration = 0; // the cancel callback's id on _token, while waiting
+    std::unique_ptr<Condition> _condition;
 };
 
 namespace detail {
 // Inline: a frame pump queues thousands of waits.
-inline uint32_t FrameScheduler::Add(FrameWait& wait) {
-    uint32_t index = _freeSlot;
-    if (index != NoSlot) {
-        _freeSlot = _slots[index].nextFree;
-    } else {
-        index = static_cast<uint32_t>(_slots.size());
-        _slots.emplace_back();
-    }
-    Slot& slot = _slots[index];
-    slot.wait = &wait;
-    slot.kind = static_cast<uint32_t>(wait._kind);
-    slot.scaled = wait._timeKind == TimeKind::Scaled;
-    slot.elapsed = 0;
+inline void FrameScheduler::Add(FrameWait& wait) {
+    static_assert(alignof(FrameWait) > Entry::KindMask + Entry::ScaledBit - 1);
+    Queue& queue = *_adding[static_cast<int>(wait._timing)];
+    wait._queue = &queue;
+    wait._index = static_cast<uint32_t>(queue.size());
+    // Filled in place: a copy built on the stack and moved in costs more than the rest of the wait.
+    Entry& entry = queue.emplace_back();
+    entry.bits = reinterpret_cast<uintptr_t>(&wait) | static_cast<uintptr_t>(wait._kind) |
+                 (wait._timeKind == TimeKind::Scaled ? Entry::ScaledBit : 0);
     switch (wait._kind) {
     case FrameWait::Kind::Frames:
-        slot.startFrame = FirstPumpFrame(wait._timing) + wait._frames - 1;
+        entry.startFrame = FirstPumpFrame(wait._timing) + wait._frames - 1;
         break;
     case FrameWait::Kind::Delay:
         // Counts the deltas of frames that begin after the wait started.
-        slot.startFrame = _app.Time().frameCount + 1;
-        slot.duration = wait._seconds;
+        entry.startFrame = _app.Time().frameCount + 1;
+        entry.duration = wait._seconds;
         break;
     case FrameWait::Kind::Until:
-        slot.startFrame = FirstPumpFrame(wait._timing);
+        entry.startFrame = FirstPumpFrame(wait._timing);
         break;
     }
-    _queues[static_cast<int>(wait._timing)].push_back({index, slot.generation});
-    return index;
 }
 
 } // namespace detail

@@ -36,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/async/FramePool.h"
 #include "engine/async/OperationCanceled.h"
 
 namespace eng::async {
@@ -120,6 +121,10 @@ public:
     TaskPromiseBase(const TaskPromiseBase&) = delete;
     TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
     ~TaskPromiseBase() { UntrackFrame(_node); }
+
+    // Frames come from the engine's frame pool (engine/async/FramePool.h).
+    static void* operator new(std::size_t size) { return AllocateFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeFrame(frame, size); }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { _exception = std::current_exception(); }

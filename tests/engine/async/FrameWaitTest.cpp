@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/CancellationToken.h"
 #include "engine/async/FrameWaits.h"
+#include "engine/async/SuppressCancel.h"
 #include "engine/async/Task.h"
 #include "tests/support/AsyncTestUtil.h"
 #include "tests/support/LogCapture.h"
@@ -206,4 +208,53 @@ TEST(FrameWaitTest, WaitingWithoutAnAppIsAnErrorLineAndEndsCancelled) {
     const Task<> flow = AwaitNextFrame(Timing::Update, where);
     EXPECT_TRUE(flow.IsCanceled());
     EXPECT_EQ(log.Errors(), 1u);
+}
+
+namespace {
+
+Task<> TwoWaits(FrameWait first, std::optional<FrameWait> second, test::Trace trace, std::string name) {
+    const bool firstEnded = co_await SuppressCancel(first);
+    trace->push_back(firstEnded ? name : name + " cancelled");
+    if (!second) co_return;
+    co_await *second;
+    trace->push_back(name + " again");
+}
+
+} // namespace
+
+// Waits that keep waiting move down in the queue as others ahead of them resume; one cancelled
+// after that must be the one that leaves, and those queued during the pump stay behind the rest.
+TEST(FrameWaitTest, WaitsKeptAcrossPumpsKeepTheirOrderAndCancelTheRightOne) {
+    test::TestApp app;
+    auto trace = test::MakeTrace();
+    CancellationTokenSource cancelC;
+    const Task<> b0 = TwoWaits(NextFrame(), Frames(2), trace, "b");
+    const Task<> a = TwoWaits(Frames(3), std::nullopt, trace, "a");
+    const Task<> c = TwoWaits(Delay(10.0, cancelC.Token()), std::nullopt, trace, "c");
+    const Task<> d = TwoWaits(Frames(3), std::nullopt, trace, "d");
+    app.Frame();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"b"}));
+    cancelC.Cancel();
+    app.Frames(2);
+    EXPECT_EQ(*trace, (std::vector<std::string>{"b", "c cancelled", "a", "d", "b again"}));
+    EXPECT_TRUE(a.IsCompleted() && b0.IsCompleted() && c.IsCompleted() && d.IsCompleted());
+}
+
+Task<> WaitThenCancel(CancellationTokenSource source, test::Trace trace) {
+    co_await Frames(2);
+    trace->push_back("first");
+    source.Cancel();
+}
+
+// A flow resumed by the pump cancels a wait further on in the same pump: that wait ends cancelled
+// (once, inside Cancel) and the pump passes over it to the next.
+TEST(FrameWaitTest, AWaitCancelledByAnEarlierFlowInTheSamePumpIsPassedOver) {
+    test::TestApp app;
+    auto trace = test::MakeTrace();
+    CancellationTokenSource owner;
+    const Task<> first = WaitThenCancel(owner, trace);
+    const Task<> middle = TwoWaits(Frames(2, owner.Token()), std::nullopt, trace, "middle");
+    const Task<> last = TwoWaits(Frames(2), std::nullopt, trace, "last");
+    app.Frames(3);
+    EXPECT_EQ(*trace, (std::vector<std::string>{"first", "middle cancelled", "last"}));
 }
