@@ -11,8 +11,9 @@
 //
 // Each returns a FrameWait: a light awaitable (nothing allocated but WaitUntil's condition) that
 // starts counting when awaited; convert it to Task<> (implicitly, or by passing it where a Task<> is
-// expected) to start it at once and use it as a task, e.g. in WhenAny. Resumption happens in the App's UpdateContinuations
-// stage (LateUpdateContinuations for NextFrame(Timing::LateUpdate)), in the order waits started.
+// expected) to start it at once and use it as a task, e.g. in WhenAny. Resumption happens in the
+// App's UpdateContinuations stage (LateUpdateContinuations for NextFrame(Timing::LateUpdate)), in
+// the order waits started.
 //
 // - NextFrame / Frames(n): n pumps of the timing. Awaited during a frame's Update pump (or later in
 //   the frame, or between frames), the first pump counted is the next frame's; awaited before the
