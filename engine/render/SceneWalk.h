@@ -18,7 +18,7 @@ template <typename T> [[nodiscard]] std::vector<T*> FindActiveComponents() {
     std::vector<T*> found;
     ForEachActiveObject([&](GameObject& object) {
         for (size_t i = 0; i < object.ComponentCount(); ++i)
-            if (auto* c = dynamic_cast<T*>(&object.ComponentAt(i)); c && object.ComponentAt(i).Enabled())
+            if (auto* c = CachedCast<T>(&object.ComponentAt(i)); c && object.ComponentAt(i).Enabled())
                 found.push_back(c);
     });
     return found;

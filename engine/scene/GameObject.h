@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
@@ -73,6 +74,8 @@ public:
     template <ComponentType T, typename... Args> T& AddComponent(Args&&... args);
     template <ComponentType T> T& GetOrAddComponent();
 
+    // Lookups go by each component's run-time class: whether that class is a T is worked out once
+    // per class (engine/core/CachedCast.h), not by a dynamic_cast per component and call.
     template <typename T> [[nodiscard]] T* GetComponent() const;
     template <typename T> [[nodiscard]] std::vector<T*> GetComponents() const;
     // This object, then its descendants depth-first; inactive objects are skipped unless asked.
@@ -138,14 +141,14 @@ template <ComponentType T> T& GameObject::GetOrAddComponent() {
 
 template <typename T> T* GameObject::GetComponent() const {
     for (const auto& c : _components)
-        if (auto* match = dynamic_cast<T*>(c.get())) return match;
+        if (auto* match = CachedCast<T>(c.get())) return match;
     return nullptr;
 }
 
 template <typename T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : _components)
-        if (auto* match = dynamic_cast<T*>(c.get())) out.push_back(match);
+        if (auto* match = CachedCast<T>(c.get())) out.push_back(match);
     return out;
 }
 
@@ -160,7 +163,7 @@ template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive
 template <typename T> void GameObject::CollectInChildren(bool includeInactive, std::vector<T*>& out) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (const auto& c : _components)
-        if (auto* match = dynamic_cast<T*>(c.get())) out.push_back(match);
+        if (auto* match = CachedCast<T>(c.get())) out.push_back(match);
     for (const auto& child : _children)
         child->CollectInChildren<T>(includeInactive, out);
 }

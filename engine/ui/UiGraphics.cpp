@@ -47,7 +47,7 @@ struct Walker {
         const int myIndex = index++;
         if (state.canvas && state.canvas->Enabled()) {
             for (size_t i = 0; i < object.ComponentCount(); ++i) {
-                auto* graphic = dynamic_cast<Graphic*>(&object.ComponentAt(i));
+                auto* graphic = CachedCast<Graphic>(&object.ComponentAt(i));
                 if (graphic && graphic->Enabled()) Add(*graphic, state, myIndex);
             }
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
@@ -15,6 +16,16 @@ struct Marker : eng::Component {
 };
 struct Special : Marker {
     using Marker::Marker;
+};
+// An interface that sits after the component part in its implementers, so a found one must be
+// the adjusted pointer, not the component's address.
+struct Named {
+    virtual ~Named() = default;
+    [[nodiscard]] virtual std::string Label() const = 0;
+};
+struct Tagged : Marker, Named {
+    using Marker::Marker;
+    [[nodiscard]] std::string Label() const override { return "tag " + std::to_string(value); }
 };
 
 // Rotation by degrees about the vertical axis, written out so the test does not lean on the code.
@@ -134,6 +145,29 @@ TEST(HierarchyTest, ComponentLookupsOnSelfChildrenAndParents) {
     EXPECT_EQ(hidden.GetComponentInParent<Special>(), nullptr) << "inactive self skipped";
     EXPECT_EQ(hidden.GetComponentInParent<Special>(true)->value, 2);
     EXPECT_EQ(leaf.GetComponent<Marker>()->GetComponentInParent<Marker>()->value, 3);
+}
+
+// Lookups are remembered per run-time class: asking again, on other objects and after other
+// classes were asked about, gives the same answers a dynamic_cast would.
+TEST(HierarchyTest, ComponentLookupsByClassStayRightAcrossObjectsAndInterfaces) {
+    eng::test::SceneFixture f;
+    eng::GameObject& first = f.Root("first");
+    eng::GameObject& second = f.Root("second");
+    first.AddComponent<Marker>(1);
+    first.AddComponent<Tagged>(2);
+    second.AddComponent<Special>(3);
+    second.AddComponent<Tagged>(4);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_NE(first.GetComponent<Named>(), nullptr);
+        EXPECT_EQ(first.GetComponent<Named>()->Label(), "tag 2");
+        EXPECT_EQ(first.GetComponent<Named>(), dynamic_cast<Named*>(first.GetComponent<Tagged>()));
+        EXPECT_EQ(second.GetComponent<Named>()->Label(), "tag 4");
+        EXPECT_EQ(first.GetComponent<Marker>()->value, 1);
+        EXPECT_EQ(second.GetComponent<Marker>()->value, 3);
+        EXPECT_EQ(first.GetComponent<Special>(), nullptr);
+        EXPECT_EQ(second.GetComponents<Marker>().size(), 2u);
+        EXPECT_EQ(second.GetComponents<Named>().size(), 1u);
+    }
 }
 
 TEST(HierarchyTest, GetOrAddComponentAddsOnlyWhenMissing) {
