@@ -3,7 +3,12 @@
 #include <array>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define THAW_FRAME_POOL_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(THAW_FRAME_POOL_ASAN)
 #include <sanitizer/asan_interface.h>
 #define THAW_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
 #define THAW_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
@@ -79,7 +84,7 @@ void* AllocateFrame(std::size_t size) {
 void FreeFrame(void* frame, std::size_t size) noexcept {
     if (!frame) return;
     if (size == 0 || size > LargestPooledFrame) {
-        ::operator delete(frame, size);
+        ::operator delete(frame);
         return;
     }
     ThePool().Free(frame, size);
