@@ -198,8 +198,14 @@ void BoardService::SaveIfLatest(const std::string& boardId, uint64_t token) {
 void BoardService::Save(const std::string& boardId) {
     for (const BoardModelSerializable& entry : _model.BoardConfigs) {
         if (entry.Key.BoardId() != boardId) continue;
-        _dataManager->SetObject(StorageKey(_locationId, boardId), entry, true,
-                                &MergeElementSerializationHandler::Settings());
+        const std::string key = StorageKey(_locationId, boardId);
+        const auto text = _saveTexts[boardId].Write(entry, MergeElementSerializationHandler::Settings());
+        if (!text) {
+            // Nothing is written: the stored board stays as it was rather than being corrupted.
+            eng::Log::Error(IDataManager::ObjectErrorPrefix + key + ": " + text.Error());
+            return;
+        }
+        _dataManager->SetString(key, text.Value(), true);
         return;
     }
 }

@@ -29,6 +29,7 @@
 #include "engine/di/Deps.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "game/board/model/BoardSaveModel.h"
+#include "game/board/model/BoardSaveText.h"
 #include "game/board/model/IBoardConfigProvider.h"
 #include "game/board/model/IBoardService.h"
 #include "game/board/model/IElementsConfigProvider.h"
@@ -88,6 +89,8 @@ private:
     // The saved form each published read model was made from: a cell whose element object is still
     // the same keeps its read-model cell (elements handed to UpdateBoard are not changed afterwards).
     std::unordered_map<BoardKey, std::shared_ptr<const BoardConfigSerializable>> _publishedFrom;
+    // Board id -> its text as last written, made again only for the cells that changed.
+    std::unordered_map<std::string, BoardSaveText> _saveTexts;
     // Board id -> token of its latest update whose write is pending.
     std::unordered_map<std::string, uint64_t> _updateRequests;
     uint64_t _lastToken = 0;

@@ -255,6 +255,40 @@ TEST_F(BoardServiceTest, ABadComponentIsDroppedAndTheRestOfTheSavedBoardIsRead) 
     EXPECT_TRUE(std::dynamic_pointer_cast<IsClickableComponent>(element->Components()[1]));
 }
 
+// A board as the service wrote it before it kept its texts per cell: read as it was, and written
+// back after a change as the plain text of the changed entry.
+TEST_F(BoardServiceTest, ABoardSavedBeforeLoadsAndIsWrittenBackAsThePlainTextOfItsEntry) {
+    const std::string saved =
+        R"({"Key":{"BoardId":"Board_hostel"},"BoardConfig":{"BoardId":"Board_hostel","Columns":2,"Lines":1,)"
+        R"("Level":1,"GeneratorConfig":{"GeneratorID":"GENERATOR_gen","GeneratorsObjects":[{"ElementConfig":)"
+        R"({"ElementId":"KVL_blanket_1","Components":[{"_l_":"draggable"},{"_l_":"clickable"}]},"Chance":1.0}],)"
+        R"("Models":[{"Capacity":10,"RestoreDuration":60.0},{"Capacity":12,"RestoreDuration":50.0}]},)"
+        R"("Cells":[{"Id":0,"Element":{"ElementId":"KVL_blanket_1","Components":[{"_l_":"draggable"},)"
+        R"({"_l_":"clickable"}]}},{"Id":1,"Element":{"ElementId":"KVL_pillow_2","Components":[{"_l_":"draggable"},)"
+        R"({"_l_":"clickable"},{"_l_":"hide-element","guid":null}]}}]}})";
+    storage->SetString(Key(Hostel), saved);
+    active->AddKey(Hostel);
+    const auto service = MakeService();
+    const auto hostel = service->LoadBoard(Hostel);
+    ASSERT_NE(hostel, nullptr);
+    EXPECT_EQ(hostel->Value()->Level(), 1);
+    ASSERT_EQ(hostel->Value()->Cells().size(), 2u);
+    EXPECT_EQ(GetElement(*hostel->Value(), 1)->ElementId(), "KVL_pillow_2");
+
+    const auto& settings = MergeElementSerializationHandler::Settings();
+    for (const int emptied : {0, 1}) {
+        auto changed = hostel->Value()->ToSerializable();
+        RemoveElement(*changed, emptied);
+        service->UpdateBoard(changed);
+        app.Frame();
+        const std::string plain =
+            eng::json::Serialize(BoardModelSerializable(BoardKey(Hostel), changed), settings).Value();
+        EXPECT_EQ(storage->GetString(Key(Hostel)), plain) << "cell " << emptied << " emptied";
+        ASSERT_NE(Stored(Hostel), nullptr);
+        EXPECT_EQ(GetElement(*Stored(Hostel), emptied), nullptr);
+    }
+}
+
 TEST_F(BoardServiceTest, DisposingWritesThePendingBoardsAndStopsFollowingNewKeys) {
     active->AddKey(Hostel);
     auto service = MakeService();
