@@ -33,6 +33,7 @@
 #include "game/gui/setup/SetupComponents.h"
 #include "game/gui/style/UiStyleVisualizer.h"
 #include "game/gui/ui/Button.h"
+#include "game/location/analytics/LocationAnalyticsInstaller.h"
 #include "game/location/camera/CameraContextSwitchController.h"
 #include "game/location/camera/RoofHandler.h"
 #include "game/location/expeditions/ExpeditionConfigs.h"
@@ -41,6 +42,8 @@
 #include "game/location/linking/LocationLightsProvider.h"
 #include "game/location/linking/LocationLinksProvider.h"
 #include "game/location/linking/LocationToEcsLinker.h"
+#include "game/location/quests/QuestsInstaller.h"
+#include "game/location/stars/StarsEcsApplyListener.h"
 #include "game/location/startup/LocationContextStartHandler.h"
 #include "game/meta/installers/TaskInstaller.h"
 #include "game/scenes/Game.h"
@@ -254,6 +257,12 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     auto& colonists = root.AddComponent<ColonistsInstaller>();
     colonists.agentsRoot = &BuildNavigation(assets, scene, locationId);
     context.AddInstaller(colonists);
+    context.AddInstaller(root.AddComponent<QuestsInstaller>());
+    // The stars of the location from its collected quests; the location has no next location yet.
+    auto& stars = root.AddComponent<LocationStarsCalulatorInstaller>();
+    stars.locationStarsCalculateHandler = &scene.CreateRoot("LocationStars").AddComponent<StarsEcsApplyListener>();
+    context.AddInstaller(stars);
+    context.AddInstaller(root.AddComponent<LocationAnalyticsInstaller>());
 
     // The location drawn under its buildings; the buildings where its layout places them, both
     // seen through the location's camera; the board panel opens over them.
@@ -281,8 +290,7 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     // The scene's identified objects and lights, as the scene data lists them.
     links->Bake();
     lights.Bake();
-    // QuestsInstaller, the stars and location-analytics installers, BearInstaller and
-    // LocationsNotificationInstaller join with their subsystems.
+    // BearInstaller and LocationsNotificationInstaller join with their subsystems.
 }
 
 void RegisterScenes(Game& game) {

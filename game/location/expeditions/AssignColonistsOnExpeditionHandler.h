@@ -28,7 +28,7 @@
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/data/IDataManager.h"
 #include "game/location/expeditions/ExpeditionConfigs.h"
-#include "game/location/expeditions/IExpeditionService.h"
+#include "game/foundation/contracts/IExpeditionService.h"
 
 namespace game {
 

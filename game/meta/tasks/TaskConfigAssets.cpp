@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/json/Serializer.h"
+#include "game/meta/quests/QuestsConfig.h"
 
 namespace game {
 namespace {
@@ -112,6 +113,8 @@ void Codec<game::TasksAsset>::Read(const Json& in, game::TasksAsset& value, cons
     } else if (type == game::DailyTaskScriptable::AssetName) {
         value.asset =
             std::make_shared<const game::DailyTaskScriptable>(serializer.Read<game::DailyTaskScriptable>(in));
+    } else if (type == game::QuestsConfig::AssetName) {
+        value.asset = nullptr; // the quests' asset of the same label
     } else {
         Serializer::Fail("a task asset names \"$asset\" TaskScriptable or DailyTaskScriptable, not '" + type + "'");
     }

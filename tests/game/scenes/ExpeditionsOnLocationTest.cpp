@@ -12,7 +12,7 @@
 #include "game/foundation/contracts/IRewardGiveHandler.h"
 #include "game/foundation/features/IAvailableFeaturesService.h"
 #include "game/location/expeditions/ExpeditionRewardCalculator.h"
-#include "game/location/expeditions/IExpeditionService.h"
+#include "game/foundation/contracts/IExpeditionService.h"
 #include "game/location/offline/IOfflineRewardCalculateService.h"
 #include "tests/game/scenes/GameFixture.h"
 #include "tests/support/LogCapture.h"

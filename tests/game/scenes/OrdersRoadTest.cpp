@@ -143,6 +143,14 @@ TEST_F(OrdersRoadTest, MergesFillTheSawmillsOrdersAndACompletionSurvivesARestart
         EXPECT_EQ(orders->LoadActiveOrdersForBuilding(SawmillBuilding).Items(),
                   (std::vector<std::string>{"order_saws_3", "order_saws_4"}));
         EXPECT_EQ(tasks->GetDailyTasks<OrderModelReadOnlyUI>().Count(), 5) << "the day's tasks are there too";
+        // Each completion is reported by the location's analytics, the title "Sawmill" in lower case.
+        std::vector<eng::sdk::ValueMap> reported;
+        for (const auto& call : f->sink->Calls(eng::sdk::StandInNetwork::ProductAnalytics))
+            if (call.name == "task_complete") reported.push_back(call.params);
+        ASSERT_EQ(reported.size(), 2u);
+        EXPECT_EQ(reported[1], (eng::sdk::ValueMap{{"location", std::string("location-1")},
+                                                   {"building", std::string("sawmill")},
+                                                   {"task_id", std::string("order_saws_2")}}));
         f->t.app().RaiseFocus(false);
         f->Frames(2);
     }
