@@ -52,7 +52,7 @@
 #include "game/scenes/LocationCameras.h"
 #include "game/scenes/LocationPicture.h"
 #include "game/scenes/LocationTools.h"
-#include "game/scenes/BuildingPopupsDebugger.h"
+#include "game/scenes/PopupsDebugger.h"
 #include "game/scenes/StartupContent.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/scenes/installers/ECSInstaller.h"
@@ -65,6 +65,7 @@
 #include "game/ui/popups/privacy/PrivacyPopupController.h"
 #include "game/ui/popups/PopupTemplates.h"
 #include "game/ui/popups/build/OpenBuildingPopupHandlers.h"
+#include "game/ui/popups/expedition/ExpeditionPopupController.h"
 #include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
 
 namespace game {
@@ -208,7 +209,8 @@ void BuildPopupOpeners(eng::Scene& scene) {
     eng::GameObject& openers = scene.CreateRoot("PopupOpeners");
     openers.AddComponent<OpenBuildPopupHandler>();
     openers.AddComponent<OpenUpgradePopupHandler>();
-    openers.AddComponent<BuildingPopupsDebugger>();
+    openers.AddComponent<ExpeditionPopupHandler>();
+    openers.AddComponent<PopupsDebugger>();
 }
 
 } // namespace

@@ -40,6 +40,8 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
     const std::shared_ptr<const eng::Clock> clock =
         eng::App::HasCurrent() ? std::shared_ptr<const eng::Clock>(eng::App::Current().ClockPtr())
                                : std::make_shared<eng::SystemClock>();
+    // The wall clock for what the location's interface shows of it (the time away).
+    container.BindInstance(clock);
     // The interface camera of the GUI manager and the camera that draws the settlement.
     if (auto ui = container.TryResolve<IUiCameraProvider>(); ui && ui->Camera())
         container.BindInstance(*ui->Camera()).WithId(LocationCameraType::UI);

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/contracts/LocationUiConfig.h"
 #include "game/foundation/ui/RewardIconsProvider.h"
@@ -14,7 +15,11 @@
 #include "game/gui/ui/Button.h"
 #include "game/gui/visual/VisualController.h"
 #include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/common/RewardElementUI.h"
+#include "game/ui/popups/common/SliderFillView.h"
+#include "game/ui/popups/expedition/ExpeditionPopupController.h"
 #include "game/ui/popups/newstar/NewStarNotifierPopupController.h"
+#include "game/ui/popups/offline/IdleRewardsPopupController.h"
 #include "game/ui/popups/rewardfly/CountElementConfigurator.h"
 #include "game/ui/popups/rewardfly/FlyRewardElementUI.h"
 #include "game/ui/popups/rewardfly/RewardFlyPopupController.h"
@@ -171,11 +176,69 @@ void RegisterBuildingPopups(const eng::assets::AssetDatabase& assets) {
     });
 }
 
+// The reward views under "Body/Rewards", in order.
+std::vector<RewardElementUI*> RewardViews(const LayoutLinks& links) {
+    std::vector<RewardElementUI*> views;
+    for (eng::GameObject* view : links.Find("Body/Rewards", "rewardElementUI").Children()) {
+        auto& element = view->AddComponent<RewardElementUI>();
+        element.countLabel = &links.Get<eng::Text>(std::string("Body/Rewards/") + view->Name() + "/Count", "countLabel");
+        element.root = &links.Find(std::string("Body/Rewards/") + view->Name() + "/Root", "root");
+        views.push_back(&element);
+    }
+    return views;
+}
+
+// A slider drawn as the fill of its bar.
+eng::Slider& Bar(eng::GameObject& root, const LayoutLinks& links, const std::string& path) {
+    eng::GameObject& bar = links.Find(path, "slider");
+    auto& slider = bar.AddComponent<eng::Slider>();
+    root.AddComponent<SliderFillView>().Bind(slider, links.Get<eng::RectTransform>(path + "/Fill", "fill"));
+    return slider;
+}
+
+void RegisterRewardPopups(const eng::assets::AssetDatabase& assets) {
+    LayoutTemplates::Register(assets, OfflineRewardPopup, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& popup = root.AddComponent<IdleRewardsPopupController>();
+        popup.popupType = PopupType::OfflineReward;
+        KeepOverlay(popup);
+        popup.visualController = &links.Get<VisualController>("", "visualController");
+        popup.maxDurationLabel = &links.Get<eng::Text>("Body/Max", "maxDurationLabel");
+        popup.currentDurationLabel = &links.Get<eng::Text>("Body/Current", "currentDurationLabel");
+        popup.progressSlider = &Bar(root, links, "Body/Progress");
+        popup.claimButton = &links.Get<Button>("Body/Claim", "claimButton");
+        popup.rewardElementUI = RewardViews(links);
+        popup.FindCanvases();
+        popup.FindParticles();
+    });
+    LayoutTemplates::Register(assets, ExpeditionPopup, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& popup = root.AddComponent<ExpeditionPopupController>();
+        popup.popupType = PopupType::Expedition;
+        KeepOverlay(popup);
+        popup.visualController = &links.Get<VisualController>("", "visualController");
+        popup.expeditionButtonsRoot = &links.Find("Body/Buttons", "expeditionButtonsRoot");
+        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
+        popup.sendButton = &links.Get<Button>("Body/Buttons/Send", "sendButton");
+        popup.returnButton = &links.Get<Button>("Body/Buttons/Return", "returnButton");
+        popup.claimButton = &links.Get<Button>("Body/Buttons/Claim", "claimButton");
+        popup.expeditionSlider = &Bar(root, links, "Body/Progress");
+        popup.levelLabel = &links.Get<eng::Text>("Body/HasLevel/Level", "levelLabel");
+        popup.timerDurationLabel = &links.Get<eng::Text>("Body/Duration", "timerDurationLabel");
+        popup.actualDurationLabel = &links.Get<eng::Text>("Body/Left", "actualDurationLabel");
+        popup.colonistsCountLabel = &links.Get<eng::Text>("Body/Colonists/Count", "colonistsCountLabel");
+        popup.rewardElementUI = RewardViews(links);
+        popup.hasLevelRoot = &links.Find("Body/HasLevel", "hasLevelRoot");
+        popup.noLevelRoot = &links.Find("Body/NoLevel", "noLevelRoot");
+        popup.FindCanvases();
+        popup.FindParticles();
+    });
+}
+
 } // namespace
 
 void Register(const eng::assets::AssetDatabase& assets) {
     RegisterRows(assets);
     RegisterBuildingPopups(assets);
+    RegisterRewardPopups(assets);
     LayoutTemplates::Register(assets, RewardFly, [](eng::GameObject& root, LayoutLinks& links) {
         auto& popup = root.AddComponent<RewardFlyPopupController>();
         popup.popupType = PopupType::RewardFly;

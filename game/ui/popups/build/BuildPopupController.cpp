@@ -93,7 +93,7 @@ void BuildPopupController::Initialize(const std::string& buildingId) {
 
     const std::string title =
         building->Has<TitleComponent>() ? building->Get<TitleComponent>().Value : buildingId;
-    if (titleLabel && titleLabel->GetText() != title) titleLabel->SetText(title);
+    PopupSteps::SetText(titleLabel, title);
     std::string icon;
     const LocationUiConfig* ui = _locationConfig ? _locationConfig->LocationUiConfig() : nullptr;
     if (ui && ui->TryGetLocationIcon(buildingId, icon) && _assets)
@@ -119,7 +119,7 @@ void BuildPopupController::FillPrice(const BuildingEntity* building) {
     if (price && icon && _assets) {
         _disposeObjects.push_back(RAddressables(_assets).InstantiateAsync(*icon, root, _ct.Token()));
         const std::string count = Formatter::Format("{0:#1}", price->resourceCount);
-        if (resourceCount && resourceCount->GetText() != count) resourceCount->SetText(count);
+        PopupSteps::SetText(resourceCount, count);
         SetActiveSafe(resourceCount ? &resourceCount->gameObject() : nullptr, true);
         SetActiveSafe(root, true);
         SetActiveSafe(pricingRoot, true);

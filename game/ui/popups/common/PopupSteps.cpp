@@ -1,5 +1,6 @@
 #include "game/ui/popups/common/PopupSteps.h"
 
+#include "engine/ui/Text.h"
 #include "game/gui/visual/VisualController.h"
 
 namespace game::PopupSteps {
@@ -7,6 +8,10 @@ namespace game::PopupSteps {
 eng::async::Task<> PlayState(VisualController* controller, std::string state, bool isImmediately) {
     if (!controller) return eng::async::Task<>::Completed();
     return controller->PlayState(std::move(state), isImmediately);
+}
+
+void SetText(eng::Text* label, const std::string& text) {
+    if (label && label->GetText() != text) label->SetText(text);
 }
 
 } // namespace game::PopupSteps

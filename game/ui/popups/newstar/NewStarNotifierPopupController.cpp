@@ -30,7 +30,7 @@ void NewStarNotifierPopupController::Initialize(int starsCount) {
     event.SetParam("step", "star" + std::to_string(starsCount) + "_received");
     if (_analyticsAdapter) _analyticsAdapter->SendEvent(event);
     const std::string count = std::to_string(starsCount);
-    if (starsCountLabel && starsCountLabel->GetText() != count) starsCountLabel->SetText(count);
+    PopupSteps::SetText(starsCountLabel, count);
     if (animator) animator->SetInteger(CountParameter, starsCount);
 }
 

@@ -2,13 +2,12 @@
 
 #include "engine/ui/Text.h"
 #include "game/ui/indicators/format/Formatter.h"
+#include "game/ui/popups/common/PopupSteps.h"
 
 namespace game {
 
 void CountElementConfigurator::Initialize(const ReadyRewardInfo& element) {
-    if (!countLabel) return;
-    const std::string text = Formatter::Format(formatter, element.count);
-    if (countLabel->GetText() != text) countLabel->SetText(text);
+    PopupSteps::SetText(countLabel, Formatter::Format(formatter, element.count));
 }
 
 } // namespace game

@@ -8,16 +8,11 @@
 #include "game/gui/input/TouchLocker.h"
 #include "game/gui/ui/Button.h"
 #include "game/ui/indicators/format/Formatter.h"
+#include "game/ui/popups/common/PopupSteps.h"
 
 namespace game {
-namespace {
 
-void SetText(eng::Text* label, const std::string& text) {
-    if (label && label->GetText() != text) label->SetText(text);
-}
-
-} // namespace
-
+using PopupSteps::SetText;
 void DeltaColonistsUIElement::Initialize(int count) { SetText(countLabel, "+" + std::to_string(count)); }
 
 float RatePerMinute(const ResourceUpgradeInfo& info) {

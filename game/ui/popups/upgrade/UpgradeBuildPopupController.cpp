@@ -22,16 +22,15 @@
 #include "game/ui/popups/rows/RowSpawner.h"
 
 namespace game {
+
+using PopupSteps::SetText;
+
 namespace {
 
 using GameObjectExtensions::SetActiveSafe;
 
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-}
-
-void SetText(eng::Text* label, const std::string& text) {
-    if (label && label->GetText() != text) label->SetText(text);
 }
 
 } // namespace

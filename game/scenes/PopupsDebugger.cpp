@@ -1,4 +1,4 @@
-#include "game/scenes/BuildingPopupsDebugger.h"
+#include "game/scenes/PopupsDebugger.h"
 
 #include <string>
 
@@ -6,10 +6,11 @@
 #include "game/foundation/contracts/BuildingsConfig.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/ui/popups/build/OpenBuildingPopupHandlers.h"
+#include "game/ui/popups/expedition/ExpeditionPopupController.h"
 
 namespace game {
 
-void BuildingPopupsDebugger::Construct(std::shared_ptr<const LocationConfig> config) {
+void PopupsDebugger::Construct(std::shared_ptr<const LocationConfig> config) {
     _registration.Disconnect();
     eng::debug::OptionContainer options(Category);
     if (config && config->BuildingConfig()) {
@@ -23,6 +24,9 @@ void BuildingPopupsDebugger::Construct(std::shared_ptr<const LocationConfig> con
             });
         }
     }
+    options.AddAction("Expedition", [] {
+        if (UiInputBus::IsInitialized()) UiInputBus::Send(ExpeditionPopupHandler::OpenExpeditionPopup);
+    });
     _registration = eng::debug::DebugConsole::Add(options);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The debug console's way to the building popups until the building interface has its upgrade
-// button: "Buildings" / "Upgrade <building key>" and "Build <building key>" send the input commands
+// button: "Popups" / "Upgrade <building key>" and "Build <building key>" send the input commands
 // that open the upgrade and build popups of that building.
 #include <memory>
 
@@ -11,9 +11,9 @@
 
 namespace game {
 
-class BuildingPopupsDebugger final : public eng::Component {
+class PopupsDebugger final : public eng::Component {
 public:
-    static constexpr const char* Category = "Buildings";
+    static constexpr const char* Category = "Popups";
 
     using InjectMethod = eng::di::Deps<const LocationConfig>;
     void Construct(std::shared_ptr<const LocationConfig> config);
