@@ -60,7 +60,8 @@
 #include "game/scenes/installers/LocationInstaller.h"
 #include "game/services/analytics/application/InitialAnalyticsMonoInstaller.h"
 #include "game/ui/planes/MergeTablePanel.h"
-#include "game/ui/planes/MergeTablePanelTemplate.h"
+#include "game/ui/planes/FurnacePanel.h"
+#include "game/ui/planes/PanelTemplates.h"
 #include "game/ui/planes/PanelBases.h"
 #include "game/ui/popups/privacy/PrivacyPopupController.h"
 #include "game/ui/popups/PopupTemplates.h"
@@ -145,8 +146,9 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
     tb.startupError = game.StartupError();
 }
 
-// The HUD planes: their root on the interface camera, one merge table per building with a board,
-// registered by the location's linking; and the console's way into the boards.
+// The HUD planes: their root on the interface camera, the furnace's panel and one merge table per
+// building with a board, registered by the location's linking; and the console's way into the
+// boards.
 PanelsLinker& BuildPlanes(eng::Scene& scene, const LocationConfig* config, PlanesRootProvider*& root) {
     eng::GameObject& planes = UiBuilder::CanvasRoot(scene, "Planes", PlanesSortingOrder);
     Identify(planes, MainUiExtensions::LocationUiHandlerKey);
@@ -155,6 +157,15 @@ PanelsLinker& BuildPlanes(eng::Scene& scene, const LocationConfig* config, Plane
     auto& linker = planes.AddComponent<PanelsLinker>();
     if (config && config->BuildingConfig()) {
         for (const auto& building : config->BuildingConfig()->Buildings()) {
+            if (config->BuildingConfig()->FurnaceConfigs().Find(building.BuildingId())) {
+                auto& furnace = planes.CreateChild("Furnace " + building.BuildingId()).AddComponent<FurnaceViewLinker>();
+                furnace.key = building.BuildingId();
+                furnace.configs.buildingId = building.BuildingId();
+                furnace.configs.boardId = building.BoardId();
+                furnace.configs.furnaceView = FurnacePanelTemplate::Address;
+                linker.panelLinkers.emplace_back(&furnace);
+                continue;
+            }
             if (building.BoardId().empty()) continue;
             auto& table = planes.CreateChild("MergeTable " + building.BuildingId()).AddComponent<MergeTablePanelLinker>();
             table.key = building.BuildingId();
@@ -302,7 +313,7 @@ void RegisterScenes(Game& game) {
     MainUiExtensions::Switch().SetTarget(std::make_shared<MainUiCanvasGroupTarget>());
     BoardTemplates::Register(*game.Environment().assets);
     PrivacyPopupTemplate::Register(*game.Environment().assets);
-    MergeTablePanelTemplate::Register(*game.Environment().assets);
+    PanelTemplates::Register(*game.Environment().assets);
     PopupTemplates::Register(*game.Environment().assets);
     if (const auto icons =
             ConfigLoader::Load<RewardIconsProvider>(*game.Environment().assets, StartupContent::RewardIconsAddress))

@@ -30,14 +30,7 @@ void MergeTablePanelView::Link(const BuildingViewModel& model) {
     if (GenerateButtonHandler* button = buttonHandler.Get()) button->Initialize(model.BoardID());
     _buildingId = model.BuidlingID();
     _boardId = model.BoardID();
-    const std::string building = _buildingId;
-    for (const auto& close : {closeContextButton, anotherCloseContextButton})
-        if (Button* b = close.Get())
-            b->OnClick()
-                .Subscribe([building](Button*) {
-                    if (UiInputBus::IsInitialized()) UiInputBus::Send<std::string>(CloseEvent, building);
-                })
-                .AddTo(_disposable);
+    BindCloseButtons({closeContextButton, anotherCloseContextButton}, _buildingId, _disposable);
 }
 
 void MergeTablePanelView::Unlink() {
@@ -56,7 +49,7 @@ MergeTablePanelController::MergeTablePanelController(std::shared_ptr<IPlanesRoot
                                                      eng::di::Container& container)
     : BasePanelController(std::move(planesRootProvider)), _container(&container) {}
 
-MergeTablePanelController::~MergeTablePanelController() { RemoveDebuggers(); }
+MergeTablePanelController::~MergeTablePanelController() { HideDebuggers(); }
 
 void MergeTablePanelController::Initialize(const MergePanelConfigs& config) {
     if (!_handler) {
@@ -82,11 +75,8 @@ eng::async::Task<> MergeTablePanelController::RunShow(std::shared_ptr<MergeTable
     view->gameObject().SetActive(true);
     self->_container->Inject(*view);
     view->Link(*self->_model);
-    self->RemoveDebuggers();
-    auto debugger = std::make_shared<Planes_Debug::GivePowerHandler>(self->_container->TryResolve<IEcsContext>(),
-                                                                     self->_model->BuidlingID());
-    debugger->AddToConsole();
-    self->Debuggers.push_back(debugger);
+    self->ShowDebugger(std::make_shared<Planes_Debug::GivePowerHandler>(self->_container->TryResolve<IEcsContext>(),
+                                                                         self->_model->BuidlingID()));
 }
 
 eng::async::Task<> MergeTablePanelController::RunHide(std::shared_ptr<MergeTablePanelController> self) {
@@ -95,13 +85,7 @@ eng::async::Task<> MergeTablePanelController::RunHide(std::shared_ptr<MergeTable
     if (!view) co_return;
     view->gameObject().SetActive(false);
     view->Unlink();
-    self->RemoveDebuggers();
-}
-
-void MergeTablePanelController::RemoveDebuggers() {
-    for (const auto& debugger : Debuggers)
-        if (auto* holder = dynamic_cast<Planes_Debug::GivePowerHandler*>(debugger.get())) holder->RemoveFromConsole();
-    Debuggers.clear();
+    self->HideDebuggers();
 }
 
 // ---- linker -----------------------------------------------------------------------------------

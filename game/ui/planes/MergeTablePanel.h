@@ -36,7 +36,6 @@ struct MergePanelConfigs {
 
 class MergeTablePanelView final : public BasePanelView<BuildingViewModel> {
 public:
-    static constexpr const char* CloseEvent = "open-building";
 
     using InjectMethod = eng::di::DepsWithContainer<IEcsContext>;
     void Construct(std::shared_ptr<IEcsContext> ecsContext, eng::di::Container& container);
@@ -86,7 +85,6 @@ public:
 private:
     static eng::async::Task<> RunShow(std::shared_ptr<MergeTablePanelController> self);
     static eng::async::Task<> RunHide(std::shared_ptr<MergeTablePanelController> self);
-    void RemoveDebuggers();
 
     eng::di::Container* _container;
     std::unique_ptr<AsyncPrefabLoadHandler<MergeTablePanelView>> _handler;

@@ -1,7 +1,9 @@
 #include "game/ui/planes/PanelBases.h"
 
 #include "engine/ui/Canvas.h"
+#include "game/foundation/events/UiInputBus.h"
 #include "game/gui/cameras/ICameraProvider.h"
+#include "game/gui/ui/Button.h"
 
 namespace game {
 
@@ -10,6 +12,21 @@ void PlanesRootProvider::Construct(std::shared_ptr<IUiCameraProvider> uiCameraPr
     if (!own || !uiCameraProvider || !uiCameraProvider->Camera()) return;
     own->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
     own->SetWorldCamera(uiCameraProvider->Camera());
+}
+
+namespace {
+constexpr const char* CloseEvent = "open-building";
+}
+
+void BindCloseButtons(const std::vector<eng::ObjectRef<Button>>& buttons, const std::string& buildingId,
+                      eng::rx::CompositeDisposable& group) {
+    for (const auto& close : buttons)
+        if (Button* button = close.Get())
+            button->OnClick()
+                .Subscribe([buildingId](Button*) {
+                    if (UiInputBus::IsInitialized()) UiInputBus::Send<std::string>(CloseEvent, buildingId);
+                })
+                .AddTo(group);
 }
 
 void PanelsLinker::Link() {

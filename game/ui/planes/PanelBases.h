@@ -21,6 +21,7 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/async/Task.h"
 #include "engine/di/Deps.h"
+#include "engine/rx/CompositeDisposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
@@ -31,6 +32,8 @@
 #include "game/ui/planes/PanelModels.h"
 
 namespace game {
+
+class Button;
 
 class IPlanesRootProvider {
 public:
@@ -81,6 +84,11 @@ public:
 
     std::vector<eng::ObjectRef<UIWidget>> widgets; // template data
 };
+
+// Each present button, clicked, sends "open-building" with the building's key: the open building's
+// context is left (its open handler toggles).
+void BindCloseButtons(const std::vector<eng::ObjectRef<Button>>& buttons, const std::string& buildingId,
+                      eng::rx::CompositeDisposable& group);
 
 enum class LoadOperationStatus { None = 0, Succeeded = 1, Failed = 2, Processing = 3 };
 
@@ -163,6 +171,8 @@ private:
 class IPanelDebugger {
 public:
     virtual ~IPanelDebugger() = default;
+    virtual void AddToConsole() = 0;
+    virtual void RemoveFromConsole() = 0;
 };
 
 template <typename TView, typename TConfig> class BasePanelController : public IPanelController {
@@ -186,6 +196,18 @@ public:
     std::vector<std::shared_ptr<IPanelDebugger>> Debuggers;
 
 protected:
+    // The shown panel's only holder (the one before is taken out of the console).
+    void ShowDebugger(std::shared_ptr<IPanelDebugger> debugger) {
+        HideDebuggers();
+        debugger->AddToConsole();
+        Debuggers.push_back(std::move(debugger));
+    }
+    void HideDebuggers() {
+        for (const auto& debugger : Debuggers)
+            debugger->RemoveFromConsole();
+        Debuggers.clear();
+    }
+
     std::shared_ptr<IPlanesRootProvider> _planesRootProvider;
 };
 

@@ -27,8 +27,8 @@ public:
 
     void GiveFreePower();
     // Puts the holder's actions in the debug console until RemoveFromConsole.
-    virtual void AddToConsole();
-    void RemoveFromConsole();
+    void AddToConsole() override;
+    void RemoveFromConsole() override;
 
 protected:
     std::shared_ptr<IEcsContext> _ecs;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/debug/DebugConsole.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputReplay.h"
@@ -18,6 +19,7 @@
 #include "game/location/interface/InterfaceStates.h"
 #include "game/ui/planes/MergeTablePanel.h"
 #include "tests/game/scenes/GameFixture.h"
+#include "tests/game/scenes/PanelTestUtil.h"
 #include "tests/support/UiTestUtil.h"
 
 using namespace game;
@@ -42,19 +44,8 @@ protected:
         eng::GameObject* panel = eng::InputReplay::FindByPath("Planes/MergeTablePanel");
         return panel && panel->ActiveInHierarchy() ? panel->GetComponent<MergeTablePanelView>() : nullptr;
     }
-    static void TapOn(const std::string& path) {
-        eng::GameObject* object = eng::InputReplay::FindByPath(path);
-        ASSERT_NE(object, nullptr) << path;
-        const std::optional<eng::Vector2> at = eng::InputReplay::ScreenPointOf(*object);
-        ASSERT_TRUE(at.has_value()) << path;
-        eng::EventSystem* events = eng::EventSystem::Current();
-        events->PointerDown(0, *at);
-        events->PointerUp(0, *at);
-    }
-    [[nodiscard]] std::string OpenBuilding() const {
-        const auto* top = dynamic_cast<const BuildingInterfaceContext*>(interface->LastState());
-        return top ? top->ContextKey : "";
-    }
+    static void TapOn(const std::string& path) { test::TapOnObject(path); }
+    [[nodiscard]] std::string OpenBuilding() const { return test::OpenBuilding(*interface); }
 
     eng::test::ScopedScreen screen{1080, 1920};
     test::GameFixture f;
@@ -74,6 +65,12 @@ TEST_F(MergeTablePanelTest, TheTableShowsItsBuildingMovesOnByTheArrowAndClosesBy
     EXPECT_EQ(eng::InputReplay::FindByPath("Planes/MergeTablePanel/Top/Level")->GetComponent<eng::Text>()->GetText(),
               "Lv.0");
 
+    // The shown building's debug action: one more power point.
+    BuildingEntity* saw = GetEntityWithKey(location->Resolve<IEcsContext>()->Contexts().building, Sawmill);
+    const int power = saw->Has<FreePowerCountComponent>() ? saw->Get<FreePowerCountComponent>().Value : 0;
+    ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Building", "GiveFreePower"));
+    EXPECT_EQ(saw->Get<FreePowerCountComponent>().Value, power + 1);
+
     TapOn("Planes/MergeTablePanel/Next/Arrow");
     f.Frames(10);
     EXPECT_EQ(OpenBuilding(), Kitchen);
@@ -87,6 +84,7 @@ TEST_F(MergeTablePanelTest, TheTableShowsItsBuildingMovesOnByTheArrowAndClosesBy
     f.Frames(5);
     EXPECT_EQ(OpenBuilding(), "");
     EXPECT_EQ(ShownPanel(), nullptr);
+    EXPECT_FALSE(eng::debug::DebugConsole::Invoke("Building", "GiveFreePower"));
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/rx/CompositeDisposable.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/board/generators/IGenerator.h"
@@ -310,6 +312,52 @@ TEST_F(PanelWidgetsTest, TheSelectedElementButtonsFollowTheBoardsSelection) {
     info.Dispose();
     board.selected.SetValue(2);
     EXPECT_FALSE(infoButton.Interactable());
+}
+
+} // namespace
+
+namespace {
+
+// A panel view's template for the loader tests.
+class LoadedView final : public eng::Component {};
+
+TEST(AsyncPrefabLoadHandlerTest, WaitersShareOneViewAFailedLoadGivesNoneAndADisposedLoadLeavesNothing) {
+    eng::test::SceneFixture f;
+    auto assets = std::make_shared<eng::assets::AssetDatabase>(eng::assets::AssetDatabase::DefaultContentRoot());
+    assets->SetLatencyFrames(3);
+    eng::TemplateRegistry::Register("tests/LoadedView", [](eng::GameObject& root) { root.AddComponent<LoadedView>(); });
+    eng::GameObject& parent = f.Root("Planes");
+    int injected = 0;
+    AsyncPrefabLoadHandler<LoadedView> loader(assets, "tests/LoadedView", [&parent] { return &parent; },
+                                              [&injected](LoadedView&) { ++injected; });
+    EXPECT_EQ(loader.Status(), LoadOperationStatus::Processing);
+    auto first = loader.GetInstance({});
+    auto second = loader.GetInstance({});
+    EXPECT_FALSE(first.IsCompleted());
+    f.Frames(6);
+    ASSERT_TRUE(first.IsCompleted() && second.IsCompleted());
+    ASSERT_NE(first.Result(), nullptr);
+    EXPECT_EQ(first.Result(), second.Result());
+    EXPECT_EQ(&first.Result()->gameObject().transform().Parent()->gameObject(), &parent);
+    EXPECT_EQ(injected, 1);
+    EXPECT_EQ(loader.Status(), LoadOperationStatus::Succeeded);
+
+    AsyncPrefabLoadHandler<LoadedView> missing(assets, "tests/Nowhere", {}, {});
+    f.Frames(6);
+    EXPECT_EQ(missing.Status(), LoadOperationStatus::Failed);
+    auto none = missing.GetInstance({});
+    ASSERT_TRUE(none.IsCompleted());
+    EXPECT_EQ(none.Result(), nullptr);
+
+    {
+        AsyncPrefabLoadHandler<LoadedView> dropped(assets, "tests/LoadedView", [&parent] { return &parent; }, {});
+        dropped.Dispose();
+        f.Frames(6);
+        EXPECT_EQ(dropped.Status(), LoadOperationStatus::None);
+    }
+    f.Frames(1);
+    EXPECT_EQ(parent.ChildCount(), 1u); // only the first loader's view is left
+    eng::TemplateRegistry::Unregister("tests/LoadedView");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "game/ui/planes/MergeTablePanelTemplate.h"
+#include "game/ui/planes/PanelTemplates.h"
 
 #include "engine/render/Animator.h"
 #include "engine/ui/Image.h"
@@ -12,12 +12,13 @@
 #include "game/board/wiring/BoardInputAdapter.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
+#include "game/ui/planes/FurnacePanel.h"
 #include "game/ui/planes/GenerateButtonHandler.h"
 #include "game/ui/planes/LevelWidgets.h"
 #include "game/ui/planes/MergeTablePanel.h"
 #include "game/ui/planes/PanelWidgets.h"
 
-namespace game::MergeTablePanelTemplate {
+namespace game {
 namespace {
 
 eng::Slider& SliderOn(LayoutLinks& links, const char* path, const char* field) {
@@ -40,6 +41,54 @@ BuildingCarouselWidget& Arrow(LayoutLinks& links, const char* path, int directio
     widget._arrowButton = &links.Get<Button>(path, "_arrowButton");
     widget._direction = direction;
     return widget;
+}
+
+// The widgets both panels carry: the building's title, level, upgrade button and power bars, and
+// the carousel arrows.
+std::vector<eng::ObjectRef<UIWidget>> BuildingWidgets(LayoutLinks& links) {
+    auto& title = links.Find("Top/Title", "title").AddComponent<BuildingTitleUIWidget>();
+    title.titleLabel = &links.Get<eng::Text>("Top/Title", "titleLabel");
+    auto& level = links.Find("Top/Level", "level").AddComponent<BuildingLevelUIWidget>();
+    level.label = &links.Get<eng::Text>("Top/Level", "label");
+    auto& byLevel = links.Find("Top", "levels").AddComponent<VisibilityByLevelUIWidget>();
+    byLevel.visibleOnMaxLevel = {&links.Find("Top/Max", "visibleOnMaxLevel")};
+    byLevel.visibleOnNotMaxLevel = {&links.Find("Top/UpgradeRoot", "visibleOnNotMaxLevel"),
+                                    &links.Find("Top/Power", "visibleOnNotMaxLevel")};
+    auto& upgrade = links.Find("Top/UpgradeRoot/Upgrade", "upgrade").AddComponent<UpgradeBuildButtonUIWidget>();
+    upgrade.button = &links.Get<Button>("Top/UpgradeRoot/Upgrade", "button");
+    auto& power = links.Find("Top/Power", "power").AddComponent<UpgradeProcessByPowerUIWidget>();
+    power.progressSlider = &SliderOn(links, "Top/Power/Progress", "progressSlider");
+    power.prefSlider = &SliderOn(links, "Top/Power/Pref", "prefSlider");
+    return {&title, &level, &byLevel, &upgrade, &power, &Arrow(links, "Previous/Arrow", -1),
+            &Arrow(links, "Next/Arrow", 1)};
+}
+
+ModeSelectorElement& ModeButton(LayoutLinks& links, const std::string& path, FurnaceMode mode,
+                                std::vector<FurnaceMode> lit) {
+    eng::GameObject& object = links.Find(path, "selectorElements");
+    auto& toggle = object.AddComponent<ModeToggleView>();
+    toggle.selectedRoot = &links.Find(path + "/Selected", "selectedRoot");
+    toggle.unSelectedRoot = &links.Find(path + "/Unselected", "unSelectedRoot");
+    auto& element = object.AddComponent<ModeSelectorElement>();
+    element.modeToggleView = &toggle;
+    element.currentMode = mode;
+    element.allModes = std::move(lit);
+    return element;
+}
+
+void BuildFurnace(eng::GameObject& root, LayoutLinks& links) {
+    auto& view = root.AddComponent<FurnacePanelView>();
+    view.widgets = BuildingWidgets(links);
+    view.closeContextButton = &links.Get<Button>("Close", "closeContextButton");
+    view.anotherCloseContextButton = &links.Get<Button>("Back", "anotherCloseContextButton");
+    view.ordersRoot = &links.Find("Orders", "ordersRoot");
+    view.income = &links.Get<eng::Text>("Panel/Income/Value", "income");
+    view.outCome = &links.Get<eng::Text>("Panel/Outcome/Value", "outCome");
+    // A button lights at its own mode and at the modes above it.
+    view.selectorElements = {
+        &ModeButton(links, "Panel/Modes/Off", FurnaceMode::None, {FurnaceMode::None}),
+        &ModeButton(links, "Panel/Modes/Low", FurnaceMode::Mode1, {FurnaceMode::Mode1, FurnaceMode::Mode2}),
+        &ModeButton(links, "Panel/Modes/High", FurnaceMode::Mode2, {FurnaceMode::Mode2})};
 }
 
 void Build(eng::GameObject& root, LayoutLinks& links) {
@@ -79,29 +128,19 @@ void Build(eng::GameObject& root, LayoutLinks& links) {
     button._cooldownButtonHandler = &cooldown;
     view.buttonHandler = &button;
 
-    // The building's widgets.
-    auto& title = links.Find("Top/Title", "title").AddComponent<BuildingTitleUIWidget>();
-    title.titleLabel = &links.Get<eng::Text>("Top/Title", "titleLabel");
-    auto& level = links.Find("Top/Level", "level").AddComponent<BuildingLevelUIWidget>();
-    level.label = &links.Get<eng::Text>("Top/Level", "label");
-    auto& byLevel = links.Find("Top", "levels").AddComponent<VisibilityByLevelUIWidget>();
-    byLevel.visibleOnMaxLevel = {&links.Find("Top/Max", "visibleOnMaxLevel")};
-    byLevel.visibleOnNotMaxLevel = {&links.Find("Top/UpgradeRoot", "visibleOnNotMaxLevel"),
-                                    &links.Find("Top/Power", "visibleOnNotMaxLevel")};
-    auto& upgrade = links.Find("Top/UpgradeRoot/Upgrade", "upgrade").AddComponent<UpgradeBuildButtonUIWidget>();
-    upgrade.button = &links.Get<Button>("Top/UpgradeRoot/Upgrade", "button");
-    auto& power = links.Find("Top/Power", "power").AddComponent<UpgradeProcessByPowerUIWidget>();
-    power.progressSlider = &SliderOn(links, "Top/Power/Progress", "progressSlider");
-    power.prefSlider = &SliderOn(links, "Top/Power/Pref", "prefSlider");
-    BuildingCarouselWidget& previous = Arrow(links, "Previous/Arrow", -1);
-    BuildingCarouselWidget& next = Arrow(links, "Next/Arrow", 1);
+    std::vector<eng::ObjectRef<UIWidget>> widgets = BuildingWidgets(links);
     auto& info = SelectedCellWidget<GetInformationAboutSelectedMergeElementUIWidget>(links, "Info", board);
     auto& remove = SelectedCellWidget<RemoveSelectedMergeElementUIWidget>(links, "Remove", board);
-    view.widgets = {&title, &level, &byLevel, &upgrade, &power, &previous, &next, &info, &remove};
+    widgets.emplace_back(&info);
+    widgets.emplace_back(&remove);
+    view.widgets = std::move(widgets);
 }
 
 } // namespace
 
-void Register(const eng::assets::AssetDatabase& assets) { LayoutTemplates::Register(assets, Address, Build); }
+void PanelTemplates::Register(const eng::assets::AssetDatabase& assets) {
+    LayoutTemplates::Register(assets, MergeTablePanelTemplate::Address, Build);
+    LayoutTemplates::Register(assets, FurnacePanelTemplate::Address, BuildFurnace);
+}
 
-} // namespace game::MergeTablePanelTemplate
+} // namespace game
