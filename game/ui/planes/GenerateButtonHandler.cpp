@@ -37,8 +37,8 @@ float CooldownButtonHandler::Fill(float left, float period) {
     return 1 - left / period;
 }
 
-std::string CooldownButtonHandler::Text(float left) {
-    const double whole = std::floor(std::max(0.0f, left));
+std::string CooldownButtonHandler::Text(float left, float period) {
+    const double whole = period > 0 ? std::floor(std::max(0.0f, left)) : 0;
     return TimeSpanExtensions::ToColonSmartFormat(eng::TimeSpan::FromSeconds(whole), "0s");
 }
 
@@ -50,7 +50,7 @@ void CooldownButtonHandler::Cooldown(std::shared_ptr<TimerDTO> timer) {
     _timer->CurrentRestoreRate()
         .Subscribe([this, period](float left) {
             if (eng::Image* fill = _fillImage.Get()) fill->SetFillAmount(Fill(left, period));
-            if (eng::Text* text = _timerText.Get()) text->SetText(Text(left));
+            if (eng::Text* text = _timerText.Get()) text->SetText(Text(left, period));
         })
         .AddTo(_subscriptions);
 }

@@ -42,7 +42,7 @@ public:
     void Cooldown(std::shared_ptr<TimerDTO> timer);
     // The countdown's fill and text for a time left and a restore period, in seconds.
     [[nodiscard]] static float Fill(float left, float period);
-    [[nodiscard]] static std::string Text(float left);
+    [[nodiscard]] static std::string Text(float left, float period);
 
     eng::ObjectRef<eng::Image> _fillImage; // template data
     eng::ObjectRef<eng::Text> _timerText;  // template data

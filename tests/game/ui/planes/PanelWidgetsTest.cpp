@@ -255,15 +255,16 @@ TEST_F(PanelWidgetsTest, TheGenerateButtonProducesOrSaysWhyNot) {
     listening.Dispose();
 }
 
+// A generator that restores at once (a period of 0) shows a full countdown at "0s".
 TEST(CooldownButtonHandlerTest, TheCountdownFillsAndCountsWholeSeconds) {
     struct Case {
         float left, period, fill;
         std::string text;
     };
     for (const Case& c : {Case{75.4f, 100, 0.246f, "1m"}, Case{45.9f, 60, 0.235f, "45s"}, Case{0.5f, 60, 0.9917f, "0s"},
-                          Case{0, 60, 1, "0s"}, Case{3, 0, 1, "3s"}, Case{0, 0, 1, "0s"}}) {
+                          Case{0, 60, 1, "0s"}, Case{3, 0, 1, "0s"}, Case{0, 0, 1, "0s"}}) {
         EXPECT_NEAR(CooldownButtonHandler::Fill(c.left, c.period), c.fill, 1e-3f) << c.left << "/" << c.period;
-        EXPECT_EQ(CooldownButtonHandler::Text(c.left), c.text) << c.left;
+        EXPECT_EQ(CooldownButtonHandler::Text(c.left, c.period), c.text) << c.left;
     }
 }
 
