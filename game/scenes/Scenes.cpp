@@ -50,6 +50,7 @@
 #include "game/scenes/LocationBoardsDebugger.h"
 #include "game/scenes/LocationBuildings.h"
 #include "game/scenes/LocationCameras.h"
+#include "game/scenes/LocationIndicators.h"
 #include "game/scenes/LocationPicture.h"
 #include "game/scenes/LocationTools.h"
 #include "game/scenes/PopupsDebugger.h"
@@ -58,6 +59,7 @@
 #include "game/scenes/installers/ECSInstaller.h"
 #include "game/scenes/installers/LocationConfigInstaller.h"
 #include "game/scenes/installers/LocationInstaller.h"
+#include "game/ui/indicators/world/WorldIndicatorTemplates.h"
 #include "game/services/analytics/application/InitialAnalyticsMonoInstaller.h"
 #include "game/ui/planes/MergeTablePanel.h"
 #include "game/ui/planes/FurnacePanel.h"
@@ -293,6 +295,7 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     linker->panelsLinker = &BuildPlanes(scene, config.locationConfig.get(), planesRoot);
     location.planesRootProvider = planesRoot;
     BuildPopupOpeners(scene);
+    LocationIndicators::Build(scene);
     // Sound, the flying camera and the feature switcher sit in the location scene: the mixers and
     // the camera they act on are the location's. The sound switches they follow live on the
     // project context (SoundConfigInstaller), so they outlast every location.
@@ -315,6 +318,7 @@ void RegisterScenes(Game& game) {
     PrivacyPopupTemplate::Register(*game.Environment().assets);
     PanelTemplates::Register(*game.Environment().assets);
     PopupTemplates::Register(*game.Environment().assets);
+    WorldIndicatorTemplates::Register(*game.Environment().assets);
     if (const auto icons =
             ConfigLoader::Load<RewardIconsProvider>(*game.Environment().assets, StartupContent::RewardIconsAddress))
         PopupTemplates::RegisterIcons(*icons);
