@@ -68,7 +68,9 @@
 #include "game/ui/popups/privacy/PrivacyPopupController.h"
 #include "game/ui/popups/PopupTemplates.h"
 #include "game/ui/popups/build/OpenBuildingPopupHandlers.h"
+#include "game/ui/popups/debug/TimeScaleDebugger.h"
 #include "game/ui/popups/expedition/ExpeditionPopupController.h"
+#include "game/ui/popups/resetgenerator/ResetGeneratorPopupController.h"
 #include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
 
 namespace game {
@@ -223,7 +225,9 @@ void BuildPopupOpeners(eng::Scene& scene) {
     openers.AddComponent<OpenBuildPopupHandler>();
     openers.AddComponent<OpenUpgradePopupHandler>();
     openers.AddComponent<ExpeditionPopupHandler>();
+    openers.AddComponent<ResetGeneratorPopupHandler>();
     openers.AddComponent<PopupsDebugger>();
+    scene.CreateRoot("TimeScaleDebugger").AddComponent<TimeScaleDebugger>();
 }
 
 } // namespace

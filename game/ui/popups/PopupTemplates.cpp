@@ -20,6 +20,7 @@
 #include "game/ui/popups/expedition/ExpeditionPopupController.h"
 #include "game/ui/popups/newstar/NewStarNotifierPopupController.h"
 #include "game/ui/popups/offline/IdleRewardsPopupController.h"
+#include "game/ui/popups/resetgenerator/ResetGeneratorPopupController.h"
 #include "game/ui/popups/rewardfly/CountElementConfigurator.h"
 #include "game/ui/popups/rewardfly/FlyRewardElementUI.h"
 #include "game/ui/popups/rewardfly/RewardFlyPopupController.h"
@@ -233,9 +234,25 @@ void RegisterRewardPopups(const eng::assets::AssetDatabase& assets) {
     });
 }
 
+void RegisterBoardPopups(const eng::assets::AssetDatabase& assets) {
+    LayoutTemplates::Register(assets, ResetGeneratorPopup, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& popup = root.AddComponent<ResetGeneratorPopupController>();
+        popup.popupType = PopupType::ResetGenerator;
+        KeepOverlay(popup);
+        popup.visualController = &links.Get<VisualController>("", "visualController");
+        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
+        popup.buyEnergyButton = &links.Get<Button>("Body/Buy", "buyEnergyButton");
+        popup.itemsCountText = &links.Get<eng::Text>("Body/Items", "itemsCountText");
+        popup.generatorRoot = &links.Find("Body/GeneratorRoot", "generatorRoot");
+        popup.FindCanvases();
+        popup.FindParticles();
+    });
+}
+
 } // namespace
 
 void Register(const eng::assets::AssetDatabase& assets) {
+    RegisterBoardPopups(assets);
     RegisterRows(assets);
     RegisterBuildingPopups(assets);
     RegisterRewardPopups(assets);
