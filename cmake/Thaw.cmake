@@ -37,17 +37,36 @@ function(thaw_module target)
     endif()
 endfunction()
 
-# thaw_tests(<name> DEPS <targets...>)
-# One test program from every .cpp below the calling directory, its tests labelled <name>.
+# Seconds one test may run before CTest stops it and reports it failed, by kind of test. Sanitizer
+# builds on a loaded machine run several times slower than a plain build, hence the wide margins.
+set(THAW_TEST_TIMEOUT_UNIT 120 CACHE STRING "Time limit in seconds of each unit test")
+set(THAW_TEST_TIMEOUT_INTEGRATION 300 CACHE STRING "Time limit in seconds of each integration test")
+
+# thaw_tests(<name> [INTEGRATION] DEPS <targets...>)
+# One test program from every .cpp below the calling directory, its tests labelled <name> and their
+# kind. The kind is decided per test program, by module: INTEGRATION for the programs that boot the
+# real scenes on the real content or run the game binary (tests/app, tests/game/scenes); every
+# other program tests its module's units on fixtures and is labelled unit. `ctest -L unit` or
+# `ctest -L integration` runs one kind.
 function(thaw_tests name)
-    cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(T "INTEGRATION" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT srcs)
         return()
     endif()
+    if(T_INTEGRATION)
+        set(kind integration)
+        set(timeout ${THAW_TEST_TIMEOUT_INTEGRATION})
+    else()
+        set(kind unit)
+        set(timeout ${THAW_TEST_TIMEOUT_UNIT})
+    endif()
     add_executable(test_${name} ${srcs})
     target_link_libraries(test_${name} PRIVATE ${T_DEPS} thaw_test_support GTest::gmock GTest::gtest_main
                           thaw_warnings)
-    gtest_discover_tests(test_${name} PROPERTIES LABELS ${name} DISCOVERY_MODE PRE_TEST
-                         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    gtest_discover_tests(test_${name} PROPERTIES LABELS ${name} TIMEOUT ${timeout}
+                         DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    # The discovery passes only one value per property, so the kind goes on the directory, whose
+    # labels CTest gives to every test in it.
+    set_property(DIRECTORY APPEND PROPERTY LABELS ${kind})
 endfunction()
