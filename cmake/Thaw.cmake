@@ -64,9 +64,14 @@ function(thaw_tests name)
     add_executable(test_${name} ${srcs})
     target_link_libraries(test_${name} PRIVATE ${T_DEPS} thaw_test_support GTest::gmock GTest::gtest_main
                           thaw_warnings)
-    gtest_discover_tests(test_${name} PROPERTIES LABELS ${name} TIMEOUT ${timeout}
-                         DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    # The discovery passes only one value per property, so the kind goes on the directory, whose
-    # labels CTest gives to every test in it.
-    set_property(DIRECTORY APPEND PROPERTY LABELS ${kind})
+    gtest_discover_tests(test_${name} PROPERTIES TIMEOUT ${timeout} DISCOVERY_MODE PRE_TEST
+                         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    # The discovery hands on one value per property only, so the labels are set by a script of our
+    # own that CTest reads after the discovered tests (gtest_discover_tests names them in
+    # test_<name>_TESTS).
+    set(labels ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_labels.cmake)
+    file(WRITE ${labels} "foreach(test IN LISTS test_${name}_TESTS)\n"
+                         "    set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${name};${kind}\")\n"
+                         "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels})
 endfunction()
