@@ -1,5 +1,5 @@
 # Thawline: `make run` opens the game, `make test` builds and runs every test.
-.PHONY: run test bench fuzz clean deps
+.PHONY: run test bench fuzz lint clean deps
 
 JOBS ?= $(shell nproc)
 # Seconds of each fuzz program's run in `make fuzz`.
@@ -38,6 +38,12 @@ fuzz: deps
 	    [ -x "$$program" ] || continue; \
 	    scripts/fuzz-run "$$program" "tests/fuzz/corpus/$${program##*/fuzz_}" $(FUZZ_SECONDS) || exit 1; \
 	done
+
+# clang-tidy (.clang-tidy: naming and a few bug-prone checks) over the C++ files changed since the
+# branch left main, or over FILES="engine/core/App.cpp game/board/Board.h ...".
+lint: deps
+	@cmake --preset debug >/dev/null
+	@JOBS=$(JOBS) scripts/lint $(FILES)
 
 clean:
 	rm -rf build
