@@ -2,6 +2,9 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "game/colonists/ai/AISimpleColonistController.h"
+#include "game/colonists/creation/ColonistsCreation.h"
 #include "game/colonists/navigation/AgentFactory.h"
 #include "game/colonists/requests/RequestServices.h"
 #include "game/foundation/random/RandomService.h"
@@ -15,6 +18,24 @@ void ColonistsInstaller::InstallBindings(eng::di::Container& container) {
                                : std::make_shared<eng::SystemClock>();
     container.Bind<RandomService>().As<IRandomService>().AsSingle();
     container.Bind<AgentFactory>().As<IAgentFactory>().AsSingle().WithArguments(&container, agentsRoot);
+    // Without settings no colonist can be made; the location runs without them.
+    if (configsProvider && !configsProvider->Configs().empty()) {
+        container.BindInstance(configsProvider);
+        container.Bind<ColonistsFactory>().As<IColonistsFactory>().AsSingle();
+        container.Bind<ColonistsViewCreateService>().As<IColonistsViewCreateService>().AsSingle();
+        auto controllers = std::make_shared<SimpleAIControllerFactory>();
+        container.BindInstance(std::static_pointer_cast<IAIControllerFactory>(controllers)).WithId(ControllerFactoryId);
+        container.Bind<ColonistsProvider>()
+            .As<IColonistsProvider, eng::rx::IDisposable>()
+            .AsSingle()
+            .WithArguments(std::static_pointer_cast<IAIControllerFactory>(controllers));
+    } else {
+        eng::Log::Error("The location has no colonist settings: no colonist can be made");
+    }
+    container.Bind<RequestNewColonistAfterBedsAdd>()
+        .As<IRequestNewColonistAfterBedsAdd, eng::rx::IDisposable>()
+        .AsSingle()
+        .NonLazy();
     container.Bind<FindBedToColonistService>().As<IFindBedToColonistService>().AsSingle().WithArguments(clock);
     container.Bind<FindManufactureToColonistService>()
         .As<IFindManufactureToColonistService, eng::rx::IDisposable>()

@@ -17,6 +17,7 @@
 #include "game/board/wiring/BoardInstaller.h"
 #include "game/board/wiring/BoardTemplates.h"
 #include "game/colonists/ColonistsInstaller.h"
+#include "game/colonists/creation/ColonistsCreation.h"
 #include "game/colonists/navigation/AgentFactory.h"
 #include "game/ecs/save/LocationProgressInspectorHandler.h"
 #include "game/foundation/bootstrap/LocationSceneSettings.h"
@@ -275,6 +276,8 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     context.AddInstaller(root.AddComponent<TaskInstaller>());
     auto& colonists = root.AddComponent<ColonistsInstaller>();
     colonists.agentsRoot = &BuildNavigation(assets, scene, locationId);
+    colonists.configsProvider = ConfigLoader::Load<ColonistConfigsProvider>(
+        assets, std::string(locationId) + ColonistConfigsProvider::AddressSuffix);
     context.AddInstaller(colonists);
     context.AddInstaller(root.AddComponent<QuestsInstaller>());
     // The stars of the location from its collected quests; the location has no next location yet.
@@ -321,6 +324,7 @@ void RegisterScenes(Game& game) {
     BoardTemplates::Register(*game.Environment().assets);
     PrivacyPopupTemplate::Register(*game.Environment().assets);
     PanelTemplates::Register(*game.Environment().assets);
+    ColonistViewTemplate::Register();
     PopupTemplates::Register(*game.Environment().assets);
     WorldIndicatorTemplates::Register(*game.Environment().assets);
     if (const auto icons =

@@ -13,12 +13,16 @@
 #include "game/colonists/states/WorkStates.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
 #include "game/foundation/random/RandomService.h"
+#include "tests/support/BehaviourFakes.h"
 #include "tests/support/BehaviourHarness.h"
 #include "tests/support/LogCapture.h"
 
 using namespace game;
 
 namespace {
+
+using test::SceneBed;
+using test::TestSchedule;
 
 std::optional<bool> Outcome(const eng::async::Task<bool>& result) {
     if (!result.IsCompleted()) return std::nullopt;
@@ -29,19 +33,6 @@ float Flat(eng::Vector3 a, eng::Vector3 b) { return std::hypot(a.x - b.x, a.z - 
 
 const eng::Quaternion Turned{0, 0.7071068f, 0, 0.7071068f};
 
-// A bed of the scene: where the colonist stands beside it and where it lies.
-class SceneBed final : public IBedView {
-public:
-    SceneBed(eng::GameObject& stand, eng::GameObject& sleep) : _stand(&stand.transform()), _sleep(&sleep.transform()) {}
-    [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override { return _none; }
-    [[nodiscard]] eng::Transform* StandTransform() const override { return _stand; }
-    [[nodiscard]] eng::Transform* SleepTransform() const override { return _sleep; }
-
-private:
-    eng::Transform* _stand;
-    eng::Transform* _sleep;
-    std::vector<IElementVisibilityHandler*> _none;
-};
 
 // A schedule handler that hands out the work state of one kind of workshop.
 template <class Handler> class TestScheduleHandler final : public ILocationManufactureScheduleHandler {

@@ -8,20 +8,16 @@
 #include "engine/scene/GameObject.h"
 #include "game/colonists/behaviours/LayeredBehaviours.h"
 #include "game/location/schedule/IMainScheduleService.h"
+#include "tests/support/BehaviourFakes.h"
 #include "tests/support/BehaviourHarness.h"
 
 using namespace game;
 
 namespace {
 
-class TestSchedule final : public IMainScheduleService {
-public:
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<MainSchedulePhaseTypes>& CurrentPhaseType() const override {
-        return phase;
-    }
-    [[nodiscard]] int GetNextPhaseTime() override { return 0; }
-    eng::rx::ReactiveProperty<MainSchedulePhaseTypes> phase{MainSchedulePhaseTypes::None};
-};
+using test::SceneBed;
+using test::TestSchedule;
+
 
 struct Behaviours {
     explicit Behaviours(test::BehaviourHarness& h) {
