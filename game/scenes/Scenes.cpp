@@ -71,6 +71,7 @@
 #include "game/ui/popups/build/OpenBuildingPopupHandlers.h"
 #include "game/ui/popups/debug/TimeScaleDebugger.h"
 #include "game/ui/popups/expedition/ExpeditionPopupController.h"
+#include "game/ui/popups/noenergy/NoEnergyPopupController.h"
 #include "game/ui/popups/resetgenerator/ResetGeneratorPopupController.h"
 #include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
 
@@ -227,6 +228,7 @@ void BuildPopupOpeners(eng::Scene& scene) {
     openers.AddComponent<OpenUpgradePopupHandler>();
     openers.AddComponent<ExpeditionPopupHandler>();
     openers.AddComponent<ResetGeneratorPopupHandler>();
+    openers.AddComponent<NoEnergyPopupOpenHandler>();
     openers.AddComponent<PopupsDebugger>();
     scene.CreateRoot("TimeScaleDebugger").AddComponent<TimeScaleDebugger>();
 }
@@ -317,8 +319,8 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
 }
 
 void RegisterScenes(Game& game) {
-    // Popups draw above every other interface of the location.
-    eng::SortingLayer::Define({"Default", PopupsSortingLayer});
+    // Popups draw above every other interface of the location, and what tutorials drive above them.
+    eng::SortingLayer::Define({"Default", PopupsSortingLayer, NoEnergyPopupController::SortingLayer});
     UiStyleVisualizer::UseResources(game.Environment().assets);
     MainUiExtensions::Switch().SetTarget(std::make_shared<MainUiCanvasGroupTarget>());
     BoardTemplates::Register(*game.Environment().assets);

@@ -19,6 +19,7 @@
 #include "game/ui/popups/common/SliderFillView.h"
 #include "game/ui/popups/expedition/ExpeditionPopupController.h"
 #include "game/ui/popups/newstar/NewStarNotifierPopupController.h"
+#include "game/ui/popups/noenergy/NoEnergyPopupController.h"
 #include "game/ui/popups/offline/IdleRewardsPopupController.h"
 #include "game/ui/popups/resetgenerator/ResetGeneratorPopupController.h"
 #include "game/ui/popups/rewardfly/CountElementConfigurator.h"
@@ -249,9 +250,27 @@ void RegisterBoardPopups(const eng::assets::AssetDatabase& assets) {
     });
 }
 
+void RegisterNoEnergyPopup(const eng::assets::AssetDatabase& assets) {
+    LayoutTemplates::Register(assets, NoEnergyPopup, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& popup = root.AddComponent<NoEnergyPopupController>();
+        popup.popupType = PopupType::NoEnergyPopup;
+        KeepOverlay(popup);
+        popup.visualController = &links.Get<VisualController>("", "visualController");
+        popup.freeRoot = &links.Find("Body/Free", "freeRoot");
+        popup.notFreeRoot = &links.Find("Body/NotFree", "notFreeRoot");
+        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
+        popup.backCloseButton = &links.Get<Button>("Body/Back", "backCloseButton");
+        popup.buyEnergyButton = &links.Get<Button>("Body/NotFree/Buy", "buyEnergyButton");
+        popup.freeEnergyButton = &links.Get<Button>("Body/Free/Take", "freeEnergyButton");
+        popup.FindCanvases();
+        popup.FindParticles();
+    });
+}
+
 } // namespace
 
 void Register(const eng::assets::AssetDatabase& assets) {
+    RegisterNoEnergyPopup(assets);
     RegisterBoardPopups(assets);
     RegisterRows(assets);
     RegisterBuildingPopups(assets);

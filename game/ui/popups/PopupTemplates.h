@@ -23,6 +23,7 @@ inline constexpr const char* BuildPopup = "ui/popups/BuildPopup";
 inline constexpr const char* OfflineRewardPopup = "ui/popups/OfflineRewardPopup";
 inline constexpr const char* ExpeditionPopup = "ui/popups/ExpeditionPopup";
 inline constexpr const char* ResetGeneratorPopup = "ui/popups/ResetGeneratorPopup";
+inline constexpr const char* NoEnergyPopup = "ui/popups/NoEnergyPopup";
 inline constexpr const char* UpgradePopup = "ui/popups/UpgradePopup";
 inline constexpr const char* DeltaColonistsRow = "ui/popups/rows/DeltaColonists";
 inline constexpr const char* DeltaWorkPlacesRow = "ui/popups/rows/DeltaWorkPlaces";

@@ -11,6 +11,8 @@
 #include "game/ecs/components/SharedComponents.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
 #include "game/foundation/events/EventBusesProvider.h"
+#include "game/foundation/ui/TemperatureConvertService.h"
+#include "game/location/buildings/DeltaBuildingLevelCalculator.h"
 #include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
 #include "tests/game/ui/popups/PopupTestWorld.h"
 #include "tests/support/LocationWorld.h"
