@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/colonists/creation/ColonistsCreation.h"
 #include "game/colonists/navigation/AgentFactory.h"
+#include "game/ecs/save/ColonistsSaveService.h"
 #include "game/ecs/save/LocationSaveHandler.h"
 #include "tests/support/LocationWorld.h"
 
@@ -110,6 +111,37 @@ TEST(ColonistCreation, AFreshKeyIsAGuidWithTheColonistSuffixAndOneEntryIsAlwaysU
     EXPECT_TRUE(a.ends_with("[colonist]"));
     EXPECT_NE(a, b);
     EXPECT_EQ(GetEntityWithId(t.world.c.colonists, first)->Get<ViewIdComponent>().Value, "colonists/First");
+}
+
+TEST(ColonistCreation, ARestartBringsBackTheSameColonists) {
+    std::string saved;
+    std::vector<std::string> keys;
+    {
+        Creation before;
+        for (int i = 0; i < 2; ++i) {
+            const int64_t id = before.provider->CreateColonist();
+            ColonistsEntity* colonist = GetEntityWithId(before.world.c.colonists, id);
+            keys.push_back(colonist->Get<KeyComponent>().Value);
+            colonist->Get<LinkedAgent>().Value->Replace<PositionComponent>(eng::Vector3{3.0f + i, 0, -2});
+            colonist->Replace<PositionComponent>(eng::Vector3{3.0f + i, 0, -2});
+            GetEntityWithLinkedColonistId(before.world.c.colonistsStats, id)->Replace<SatietyComponent>(0.25f * (i + 1));
+        }
+        saved = ColonistsSaveService(before.world.ecs, nullptr, before.provider).Serialize();
+    }
+    Creation after;
+    ColonistsSaveService(after.world.ecs, nullptr, after.provider).Apply(saved);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ColonistsEntity* colonist = GetEntityWithKey(after.world.c.colonists, keys[static_cast<size_t>(i)]);
+        ASSERT_NE(colonist, nullptr);
+        EXPECT_TRUE(colonist->Has<AiControllerComponent>()) << "made by the provider, so it lives";
+        const AgentEntity* agent = colonist->Get<LinkedAgent>().Value;
+        EXPECT_EQ(agent->Get<PositionComponent>().Value, (eng::Vector3{3.0f + i, 0, -2}));
+        const int64_t id = colonist->Get<IdComponent>().Value;
+        EXPECT_FLOAT_EQ(GetEntityWithLinkedColonistId(after.world.c.colonistsStats, id)->Get<SatietyComponent>().Value,
+                        0.25f * (i + 1));
+    }
+    EXPECT_EQ(after.world.c.colonists.GetGroup(ColonistsMatcher::Key()).Count(), 2);
 }
 
 TEST(ColonistArrival, OneRequestPerCheckWhileVisibleBedsOutnumberColonists) {
