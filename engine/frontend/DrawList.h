@@ -39,6 +39,7 @@ struct DrawCommand {
     int fontSize = 0; // Label
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool richText = false;
+    float sizeScale = 1; // Label: the window's scale, which rich-text <size=n> tags follow as fontSize does
     bool shrinkToFit = false; // Label: a smaller font when the text is wider than the rectangle
     Rect uv{0, 0, 1, 1};      // Image: part of the texture, 0..1 with the origin at the bottom-left
 

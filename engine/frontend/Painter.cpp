@@ -115,6 +115,7 @@ DrawCommand Painter::Placed(const DrawCommand& c) const {
     out.rect = {c.rect.x * s + dx, c.rect.y * s + dy, c.rect.width * s, c.rect.height * s};
     out.radius = c.radius * s;
     if (c.fontSize > 0) out.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(c.fontSize) * s)));
+    out.sizeScale = c.sizeScale * s;
     return out;
 }
 
@@ -346,9 +347,14 @@ int Painter::FittingSize(const std::string& text, int size, float width) {
 void Painter::Label(const DrawCommand& c) {
     if (!HasFont()) return;
     const int size = c.shrinkToFit ? FittingSize(c.text, c.fontSize, c.rect.width) : c.fontSize;
-    const std::vector<TextRun> runs = c.richText
-                                          ? RichText::Parse(c.text, c.color, size)
-                                          : std::vector<TextRun>{{c.text, c.color, size, false, false}};
+    std::vector<TextRun> runs = c.richText ? RichText::Parse(c.text, c.color, size)
+                                           : std::vector<TextRun>{{c.text, c.color, size, false, false}};
+    // A size tag is in the interface's units, as the label's own size is.
+    if (c.richText && c.sizeScale != 1 && c.text.find("<size=") != std::string::npos) {
+        runs = RichText::Parse(c.text, c.color, 0);
+        for (TextRun& run : runs)
+            run.size = run.size == 0 ? size : std::max(1, static_cast<int>(std::lround(run.size * c.sizeScale)));
+    }
     struct Placed {
         const CachedText* texture;
         Color color;

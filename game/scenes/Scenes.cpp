@@ -60,6 +60,7 @@
 #include "game/scenes/installers/ECSInstaller.h"
 #include "game/scenes/installers/LocationConfigInstaller.h"
 #include "game/scenes/installers/LocationInstaller.h"
+#include "game/ui/indicators/hud/HudTemplates.h"
 #include "game/ui/indicators/world/WorldIndicatorTemplates.h"
 #include "game/services/analytics/application/InitialAnalyticsMonoInstaller.h"
 #include "game/ui/planes/MergeTablePanel.h"
@@ -83,6 +84,8 @@ constexpr const char* PopupsSortingLayer = "Popups";
 const eng::Color OverlayColour{0.08f, 0.11f, 0.16f, 1};
 // Over the settlement, under the popups.
 constexpr int PlanesSortingOrder = 100;
+// Over the world indicators, under the planes.
+constexpr int MainScreenSortingOrder = 50;
 
 // Registers the object under key for the code that finds scene objects by key.
 void Identify(eng::GameObject& object, const char* key) {
@@ -233,6 +236,13 @@ void BuildPopupOpeners(eng::Scene& scene) {
     scene.CreateRoot("TimeScaleDebugger").AddComponent<TimeScaleDebugger>();
 }
 
+// The main screen: counters, clock and buttons. A faulty layout leaves the screen out (its error
+// line names the file).
+void BuildMainScreen(eng::assets::AssetDatabase& assets, eng::Scene& scene) {
+    eng::GameObject& root = UiBuilder::CanvasRoot(scene, "MainScreen", MainScreenSortingOrder);
+    assets.Instantiate(HudTemplates::MainScreen, &root);
+}
+
 } // namespace
 
 void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
@@ -305,6 +315,7 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     location.planesRootProvider = planesRoot;
     BuildPopupOpeners(scene);
     LocationIndicators::Build(scene);
+    BuildMainScreen(assets, scene);
     // Sound, the flying camera and the feature switcher sit in the location scene: the mixers and
     // the camera they act on are the location's. The sound switches they follow live on the
     // project context (SoundConfigInstaller), so they outlast every location.
@@ -329,6 +340,7 @@ void RegisterScenes(Game& game) {
     ColonistViewTemplate::Register();
     PopupTemplates::Register(*game.Environment().assets);
     WorldIndicatorTemplates::Register(*game.Environment().assets);
+    HudTemplates::Register(*game.Environment().assets);
     if (const auto icons =
             ConfigLoader::Load<RewardIconsProvider>(*game.Environment().assets, StartupContent::RewardIconsAddress))
         PopupTemplates::RegisterIcons(*icons);

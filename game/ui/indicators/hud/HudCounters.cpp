@@ -1,0 +1,203 @@
+#include "game/ui/indicators/hud/HudCounters.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/rx/Sources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/board/model/IGemService.h"
+#include "game/ecs/indices/ContextsExtensions.h"
+#include "game/foundation/contracts/IEnergyProvider.h"
+#include "game/foundation/contracts/LocationConfig.h"
+#include "game/foundation/contracts/ResourcesBufferContainer.h"
+#include "game/foundation/contracts/ResourcesContainer.h"
+#include "game/ui/indicators/format/Formatter.h"
+
+namespace game {
+namespace {
+
+bool IsBlank(const std::string& text) {
+    for (const char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+std::string WithRate(std::string text, const ProductionRateIndicator* rate) {
+    if (rate) text += "\n" + rate->GetFormattedProductionRate();
+    return text;
+}
+
+} // namespace
+
+namespace HudText {
+
+void Write(eng::Text* label, const std::string& text) {
+    if (label && label->GetText() != text) label->SetText(text);
+}
+
+int64_t TruncateCount(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double Limit = 9223372036854775807.0; // 2^63, the first double past the range
+    if (value >= Limit) return std::numeric_limits<int64_t>::max();
+    if (value <= -Limit) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(std::trunc(value));
+}
+
+} // namespace HudText
+
+// ---- ProductionRateIndicator -------------------------------------------------------------------
+
+void ProductionRateIndicator::Start() {
+    _disposable = eng::rx::Interval(ReadPeriodSeconds).Subscribe([this](int64_t) { ReadRate(); });
+}
+
+void ProductionRateIndicator::ReadRate() {
+    if (!_ecsContext) return;
+    const ResourcesBufferEntity* buffer =
+        GetEntityWithResourcesBufferKey(_ecsContext->Contexts().resourcesBuffer, BufferKey);
+    if (!buffer) return;
+    _production = buffer->Has<ResourceProductionPerSecondComponent>()
+                      ? static_cast<double>(buffer->Get<ResourceProductionPerSecondComponent>().Value) * delimiter
+                      : 0.0;
+}
+
+std::string ProductionRateIndicator::GetFormattedProductionRate() const {
+    return std::string(_production < 0 ? NegativePrefix : PositivePrefix) + Formatter::Format("{0:#2}", _production) +
+           postfix;
+}
+
+// ---- EnergyIndicatorHandler --------------------------------------------------------------------
+
+void EnergyIndicatorHandler::Construct(std::shared_ptr<IEnergyProvider> energyProvider) {
+    _disposable.Dispose();
+    _energyProvider = std::move(energyProvider);
+    _productionRateIndicator = gameObject().GetComponent<ProductionRateIndicator>();
+    _disposable = eng::rx::EveryUpdate().Subscribe([this](int64_t) { UpdateView(); });
+}
+
+std::string EnergyIndicatorHandler::EnergyText(float value, float max) {
+    return max > 0 ? Formatter::Format("{0:#0}/{1:#0}", value, max) : Formatter::Format("{0:#1}", value, max);
+}
+
+void EnergyIndicatorHandler::UpdateView() {
+    if (!_energyProvider) return;
+    HudText::Write(countLabel.Get(),
+                   WithRate(EnergyText(_energyProvider->Value().Value(), _energyProvider->MaxValue().Value()),
+                            _productionRateIndicator));
+}
+
+// ---- ResourceBufferIndicator -------------------------------------------------------------------
+
+void ResourceBufferIndicator::Construct(std::shared_ptr<const LocationConfig> locationConfig,
+                                        std::shared_ptr<IEcsContext> ecsContext,
+                                        std::shared_ptr<eng::assets::AssetDatabase> assets) {
+    _cts.Dispose();
+    _ecsContext = std::move(ecsContext);
+    _assets = std::move(assets);
+    _productionRateIndicator = gameObject().GetComponent<ProductionRateIndicator>();
+    const ResourcesBufferContainer* buffers = locationConfig ? locationConfig->ResourcesBufferContainer() : nullptr;
+    if (!buffers) return;
+    const BufferResourceInfo* info = nullptr;
+    for (const BufferResourceInfo& item : buffers->items)
+        if (item.key == bufferKey) {
+            info = &item;
+            break;
+        }
+    if (!info || IsBlank(info->resourceKey) || !resourcesContainer) return;
+    const ResourceInfo* resource = nullptr;
+    for (const ResourceInfo& item : resourcesContainer->items)
+        if (item.key == info->resourceKey) {
+            resource = &item;
+            break;
+        }
+    if (!resource || IsBlank(resource->key)) return;
+    Initialize(*info);
+}
+
+void ResourceBufferIndicator::Initialize(const BufferResourceInfo& resourceInfo) {
+    DestroyIcon();
+    if (eng::GameObject* root = mainRoot.Get()) root->SetActive(false);
+    _cts.Dispose();
+    if (!_ecsContext) return;
+    // Waits frame by frame for the buffer; from its first frame on, the counter follows it.
+    _cts = eng::rx::EveryUpdate().Subscribe([this, key = resourceInfo.key, shown = false](int64_t) mutable {
+        const ResourcesBufferEntity* entity = GetEntityWithResourcesBufferKey(_ecsContext->Contexts().resourcesBuffer, key);
+        if (!entity) return;
+        if (!shown) {
+            shown = true;
+            if (eng::GameObject* root = mainRoot.Get()) root->SetActive(true);
+        }
+        Tick(*entity);
+    });
+}
+
+std::string ResourceBufferIndicator::CountText(const ResourcesBufferEntity& entity, int maxDigits) {
+    const std::string digits = std::to_string(maxDigits);
+    double count = 0;
+    std::string format = "0";
+    if (entity.Has<ResourcesCountComponent>()) {
+        count = entity.Get<ResourcesCountComponent>().Value;
+        format = "{0:#" + digits + "}";
+    }
+    double max = 0;
+    if (entity.Has<MaxResourcesCountComponent>()) {
+        max = entity.Get<MaxResourcesCountComponent>().Value;
+        format = "{0:#" + digits + "}/{1:#" + digits + "}";
+    }
+    return Formatter::Format(format, HudText::TruncateCount(count), HudText::TruncateCount(max));
+}
+
+void ResourceBufferIndicator::Tick(const ResourcesBufferEntity& entity) {
+    const std::string resourceId = entity.Has<ResourceKeyComponent>() ? entity.Get<ResourceKeyComponent>().ResourceId : "";
+    if (_actualIconKey != resourceId) {
+        DestroyIcon();
+        SpawnIcon(resourceId);
+    }
+    HudText::Write(countLabel.Get(), WithRate(CountText(entity, maxDigits), _productionRateIndicator));
+}
+
+void ResourceBufferIndicator::DestroyIcon() {
+    _actualIconKey.clear();
+    std::vector<std::function<void()>> releases;
+    releases.swap(restoreAction);
+    for (auto& release : releases) release();
+}
+
+void ResourceBufferIndicator::SpawnIcon(const std::string& value) {
+    _actualIconKey = value;
+    if (!resourcesContainer || !_assets) return;
+    const ResourceInfo* resource = nullptr;
+    for (const ResourceInfo& item : resourcesContainer->items)
+        if (item.key == value) {
+            resource = &item;
+            break;
+        }
+    if (!resource || !resource->mediumIcon.IsSet()) return;
+    eng::GameObject* icon = _assets->Instantiate(resource->mediumIcon.AssetGUID(), iconRoot.Get());
+    if (!icon) return;
+    restoreAction.emplace_back([ref = eng::ObjectRef<eng::GameObject>(icon)]() {
+        if (eng::GameObject* object = ref.Get()) eng::Destroy(object);
+    });
+}
+
+void ResourceBufferIndicator::OnDestroy() {
+    DestroyIcon();
+    _cts.Dispose();
+}
+
+// ---- GemsIndicator -----------------------------------------------------------------------------
+
+void GemsIndicator::Construct(std::shared_ptr<IGemService> gemService) {
+    _disposable.Dispose();
+    _gemService = std::move(gemService);
+    if (!_gemService) return;
+    _disposable = _gemService->Gems().Subscribe([this](float gems) { HudText::Write(text.Get(), GemsText(gems)); });
+}
+
+std::string GemsIndicator::GemsText(float gems) {
+    return std::to_string(HudText::TruncateCount(std::floor(static_cast<double>(gems))));
+}
+
+} // namespace game

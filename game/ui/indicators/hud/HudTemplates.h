@@ -1,0 +1,21 @@
+#pragma once
+// The location's main screen: its layout (content/ui/hud/MainScreen.json) with the counters, the
+// clock and the buttons, registered by address.
+namespace eng::assets {
+class AssetDatabase;
+}
+
+namespace game::HudTemplates {
+
+inline constexpr const char* MainScreen = "ui/hud/MainScreen";
+// The display information of the resources the buffer counters show.
+inline constexpr const char* ResourcesContainerAddress = "common/ResourcesContainer";
+
+// The buffers the main screen counts, by their keys in the location's buffer list.
+inline constexpr const char* EnergyBuffer = "energy-buffer";
+inline constexpr const char* WoodBuffer = "wood-buffer";
+inline constexpr const char* FoodBuffer = "food-1-buffer";
+
+void Register(eng::assets::AssetDatabase& assets);
+
+} // namespace game::HudTemplates
