@@ -39,9 +39,9 @@ void Write(eng::Text* label, const std::string& text) {
 
 int64_t TruncateCount(double value) {
     if (std::isnan(value)) return 0;
-    constexpr double Limit = 9223372036854775807.0; // 2^63, the first double past the range
-    if (value >= Limit) return std::numeric_limits<int64_t>::max();
-    if (value <= -Limit) return std::numeric_limits<int64_t>::min();
+    constexpr double limit = 9223372036854775807.0; // 2^63, the first double past the range
+    if (value >= limit) return std::numeric_limits<int64_t>::max();
+    if (value <= -limit) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(std::trunc(value));
 }
 
