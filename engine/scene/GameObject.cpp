@@ -100,6 +100,23 @@ size_t GameObject::SiblingIndex() const {
     return static_cast<size_t>(it - siblings.begin());
 }
 
+void GameObject::SetSiblingIndex(size_t index) {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    const auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == this; });
+    const auto from = static_cast<size_t>(it - siblings.begin());
+    const size_t to = std::min(index, siblings.size() - 1);
+    if (from < to)
+        std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(from),
+                    siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+                    siblings.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+    else if (to < from)
+        std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(to),
+                    siblings.begin() + static_cast<std::ptrdiff_t>(from),
+                    siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1);
+}
+
 void GameObject::SetSceneRecursive(Scene& scene) {
     _scene = &scene;
     for (const auto& child : _children)

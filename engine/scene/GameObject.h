@@ -58,6 +58,9 @@ public:
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     // Index among its siblings (or among the roots of its scene).
     [[nodiscard]] size_t SiblingIndex() const;
+    // Moves the object to that index among its parent's children (past the end: last); a root
+    // stays where it is.
+    void SetSiblingIndex(size_t index);
 
     [[nodiscard]] Scene& GetScene() const { return *_scene; }
 

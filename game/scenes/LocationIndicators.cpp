@@ -1,16 +1,34 @@
 #include "game/scenes/LocationIndicators.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/gui/identification/InstanceKeyProvider.h"
+#include "game/gui/particles/BaseParticleHandler.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/ui/indicators/world/BuildingInformationUIController.h"
+#include "game/ui/indicators/world/ColonistStatusesController.h"
+#include "game/ui/indicators/world/CompleteManufactureUIController.h"
 #include "game/ui/indicators/world/LocationOrderIndicatorUIController.h"
+#include "game/ui/indicators/world/LocationTemperatureUIController.h"
+#include "game/ui/indicators/world/ManufactureProgressUIController.h"
 #include "game/ui/indicators/world/WorldIndicatorTemplates.h"
 
 namespace game::LocationIndicators {
 namespace {
+
+const eng::Color FrostColour{0.85f, 0.93f, 1, 1};
+constexpr int FrostOrder = 5; // over the settlement, under its marks
 
 template <typename Controller>
 Controller& Add(eng::Scene& scene, std::string name, std::string mark, MinMaxValue<float> range, int order) {
@@ -22,13 +40,80 @@ Controller& Add(eng::Scene& scene, std::string name, std::string mark, MinMaxVal
     return controller;
 }
 
+// The component of the object at the name path below root ("Body/Label"), or null.
+template <typename T> T* At(eng::GameObject& root, std::string_view path) {
+    eng::GameObject* object = &root;
+    while (object && !path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        eng::GameObject* next = nullptr;
+        for (eng::GameObject* child : object->Children())
+            if (child->Name() == name) next = child;
+        object = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+// A marker's layout under its controller's canvas; its root is what the controller moves.
+eng::GameObject* Marker(FollowingMarkerController& controller, const char* address) {
+    eng::GameObject* marker = eng::Instantiate(address, &controller.gameObject());
+    if (marker) controller.root = &marker->transform();
+    return marker;
+}
+
+void BuildMarkers(eng::Scene& scene, const LocationIndicatorsConfig& config) {
+    const MinMaxValue<float> range{BuildingMarksMinSize, BuildingMarksMaxSize};
+    auto& temperature =
+        Add<LocationTemperatureUIController>(scene, "TemperatureMarker", WorldIndicatorTemplates::TemperatureMarker, range, 4);
+    temperature.targetFirePlace = config.fireplace;
+    temperature.temperatureSprites = {"ui/indicators/fire-none", "ui/indicators/fire-1", "ui/indicators/fire-2"};
+    if (eng::GameObject* marker = Marker(temperature, WorldIndicatorTemplates::TemperatureMarker)) {
+        temperature.temperatureLabel = At<eng::Text>(*marker, "Body/Label");
+        temperature.temperatureImageComponent = At<eng::Image>(*marker, "Body/Mode");
+    }
+    auto& food = Add<FoodUiController>(scene, "FoodMarker", WorldIndicatorTemplates::FoodMarker, range, 4);
+    food.targetRoot = config.food;
+    Marker(food, WorldIndicatorTemplates::FoodMarker);
+}
+
+void BuildFrost(eng::Scene& scene, const LocationIndicatorsConfig& config) {
+    eng::GameObject& storm = scene.CreateRoot("SnowStorm");
+    storm.AddComponent<eng::ParticleSystem>();
+    storm.AddComponent<BaseParticleHandler>();
+    storm.AddComponent<InstanceKeyProvider>().key = SnowStormKey;
+
+    eng::GameObject& root = UiBuilder::CanvasRoot(scene, "Frost", FrostOrder);
+    auto& group = root.AddComponent<eng::CanvasGroup>();
+    group.SetAlpha(0);
+    group.SetBlocksRaycasts(false);
+    group.SetInteractable(false);
+    eng::GameObject& cover = UiBuilder::Rect(root, "Cover");
+    UiBuilder::AddImage(cover, FrostColour).SetRaycastTarget(false);
+    auto& frost = root.AddComponent<FrozenScreenController>();
+    frost.canvasGroup = &group;
+    frost.particleHandlerKey = SnowStormKey;
+    frost.temperatureConfig = config.frost;
+}
+
 } // namespace
 
-void Build(eng::Scene& scene) {
+void Build(eng::Scene& scene, eng::assets::AssetDatabase& assets, const std::string& locationId) {
+    const auto loaded = ConfigLoader::Load<LocationIndicatorsConfig>(assets, locationId + ConfigSuffix);
+    const LocationIndicatorsConfig config = loaded ? *loaded : LocationIndicatorsConfig{};
+    BuildFrost(scene, config);
     const MinMaxValue<float> buildings{BuildingMarksMinSize, BuildingMarksMaxSize};
     Add<BuildingInformationUIController>(scene, "BuildingLevelIndicators", WorldIndicatorTemplates::BuildingLevel,
                                          buildings, 0);
-    Add<LocationOrderIndicatorUIController>(scene, "OrderIndicators", WorldIndicatorTemplates::Order, buildings, 1);
+    Add<ManufactureProgressUIController>(scene, "ManufactureIndicators", WorldIndicatorTemplates::ManufactureProgress,
+                                         buildings, 1);
+    Add<LocationOrderIndicatorUIController>(scene, "OrderIndicators", WorldIndicatorTemplates::Order, buildings, 2);
+    // Colonists' troubles show at every zoom.
+    Add<ColonistStatusesController>(scene, "ColonistStatusIndicators", WorldIndicatorTemplates::ColonistStatus,
+                                    {0, BuildingMarksMaxSize}, 3);
+    BuildMarkers(scene, config);
+    eng::GameObject& results = UiBuilder::CanvasRoot(scene, "ManufactureResults", SortingOrder + 5);
+    results.AddComponent<CompleteManufactureUIController>().progressView = WorldIndicatorTemplates::ManufactureResult;
 }
 
 } // namespace game::LocationIndicators

@@ -314,7 +314,7 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     linker->panelsLinker = &BuildPlanes(scene, config.locationConfig.get(), planesRoot);
     location.planesRootProvider = planesRoot;
     BuildPopupOpeners(scene);
-    LocationIndicators::Build(scene);
+    LocationIndicators::Build(scene, assets, locationId);
     BuildMainScreen(assets, scene);
     // Sound, the flying camera and the feature switcher sit in the location scene: the mixers and
     // the camera they act on are the location's. The sound switches they follow live on the

@@ -28,6 +28,7 @@
 #include "game/meta/allowance/AllowedToHasOrdersListProvider.h"
 #include "game/scenes/installers/ResourcesGiver.h"
 #include "game/ui/indicators/fly/FlyElementsService.h"
+#include "game/ui/indicators/world/ResourceProcessorsProvider.h"
 #include "game/ui/planes/PanelBases.h"
 #include "game/ui/planes/PlanesController.h"
 #include "game/ui/indicators/rewards/ManufactureResourceRateProvider.h"
@@ -91,8 +92,10 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
     container.Bind<ManufactureWorkstationTransformProvider>().As<IManufactureWorkstationTransformProvider>().AsSingle();
     container.Bind<DeltaBuildingLevelCalculator>().As<IDeltaBuildingLevelCalculator>().AsSingle();
     container.Bind<ActualFurnaceResourceCalculator>().As<IActualFurnaceResourceCalculator>().AsSingle();
-    // ResourceProcessorsProvider and GivePowerByOrderHandler join with the location and HUD
-    // subsystems.
+    container.Bind<ResourceProcessorsProvider>()
+        .As<IResourceProcessorsProvider, eng::di::IInitializable, eng::rx::IDisposable>()
+        .AsSingle();
+    // GivePowerByOrderHandler joins with the HUD subsystem.
     container.Bind<OfflineRewardCalculateService>()
         .As<IOfflineRewardCalculateService, eng::rx::IDisposable>()
         .AsSingle()

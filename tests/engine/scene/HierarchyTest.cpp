@@ -190,3 +190,23 @@ TEST(HierarchyTest, GameObjectCreateUsesTheActiveSceneOrTheParent) {
     EXPECT_EQ(other.RootObjects(), (std::vector<eng::GameObject*>{&root}));
     EXPECT_EQ(child.SiblingIndex(), 0u);
 }
+
+TEST(HierarchyTest, SetSiblingIndexMovesAChildAmongItsSiblings) {
+    eng::test::SceneFixture f;
+    eng::GameObject& root = f.Root("root");
+    eng::GameObject& a = root.CreateChild("a");
+    eng::GameObject& b = root.CreateChild("b");
+    eng::GameObject& c = root.CreateChild("c");
+    struct Case {
+        eng::GameObject* moved;
+        size_t index;
+        std::vector<eng::GameObject*> order;
+    };
+    for (const Case& step : {Case{&c, 0, {&c, &a, &b}}, Case{&c, 2, {&a, &b, &c}}, Case{&a, 99, {&b, &c, &a}},
+                             Case{&c, 1, {&b, &c, &a}}}) {
+        step.moved->SetSiblingIndex(step.index);
+        EXPECT_EQ(root.Children(), step.order) << step.moved->Name() << " to " << step.index;
+    }
+    root.SetSiblingIndex(3); // a root stays
+    EXPECT_EQ(root.SiblingIndex(), 0u);
+}

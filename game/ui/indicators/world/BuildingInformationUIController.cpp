@@ -50,13 +50,8 @@ void BuildingInformationUIController::Construct(std::shared_ptr<IEcsContext> ecs
 }
 
 BuildingLevelIndicatorUiView* BuildingInformationUIController::CreateView(BuildingEntity* building) {
-    eng::GameObject* object = CreateMark();
-    if (!object) return nullptr;
-    auto* view = object->GetComponent<BuildingLevelIndicatorUiView>();
-    if (!view) {
-        eng::Destroy(object);
-        return nullptr;
-    }
+    auto* view = CreateMarkView<BuildingLevelIndicatorUiView>();
+    if (!view) return nullptr;
     view->Construct(_locationConfig);
     if (building->Has<KeyComponent>()) view->Handle(building->Get<KeyComponent>().Value);
     return view;

@@ -111,13 +111,8 @@ void LocationOrderIndicatorUIController::ApplyOrder(OrderLevelIndicatorUiView& v
 }
 
 OrderLevelIndicatorUiView* LocationOrderIndicatorUIController::CreateView(BuildingEntity* building) {
-    eng::GameObject* object = CreateMark();
-    if (!object) return nullptr;
-    auto* view = object->GetComponent<OrderLevelIndicatorUiView>();
-    if (!view) {
-        eng::Destroy(object);
-        return nullptr;
-    }
+    auto* view = CreateMarkView<OrderLevelIndicatorUiView>();
+    if (!view) return nullptr;
     auto& subscriptions = *elements.emplace(view, std::make_unique<eng::rx::CompositeDisposable>()).first->second;
     view->Construct(_taskService);
     _marks[building] = view;

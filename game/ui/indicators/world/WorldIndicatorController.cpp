@@ -85,6 +85,8 @@ void WorldIndicatorController::FollowFeature(IAvailableFeature& features, Featur
     });
 }
 
+void WorldIndicatorController::DestroyObject(eng::GameObject& object) { eng::Destroy(&object); }
+
 void WorldIndicatorController::OnDestroy() {
     _featureSubscription.Dispose();
     StopPasses();

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/rx/Disposable.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/foundation/features/FeatureType.h"
 #include "game/foundation/random/MinMaxValue.h"
@@ -76,12 +77,22 @@ protected:
     void SetCanvasVisible(bool visible);
     void Place(eng::Transform& mark, eng::Vector3 world) const;
     eng::GameObject* CreateMark();
+    // A new mark's view component; a template without one is destroyed and gives null.
+    template <typename View> View* CreateMarkView() {
+        eng::GameObject* object = CreateMark();
+        if (!object) return nullptr;
+        View* view = object->template GetComponent<View>();
+        if (!view) DestroyObject(*object);
+        return view;
+    }
     [[nodiscard]] eng::Camera* WorldCamera() const { return _worldCamera.Get(); }
     [[nodiscard]] eng::Camera* UiCamera() const { return _uiCamera.Get(); }
 
     void OnDestroy() override;
 
 private:
+    static void DestroyObject(eng::GameObject& object);
+
     eng::ObjectRef<eng::Camera> _worldCamera;
     eng::ObjectRef<eng::Camera> _uiCamera;
     eng::rx::Subscription _lateUpdate;

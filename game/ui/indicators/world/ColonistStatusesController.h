@@ -1,0 +1,88 @@
+#pragma once
+// The status marks over the colonists: a frozen sign while the location is very cold, a hunger sign
+// while a colonist is hungry or eating (never while it sleeps) and a satiety bar while it eats. Every
+// mark is refreshed in every pass, and the marks are ordered so that a nearer colonist's is drawn
+// over a farther one's.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/di/DepsWithContainer.h"
+#include "engine/render/Gradient.h"
+#include "engine/rx/Disposable.h"
+#include "engine/scene/Component.h"
+#include "game/ecs/context/IEcsContext.h"
+#include "game/ui/indicators/world/GroupHandler.h"
+#include "game/ui/indicators/world/WorldIndicatorController.h"
+
+namespace eng {
+class GameObject;
+class Slider;
+class Transform;
+class UIGradient;
+} // namespace eng
+
+namespace game {
+
+class ColonistsStatsEntity;
+class ColonistsStatusEntity;
+
+class ColonistStatusesIndicatorUIView final : public eng::Component {
+public:
+    // ---- scene data ---------------------------------------------------------------------------
+    eng::GameObject* _frozen = nullptr;
+    eng::GameObject* _hunger = nullptr;
+    eng::GameObject* _hungerBar = nullptr;
+    eng::Gradient _color1;
+    eng::Gradient _color2;
+    eng::UIGradient* _gradientComponent = nullptr;
+
+    void Initialize(ColonistsStatsEntity* entity);
+    void ShowFrozen(bool show);
+    void ShowHunger(bool show);
+    // Showing starts the bar's refresh once a frame (one at most), hiding stops it.
+    void ShowHungerBar(bool show);
+    [[nodiscard]] bool BarRefreshing() const { return !_hungerBarSubscription.IsEmpty(); }
+    [[nodiscard]] eng::Slider* HungerBarSlider() const { return _hungerBarSlider; }
+
+protected:
+    void OnDestroy() override { _hungerBarSubscription.Dispose(); }
+
+private:
+    void RefreshBar();
+
+    eng::Slider* _hungerBarSlider = nullptr;
+    ColonistsStatsEntity* _entity = nullptr;
+    eng::rx::Subscription _hungerBarSubscription;
+};
+
+class ColonistStatusesController final : public WorldIndicatorController {
+public:
+    static constexpr float FrozenTemperature = -30;
+
+    using InjectMethod = eng::di::DepsWithContainer<IEcsContext>;
+    void Construct(std::shared_ptr<IEcsContext> ecsContext, eng::di::Container& container);
+
+    void CustomLateUpdate() override;
+    [[nodiscard]] ColonistStatusesIndicatorUIView* MarkOf(ColonistsStatsEntity* stats) const;
+    [[nodiscard]] size_t MarksCount() const { return _elementsView ? _elementsView->Count() : 0; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    ColonistStatusesIndicatorUIView* CreateView(ColonistsStatsEntity* stats);
+    static void DestroyView(ColonistStatusesIndicatorUIView* view);
+    eng::Transform* GetRootView(ColonistsStatsEntity* stats) const;
+    void ProcessSatietyStatus(ColonistStatusesIndicatorUIView& view, ColonistsStatsEntity& stats) const;
+    void ProcessFrozenStatus(ColonistStatusesIndicatorUIView& view) const;
+    void SortByDepth();
+
+    std::shared_ptr<IEcsContext> _ecsContext;
+    std::unique_ptr<GroupHandler<ColonistsStatsEntity*, ColonistStatusesIndicatorUIView*>> _elementsView;
+    std::unique_ptr<GroupHandler<ColonistsStatsEntity*, eng::Transform*>> _elementsWorld;
+    std::vector<std::pair<eng::Transform*, ColonistStatusesIndicatorUIView*>> _cachedElements;
+    std::vector<std::pair<float, ColonistStatusesIndicatorUIView*>> _depths;
+};
+
+} // namespace game
