@@ -66,6 +66,7 @@
 #include "game/ui/planes/MergeTablePanel.h"
 #include "game/ui/planes/FurnacePanel.h"
 #include "game/ui/planes/PanelTemplates.h"
+#include "game/ui/planes/orders/OrdersTemplates.h"
 #include "game/ui/planes/PanelBases.h"
 #include "game/ui/popups/privacy/PrivacyPopupController.h"
 #include "game/ui/popups/PopupTemplates.h"
@@ -337,6 +338,7 @@ void RegisterScenes(Game& game) {
     BoardTemplates::Register(*game.Environment().assets);
     PrivacyPopupTemplate::Register(*game.Environment().assets);
     PanelTemplates::Register(*game.Environment().assets);
+    OrdersTemplates::Register(*game.Environment().assets);
     ColonistViewTemplate::Register();
     PopupTemplates::Register(*game.Environment().assets);
     WorldIndicatorTemplates::Register(*game.Environment().assets);

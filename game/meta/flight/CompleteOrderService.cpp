@@ -1,6 +1,7 @@
 #include "game/meta/flight/CompleteOrderService.h"
 
 #include "engine/tween/TweenAwait.h"
+#include "game/meta/flight/WidgetOrderUIView.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 #include "engine/async/Task.h"
 #include "engine/ui/RectTransform.h"
-#include "game/meta/flight/WidgetOrderUIView.h"
 
 namespace game {
+
+class WidgetOrderUIView;
 
 // The short flight of a collected order: copies of the card's element pictures fly from random
 // points of the spawn area to their icons on the card; done when all have landed, copies removed.

@@ -17,6 +17,9 @@
 #include "game/ui/planes/LevelWidgets.h"
 #include "game/ui/planes/MergeTablePanel.h"
 #include "game/ui/planes/PanelWidgets.h"
+#include "game/ui/planes/orders/BoardOrdersUIWidget.h"
+#include "game/ui/planes/orders/OrderWidgetLayouter.h"
+#include "game/ui/planes/orders/OrdersTemplates.h"
 
 namespace game {
 namespace {
@@ -63,6 +66,24 @@ std::vector<eng::ObjectRef<UIWidget>> BuildingWidgets(LayoutLinks& links) {
             &Arrow(links, "Next/Arrow", 1)};
 }
 
+// The orders strip under the panel's "Orders" place; the cards fly their elements from spawnArea.
+BoardOrdersUIWidget& OrdersStrip(LayoutLinks& links, eng::RectTransform* spawnArea) {
+    eng::GameObject& place = links.Find("Orders", "ordersRoot");
+    eng::GameObject& cards = links.Find("Orders/Cards", "elementsRoot");
+    auto& layouter = cards.AddComponent<OrderWidgetLayouter>();
+    layouter.root = &links.Get<eng::RectTransform>("Orders/Cards", "root");
+    layouter.left = 0;
+    layouter.right = 0;
+    layouter.spacing = 10;
+    auto& strip = place.AddComponent<BoardOrdersUIWidget>();
+    strip.prefab = OrdersTemplates::OrderCard;
+    strip.prefabDaily = OrdersTemplates::DailyOrderCard;
+    strip.elementsRoot = &cards;
+    strip.orderWidgetLayouter = &layouter;
+    strip.spawnAreaBoardToWidgetAnim = spawnArea;
+    return strip;
+}
+
 ModeSelectorElement& ModeButton(LayoutLinks& links, const std::string& path, FurnaceMode mode,
                                 std::vector<FurnaceMode> lit) {
     eng::GameObject& object = links.Find(path, "selectorElements");
@@ -79,6 +100,7 @@ ModeSelectorElement& ModeButton(LayoutLinks& links, const std::string& path, Fur
 void BuildFurnace(eng::GameObject& root, LayoutLinks& links) {
     auto& view = root.AddComponent<FurnacePanelView>();
     view.widgets = BuildingWidgets(links);
+    view.widgets.emplace_back(&OrdersStrip(links, &links.Get<eng::RectTransform>("Panel", "spawnAreaBoardToWidgetAnim")));
     view.closeContextButton = &links.Get<Button>("Close", "closeContextButton");
     view.anotherCloseContextButton = &links.Get<Button>("Back", "anotherCloseContextButton");
     view.ordersRoot = &links.Find("Orders", "ordersRoot");
@@ -133,6 +155,7 @@ void Build(eng::GameObject& root, LayoutLinks& links) {
     auto& remove = SelectedCellWidget<RemoveSelectedMergeElementUIWidget>(links, "Remove", board);
     widgets.emplace_back(&info);
     widgets.emplace_back(&remove);
+    widgets.emplace_back(&OrdersStrip(links, adapter.renderRectTransform.Get()));
     view.widgets = std::move(widgets);
 }
 

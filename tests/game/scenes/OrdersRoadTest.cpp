@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "engine/debug/DebugConsole.h"
+#include "engine/ui/InputReplay.h"
 #include "engine/storage/SqliteStorage.h"
 #include "game/board/instructions/IBoardController.h"
 #include "game/board/instructions/IInstructionsProcessor.h"
@@ -25,6 +26,7 @@
 #include "game/meta/orders/IOrdersSyncable.h"
 #include "game/meta/flight/ICompleteOrderService.h"
 #include "game/meta/tasks/ITaskService.h"
+#include "game/ui/planes/orders/BoardOrdersUIWidget.h"
 #include "tests/game/scenes/GameFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiTestUtil.h"
@@ -163,6 +165,51 @@ TEST_F(OrdersRoadTest, MergesFillTheSawmillsOrdersAndACompletionSurvivesARestart
     EXPECT_EQ(f->storage->GetString("Location_Orders_location-1", ""),
               R"({"CompletedOrders":["order_saws_1","order_saws_2"]})");
     EXPECT_EQ(SawmillPower(*location), 1) << "the free power was saved with the settlement";
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+TEST_F(OrdersRoadTest, TheSawmillsStripShowsItsOrderDoneAndATapCollectsItsReward) {
+    auto f = Launch();
+    eng::di::Container* location = f->LocationContainer();
+    ASSERT_NE(location, nullptr);
+    ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Boards", "Open " + SawmillBuilding));
+    f->Frames(120);
+    eng::GameObject* orders = eng::InputReplay::FindByPath("Planes/MergeTablePanel/Orders");
+    ASSERT_NE(orders, nullptr);
+    auto* strip = orders->GetComponent<BoardOrdersUIWidget>();
+    ASSERT_NE(strip, nullptr) << "the merge table carries the strip";
+    const auto card = [&](const std::string& id) -> WidgetOrderUIView* {
+        for (WidgetOrderUIView* c : strip->Cards())
+            if (c->Id() == id) return c;
+        return nullptr;
+    };
+    ASSERT_NE(card("order_saws_2"), nullptr);
+    const size_t daily = static_cast<size_t>(std::count_if(strip->Cards().begin(), strip->Cards().end(),
+                                                           [](WidgetOrderUIView* c) { return c->IsDaily; }));
+    for (WidgetOrderUIView* c : strip->Cards())
+        EXPECT_EQ(c->IsDaily, static_cast<size_t>(c->Order().Value()) < daily) << "daily cards first: " << c->Id();
+
+    std::vector<std::shared_ptr<RewardBusData>> given;
+    const auto gives = location->Resolve<IEventBusesProvider>()
+                           ->Get(RewardBusData::BusKey)
+                           .OnTriggeredKey<RewardBusData>(RewardBusData::GiveKey)
+                           .Subscribe([&given](const std::shared_ptr<RewardBusData>& d) { given.push_back(d); });
+    eng::PointerEventData tap;
+    card("order_saws_2")->OnPointerClick(tap);
+    f->Frames(60);
+    EXPECT_TRUE(given.empty()) << "a card not done collects nothing";
+
+    // Two twigs make the kindling the order asks for: its card is done, and a tap collects it.
+    Drop(*f, *location, 19, 23);
+    ASSERT_TRUE(card("order_saws_2")->Model()->IsDone().Value());
+    card("order_saws_2")->OnPointerClick(tap);
+    f->Frames(120);
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_EQ(given[0]->Value(), (std::vector<RewardElementDTO>{{"gr_wood", "", "20"}}));
+    EXPECT_EQ(card("order_saws_2"), nullptr) << "the collected order's card is gone";
+    EXPECT_EQ(location->Resolve<IOrderService>()->LoadActiveOrdersForBuilding(SawmillBuilding).Items(),
+              (std::vector<std::string>{"order_saws_1", "order_saws_3"}));
+    EXPECT_NE(card("order_saws_3"), nullptr) << "the next order got its card after the quiet second";
     EXPECT_EQ(log.Errors(), 0u);
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// The orders strip's card templates: an order card, a daily-task card and their item view.
+namespace eng::assets {
+class AssetDatabase;
+}
+
+namespace game::OrdersTemplates {
+
+inline constexpr const char* OrderCard = "ui/planes/orders/OrderCard";
+inline constexpr const char* DailyOrderCard = "ui/planes/orders/DailyOrderCard";
+inline constexpr const char* OrderCardItem = "ui/planes/orders/OrderCardItem";
+
+// The card's margins and item width; they match the card layouts.
+inline constexpr float LeftOffset = 80;
+inline constexpr float RightOffset = 10;
+inline constexpr float Spacing = 6;
+inline constexpr float ElementWidth = 64;
+
+void Register(eng::assets::AssetDatabase& assets);
+
+} // namespace game::OrdersTemplates
