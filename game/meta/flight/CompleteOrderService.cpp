@@ -1,7 +1,6 @@
 #include "game/meta/flight/CompleteOrderService.h"
 
 #include "engine/tween/TweenAwait.h"
-#include "game/meta/flight/WidgetOrderUIView.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 

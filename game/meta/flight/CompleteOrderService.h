@@ -11,6 +11,7 @@
 #include "game/foundation/random/IRandomService.h"
 #include "game/meta/flight/FlyElementDynamicConfig.h"
 #include "game/meta/flight/ICompleteOrderService.h"
+#include "game/meta/flight/WidgetOrderUIView.h"
 
 namespace game {
 
