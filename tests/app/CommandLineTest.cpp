@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -86,6 +88,13 @@ TEST(CommandLineTest, AReadOnlyDataFolderIsPlayedFromItsProgressAndSaysOnceThatN
     const bool root = ::geteuid() == 0;
     if (root && ::access("/usr/bin/setpriv", X_OK) != 0)
         GTEST_SKIP() << "the tests run as root and /usr/bin/setpriv, to run the game as another user, is missing";
+    // A checkout below a folder that only root may enter (mktemp -d makes 0700 folders) keeps the
+    // game and its content out of nobody's reach; the run would prove nothing about the data folder.
+    const std::string asNobody = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups";
+    if (root && std::system((asNobody + " test -x '" + std::string(THAWLINE_BINARY) + "' -a -r '" +
+                             (fs::current_path() / "content" / "labels.json").string() + "'")
+                                .c_str()) != 0)
+        GTEST_SKIP() << "the game or its content lies in a folder the user nobody cannot enter";
     const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     const auto exec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
     fs::permissions(temp.path, readOnly | exec | fs::perms::owner_write);
@@ -93,7 +102,7 @@ TEST(CommandLineTest, AReadOnlyDataFolderIsPlayedFromItsProgressAndSaysOnceThatN
     for (const auto& entry : fs::directory_iterator(data))
         fs::permissions(entry.path(), readOnly);
     const auto run = RunThawline("--headless --frames 300 --seed 3" + dataDir, "",
-                                 root ? "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups" : "");
+                                 root ? asNobody : "");
     fs::permissions(data, fs::perms::owner_all);
 
     SCOPED_TRACE(run.output);
