@@ -1,12 +1,16 @@
 #pragma once
 // Something an interface canvas draws in its RectTransform's rectangle: an image, a raw image or
-// a text. A graphic with RaycastTarget takes pointer hits inside its rectangle.
+// a text. A graphic with RaycastTarget takes pointer hits inside its rectangle. A graphic may hold a
+// material of its own (null: the default look); effects read its float properties.
+#include <memory>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
 
 class Canvas;
+class Material;
 class RectTransform;
 
 class Graphic : public Component {
@@ -15,6 +19,8 @@ public:
     void SetColor(Color color) { _color = color; }
     [[nodiscard]] bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
+    [[nodiscard]] const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
 
     // The object's RectTransform (added with the graphic).
     [[nodiscard]] RectTransform& GetRectTransform() const;
@@ -27,6 +33,7 @@ protected:
 private:
     Color _color = Color::White();
     bool _raycastTarget = true;
+    std::shared_ptr<Material> _material;
 };
 
 } // namespace eng

@@ -55,6 +55,7 @@
 #include "game/scenes/LocationPicture.h"
 #include "game/scenes/LocationTools.h"
 #include "game/scenes/PopupsDebugger.h"
+#include "game/scenes/TutorialPresentationDebugger.h"
 #include "game/scenes/StartupContent.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/scenes/installers/ECSInstaller.h"
@@ -76,6 +77,7 @@
 #include "game/ui/popups/noenergy/NoEnergyPopupController.h"
 #include "game/ui/popups/resetgenerator/ResetGeneratorPopupController.h"
 #include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
+#include "game/tutorials/presentation/TutorialPreviewView.h"
 
 namespace game {
 namespace {
@@ -234,6 +236,7 @@ void BuildPopupOpeners(eng::Scene& scene) {
     openers.AddComponent<ResetGeneratorPopupHandler>();
     openers.AddComponent<NoEnergyPopupOpenHandler>();
     openers.AddComponent<PopupsDebugger>();
+    openers.AddComponent<TutorialPresentationDebugger>();
     scene.CreateRoot("TimeScaleDebugger").AddComponent<TimeScaleDebugger>();
 }
 
@@ -343,6 +346,7 @@ void RegisterScenes(Game& game) {
     PopupTemplates::Register(*game.Environment().assets);
     WorldIndicatorTemplates::Register(*game.Environment().assets);
     HudTemplates::Register(*game.Environment().assets);
+    TutorialPresentationTemplates::Register(*game.Environment().assets);
     if (const auto icons =
             ConfigLoader::Load<RewardIconsProvider>(*game.Environment().assets, StartupContent::RewardIconsAddress))
         PopupTemplates::RegisterIcons(*icons);

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "engine/debug/DebugConsole.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/InputReplay.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gui/ui/Button.h"
+#include "game/scenes/TutorialPresentationDebugger.h"
+#include "game/tutorials/presentation/HandView.h"
+#include "game/tutorials/presentation/TutorialCharacterDialog.h"
+#include "game/tutorials/presentation/TutorialPreviewView.h"
+#include "game/tutorials/presentation/VignetteView.h"
+#include "tests/game/scenes/GameFixture.h"
+#include "tests/support/UiTestUtil.h"
+
+namespace game {
+namespace {
+
+using Console = eng::debug::DebugConsole;
+
+TEST(TutorialPresentationOnLocationTest, PreviewLiftsTheButtonUnderTheHandAndPutsEverythingBack) {
+    test::GameFixture f;
+    ASSERT_NE(f.StartOnLocation(), nullptr);
+    eng::GameObject* settings = eng::InputReplay::FindByPath(TutorialPresentationDebugger::TargetPath);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->GetComponent<eng::Canvas>(), nullptr);
+
+    ASSERT_TRUE(
+        Console::Invoke(TutorialPresentationDebugger::Category, TutorialPresentationDebugger::PreviewAction));
+    auto* lifted = settings->GetComponent<eng::Canvas>();
+    ASSERT_NE(lifted, nullptr);
+    EXPECT_EQ(lifted->SortingLayerName(), "Tutorial");
+    EXPECT_EQ(lifted->SortingOrder(), 1001);
+    EXPECT_NE(settings->GetComponent<eng::GraphicRaycaster>(), nullptr);
+    f.Frames(30);
+
+    eng::GameObject* view = eng::InputReplay::FindByPath("PopupOpeners/TutorialPreview");
+    ASSERT_NE(view, nullptr);
+    auto& preview = *view->GetComponent<TutorialPreviewView>();
+    EXPECT_EQ(preview.vignette->visibleCanvas->Alpha(), 1);
+    EXPECT_TRUE(preview.vignette->BlocksRaycasts());
+    EXPECT_FALSE(preview.dialog->IsHidden());
+    auto* handCanvas = preview.hand->GetComponent<eng::Canvas>();
+    ASSERT_NE(handCanvas, nullptr);
+    EXPECT_EQ(handCanvas->SortingOrder(), 3000);
+    // The hand points at the middle of the lifted button.
+    const eng::Rect button = settings->GetComponent<eng::RectTransform>()->WorldRect();
+    EXPECT_NEAR(preview.hand->transform().Position().x, button.x + button.width / 2, 0.5);
+
+    // A tap on the darkness ends the step; the button goes back under the main screen's canvas.
+    Button::SetLastClickTime(Button::NeverClicked);
+    ASSERT_NE(eng::EventSystem::Current(), nullptr);
+    eng::test::TapAt(*eng::EventSystem::Current(), {540, 900});
+    f.Frames(60);
+    EXPECT_EQ(settings->GetComponent<eng::Canvas>(), nullptr);
+    EXPECT_EQ(settings->GetComponent<eng::GraphicRaycaster>(), nullptr);
+    EXPECT_EQ(eng::InputReplay::FindByPath("PopupOpeners/TutorialPreview"), nullptr);
+    Button::SetLastClickTime(Button::NeverClicked);
+}
+
+} // namespace
+} // namespace game
