@@ -7,10 +7,14 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/colonists/states/ScheduleHandlers.h"
 #include "game/foundation/contracts/BuildingsConfig.h"
+#include "game/foundation/contracts/GetEatPositionHandler.h"
 #include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/gui/particles/BaseParticleHandler.h"
 #include "game/location/buildings/BuildingLevelHandler.h"
@@ -25,6 +29,7 @@
 #include "game/location/buildings/VisibilityHandlers.h"
 #include "game/location/camera/BuildingContextDirectionHandler.h"
 #include "game/location/camera/RoofHandler.h"
+#include "game/location/places/LocationPlaces.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
 #include "game/ui/indicators/build/BuildBuildingPopupOpenHandler.h"
@@ -39,6 +44,11 @@ constexpr int LevelSize = 26;
 constexpr const char* UpgradeTrigger = "upgrade";
 constexpr const char* WorkplaceSprite = "location/colonist";
 constexpr float WorkplaceShare = 0.22f; // of the building's size
+// The footprint of a building on the ground, as a share of its picture's size (the navigation
+// mesh leaves the same square out), and how far in front of it colonists stand to work or to go
+// to bed.
+constexpr float FootprintShare = 0.72f;
+constexpr float FrontDistance = 0.9f;
 
 InstanceKeyProvider& Identify(eng::GameObject& object, const std::string& key) {
     auto& identifier = object.AddComponent<InstanceKeyProvider>();
@@ -56,7 +66,10 @@ std::vector<std::string> Workplaces(const BuildingsConfig* buildings, const std:
         return config->workerIds;
     }
     if (const auto* config = buildings->ManufactureConfigs().Find(key)) {
-        const std::set<std::string> things(config->things.begin(), config->things.end());
+        // A kitchen's seats come with its levels too, but are no workplaces.
+        std::set<std::string> things(config->things.begin(), config->things.end());
+        if (const auto* kitchen = buildings->KitchenConfigs().Find(key))
+            things.insert(kitchen->SitPlaces().begin(), kitchen->SitPlaces().end());
         for (const auto& upgrade : config->upgrades)
             for (const std::string& element : upgrade.addElements)
                 if (!things.contains(element) && std::find(keys.begin(), keys.end(), element) == keys.end())
@@ -103,7 +116,81 @@ void BuildFurnaceWorkplace(eng::GameObject& place, eng::GameObject& worker, eng:
     building.AddComponent<LocationFireHandler>().instanceGuidProvider = &buildingKey;
 }
 
-void BuildBuilding(eng::GameObject& canvas, const LocationPicturePlace& place, const BuildingsConfig* buildings) {
+// Where a building stands on the ground: its middle and the half width of its footprint.
+struct Footing {
+    eng::Vector3 centre;
+    float half = 0;
+
+    // A point along the building's front (the side facing the bottom of the screen), share 0..1
+    // from its left.
+    [[nodiscard]] eng::Vector3 Front(float share) const {
+        return {centre.x - half + share * 2 * half, 0, centre.z - half - FrontDistance};
+    }
+    // A point inside the footprint, on the line halfway between its middle and its front.
+    [[nodiscard]] eng::Vector3 Inside(float share) const {
+        return {centre.x - half * 0.8f + share * 1.6f * half, 0, centre.z - half * 0.4f};
+    }
+};
+
+// The location's ground, under the picture: the places colonists go to, as world objects.
+struct Ground {
+    eng::GameObject* root = nullptr;
+    LocationPictureWorld world;
+
+    [[nodiscard]] Footing FootingOf(const LocationPicturePlace& place) const {
+        const eng::Vector2 screen{place.x / static_cast<float>(eng::Screen::DefaultWidth),
+                                  place.y / static_cast<float>(eng::Screen::DefaultHeight)};
+        return {world.GroundPoint(screen),
+                place.size * world.UnitsPerPoint(static_cast<float>(eng::Screen::DefaultWidth)) * FootprintShare / 2};
+    }
+    eng::GameObject& Point(eng::GameObject& parent, const std::string& name, eng::Vector3 position) const {
+        eng::GameObject& object = eng::GameObject::Create(name, &parent);
+        object.transform().SetPosition(position);
+        return object;
+    }
+};
+
+float Share(size_t index, size_t count) { return (static_cast<float>(index) + 0.5f) / static_cast<float>(count); }
+
+// The work done at a workplace during work hours, as the layout names it.
+void AddScheduleHandler(eng::GameObject& workplace, const std::string& work) {
+    if (work == "kitchen")
+        workplace.AddComponent<LocationKitchenScheduleHandler>();
+    else if (work == "sawmill")
+        workplace.AddComponent<LocationSawmillScheduleHandler>();
+    else if (work == "outpost")
+        workplace.AddComponent<LocationOutpostScheduleHandler>();
+}
+
+// The beds of a hostel: each steps off the ground in front of the building and lies inside it.
+void BuildBeds(const Ground& ground, eng::GameObject& site, const Footing& footing, const std::vector<std::string>& beds) {
+    for (size_t i = 0; i < beds.size(); ++i) {
+        eng::GameObject& bed = ground.Point(site, "Bed " + beds[i], footing.Inside(Share(i, beds.size())));
+        Identify(bed, beds[i]);
+        auto& handler = bed.AddComponent<LocationBedHandler>();
+        handler.standTransform = &ground.Point(bed, "Stand", footing.Front(Share(i, beds.size()))).transform();
+        handler.sleepTransform = &ground.Point(bed, "Sleep", footing.Inside(Share(i, beds.size()))).transform();
+    }
+}
+
+// A kitchen's waiting line, the place where food is taken, and its seats (by the kitchen's seat
+// keys, in order).
+void BuildKitchen(const Ground& ground, eng::GameObject& site, const LocationPicturePlace& place,
+                  const std::vector<std::string>& seats) {
+    auto& queue = site.AddComponent<LocationQueueProvider>();
+    for (size_t i = 0; i < place.queue.size(); ++i)
+        queue.places.push_back(
+            &ground.Point(site, "Queue " + std::to_string(i), place.queue[i]).AddComponent<QueuePositionHandler>());
+    site.AddComponent<GetEatPositionHandler>().target = &ground.Point(site, "Food stand", place.stand);
+    for (size_t i = 0; i < seats.size() && i < place.seats.size(); ++i) {
+        eng::GameObject& seat = ground.Point(site, "Seat " + seats[i], place.seats[i]);
+        Identify(seat, seats[i]);
+        seat.AddComponent<TableSitHandler>();
+    }
+}
+
+void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const LocationPicturePlace& place,
+                   const BuildingsConfig* buildings) {
     // Anchored at the place's point of the game screen, so the settlement follows the screen's shape.
     const eng::Vector2 at{place.x / static_cast<float>(eng::Screen::DefaultWidth),
                           place.y / static_cast<float>(eng::Screen::DefaultHeight)};
@@ -135,6 +222,10 @@ void BuildBuilding(eng::GameObject& canvas, const LocationPicturePlace& place, c
 
     auto& handler = building.AddComponent<LocationBuildingHandler>();
     handler.guidProvider = &key;
+    // The building's places on the ground, found through its handler.
+    const Footing footing = ground.FootingOf(place);
+    eng::GameObject& site = ground.Point(*ground.root, "Site " + place.title, footing.centre);
+    handler.handlersRoot = &site;
     building.AddComponent<LocationBuildingOpenHandler>();
     // The building camera looks at the building straight on, as the settlement is drawn.
     building.AddComponent<BuildingContextDirectionHandler>();
@@ -170,18 +261,33 @@ void BuildBuilding(eng::GameObject& canvas, const LocationPicturePlace& place, c
         manufacture.guidProvider = workplace.GetComponent<GameObjectIdentifier>();
         manufacture.viewRoot = worker;
         manufacture.indicatorRoot = &workplace.transform();
-        manufacture.workstationTransform = &workplace.transform();
+        // The colonist works on the ground in front of its workplace's picture.
+        eng::GameObject& station =
+            ground.Point(site, "Workstation " + workplaces[i], footing.Front(Share(i, workplaces.size())));
+        manufacture.workstationTransform = &station.transform();
+        AddScheduleHandler(workplace, place.work);
+        if (!place.waypoints.empty()) {
+            auto& waypoints = station.AddComponent<WaypointsContainer>();
+            for (size_t w = 0; w < place.waypoints.size(); ++w)
+                waypoints._transforms.push_back(
+                    &ground.Point(station, "Waypoint " + std::to_string(w), place.waypoints[w]).transform());
+        }
     }
+    if (!buildings) return;
+    if (const auto* hostel = buildings->HostelConfigs().Find(place.key)) BuildBeds(ground, site, footing, hostel->beds);
+    if (const auto* kitchen = buildings->KitchenConfigs().Find(place.key))
+        BuildKitchen(ground, site, place, kitchen->SitPlaces());
 }
 
 } // namespace
 
-eng::GameObject& LocationBuildings::Build(eng::Scene& scene, const std::vector<LocationPicturePlace>* places,
+eng::GameObject& LocationBuildings::Build(eng::Scene& scene, const LocationPictureLayout* layout,
                                           const BuildingsConfig* buildings) {
     eng::GameObject& canvas = UiBuilder::CanvasRoot(scene, "LocationBuildings", SortingOrder);
-    if (!places) return canvas;
-    for (const LocationPicturePlace& place : *places)
-        BuildBuilding(canvas, place, buildings);
+    if (!layout) return canvas;
+    const Ground ground{&scene.CreateRoot(GroundRootName), layout->world};
+    for (const LocationPicturePlace& place : layout->buildings)
+        BuildBuilding(canvas, ground, place, buildings);
     return canvas;
 }
 

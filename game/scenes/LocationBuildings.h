@@ -6,6 +6,12 @@
 //
 // The places come from the location's picture layout (content/<location>/LocationPicture.json,
 // its "buildings"), which draws a plot where a building is not built yet.
+//
+// Under the root "LocationGround" each building has its site on the walkable ground (the
+// building's handlers root): the workstations in front of its footprint (with the schedule
+// handler of the layout's "work" and an outpost's "waypoints"), a hostel's beds (identified by
+// bed key; stepped onto in front, slept in inside the footprint), and a kitchen's waiting line
+// ("queue"), food stand ("stand") and seats ("seats", identified by the kitchen's seat keys).
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,10 +29,11 @@ class BuildingsConfig;
 
 struct LocationBuildings {
     static constexpr int SortingOrder = 1; // over the ground, under every interface of the location
+    static constexpr const char* GroundRootName = "LocationGround";
 
     // The canvas of the buildings, with one building object per place; nothing but the canvas
     // without places.
-    static eng::GameObject& Build(eng::Scene& scene, const std::vector<LocationPicturePlace>* places,
+    static eng::GameObject& Build(eng::Scene& scene, const LocationPictureLayout* layout,
                                   const BuildingsConfig* buildings);
 };
 

@@ -26,6 +26,7 @@
 #include "engine/core/Math.h"
 #include "engine/di/Deps.h"
 #include "engine/json/Codec.h"
+#include "engine/json/MathCodecs.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
@@ -45,6 +46,15 @@ struct LocationPicturePlace {
     float x = 0;
     float y = 0;
     float size = 100;
+    // Buildings with workplaces: the work done there ("kitchen", "sawmill", "outpost"; empty for
+    // none), and for an outpost the ground points its workers walk between.
+    std::string work;
+    std::vector<eng::Vector3> waypoints;
+    // A kitchen: where its waiting line stands (head first), where the food is taken and its seats,
+    // on the ground.
+    std::vector<eng::Vector3> queue;
+    eng::Vector3 stand;
+    std::vector<eng::Vector3> seats;
 };
 
 // The ground-plane rectangle (x, z) that the whole game screen shows.
@@ -59,6 +69,12 @@ struct LocationPictureWorld {
     [[nodiscard]] eng::Vector2 ScreenPoint(eng::Vector3 position) const {
         return {(position.x - minX) / (maxX - minX), (position.z - minZ) / (maxZ - minZ)};
     }
+    // The ground position (height 0) under a screen point (0..1 of the game screen).
+    [[nodiscard]] eng::Vector3 GroundPoint(eng::Vector2 screen) const {
+        return {minX + screen.x * (maxX - minX), 0, minZ + screen.y * (maxZ - minZ)};
+    }
+    // Ground units per point of the game screen, across.
+    [[nodiscard]] float UnitsPerPoint(float screenWidth) const { return (maxX - minX) / screenWidth; }
 };
 
 struct LocationPictureLayout {
@@ -114,7 +130,10 @@ template <> struct eng::json::Codec<game::LocationPicturePlace> {
     static constexpr auto Fields = std::make_tuple(
         Field("key", &game::LocationPicturePlace::key), Field("sprite", &game::LocationPicturePlace::sprite),
         Field("title", &game::LocationPicturePlace::title), Field("x", &game::LocationPicturePlace::x),
-        Field("y", &game::LocationPicturePlace::y), Field("size", &game::LocationPicturePlace::size));
+        Field("y", &game::LocationPicturePlace::y), Field("size", &game::LocationPicturePlace::size),
+        Field("work", &game::LocationPicturePlace::work), Field("waypoints", &game::LocationPicturePlace::waypoints),
+        Field("queue", &game::LocationPicturePlace::queue), Field("stand", &game::LocationPicturePlace::stand),
+        Field("seats", &game::LocationPicturePlace::seats));
 };
 template <> struct eng::json::Codec<game::LocationPictureWorld> {
     static constexpr auto Fields = std::make_tuple(

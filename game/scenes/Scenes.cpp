@@ -310,7 +310,7 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
         ConfigLoader::Load<LocationPictureLayout>(assets, std::string(locationId) + "/LocationPicture");
     picture.AddComponent<LocationPicture>().layout = pictureLayout;
     eng::GameObject& buildings =
-        LocationBuildings::Build(scene, pictureLayout ? &pictureLayout->buildings : nullptr,
+        LocationBuildings::Build(scene, pictureLayout.get(),
                                  config.locationConfig ? config.locationConfig->BuildingConfig() : nullptr);
     LocationCameras::SeeThrough(buildings, *cameras.camera);
     cameras.roofs->BakeRoofs();

@@ -7,6 +7,7 @@
 #include "game/colonists/ai/AIContextConstants.h"
 #include "game/colonists/ai/AiDebug.h"
 #include "game/colonists/requests/RequestServices.h"
+#include "game/colonists/states/EatStates.h"
 #include "game/colonists/states/LeafStates.h"
 #include "game/colonists/states/SleepAndExpeditionStates.h"
 #include "game/colonists/states/WorkStates.h"
@@ -79,8 +80,7 @@ void AISimpleColonistController::Dispose() {
 
 void AISimpleColonistController::InitStates() {
     _sleepState = std::make_shared<AISleepControllerState>(_behaviourContext, _colonistId, false);
-    // The meal comes with the kitchen queue; until then an eating colonist stands where it is.
-    _eatState = std::make_shared<AIWaitState>(_behaviourContext, true);
+    _eatState = std::make_shared<AIEatControllerState>(_behaviourContext, _colonistId, false);
     _waitInShelterState = std::make_shared<AIWaitInShelterControllerState>(_behaviourContext, _colonistId, false);
     _findBedState = std::make_shared<AIFindBedState>(_behaviourContext, _colonistId, true);
     _expeditionState = std::make_shared<AIExpeditionState>(_behaviourContext, _colonistId, false);
