@@ -117,8 +117,7 @@ eng::async::Task<> AIWaitInQueueState::Wait(std::shared_ptr<IAIState<bool>> inne
 void AIWaitInQueueState::Stop() {
     if (_isStopped) return;
     _isStopped = true;
-    if (_currentState) _currentState->Stop();
-    _currentState = nullptr;
+    if (IAIInterruptibleState* current = std::exchange(_currentState, nullptr)) current->Stop();
 }
 
 // ---- food from the buffer -------------------------------------------------------------------------------
@@ -187,8 +186,8 @@ void AiEatReadyFoodState::MarkStopped(bool result) {
     disposeActions.clear();
     for (const auto& action : actions) (*action)();
     _isStopped = true;
-    if (_currentState) _currentState->Stop();
-    _currentState = nullptr;
+    IAIInterruptibleState* current = std::exchange(_currentState, nullptr);
+    if (current) current->Stop();
 }
 
 void AiEatReadyFoodState::ProcessStop(bool) {
@@ -447,7 +446,8 @@ void AIEatControllerState::Stop() {
     Log("Stop");
     _isStopped = true;
     RenewStop();
-    if (_currentState) _currentState->Stop();
+    // The sub-state's stop may end this run at once; the sub-state lives until its stop returns.
+    if (const std::shared_ptr<IAIState<bool>> current = _currentState) current->Stop();
     if (_run == Run::Refused) return;
     if (_run == Run::Meal) {
         FilePenalty();

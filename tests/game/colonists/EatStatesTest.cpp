@@ -294,6 +294,23 @@ TEST(EatSequenceTest, AFullMealTakesFoodSitsEatsAndEndsFullWhenThePhaseEnds) {
     EXPECT_EQ(run.h.colonist.entity->Get<LastEatTimeComponent>().Value, At(13));
 }
 
+TEST(EatSequenceTest, AStopOnTheWayToTheSeatFreesItAtOnceAndEndsWithoutAMeal) {
+    EatRun run;
+    ThingEntity& seat = run.kitchen.Seat({10, 0, -10});
+    run.kitchen.buffer->Replace<ResourcesCountComponent>(1.0);
+    run.Start();
+    run.h.Frames(60 * 8);
+    ASSERT_FALSE(seat.Is<FreePlaceComponent>());
+    ASSERT_DOUBLE_EQ(run.kitchen.FoodLeft(), 0.0);
+    run.state->Stop();
+    EXPECT_TRUE(seat.Is<FreePlaceComponent>());
+    run.h.Frames(2);
+    EXPECT_EQ(Outcome(run.result), false);
+    EXPECT_FALSE(run.h.colonist.entity->Has<LastEatTimeComponent>());
+    EXPECT_FALSE(run.h.colonist.status->Is<EatingStatusComponent>());
+    EXPECT_FALSE(run.h.HasDestination());
+}
+
 TEST(EatSequenceTest, ARecentMealRefusesTheRunAtNoCostUntilThePhaseEnds) {
     for (const auto& [minutesAgo, refused] : {std::pair{209, true}, std::pair{210, false}}) {
         EatRun run;

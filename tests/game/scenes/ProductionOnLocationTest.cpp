@@ -15,6 +15,7 @@
 #include "engine/storage/SqliteStorage.h"
 #include "engine/ui/InputReplay.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/save/ILocationSaveHandler.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "tests/game/scenes/GameFixture.h"
@@ -30,6 +31,24 @@ const std::string Kitchen = "b736c0cb-62cd-4b61-b689-004b4c496277-[kitchen]";
 constexpr int LoadFrames = 150;
 constexpr double FrameSeconds = 0.5;
 constexpr int WorkFrames = 360; // three simulated minutes
+
+// What the settlement's colonists take from a buffer for their meals: every drop of its count
+// while watched (production only ever raises it).
+class Taken {
+public:
+    explicit Taken(ResourcesBufferEntity& buffer)
+        : _connection(buffer.OnComponentReplaced().Connect([this](eng::ecs::Entity&, int index, void* before, void* after) {
+              if (index != ResourcesBufferEntity::IndexOf<ResourcesCountComponent>) return;
+              const double from = static_cast<const ResourcesCountComponent*>(before)->Value;
+              const double to = static_cast<const ResourcesCountComponent*>(after)->Value;
+              if (to < from) amount += from - to;
+          })) {}
+
+    double amount = 0;
+
+private:
+    eng::Connection _connection;
+};
 
 class ProductionOnLocationTest : public ::testing::Test {
 protected:
@@ -102,29 +121,45 @@ TEST_F(ProductionOnLocationTest, TheSawmillMakesWoodAndTheKitchenFoodAndTheFoodI
         const double wood = Count(c, "wood-buffer");
         const double foodBefore = Count(c, "food-1-buffer");
         ASSERT_TRUE(saw.Is<Visible>() && cook.Is<Visible>());
+        const Taken eaten(*GetEntityWithResourcesBufferKey(c.resourcesBuffer, "food-1-buffer"));
 
-        f->t.Frames(WorkFrames, FrameSeconds);
+        // The settlement's colonists come and go at these workplaces with the day's phases (and end
+        // their work with it); the two stay at work here, frame after frame.
+        for (int frame = 0; frame < WorkFrames; ++frame) {
+            saw.Set<WorkComponent>(true);
+            cook.Set<WorkComponent>(true);
+            f->t.Frames(1, FrameSeconds);
+        }
         const double seconds = WorkFrames * FrameSeconds;
         const double cookOut = cook.Get<ManufactureResourcesInfoComponent>().OutResources->at(0).ResourcesCount;
         const double woodIn = cook.Get<ManufactureResourcesInfoComponent>().InResources->at(0).ResourcesCount;
         const double cookDuration = cook.Get<ManufactureResourcesInfoComponent>().ExecuteDuration;
         food = Count(c, "food-1-buffer");
-        EXPECT_NEAR(food - foodBefore, Made(cook, seconds), cookOut);
-        const double cycles = (food - foodBefore) / cookOut;
+        const double cooked = food - foodBefore + eaten.amount;
+        EXPECT_NEAR(cooked, Made(cook, seconds), cookOut);
+        const double cycles = cooked / cookOut;
         EXPECT_NEAR(Count(c, "wood-buffer") - wood, Made(saw, seconds) - cycles * woodIn,
                     saw.Get<ManufactureResourcesInfoComponent>().OutResources->at(0).ResourcesCount + woodIn);
         EXPECT_FLOAT_EQ(Rate(c, "food-1-buffer"), static_cast<float>(cookOut / cookDuration));
         EXPECT_GT(Rate(c, "wood-buffer"), 0);
 
-        // The player leaves: losing the focus writes the settlement.
+        // The player leaves: losing the focus writes the settlement, as it is at that moment (its
+        // colonists work on until the game is gone).
         f->t.app().RaiseFocus(false);
-        f->Frames(2);
         food = Count(c, "food-1-buffer");
+        f->Frames(2);
     }
 
+    // Back on the location, the food is there as soon as the save is loaded (before anybody eats).
     auto f = Launch();
-    f->Frames(LoadFrames);
-    ASSERT_NE(f->LocationContainer(), nullptr);
+    const auto loaded = [&f] {
+        const auto container = f->LocationContainer();
+        const auto save = container ? container->TryResolve<ILocationSaveHandler>() : nullptr;
+        return save && save->WasLoaded().Value();
+    };
+    for (int frame = 0; frame < LoadFrames && !loaded(); ++frame)
+        f->Frames(1);
+    ASSERT_TRUE(loaded());
     EXPECT_DOUBLE_EQ(Count(World(*f), "food-1-buffer"), food);
     EXPECT_EQ(log.Errors(), 0u);
 }
