@@ -64,6 +64,7 @@
 #include "game/ui/indicators/hud/HudTemplates.h"
 #include "game/ui/indicators/world/WorldIndicatorTemplates.h"
 #include "game/services/analytics/application/InitialAnalyticsMonoInstaller.h"
+#include "game/tutorials/core/TutorialCoreInstaller.h"
 #include "game/ui/planes/MergeTablePanel.h"
 #include "game/ui/planes/FurnacePanel.h"
 #include "game/ui/planes/PanelTemplates.h"
@@ -123,6 +124,10 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
     configs->rewardIconsProvider = ConfigLoader::Load<RewardIconsProvider>(assets, StartupContent::RewardIconsAddress);
     context.AddInstaller(configs);
     context.AddInstaller(contextObject.AddComponent<InitialAnalyticsMonoInstaller>());
+    // The pass records and the tutorial service outlive every location scene.
+    auto& tutorials = contextObject.AddComponent<TutorialCoreInstaller>();
+    tutorials.tutorialsProvider = ConfigLoader::Load<TutorialsProvider>(assets, TutorialsProvider::Address);
+    context.AddInstaller(tutorials);
 
     // The one event system of the run, kept with the input locker that switches it off while the
     // input is locked; both outlive the bootstrap scene's loads.

@@ -9,7 +9,6 @@
 #include "game/foundation/contracts/EnergyProvider.h"
 #include "game/foundation/contracts/LocationCameraType.h"
 #include "game/foundation/contracts/LocationTimeService.h"
-#include "game/foundation/tutorials/TutorialPassService.h"
 #include "game/gui/cameras/ICameraProvider.h"
 #include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
 #include "game/location/buildings/ActualFurnaceResourceCalculator.h"
@@ -56,8 +55,6 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
     // CompleteOrderService joins with the orders.
     container.Bind<LocationSaveHandler>().As<ILocationSaveHandler>().AsSingle();
     container.Bind<AllowToBuyBuildingsHandle>().As<IAllowToBuyBuildingsHandle>().AsSingle();
-    // The passed tutorials, until the tutorial core binds them for the whole game.
-    container.Bind<TutorialPassService>().As<ITutorialPassService>().AsSingle();
     container.Bind<AllowedToHasOrdersListProvider>()
         .As<IAllowedToHasOrdersListProvider, eng::di::IInitializable, eng::rx::IDisposable>()
         .AsSingle();

@@ -28,7 +28,13 @@ class Passed final : public ITutorialPassService {
 public:
     [[nodiscard]] bool IsTutorialPassed(const std::string& key) const override { return passed.contains(key); }
     void MarkTutorialPassed(const std::string& key) override { passed.insert(key); }
+    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& PassedTutorials() const override { return out; }
+    [[nodiscard]] std::shared_ptr<eng::rx::IDisposable> MarkTutorialPassedDelayed(const std::string&) override {
+        return nullptr;
+    }
+    void ClearTutorialProgress() override { passed.clear(); }
     std::set<std::string> passed;
+    eng::rx::ReactiveCollection<std::string> out;
 };
 
 class Queue final : public INotifiedElementsQueue {
