@@ -3,8 +3,6 @@
 #include "engine/debug/DebugConsole.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/TemplateRegistry.h"
-#include "engine/ui/InputReplay.h"
 #include "game/tutorials/presentation/TutorialPreviewView.h"
 
 namespace game {
@@ -18,16 +16,12 @@ void TutorialPresentationDebugger::Construct(eng::di::Container& container) {
 }
 
 void TutorialPresentationDebugger::Preview() {
-    TutorialPreviewView* view = nullptr;
-    {
-        // The view's cameras are injected before it wakes up, as a tutorial handler's view is.
-        eng::SceneManager::BuildScope scope(eng::SceneManager::Current());
-        eng::GameObject* object = eng::Instantiate(TutorialPreviewView::Address, &gameObject());
-        if (!object) return;
-        if (_container) _container->InjectGameObject(*object);
-        view = object->GetComponent<TutorialPreviewView>();
-    }
-    if (view) eng::async::Forget(view->Play(eng::InputReplay::FindByPath(TargetPath)));
+    // Made and injected the way the tutorial service makes a handler from its template.
+    eng::SceneManager::BuildScope scope(eng::SceneManager::Current());
+    auto& handler = gameObject().CreateChild("TutorialPreview").AddComponent<TutorialPreviewHandler>();
+    handler.uiPrefab = TemplateReference(TutorialPreviewView::Address);
+    handler.targetPath = TargetPath;
+    if (_container) _container->Inject(handler);
 }
 
 } // namespace game

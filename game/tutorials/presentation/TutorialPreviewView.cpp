@@ -6,7 +6,9 @@
 #include "engine/async/ObservableWaits.h"
 #include "engine/async/SuppressCancel.h"
 #include "engine/async/TaskCombinators.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/InputReplay.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
@@ -59,9 +61,22 @@ eng::async::Task<> TutorialPreviewView::Play(eng::ObjectRef<eng::GameObject> tar
     co_await dark;
     if (token.IsCancellationRequested()) co_return;
     if (lift) lift->Dispose();
-    auto hidden = Hide();
-    co_await hidden;
-    eng::Destroy(&gameObject());
+}
+
+void TutorialPreviewHandler::Start() { eng::async::Forget(Flow()); }
+
+eng::async::Task<> TutorialPreviewHandler::Flow() {
+    // Whatever fails, the stop runs: the view goes and the element is put back.
+    try {
+        co_await PrepareView();
+        if (TutorialPreviewView* view = UiHandler.Get()) {
+            auto play = view->Play(eng::InputReplay::FindByPath(targetPath));
+            co_await play;
+        }
+    } catch (const std::exception& e) {
+        eng::Log::Exception(e, "tutorial preview");
+    }
+    ForceStop();
 }
 
 namespace TutorialPresentationTemplates {

@@ -1,10 +1,14 @@
 #pragma once
-// A tutorial view that shows the presentation on its own, for the debug console: the vignette
-// darkens the screen, the element pointed at is lifted above it, the hand points at it and the
-// character speaks. The preview ends at the first of five seconds and a tap on a skip zone; then
-// everything is put back and the view goes away.
+// The presentation on its own, for the debug console: a handler on the tutorial handler base whose
+// view darkens the screen, lifts the element pointed at above the darkness, points the hand at it
+// and lets the character speak. The preview ends at the first of five seconds and a tap on a skip
+// zone; then everything is put back and the handler's stop takes the view away.
+#include <string>
+
 #include "engine/async/Task.h"
 #include "engine/scene/ObjectRef.h"
+#include "game/services/analytics/EventBase.h"
+#include "game/tutorials/presentation/BaseTutorial.h"
 #include "game/tutorials/presentation/BaseUITutorial.h"
 
 namespace eng::assets {
@@ -26,12 +30,24 @@ public:
     TutorialCharacterDialog* dialog = nullptr;
     HandView* hand = nullptr;
 
-    // Plays the preview over target (null: no element is lifted); the view's object is destroyed
-    // at the end.
+    // Plays the preview over target (null: no element is lifted) and puts everything back.
     eng::async::Task<> Play(eng::ObjectRef<eng::GameObject> target);
 
 protected:
     void DeclareFields(TutorialViewFields& fields) const override;
+};
+
+// Sends no step events.
+class TutorialPreviewHandler final : public BaseTutorial<TutorialPreviewView, EventBase> {
+public:
+    // The element to lift, by its name path from the scene roots.
+    std::string targetPath;
+
+protected:
+    void Start() override;
+
+private:
+    eng::async::Task<> Flow();
 };
 
 namespace TutorialPresentationTemplates {

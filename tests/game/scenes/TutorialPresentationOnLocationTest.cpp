@@ -30,6 +30,8 @@ TEST(TutorialPresentationOnLocationTest, PreviewLiftsTheButtonUnderTheHandAndPut
 
     ASSERT_TRUE(
         Console::Invoke(TutorialPresentationDebugger::Category, TutorialPresentationDebugger::PreviewAction));
+    // The handler starts in the next frame and makes its view.
+    f.Frames(1);
     auto* lifted = settings->GetComponent<eng::Canvas>();
     ASSERT_NE(lifted, nullptr);
     EXPECT_EQ(lifted->SortingLayerName(), "Tutorial");
@@ -37,7 +39,7 @@ TEST(TutorialPresentationOnLocationTest, PreviewLiftsTheButtonUnderTheHandAndPut
     EXPECT_NE(settings->GetComponent<eng::GraphicRaycaster>(), nullptr);
     f.Frames(30);
 
-    eng::GameObject* view = eng::InputReplay::FindByPath("PopupOpeners/TutorialPreview");
+    eng::GameObject* view = eng::InputReplay::FindByPath("PopupOpeners/TutorialPreview/TutorialPreview");
     ASSERT_NE(view, nullptr);
     auto& preview = *view->GetComponent<TutorialPreviewView>();
     EXPECT_EQ(preview.vignette->visibleCanvas->Alpha(), 1);
