@@ -57,7 +57,10 @@ void CameraBrain::ManualUpdate() {
     transform().SetPosition(live->transform().Position());
     transform().SetRotation(live->ViewRotation());
     camera->SetOrthographic(live->Orthographic());
-    if (live->Orthographic()) camera->SetOrthographicSize(live->OrthographicSize());
+    if (live->Orthographic())
+        camera->SetOrthographicSize(live->OrthographicSize());
+    else
+        camera->SetFieldOfView(live->FieldOfView());
 }
 
 } // namespace eng

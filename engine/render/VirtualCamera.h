@@ -37,6 +37,9 @@ public:
     void SetOrthographic(bool value) { _orthographic = value; }
     [[nodiscard]] float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float value) { _orthographicSize = value; }
+    // The perspective lens's vertical field of view in degrees (used when not orthographic).
+    [[nodiscard]] float FieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
 
     // The framing body: where on the view the followed target is placed.
     [[nodiscard]] bool HasFraming() const { return _hasFraming; }
@@ -61,6 +64,7 @@ private:
     float _followDistance = 10;
     bool _orthographic = true;
     float _orthographicSize = 5;
+    float _fieldOfView = 60;
     bool _hasFraming = false;
     float _screenY = 0.5f;
 };

@@ -86,6 +86,8 @@ LocationCameras LocationCameras::Build(eng::Scene& scene, LocationLinksProvider&
     cameras.camera = &camera;
 
     eng::VirtualCamera& world = VirtualCamera(root, "WorldCamera", WorldCameraKey, WorldZoom);
+    // The camera that flights to a building move.
+    world.gameObject().AddComponent<InstanceKeyProvider>().key = CommonCameraKey;
     eng::VirtualCamera& building = VirtualCamera(root, "BuildingCamera", BuildingCameraKey, BuildingZoom);
     building.SetHasFraming(true);
 

@@ -24,6 +24,7 @@ class RoofVisibleController;
 struct LocationCameras {
     static constexpr const char* WorldCameraKey = "location-world-camera";
     static constexpr const char* BuildingCameraKey = "location-building-camera";
+    static constexpr const char* CommonCameraKey = "location-common-vcamera";
 
     eng::Camera* camera = nullptr;
     CameraContextSwitchController* switchController = nullptr;

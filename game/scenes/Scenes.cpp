@@ -76,6 +76,8 @@
 #include "game/ui/popups/debug/TimeScaleDebugger.h"
 #include "game/ui/popups/expedition/ExpeditionPopupController.h"
 #include "game/ui/popups/noenergy/NoEnergyPopupController.h"
+#include "game/ui/popups/elementinfo/MergeElementInfoPopupController.h"
+#include "game/ui/popups/scheduler/SchedulerPopupsController.h"
 #include "game/ui/popups/resetgenerator/ResetGeneratorPopupController.h"
 #include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
 #include "game/tutorials/presentation/TutorialPreviewView.h"
@@ -240,6 +242,8 @@ void BuildPopupOpeners(eng::Scene& scene) {
     openers.AddComponent<ExpeditionPopupHandler>();
     openers.AddComponent<ResetGeneratorPopupHandler>();
     openers.AddComponent<NoEnergyPopupOpenHandler>();
+    openers.AddComponent<ElementInfoPopupOpenHandler>();
+    openers.AddComponent<SchedulerPopupHandler>();
     openers.AddComponent<PopupsDebugger>();
     openers.AddComponent<TutorialPresentationDebugger>();
     scene.CreateRoot("TimeScaleDebugger").AddComponent<TimeScaleDebugger>();

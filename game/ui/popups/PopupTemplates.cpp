@@ -27,6 +27,7 @@
 #include "game/ui/popups/rewardfly/RewardFlyPopupController.h"
 #include "game/ui/popups/rows/BuildingPopupRows.h"
 #include "game/ui/popups/upgrade/UpgradeBuildPopupController.h"
+#include "game/ui/popups/UtilityPopupTemplates.h"
 
 namespace game::PopupTemplates {
 namespace {
@@ -271,6 +272,7 @@ void RegisterNoEnergyPopup(const eng::assets::AssetDatabase& assets) {
 
 void Register(const eng::assets::AssetDatabase& assets) {
     RegisterNoEnergyPopup(assets);
+    UtilityPopupTemplates::Register(assets);
     RegisterBoardPopups(assets);
     RegisterRows(assets);
     RegisterBuildingPopups(assets);

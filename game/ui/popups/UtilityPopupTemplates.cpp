@@ -1,0 +1,103 @@
+#include "game/ui/popups/UtilityPopupTemplates.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/ui/Text.h"
+#include "game/gui/layout/LayoutTemplates.h"
+#include "game/gui/ui/Button.h"
+#include "game/gui/visual/VisualController.h"
+#include "game/ui/popups/elementinfo/MergeElementInfoPopupController.h"
+#include "game/ui/popups/rows/BuildingPopupRows.h"
+#include "game/ui/popups/scheduler/SchedulerPopupsController.h"
+
+namespace game::UtilityPopupTemplates {
+namespace {
+
+// The location's interface draws on overlay canvases; the popups keep the overlay mode of their
+// layouts and draw above it on the popups' own sorting layer.
+void KeepOverlay(BasePopup& popup) { popup.configureOverrideModeFromPrefab = true; }
+
+void RegisterElementInfo(const eng::assets::AssetDatabase& assets) {
+    LayoutTemplates::Register(assets, ElementInfoPopup, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& popup = root.AddComponent<MergeElementInfoPopupController>();
+        popup.popupType = PopupType::ElementInfoPopup;
+        KeepOverlay(popup);
+        popup.visualController = &links.Get<VisualController>("", "visualController");
+        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
+        popup.generatorsRoot = &links.Find("Body/Generators", "generatorsRoot");
+        popup.closedElementTemplate = ClosedElement;
+        popup.buildingButtonTemplate = BuildingInfoElement;
+        // Every level with the connector after it (the last level has none).
+        const std::string levels = "Body/Levels/";
+        for (eng::GameObject* child : links.Find("Body/Levels", "views").Children()) {
+            const std::string& name = child->Name();
+            if (name.rfind("Level", 0) != 0) continue;
+            MergeElementInfoPopupController::Views view;
+            view.root = child;
+            view.iconRoot = &links.Find(levels + name + "/Icon", "iconRoot");
+            view.levelLabel = &links.Get<eng::Text>(levels + name + "/Label", "levelLabel");
+            popup.views.push_back(view);
+        }
+        for (size_t i = 0; i + 1 < popup.views.size(); ++i)
+            popup.views[i].separator = &links.Find(levels + "Separator" + std::to_string(i + 1), "separator");
+        popup.FindCanvases();
+        popup.FindParticles();
+    });
+    LayoutTemplates::Register(assets, ClosedElement);
+    LayoutTemplates::Register(assets, BuildingInfoElement, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& element = root.AddComponent<game::BuildingInfoElement>();
+        element.iconRoot = &links.Find("IconRoot", "iconRoot");
+        element.button = &links.Get<Button>("", "button");
+    });
+}
+
+// A wedge of the dial: its icon turned to the wedge's middle, its edges, its highlight.
+void RegisterWedge(const eng::assets::AssetDatabase& assets, const char* address, bool front) {
+    LayoutTemplates::Register(assets, address, [front](eng::GameObject& root, LayoutLinks& links) {
+        auto& wedge = root.AddComponent<SchedulePopup_Interval>();
+        wedge.iconParentRoot = &links.Find("IconParent", "iconParentRoot");
+        wedge.iconRoot = &links.Find("IconParent/Icon", "iconRoot");
+        if (!front) {
+            wedge.actualRoot = {&links.Find("Actual", "actualRoot")};
+            wedge.notActualRoot = {&links.Find("NotActual", "notActualRoot")};
+            return;
+        }
+        // The phase's icon shows on the wedge of the current phase.
+        wedge.actualRoot = {&links.Find("IconParent/Icon/Actual", "actualRoot")};
+        wedge.leftElements = {&links.Find("Left", "leftElements")};
+        wedge.rightElements = {&links.Find("Right", "rightElements")};
+        using P = MainSchedulePhaseTypes;
+        for (const auto& [name, type] : {std::pair{"Work", P::Work}, std::pair{"Eat", P::Eat},
+                                         std::pair{"Sleep", P::Sleep}, std::pair{"Expedition", P::Expedition}})
+            wedge.data.push_back({type, &links.Find(std::string("IconParent/Icon/Actual/") + name, "data")});
+    });
+}
+
+void RegisterScheduler(const eng::assets::AssetDatabase& assets) {
+    LayoutTemplates::Register(assets, SchedulerPopup, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& popup = root.AddComponent<SchedulerPopupsController>();
+        popup.popupType = PopupType::SchedulerPopup;
+        KeepOverlay(popup);
+        popup.visualController = &links.Get<VisualController>("", "visualController");
+        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
+        popup.elementsRoot = &links.Find("Body/Dial/Elements", "elementsRoot");
+        popup.arrowRoot = &links.Find("Body/Dial/Arrow", "arrowRoot");
+        popup.timerLabel = &links.Get<eng::Text>("Body/Time", "timerLabel");
+        popup.frontWedgeTemplate = SchedulerWedgeFront;
+        popup.backWedgeTemplate = SchedulerWedgeBack;
+        popup.FindCanvases();
+        popup.FindParticles();
+    });
+    RegisterWedge(assets, SchedulerWedgeFront, true);
+    RegisterWedge(assets, SchedulerWedgeBack, false);
+}
+
+} // namespace
+
+void Register(const eng::assets::AssetDatabase& assets) {
+    RegisterElementInfo(assets);
+    RegisterScheduler(assets);
+}
+
+} // namespace game::UtilityPopupTemplates
