@@ -1,5 +1,6 @@
 #include "engine/core/Device.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@ struct State {
     int width = 1080;
     int height = 1920;
     std::vector<std::string> urls;
+    std::function<void(const std::string&)> urlOpener;
     int renderWidth = 0; // 0: the screen's size
     int renderHeight = 0;
     int targetFrameRate = -1;
@@ -65,10 +67,33 @@ Device::Orientation Device::ScreenOrientation() { return Get().orientation; }
 void Device::SetScreenOrientation(Orientation orientation) { Get().orientation = orientation; }
 int Device::SleepTimeout() { return Get().sleepTimeout; }
 void Device::SetSleepTimeout(int value) { Get().sleepTimeout = value; }
-void Device::OpenUrl(const std::string& url) {
+bool Device::IsWebAddress(std::string_view url) {
+    std::string scheme;
+    for (const char c : url.substr(0, url.find("://")))
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const size_t rest = url.find("://");
+    if (rest == std::string_view::npos || (scheme != "http" && scheme != "https")) return false;
+    const std::string_view afterScheme = url.substr(rest + 3);
+    // A host comes first: not an empty one, nor a path or query in its place.
+    if (afterScheme.empty() || afterScheme.front() == '/' || afterScheme.front() == '?' || afterScheme.front() == '#')
+        return false;
+    for (const char c : url)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
+bool Device::OpenUrl(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Log::Warning("Not opened: the address is not an http or https address");
+        return false;
+    }
     Log::Info("open url {0}", url);
     Get().urls.push_back(url);
+    if (Get().urlOpener) Get().urlOpener(url);
+    return true;
 }
+
+void Device::SetUrlOpener(std::function<void(const std::string& url)> opener) { Get().urlOpener = std::move(opener); }
 const std::vector<std::string>& Device::OpenedUrls() { return Get().urls; }
 
 } // namespace eng

@@ -1,7 +1,9 @@
 #pragma once
 // What the game reads of the device: its culture name ("en-US") and its screen. Process-wide,
 // settable so that tests and the command line can pin them.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -37,9 +39,15 @@ public:
     [[nodiscard]] static int SleepTimeout();
     static void SetSleepTimeout(int value);
 
-    // Opens a link in the device's browser; headless runs only record it.
-    static void OpenUrl(const std::string& url);
+    // Opens an address in the device's browser: only an http or https address with a host and no
+    // spaces or control characters, handed as it is to the platform's opener (which the window
+    // sets; without one, as in headless runs, it is only recorded). Any other address opens
+    // nothing and is one warning. True when the address was accepted.
+    static bool OpenUrl(const std::string& url);
+    [[nodiscard]] static bool IsWebAddress(std::string_view url);
     [[nodiscard]] static const std::vector<std::string>& OpenedUrls();
+    // The platform's opener; empty to open nothing (only record).
+    static void SetUrlOpener(std::function<void(const std::string& url)> opener);
 };
 
 } // namespace eng

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/frontend/DebugConsoleView.h"
 #include "engine/frontend/DrawList.h"
@@ -335,7 +336,15 @@ int GameWindow::FramesDrawn() const { return _impl->FramesDrawn(); }
 int RunWindow(App& app, const WindowOptions& options) {
     GameWindow window(app, options);
     if (const int code = window.Open(); code != 0) return code;
-    return window.Run();
+    // A player's window opens links in the desktop's browser (the address as one argument, no
+    // shell); a scripted run of set frames opens nothing.
+    const bool played = options.frames == 0;
+    if (played) Device::SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("The browser did not open: {0}", SDL_GetError());
+    });
+    const int code = window.Run();
+    if (played) Device::SetUrlOpener({});
+    return code;
 }
 
 } // namespace eng::frontend

@@ -78,6 +78,7 @@
 #include "game/ui/popups/noenergy/NoEnergyPopupController.h"
 #include "game/ui/popups/elementinfo/MergeElementInfoPopupController.h"
 #include "game/ui/popups/scheduler/SchedulerPopupsController.h"
+#include "game/ui/popups/settings/SettingsPopupController.h"
 #include "game/ui/popups/resetgenerator/ResetGeneratorPopupController.h"
 #include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
 #include "game/tutorials/presentation/TutorialPreviewView.h"
@@ -244,6 +245,7 @@ void BuildPopupOpeners(eng::Scene& scene) {
     openers.AddComponent<NoEnergyPopupOpenHandler>();
     openers.AddComponent<ElementInfoPopupOpenHandler>();
     openers.AddComponent<SchedulerPopupHandler>();
+    openers.AddComponent<SettingsPopupOpenHandler>();
     openers.AddComponent<PopupsDebugger>();
     openers.AddComponent<TutorialPresentationDebugger>();
     scene.CreateRoot("TimeScaleDebugger").AddComponent<TimeScaleDebugger>();

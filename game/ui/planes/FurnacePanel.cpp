@@ -28,21 +28,7 @@ eng::GameObject* ParentOf(const eng::Component* component) {
 
 } // namespace
 
-// ---- toggle and mode button -------------------------------------------------------------------
-
-void ModeToggleView::OnEnable() {
-    _disposable.Clear();
-    IsSelected
-        .Subscribe([this](bool selected) {
-            if (eng::GameObject* on = selectedRoot.Get()) on->SetActive(selected);
-            if (eng::GameObject* off = unSelectedRoot.Get()) off->SetActive(!selected);
-        })
-        .AddTo(_disposable);
-}
-
-void ModeToggleView::OnPointerClick(eng::PointerEventData&) {
-    if (Interactable.Value()) _onClick.OnNext(this);
-}
+// ---- mode button -------------------------------------------------------------------------------
 
 void ModeSelectorElement::Link(const eng::rx::IReadOnlyReactiveProperty<FurnaceMode>& mode,
                                const eng::rx::ReactiveCollection<FurnaceMode>& availableElements) {

@@ -28,6 +28,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/foundation/contracts/FurnaceMode.h"
+#include "game/gui/ui/ModeToggleView.h"
 #include "game/foundation/contracts/IFurnaceModeProvider.h"
 #include "game/location/buildings/ActualFurnaceResourceCalculator.h"
 #include "game/ui/planes/PanelBases.h"
@@ -65,27 +66,6 @@ public:
 
 private:
     mutable eng::rx::ReactiveProperty<int> _level{0};
-};
-
-class ModeToggleView final : public eng::Component, public eng::IPointerClickHandler {
-public:
-    void OnPointerClick(eng::PointerEventData& data) override;
-    [[nodiscard]] eng::rx::Observable<ModeToggleView*> OnClick() const { return _onClick.AsObservable(); }
-
-    eng::rx::ReactiveProperty<bool> IsSelected{false};
-    eng::rx::ReactiveProperty<bool> Interactable{true};
-
-    eng::ObjectRef<eng::GameObject> selectedRoot;   // template data
-    eng::ObjectRef<eng::GameObject> unSelectedRoot; // template data
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override { _disposable.Clear(); }
-    void OnDestroy() override { _disposable.Dispose(); }
-
-private:
-    eng::rx::Subject<ModeToggleView*> _onClick;
-    eng::rx::CompositeDisposable _disposable;
 };
 
 class ModeSelectorElement final : public eng::Component {

@@ -6,10 +6,12 @@
 #include "engine/ui/Text.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
+#include "game/gui/ui/ModeToggleView.h"
 #include "game/gui/visual/VisualController.h"
 #include "game/ui/popups/elementinfo/MergeElementInfoPopupController.h"
 #include "game/ui/popups/rows/BuildingPopupRows.h"
 #include "game/ui/popups/scheduler/SchedulerPopupsController.h"
+#include "game/ui/popups/settings/SettingsPopupController.h"
 
 namespace game::UtilityPopupTemplates {
 namespace {
@@ -68,8 +70,9 @@ void RegisterWedge(const eng::assets::AssetDatabase& assets, const char* address
         wedge.leftElements = {&links.Find("Left", "leftElements")};
         wedge.rightElements = {&links.Find("Right", "rightElements")};
         using P = MainSchedulePhaseTypes;
-        for (const auto& [name, type] : {std::pair{"Work", P::Work}, std::pair{"Eat", P::Eat},
-                                         std::pair{"Sleep", P::Sleep}, std::pair{"Expedition", P::Expedition}})
+        for (const auto& [name, type] :
+             {std::pair{"Work", P::Work}, std::pair{"Eat", P::Eat}, std::pair{"Sleep", P::Sleep},
+              std::pair{"Expedition", P::Expedition}})
             wedge.data.push_back({type, &links.Find(std::string("IconParent/Icon/Actual/") + name, "data")});
     });
 }
@@ -93,11 +96,42 @@ void RegisterScheduler(const eng::assets::AssetDatabase& assets) {
     RegisterWedge(assets, SchedulerWedgeBack, false);
 }
 
+// A switch's toggle with its selected and unselected looks.
+ModeToggleView& Toggle(const LayoutLinks& links, const std::string& row) {
+    const std::string path = "Body/" + row + "/Toggle";
+    auto& toggle = links.Find(path, "toggle").AddComponent<ModeToggleView>();
+    toggle.selectedRoot = &links.Find(path + "/On", "selectedRoot");
+    toggle.unSelectedRoot = &links.Find(path + "/Off", "unSelectedRoot");
+    return toggle;
+}
+
+void RegisterSettings(const eng::assets::AssetDatabase& assets) {
+    LayoutTemplates::Register(assets, SettingsPopup, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& popup = root.AddComponent<SettingsPopupController>();
+        popup.popupType = PopupType::Settings;
+        KeepOverlay(popup);
+        popup.visualController = &links.Get<VisualController>("", "visualController");
+        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
+        popup.privacyButton = &links.Get<Button>("Body/Privacy", "privacyButton");
+        popup.musicToggle = &Toggle(links, "Music");
+        popup.soundToggle = &Toggle(links, "Sounds");
+        popup.temperatureToggle = &Toggle(links, "Temperature");
+        // A tap beside the popup closes it too.
+        eng::GameObject& back = links.Find("Back", "button");
+        auto& close = back.AddComponent<PopupCloseButtonShared>();
+        close.button = &links.Get<Button>("Back", "button");
+        close.root = &root;
+        popup.FindCanvases();
+        popup.FindParticles();
+    });
+}
+
 } // namespace
 
 void Register(const eng::assets::AssetDatabase& assets) {
     RegisterElementInfo(assets);
     RegisterScheduler(assets);
+    RegisterSettings(assets);
 }
 
 } // namespace game::UtilityPopupTemplates

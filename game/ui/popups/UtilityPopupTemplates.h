@@ -14,6 +14,7 @@ inline constexpr const char* BuildingInfoElement = "ui/popups/rows/BuildingInfoE
 inline constexpr const char* SchedulerPopup = "ui/popups/SchedulerPopup";
 inline constexpr const char* SchedulerWedgeFront = "ui/popups/SchedulerWedgeFront";
 inline constexpr const char* SchedulerWedgeBack = "ui/popups/SchedulerWedgeBack";
+inline constexpr const char* SettingsPopup = "ui/popups/SettingsPopup";
 
 void Register(const eng::assets::AssetDatabase& assets);
 

@@ -21,6 +21,7 @@
 #include "game/ui/popups/expedition/ExpeditionPopupController.h"
 #include "game/ui/popups/offline/IdleRewardsPopupController.h"
 #include "tests/game/scenes/GameFixture.h"
+#include "tests/game/scenes/ShownPopups.h"
 #include "tests/support/LogCapture.h"
 
 using namespace game;
@@ -32,22 +33,7 @@ double Wood(eng::di::Container& location) {
     return GetEntityWithResourcesBufferKey(c.resourcesBuffer, "wood-buffer")->Get<ResourcesCountComponent>().Value;
 }
 
-// The popups that start showing on the location.
-struct Shown {
-    explicit Shown(eng::di::Container& location)
-        : subscription(location.Resolve<IEventBusesProvider>()
-                           ->Get(GuiEventBusConstants::Popups::Key)
-                           .OnTriggered()
-                           .Subscribe([this](const EventBusData& e) {
-                               if (e.Key != GuiEventBusConstants::Popups::Showing) return;
-                               if (auto data = std::dynamic_pointer_cast<PopupData>(e.Data)) popups.push_back(data->Popup);
-                           })) {}
-    template <typename T> [[nodiscard]] T* Last() const {
-        return popups.empty() ? nullptr : dynamic_cast<T*>(popups.back());
-    }
-    std::vector<IPopup*> popups;
-    eng::rx::Subscription subscription;
-};
+using test::Shown;
 
 } // namespace
 

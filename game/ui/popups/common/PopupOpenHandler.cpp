@@ -5,7 +5,8 @@
 
 namespace game {
 
-void PopupOpenHandler::Construct(std::shared_ptr<IPopupsController> popupsController, eng::di::Container& container) {
+void PopupOpenHandler::Construct(std::shared_ptr<IPopupsController> popupsController,
+                                 eng::di::Container& container) {
     _popupsController = std::move(popupsController);
     _container = &container;
     Subscribe();

@@ -23,6 +23,14 @@ protected:
     void OnDisable() override { _disposable.Clear(); }
     // Subscribes the handler's command into the group.
     virtual void Listen(eng::rx::CompositeDisposable& group) = 0;
+    // The flow of a command without a payload: the popup, past the queue, shown.
+    template <class T>
+    static eng::async::Task<> GetAndShow(std::shared_ptr<IPopupsController> popups,
+                                         eng::di::Container* container, PopupType type) {
+        auto get = popups->Get<T>(type, container, true);
+        T* popup = co_await get;
+        if (popup) eng::async::Forget(popup->Show(false));
+    }
 
     std::shared_ptr<IPopupsController> _popupsController;
     eng::di::Container* _container = nullptr;

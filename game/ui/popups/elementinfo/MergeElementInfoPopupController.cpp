@@ -28,9 +28,9 @@
 namespace game {
 
 void MergeElementInfoPopupController::Construct(
-    std::shared_ptr<IAlreadyViewedElements> alreadyViewedElements, std::shared_ptr<const LocationConfig> locationConfig,
-    std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<IBoardService> boardService,
-    std::shared_ptr<eng::assets::AssetDatabase> assets,
+    std::shared_ptr<IAlreadyViewedElements> alreadyViewedElements,
+    std::shared_ptr<const LocationConfig> locationConfig, std::shared_ptr<IEcsContext> ecsContext,
+    std::shared_ptr<IBoardService> boardService, std::shared_ptr<eng::assets::AssetDatabase> assets,
     std::shared_ptr<ICameraContextSwitchController> cameraContextSwitchController,
     std::shared_ptr<ILocationInterfaceContextHandler> locationInterfaceContextHandler,
     std::shared_ptr<ILocationLinksProvider> locationLinksProvider) {
@@ -43,8 +43,10 @@ void MergeElementInfoPopupController::Construct(
     _locationInterfaceContextHandler = std::move(locationInterfaceContextHandler);
     _locationLinksProvider = std::move(locationLinksProvider);
     if (!_assets) return;
-    if (!_mergeElementsList) _mergeElementsList = ConfigLoader::Load<MergeElementsList>(*_assets, MergeElementsAddress);
-    if (!_chainElementsList) _chainElementsList = ConfigLoader::Load<ChainElementsList>(*_assets, ChainElementsAddress);
+    if (!_mergeElementsList)
+        _mergeElementsList = ConfigLoader::Load<MergeElementsList>(*_assets, MergeElementsAddress);
+    if (!_chainElementsList)
+        _chainElementsList = ConfigLoader::Load<ChainElementsList>(*_assets, ChainElementsAddress);
 }
 
 void MergeElementInfoPopupController::Initialize(const std::string& elementKey) {
@@ -93,15 +95,17 @@ void MergeElementInfoPopupController::ResetViews() {
     }
 }
 
-eng::async::Task<> MergeElementInfoPopupController::FillRoot(eng::GameObject* root, std::string elementKey, bool shine,
-                                                             bool forceOpened, eng::async::CancellationToken token) {
+eng::async::Task<> MergeElementInfoPopupController::FillRoot(eng::GameObject* root, std::string elementKey,
+                                                             bool shine, bool forceOpened,
+                                                             eng::async::CancellationToken token) {
     std::shared_ptr<const BoardElementScriptable> config;
-    if (token.IsCancellationRequested() || !_mergeElementsList || !_mergeElementsList->TryGetConfig(elementKey, config) ||
-        !config)
+    if (token.IsCancellationRequested() || !_mergeElementsList ||
+        !_mergeElementsList->TryGetConfig(elementKey, config) || !config)
         co_return;
     const std::string locationId = _locationConfig ? _locationConfig->LocationId() : std::string();
     const bool discovered =
-        _alreadyViewedElements && _alreadyViewedElements->OpenedElementsForLocation(locationId).contains(elementKey);
+        _alreadyViewedElements &&
+        _alreadyViewedElements->OpenedElementsForLocation(locationId).contains(elementKey);
     if (discovered || forceOpened) {
         if (!_assets) co_return;
         auto icon = RAddressables(_assets).InstantiateAsync(config->UiView, root, token);
@@ -144,7 +148,8 @@ std::vector<std::string> MergeElementInfoPopupController::GetBuildingsWithElemen
         const auto& generator = value ? value->GeneratorConfig() : nullptr;
         if (!generator) continue;
         const auto& ids = generators->second;
-        if (std::find(ids.begin(), ids.end(), generator->GeneratorID()) != ids.end()) candidates.push_back(building);
+        if (std::find(ids.begin(), ids.end(), generator->GeneratorID()) != ids.end())
+            candidates.push_back(building);
     }
     if (candidates.empty()) return {};
 
@@ -160,7 +165,8 @@ std::vector<std::string> MergeElementInfoPopupController::GetBuildingsWithElemen
     return {candidates.back()->Get<KeyComponent>().Value};
 }
 
-void MergeElementInfoPopupController::FillGenerators(const std::string& element, eng::async::CancellationToken token) {
+void MergeElementInfoPopupController::FillGenerators(const std::string& element,
+                                                     eng::async::CancellationToken token) {
     if (!_mergeElementsList || !_ecsContext || !_boardService || !_assets) return;
     const LocationUiConfig* ui = _locationConfig ? _locationConfig->LocationUiConfig() : nullptr;
     for (const std::string& buildingKey :
@@ -186,7 +192,8 @@ void MergeElementInfoPopupController::FillGenerators(const std::string& element,
 }
 
 bool MergeElementInfoPopupController::GoToContext(const std::string& buildingId) {
-    BuildingEntity* building = _ecsContext ? GetEntityWithKey(_ecsContext->Contexts().building, buildingId) : nullptr;
+    BuildingEntity* building =
+        _ecsContext ? GetEntityWithKey(_ecsContext->Contexts().building, buildingId) : nullptr;
     if (!building) return false;
     if (building->Is<Visible>()) {
         UiInputBus::Send<std::string>(OpenBuildingForce, buildingId);
@@ -224,11 +231,13 @@ eng::async::Task<> MergeElementInfoPopupController::MoveToBuilding(std::string b
             eng::Vector3 target = info->Position();
             target.z = camera->transform().Position().z;
             eng::Transform* moved = &camera->transform();
-            auto tween = eng::tween::To([moved] { return moved->Position(); },
-                                        [moved](eng::Vector3 p) { moved->SetPosition(p); }, target, FlightDuration);
+            auto tween =
+                eng::tween::To([moved] { return moved->Position(); },
+                               [moved](eng::Vector3 p) { moved->SetPosition(p); }, target, FlightDuration);
             auto flight = eng::tween::AwaitCompletion(tween, token);
             co_await flight;
-            if (auto* lens = camera->GetComponent<eng::VirtualCamera>()) lens->SetFieldOfView(FlightFieldOfView);
+            if (auto* lens = camera->GetComponent<eng::VirtualCamera>())
+                lens->SetFieldOfView(FlightFieldOfView);
             if (_inGameCamera) {
                 eng::Vector3 own = target;
                 own.z = _inGameCamera->transform().Position().z;
@@ -256,7 +265,9 @@ eng::async::Task<> MergeElementInfoPopupController::AfterShow(bool isImmediately
     auto base = BasePopup::AfterShow(isImmediately);
     co_await base;
     if (closeButton)
-        closeButton->OnClick().Subscribe([this](Button*) { eng::async::Forget(Hide(false)); }).AddTo(_disposable);
+        closeButton->OnClick()
+            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
+            .AddTo(_disposable);
 }
 
 eng::async::Task<> MergeElementInfoPopupController::BeforeHide(bool isImmediately) {
@@ -278,7 +289,8 @@ void MergeElementInfoPopupController::OnDestroy() {
 
 void ElementInfoPopupOpenHandler::Listen(eng::rx::CompositeDisposable& group) {
     UiInputBus::OnMain<std::string>(Command)
-        .Subscribe([this](const std::string& key) { eng::async::Forget(Open(_popupsController, _container, key)); })
+        .Subscribe(
+            [this](const std::string& key) { eng::async::Forget(Open(_popupsController, _container, key)); })
         .AddTo(group);
 }
 

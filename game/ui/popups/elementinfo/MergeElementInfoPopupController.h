@@ -64,13 +64,15 @@ public:
     static constexpr const char* ChainElementsAddress = "common/catalogue/ChainElementsList";
 
     // The camera services and the in-game camera are missing in scenes without the camera rig.
-    using InjectMethod = eng::di::DepsWithOptional<
-        eng::di::Deps<IAlreadyViewedElements, const LocationConfig, IEcsContext, IBoardService,
-                      eng::assets::AssetDatabase>,
-        ICameraContextSwitchController, ILocationInterfaceContextHandler, ILocationLinksProvider>;
+    using InjectMethod =
+        eng::di::DepsWithOptional<eng::di::Deps<IAlreadyViewedElements, const LocationConfig, IEcsContext,
+                                                IBoardService, eng::assets::AssetDatabase>,
+                                  ICameraContextSwitchController, ILocationInterfaceContextHandler,
+                                  ILocationLinksProvider>;
     void Construct(std::shared_ptr<IAlreadyViewedElements> alreadyViewedElements,
-                   std::shared_ptr<const LocationConfig> locationConfig, std::shared_ptr<IEcsContext> ecsContext,
-                   std::shared_ptr<IBoardService> boardService, std::shared_ptr<eng::assets::AssetDatabase> assets,
+                   std::shared_ptr<const LocationConfig> locationConfig,
+                   std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<IBoardService> boardService,
+                   std::shared_ptr<eng::assets::AssetDatabase> assets,
                    std::shared_ptr<ICameraContextSwitchController> cameraContextSwitchController,
                    std::shared_ptr<ILocationInterfaceContextHandler> locationInterfaceContextHandler,
                    std::shared_ptr<ILocationLinksProvider> locationLinksProvider);
@@ -81,10 +83,9 @@ public:
     void Initialize(const std::string& elementKey);
 
     // At most one key: the producer to offer for the element (see the source).
-    [[nodiscard]] static std::vector<std::string> GetBuildingsWithElement(const std::string& elementKey,
-                                                                          const MergeElementsList& mergeElementsList,
-                                                                          IEcsContext& ecsContext,
-                                                                          IBoardService& boardService);
+    [[nodiscard]] static std::vector<std::string>
+    GetBuildingsWithElement(const std::string& elementKey, const MergeElementsList& mergeElementsList,
+                            IEcsContext& ecsContext, IBoardService& boardService);
     // True when it started a move to the building.
     bool GoToContext(const std::string& buildingId);
 

@@ -25,7 +25,9 @@ int HourOfDay(int minute) { return minute / 60 - (minute / MinutesOfDay) * 24; }
 
 } // namespace
 
-eng::Quaternion DialAngle(float fraction) { return eng::Quaternion::Euler(0, 0, -360 * std::clamp(fraction, 0.0f, 1.0f)); }
+eng::Quaternion DialAngle(float fraction) {
+    return eng::Quaternion::Euler(0, 0, -360 * std::clamp(fraction, 0.0f, 1.0f));
+}
 
 // ---- wedge --------------------------------------------------------------------------------------
 
@@ -92,11 +94,14 @@ void SchedulerPopupsController::FillElements() {
         entries.front().EndMinute += MinutesOfDay;
         entries.pop_back();
     }
-    for (const DataInside& entry : entries) Spawn(backWedgeTemplate, entry, wholeDay);
-    for (const DataInside& entry : entries) Spawn(frontWedgeTemplate, entry, wholeDay);
+    for (const DataInside& entry : entries)
+        Spawn(backWedgeTemplate, entry, wholeDay);
+    for (const DataInside& entry : entries)
+        Spawn(frontWedgeTemplate, entry, wholeDay);
 }
 
-void SchedulerPopupsController::Spawn(const std::string& wedgeTemplate, const DataInside& entry, bool wholeDay) {
+void SchedulerPopupsController::Spawn(const std::string& wedgeTemplate, const DataInside& entry,
+                                      bool wholeDay) {
     eng::GameObject* object = _assets ? _assets->Instantiate(wedgeTemplate, elementsRoot) : nullptr;
     auto* wedge = object ? object->GetComponent<SchedulePopup_Interval>() : nullptr;
     if (!wedge) {
@@ -115,7 +120,8 @@ void SchedulerPopupsController::Spawn(const std::string& wedgeTemplate, const Da
 
 void SchedulerPopupsController::OnTimeOfDay(float value) {
     const int minute = static_cast<int>(value * 24 * 60);
-    for (SchedulePopup_Interval* wedge : _spawned) wedge->AffectSelection(wedge->IsInRange(minute));
+    for (SchedulePopup_Interval* wedge : _spawned)
+        wedge->AffectSelection(wedge->IsInRange(minute));
     if (arrowRoot) arrowRoot->transform().SetLocalRotation(DialAngle(value));
     const float m = std::clamp(value, 0.0f, 1.0f) * MinutesOfDay;
     const int hours = static_cast<int>(m / 60) % 24;
@@ -148,7 +154,9 @@ eng::async::Task<> SchedulerPopupsController::AfterShow(bool isImmediately) {
     auto base = BasePopup::AfterShow(isImmediately);
     co_await base;
     if (closeButton)
-        closeButton->OnClick().Subscribe([this](Button*) { eng::async::Forget(Hide(false)); }).AddTo(_disposable);
+        closeButton->OnClick()
+            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
+            .AddTo(_disposable);
 }
 
 eng::async::Task<> SchedulerPopupsController::BeforeHide(bool isImmediately) {
@@ -160,7 +168,8 @@ eng::async::Task<> SchedulerPopupsController::BeforeHide(bool isImmediately) {
 }
 
 eng::async::Task<> SchedulerPopupsController::AfterHide(bool isImmediately) {
-    for (SchedulePopup_Interval* wedge : _spawned) eng::Destroy(&wedge->gameObject());
+    for (SchedulePopup_Interval* wedge : _spawned)
+        eng::Destroy(&wedge->gameObject());
     _spawned.clear();
     auto base = BasePopup::AfterHide(isImmediately);
     co_await base;
@@ -170,14 +179,11 @@ eng::async::Task<> SchedulerPopupsController::AfterHide(bool isImmediately) {
 
 void SchedulerPopupHandler::Listen(eng::rx::CompositeDisposable& group) {
     UiInputBus::On(Command)
-        .Subscribe([this](const eng::rx::Unit&) { eng::async::Forget(Open(_popupsController, _container)); })
+        .Subscribe([this](const eng::rx::Unit&) {
+            eng::async::Forget(GetAndShow<SchedulerPopupsController>(_popupsController, _container,
+                                                                     PopupType::SchedulerPopup));
+        })
         .AddTo(group);
-}
-
-eng::async::Task<> SchedulerPopupHandler::Open(std::shared_ptr<IPopupsController> popups, eng::di::Container* container) {
-    auto get = popups->Get<SchedulerPopupsController>(PopupType::SchedulerPopup, container, true);
-    SchedulerPopupsController* popup = co_await get;
-    if (popup) eng::async::Forget(popup->Show(false));
 }
 
 } // namespace game

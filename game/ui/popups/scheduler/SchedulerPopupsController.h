@@ -88,7 +88,8 @@ public:
     };
 
     using InjectMethod = eng::di::Deps<const LocationConfig, IEcsContext, eng::assets::AssetDatabase>;
-    void Construct(std::shared_ptr<const LocationConfig> locationConfig, std::shared_ptr<IEcsContext> ecsContext,
+    void Construct(std::shared_ptr<const LocationConfig> locationConfig,
+                   std::shared_ptr<IEcsContext> ecsContext,
                    std::shared_ptr<eng::assets::AssetDatabase> assets);
 
     // The wedges of the current showing, back wedges first.
@@ -129,9 +130,6 @@ public:
 
 protected:
     void Listen(eng::rx::CompositeDisposable& group) override;
-
-private:
-    static eng::async::Task<> Open(std::shared_ptr<IPopupsController> popups, eng::di::Container* container);
 };
 
 } // namespace game

@@ -28,14 +28,19 @@ namespace {
 
 class Viewed final : public IAlreadyViewedElements {
 public:
-    [[nodiscard]] const std::set<std::string>& OpenedElementsForBoard(const std::string&) override { return opened; }
-    [[nodiscard]] std::set<std::string> OpenedElementsForLocation(const std::string&) override { return opened; }
+    [[nodiscard]] const std::set<std::string>& OpenedElementsForBoard(const std::string&) override {
+        return opened;
+    }
+    [[nodiscard]] std::set<std::string> OpenedElementsForLocation(const std::string&) override {
+        return opened;
+    }
     std::set<std::string> opened;
 };
 
 class Links final : public ILocationLinksProvider {
 public:
-    [[nodiscard]] const std::map<std::string, GameObjectIdentifier*, std::less<>>& GuidProviders() const override {
+    [[nodiscard]] const std::map<std::string, GameObjectIdentifier*, std::less<>>&
+    GuidProviders() const override {
         return providers;
     }
     std::map<std::string, GameObjectIdentifier*, std::less<>> providers;
@@ -45,9 +50,13 @@ public:
 class PlacedView final : public ILocationBuildView {
 public:
     explicit PlacedView(eng::Transform& info) : _info(&info) {}
-    [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override { return _none; }
+    [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override {
+        return _none;
+    }
     [[nodiscard]] eng::Transform* InfoRoot() const override { return _info; }
-    [[nodiscard]] const std::vector<IBuildUpgradeHandler*>& UpgradeHandlers() const override { return _upgrade; }
+    [[nodiscard]] const std::vector<IBuildUpgradeHandler*>& UpgradeHandlers() const override {
+        return _upgrade;
+    }
     [[nodiscard]] const std::vector<IReadyForUpgradeHandler*>& ReadyForUpgradeHandlers() const override {
         return _ready;
     }
@@ -82,7 +91,8 @@ struct InfoWorld {
     }
 
     // A building whose board's generator is the given one.
-    BuildingEntity& Producer(const std::string& key, int index, bool opened, const std::string& generator = Sawmill) {
+    BuildingEntity& Producer(const std::string& key, int index, bool opened,
+                             const std::string& generator = Sawmill) {
         BoardConfigSerializable board;
         board.BoardId = key + "-board";
         board.GeneratorConfig = std::make_shared<GeneratorConfigSerializable>();
@@ -167,7 +177,8 @@ TEST(ElementInfoPopupTest, AChainLongerThanTheViewsShowsTheLevelsThatFitWithOneW
     w.popup->Initialize(Plank);
     w.popups.Run(0.2);
     EXPECT_EQ(log.Warnings(), 1u);
-    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(w.popup->views[i].root->ActiveSelf()) << i;
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(w.popup->views[i].root->ActiveSelf()) << i;
     EXPECT_TRUE(w.popup->views[3].separator->ActiveSelf()) << "the fourth of six levels keeps its connector";
 }
 
@@ -177,7 +188,8 @@ TEST(ElementInfoPopupTest, AnElementInNoChainLeavesThePopupEmpty) {
     w.Producer("sawmill", 0, true);
     w.popup->Initialize("KVL_nothing");
     w.popups.Run(0.2);
-    for (const auto& view : w.popup->views) EXPECT_FALSE(view.root->ActiveSelf());
+    for (const auto& view : w.popup->views)
+        EXPECT_FALSE(view.root->ActiveSelf());
     EXPECT_TRUE(w.popup->ElementsRoot()->Children().empty());
 }
 

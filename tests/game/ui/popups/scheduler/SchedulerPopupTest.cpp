@@ -48,11 +48,14 @@ struct DialWorld {
         location.CreateLocation().Replace<LocationFactorComponent>(0.0f);
         popup = popups.Make<SchedulerPopupsController>(UtilityPopupTemplates::SchedulerPopup);
     }
-    void At(float factor) { location.c.location.GetLocationEntity()->Replace<LocationFactorComponent>(factor); }
+    void At(float factor) {
+        location.c.location.GetLocationEntity()->Replace<LocationFactorComponent>(factor);
+    }
     [[nodiscard]] std::vector<std::string> Highlighted() const {
         std::vector<std::string> lit;
         for (const SchedulePopup_Interval* wedge : popup->Spawned())
-            if (wedge->IsActual()) lit.push_back(std::to_string(wedge->minHours) + "-" + std::to_string(wedge->maxHours));
+            if (wedge->IsActual())
+                lit.push_back(std::to_string(wedge->minHours) + "-" + std::to_string(wedge->maxHours));
         return lit;
     }
 
@@ -77,14 +80,17 @@ TEST(SchedulerPopupTest, TheDayDrawsFourWedgesPerLayerWithTheNightAsOne) {
     // The night: from 22:00, a third of the day.
     const SchedulePopup_Interval& night = *wedges[4];
     EXPECT_TRUE(SameTurn(night.transform().LocalRotation(), eng::Quaternion::Euler(0, 0, -330)));
-    EXPECT_TRUE(SameTurn(night.rightElements.at(0)->transform().LocalRotation(), eng::Quaternion::Euler(0, 0, -120)));
-    EXPECT_TRUE(SameTurn(night.iconParentRoot->transform().LocalRotation(), eng::Quaternion::Euler(0, 0, -60)));
+    EXPECT_TRUE(
+        SameTurn(night.rightElements.at(0)->transform().LocalRotation(), eng::Quaternion::Euler(0, 0, -120)));
+    EXPECT_TRUE(
+        SameTurn(night.iconParentRoot->transform().LocalRotation(), eng::Quaternion::Euler(0, 0, -60)));
     EXPECT_TRUE(night.data.at(2).root->ActiveSelf()) << "the sleep icon";
     EXPECT_FALSE(night.data.at(0).root->ActiveSelf()) << "no work icon";
 
     w.At(23.5f / 24);
     EXPECT_EQ(w.Highlighted(), (std::vector<std::string>{"22-6", "22-6"}));
-    EXPECT_TRUE(SameTurn(w.popup->arrowRoot->transform().LocalRotation(), eng::Quaternion::Euler(0, 0, -352.5f)));
+    EXPECT_TRUE(
+        SameTurn(w.popup->arrowRoot->transform().LocalRotation(), eng::Quaternion::Euler(0, 0, -352.5f)));
     EXPECT_EQ(w.popup->timerLabel->GetText(), "23:30");
     w.At(0.25f);
     EXPECT_EQ(w.Highlighted(), (std::vector<std::string>{"6-12", "6-12"}));
@@ -98,7 +104,8 @@ TEST(SchedulerPopupTest, APhaseIsHighlightedFromItsWholeHour) {
     eng::async::Forget(w.popup->Show(true));
     w.At(7.1f / 24);
     EXPECT_EQ(w.Highlighted(), (std::vector<std::string>{"7-12", "7-12"}));
-    EXPECT_TRUE(SameTurn(w.popup->Spawned()[1]->transform().LocalRotation(), eng::Quaternion::Euler(0, 0, -112.5f)))
+    EXPECT_TRUE(
+        SameTurn(w.popup->Spawned()[1]->transform().LocalRotation(), eng::Quaternion::Euler(0, 0, -112.5f)))
         << "drawn from 07:30";
 }
 
