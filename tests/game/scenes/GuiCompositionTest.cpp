@@ -43,13 +43,13 @@ TEST(GuiCompositionTest, TheProjectContextServesPopupsThatOutliveTheBootstrapAnd
         object.AddComponent<eng::Canvas>();
         object.AddComponent<ProbePopup>();
     });
-    gui->popupsController->popupInstanceProvider->_popupsPool->AddAddressable(PopupType::Settings,
+    gui->popupsController->popupInstanceProvider->_popupsPool->AddAddressable(PopupType::Pause,
                                                                               "test/ProbePopup", 0, 1, 1);
     f.Frames(100); // the location is loaded and the bootstrap's popup is gone
     ASSERT_NE(f.LocationContainer(), nullptr);
     EXPECT_EQ(f.LocationContainer()->ResolveId<eng::Camera>(LocationCameraType::UI).get(), ui);
 
-    auto get = popups->Get<ProbePopup>(PopupType::Settings, f.LocationContainer(), true);
+    auto get = popups->Get<ProbePopup>(PopupType::Pause, f.LocationContainer(), true);
     f.Frames(3);
     ASSERT_TRUE(get.IsCompleted());
     ProbePopup* popup = get.Result();
