@@ -4,7 +4,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/colonists/ai/AISimpleColonistController.h"
-#include "game/colonists/bear/BearService.h"
 #include "game/colonists/creation/ColonistsCreation.h"
 #include "game/colonists/navigation/AgentFactory.h"
 #include "game/colonists/requests/RequestServices.h"
@@ -37,11 +36,6 @@ void ColonistsInstaller::InstallBindings(eng::di::Container& container) {
         .As<IRequestNewColonistAfterBedsAdd, eng::rx::IDisposable>()
         .AsSingle()
         .NonLazy();
-    // The bear's gifts; the bear itself comes with its installer.
-    container.Bind<BearService>()
-        .As<IBearService, IInteractWithBearService, eng::rx::IDisposable>()
-        .AsSingle()
-        .WithArguments(clock);
     container.Bind<FindBedToColonistService>().As<IFindBedToColonistService>().AsSingle().WithArguments(clock);
     container.Bind<FindManufactureToColonistService>()
         .As<IFindManufactureToColonistService, eng::rx::IDisposable>()

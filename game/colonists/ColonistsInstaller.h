@@ -2,7 +2,7 @@
 // The location's services of colonists: their settings (content), the agent factory (its agents go
 // under the scene's "==AgentsRoot===" object, scene data), the random draws, the colonist factory,
 // view creation and provider, the behaviour controller factory ("colonistAI"), the check that asks
-// for new colonists, and the bed and work place request services.
+// for new colonists, and the bed and work place request services. The bear has its own installer.
 #include <memory>
 
 #include "engine/di/MonoInstaller.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/colonists/bear/BearCreation.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/scenes/UiBuilder.h"
 
@@ -26,7 +27,11 @@ eng::Image& Picture(eng::GameObject& object, const std::string& sprite) {
 
 } // namespace
 
-void LocationPicture::Construct(std::shared_ptr<IEcsContext> ecs) { _ecs = std::move(ecs); }
+void LocationPicture::Construct(std::shared_ptr<IEcsContext> ecs, std::shared_ptr<IInteractWithBearService> bearService) {
+    _ecs = std::move(ecs);
+    _bearService = std::move(bearService);
+    if (_bearTap) _bearTap->_bearService = _bearService;
+}
 
 eng::GameObject& LocationPicture::Place(const LocationPicturePlace& place, const std::string& name) {
     // Anchored at the place's point of the game screen, so the picture follows the screen's shape.
@@ -62,7 +67,9 @@ void LocationPicture::Awake() {
         _colonists.push_back({&colonist, colonist.GetComponent<eng::RectTransform>()->AnchorMin()});
     }
     eng::GameObject& bear = Place(layout->bear, "Bear");
-    Picture(bear, layout->bear.sprite);
+    Picture(bear, layout->bear.sprite).SetRaycastTarget(true);
+    _bearTap = &bear.AddComponent<BearBehaviour>();
+    _bearTap->_bearService = _bearService;
     bear.SetActive(false);
     _bear = {&bear, bear.GetComponent<eng::RectTransform>()->AnchorMin()};
 }

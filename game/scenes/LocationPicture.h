@@ -15,6 +15,8 @@
 //     "bear": {"sprite": "location/bear", "x": 900, "y": 330, "size": 130},
 //     "world": {"minX": -22.5, "minZ": -45, "maxX": 22.5, "maxZ": 35} }
 //
+// The bear's picture takes the player's taps on the bear.
+//
 // "world" is the part of the ground plane (x, z) the screen shows: a colonist or the bear with a
 // position is drawn where that position falls, moving as it walks; without one (or without
 // "world") colonists stand in a row from the colonists' place, and the bear at its place.
@@ -38,6 +40,8 @@ class Text;
 namespace game {
 
 class IEcsContext;
+class IInteractWithBearService;
+class BearBehaviour;
 
 struct LocationPicturePlace {
     std::string key; // buildings: the building key
@@ -92,8 +96,8 @@ public:
     static constexpr int SortingOrder = 0; // under every interface of the location
     static constexpr int MaxColonistsShown = 8;
 
-    using InjectMethod = eng::di::Deps<IEcsContext>;
-    void Construct(std::shared_ptr<IEcsContext> ecs);
+    using InjectMethod = eng::di::Deps<IEcsContext, IInteractWithBearService>;
+    void Construct(std::shared_ptr<IEcsContext> ecs, std::shared_ptr<IInteractWithBearService> bearService = nullptr);
 
     // Set by the scene builder before the object wakes; null draws the ground colour only.
     std::shared_ptr<const LocationPictureLayout> layout;
@@ -119,6 +123,8 @@ private:
     void ShowWalker(WalkerView& view, bool shown, const eng::Vector3* position) const;
 
     std::shared_ptr<IEcsContext> _ecs;
+    std::shared_ptr<IInteractWithBearService> _bearService;
+    BearBehaviour* _bearTap = nullptr;
     std::vector<BuildingView> _buildings;
     std::vector<WalkerView> _colonists;
     WalkerView _bear{nullptr, {}};

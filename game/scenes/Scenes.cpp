@@ -17,6 +17,8 @@
 #include "game/board/wiring/BoardInstaller.h"
 #include "game/board/wiring/BoardTemplates.h"
 #include "game/colonists/ColonistsInstaller.h"
+#include "game/colonists/bear/BearCreation.h"
+#include "game/colonists/bear/BearInstaller.h"
 #include "game/colonists/creation/ColonistsCreation.h"
 #include "game/colonists/navigation/AgentFactory.h"
 #include "game/ecs/save/LocationProgressInspectorHandler.h"
@@ -306,6 +308,12 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     colonists.configsProvider = ConfigLoader::Load<ColonistConfigsProvider>(
         assets, std::string(locationId) + ColonistConfigsProvider::AddressSuffix);
     context.AddInstaller(colonists);
+    auto& bear = root.AddComponent<BearInstaller>();
+    bear._configsProvider =
+        ConfigLoader::Load<BearConfigsProvider>(assets, std::string(locationId) + BearConfigsProvider::AddressSuffix);
+    bear._waypointsProvider = ConfigLoader::Load<WaypointsProvider>(
+        assets, std::string(locationId) + BearConfigsProvider::WaypointsAddressSuffix);
+    context.AddInstaller(bear);
     context.AddInstaller(root.AddComponent<QuestsInstaller>());
     // The stars of the location from its collected quests; the location has no next location yet.
     auto& stars = root.AddComponent<LocationStarsCalulatorInstaller>();
@@ -341,7 +349,7 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     // The scene's identified objects and lights, as the scene data lists them.
     links->Bake();
     lights.Bake();
-    // BearInstaller and LocationsNotificationInstaller join with their subsystems.
+    // LocationsNotificationInstaller joins with its subsystem.
 }
 
 void RegisterScenes(Game& game) {
@@ -354,6 +362,7 @@ void RegisterScenes(Game& game) {
     PanelTemplates::Register(*game.Environment().assets);
     OrdersTemplates::Register(*game.Environment().assets);
     ColonistViewTemplate::Register();
+    BearViewTemplate::Register();
     PopupTemplates::Register(*game.Environment().assets);
     WorldIndicatorTemplates::Register(*game.Environment().assets);
     HudTemplates::Register(*game.Environment().assets);

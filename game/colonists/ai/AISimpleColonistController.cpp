@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 #include "game/colonists/ai/AIContextConstants.h"
 #include "game/colonists/ai/AiDebug.h"
+#include "game/colonists/ai/ControllerParts.h"
 #include "game/colonists/requests/RequestServices.h"
 #include "game/colonists/states/EatStates.h"
 #include "game/colonists/states/LeafStates.h"
@@ -86,12 +87,7 @@ void AISimpleColonistController::InitStates() {
     _expeditionState = std::make_shared<AIExpeditionState>(_behaviourContext, _colonistId, false);
 }
 
-void AISimpleColonistController::ClearTokenSource() {
-    if (!_cancellationTokenSource) return;
-    _cancellationTokenSource->Cancel();
-    _cancellationTokenSource->Dispose();
-    _cancellationTokenSource.reset();
-}
+void AISimpleColonistController::ClearTokenSource() { game::ClearTokenSource(_cancellationTokenSource); }
 
 void AISimpleColonistController::ChooseState() {
     ClearTokenSource();
@@ -183,12 +179,17 @@ void AISimpleColonistController::Interrupt() {
     if (state->IsInterruptible() && _currentState == state && _cancellationTokenSource == source) ClearTokenSource();
 }
 
-std::shared_ptr<IBehaviourContext> SimpleAIControllerFactory::CreateContext(std::shared_ptr<IEcsContext> ecs,
-                                                                            std::shared_ptr<INotifiedElementsQueue> queue) {
+std::shared_ptr<IBehaviourContext> NewBehaviourContext(std::shared_ptr<IEcsContext> ecs,
+                                                       std::shared_ptr<INotifiedElementsQueue> queue) {
     auto context = std::make_shared<BehaviourContext>();
     context->Put(AIContextConstants::EcsContext, std::move(ecs));
     context->Put(AIContextConstants::RewardQueue, std::move(queue));
     return context;
+}
+
+std::shared_ptr<IBehaviourContext> SimpleAIControllerFactory::CreateContext(std::shared_ptr<IEcsContext> ecs,
+                                                                            std::shared_ptr<INotifiedElementsQueue> queue) {
+    return NewBehaviourContext(std::move(ecs), std::move(queue));
 }
 
 std::shared_ptr<IAIController> SimpleAIControllerFactory::CreateAIController(std::shared_ptr<IBehaviourContext> context,

@@ -13,6 +13,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/json/Codec.h"
+#include "game/foundation/random/IRandomService.h"
 
 namespace game {
 
@@ -33,6 +34,11 @@ struct ColonistSettings {
     [[nodiscard]] const ColonistConfigure& Configure() const { return configure; }
     [[nodiscard]] const std::string& TemplateAddress() const { return templateAddress; }
 };
+
+// The settings entry a new colonist (or the bear) takes: any of the count, the last one too.
+[[nodiscard]] inline size_t DrawSettingsIndex(size_t count, IRandomService* random) {
+    return count > 1 && random ? static_cast<size_t>(random->Random(0, static_cast<int>(count))) : 0;
+}
 
 struct GroundPoint {
     float x = 0, y = 0, z = 0;

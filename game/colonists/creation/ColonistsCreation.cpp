@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "game/colonists/ai/AIContextConstants.h"
 #include "game/colonists/ai/AISimpleColonistController.h"
+#include "game/colonists/ai/ControllerParts.h"
 #include "game/colonists/navigation/Agent.h"
 #include "game/colonists/requests/RequestServices.h"
 #include "game/colonists/view/StateControllers.h"
@@ -146,18 +147,7 @@ void ColonistsProvider::Dispose() {
     // The location is closing: the controllers end, and the colonists let go of them and of their
     // stores (which hold the entity world that holds the colonists).
     const auto& group = _ecs->Contexts().colonists.GetGroup(ColonistsMatcher::AiController()).GetEntities();
-    const std::vector<ColonistsEntity*> colonists(group.begin(), group.end());
-    // Removed components wait in the world's pools for reuse, so their values are emptied first.
-    for (ColonistsEntity* colonist : colonists) {
-        auto& controller = colonist->Get<AiControllerComponent>().Value;
-        if (controller) controller->Dispose();
-        controller.reset();
-        colonist->Remove<AiControllerComponent>();
-        if (colonist->Has<AiContextComponent>()) {
-            colonist->Get<AiContextComponent>().Value.reset();
-            colonist->Remove<AiContextComponent>();
-        }
-    }
+    ReleaseControllers(std::vector<ColonistsEntity*>(group.begin(), group.end()));
     // The simulation's systems keep this provider: it lets go of everything that holds the world.
     _sharedContext.reset();
     _factory.reset();
@@ -182,10 +172,7 @@ int64_t ColonistsProvider::CreateColonist() {
 int64_t ColonistsProvider::CreateColonist(const std::string& key) {
     if (_disposed) return 0;
     const std::vector<ColonistSettings>& configs = _settings->Configs();
-    // Any entry may be drawn, the last one too.
-    const int count = static_cast<int>(configs.size());
-    const int index = count > 1 && _random ? _random->Random(0, count) : 0;
-    const ColonistSettings& settings = configs.at(static_cast<size_t>(index));
+    const ColonistSettings& settings = configs.at(DrawSettingsIndex(configs.size(), _random.get()));
 
     const int64_t colonistId = _factory->CreateColonistAtSpawnPosition(settings.Configure());
     Contexts& contexts = _ecs->Contexts();
