@@ -15,6 +15,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/RecastNavigator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -53,11 +55,11 @@ std::shared_ptr<const eng::nav::INavigator> LocationMesh(eng::assets::AssetDatab
 // A location world: its simulation, the scene its agents and places live in, its clock and its
 // day schedule.
 struct World {
-    explicit World(std::shared_ptr<const game::MainScheduleConfigSO> schedule) {
+    explicit World(std::shared_ptr<const game::MainScheduleConfigSO> scheduleConfig) {
         ecs->Initialize();
         game::Contexts& c = ecs->Contexts();
         c.location.SetLocation(true);
-        c.location.GetLocationEntity()->Replace<game::MainScheduleConfigComponent>(std::move(schedule));
+        c.location.GetLocationEntity()->Replace<game::MainScheduleConfigComponent>(std::move(scheduleConfig));
         SetTime(Start);
         ecs->OnTick();
     }
@@ -198,6 +200,10 @@ struct Settlement {
 };
 
 void ColonistsDayFrame(benchmark::State& state) {
+    // The states' lines of every colonist are left out of the measurement; warnings still show.
+    auto quiet = std::make_shared<eng::StderrSink>();
+    quiet->SetMinLevel(eng::LogLevel::Warning);
+    eng::Log::SetSinks({quiet});
     eng::assets::AssetDatabase assets;
     const auto mesh = LocationMesh(assets);
     const auto schedule = game::ConfigLoader::Load<game::MainScheduleConfigSO>(assets, "location-1/MainScheduleConfig");
