@@ -25,7 +25,9 @@
 // Fields holding null are left out; the lists are made on first use and kept.
 //
 // Cameras come from the container that injects the view: the interface camera under
-// LocationCameraType::UI, the world camera under LocationCameraType::World.
+// LocationCameraType::UI, the world camera under LocationCameraType::World. A view with services
+// of its own declares `using InjectMethod = eng::di::DepsWithContainer<IMine...>` and calls
+// BaseUITutorial::Construct(container) from its Construct.
 #include <cstdint>
 #include <functional>
 #include <memory>

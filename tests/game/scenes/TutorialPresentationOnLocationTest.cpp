@@ -7,6 +7,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/InputReplay.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGraphics.h"
 #include "game/gui/ui/Button.h"
 #include "game/scenes/TutorialPresentationDebugger.h"
 #include "game/tutorials/presentation/HandView.h"
@@ -51,6 +52,27 @@ TEST(TutorialPresentationOnLocationTest, PreviewLiftsTheButtonUnderTheHandAndPut
     // The hand points at the middle of the lifted button.
     const eng::Rect button = settings->GetComponent<eng::RectTransform>()->WorldRect();
     EXPECT_NEAR(preview.hand->transform().Position().x, button.x + button.width / 2, 0.5);
+
+    // Back to front as the window draws them: the darkness, the dialog, the lifted button, the hand.
+    const auto drawn = eng::CollectUiGraphics();
+    const auto position = [&drawn](const eng::GameObject* object) {
+        for (size_t i = 0; i < drawn.size(); ++i)
+            if (&drawn[i].graphic->gameObject() == object) return static_cast<int>(i);
+        return -1;
+    };
+    const int darkness =
+        position(eng::InputReplay::FindByPath("PopupOpeners/TutorialPreview/TutorialPreview/Vignette/Back"));
+    const int dialog =
+        position(eng::InputReplay::FindByPath("PopupOpeners/TutorialPreview/TutorialPreview/Dialog/Panel"));
+    const int counters = position(eng::InputReplay::FindByPath("MainScreen/MainScreen/Counters/Energy"));
+    const int settingsAt = position(settings);
+    const int hand = position(&preview.hand->gameObject());
+    ASSERT_GE(counters, 0);
+    ASSERT_GE(settingsAt, 0);
+    EXPECT_LT(counters, darkness);
+    EXPECT_LT(darkness, dialog);
+    EXPECT_LT(dialog, settingsAt);
+    EXPECT_LT(settingsAt, hand);
 
     // A tap on the darkness ends the step; the button goes back under the main screen's canvas.
     Button::SetLastClickTime(Button::NeverClicked);
