@@ -67,6 +67,8 @@
 #include "game/ui/indicators/world/WorldIndicatorTemplates.h"
 #include "game/services/analytics/application/InitialAnalyticsMonoInstaller.h"
 #include "game/tutorials/core/TutorialCoreInstaller.h"
+#include "game/tutorials/core/chain/Location1TutorialsHandler.h"
+#include "game/tutorials/core/chain/TutorialsDebugger.h"
 #include "game/ui/planes/MergeTablePanel.h"
 #include "game/ui/planes/FurnacePanel.h"
 #include "game/ui/planes/PanelTemplates.h"
@@ -346,6 +348,11 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     BuildFlyingCamera(scene);
     BuildFeatureSwitcher(scene);
     BuildLights(scene);
+    // The tutorial chain of the location (it binds the tutorials' limits in the location's
+    // container when injected) and the console's way to start one of its tutorials.
+    eng::GameObject& tutorials = scene.CreateRoot("Tutorials");
+    tutorials.AddComponent<Location1TutorialsHandler>();
+    tutorials.AddComponent<TutorialsDebugger>();
     // The scene's identified objects and lights, as the scene data lists them.
     links->Bake();
     lights.Bake();

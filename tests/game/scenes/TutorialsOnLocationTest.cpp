@@ -1,12 +1,59 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "engine/debug/DebugConsole.h"
 #include "engine/di/Container.h"
+#include "engine/rx/Subject.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/InputReplay.h"
 #include "game/foundation/contracts/ITutorialPassService.h"
+#include "game/meta/daily/IDailyTasksService.h"
 #include "game/tutorials/core/ITutorialService.h"
+#include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/tutorials/core/TutorialProgress.h"
+#include "game/tutorials/core/chain/Location1TutorialsHandler.h"
+#include "game/tutorials/core/chain/TutorialsDebugger.h"
+#include "game/tutorials/core/context/ITutorialContextAffector.h"
 #include "tests/game/scenes/GameFixture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace game;
+
+namespace {
+
+// Stands for the first tutorial: it takes the location's services and marks its identifier.
+class FirstTutorialDouble final : public eng::Component, public ITutorialHandler {
+public:
+    using InjectMethod = eng::di::Deps<ITutorialPassService, ITutorialContextAffector>;
+    void Construct(std::shared_ptr<ITutorialPassService> passes, std::shared_ptr<ITutorialContextAffector> limits) {
+        _passes = std::move(passes);
+        _limits = std::move(limits);
+    }
+    [[nodiscard]] eng::rx::Observable<ITutorialHandler*> OnTutorialFinished() const override {
+        return _finished.AsObservable();
+    }
+    void ForceStop() override {
+        _finished.OnNext(this);
+        eng::Destroy(&gameObject());
+    }
+
+protected:
+    void Start() override {
+        _limits->SetQuestsCount(1);
+        _limits->ResetOrdersCount();
+        _passes->MarkTutorialPassedDelayed(TutorialConstants::_InitialTutorial)->Dispose();
+        ForceStop();
+    }
+
+private:
+    std::shared_ptr<ITutorialPassService> _passes;
+    std::shared_ptr<ITutorialContextAffector> _limits;
+    eng::rx::Subject<ITutorialHandler*> _finished;
+};
+
+} // namespace
 
 TEST(TutorialsOnLocationTest, TheLocationReachesTheGamesOnePassServiceAndTutorialService) {
     test::GameFixture f;
@@ -20,4 +67,43 @@ TEST(TutorialsOnLocationTest, TheLocationReachesTheGamesOnePassServiceAndTutoria
     EXPECT_EQ(location->Parent()->Resolve<ITutorialPassService>(), passes);
     passes->MarkTutorialPassed(TutorialConstants::VN_T_1);
     EXPECT_EQ(f.storage->GetString(TutorialProgress::Key), R"(["_InitialTutorial","VN_T_1"])");
+}
+
+TEST(TutorialsOnLocationTest, AFreshLocationReachesTheFirstLinkWhichSaysItHasNoTutorialYet) {
+    eng::test::LogCapture log;
+    test::GameFixture f;
+    eng::di::Container* location = f.StartOnLocation();
+    ASSERT_NE(location, nullptr);
+    auto* chain = eng::InputReplay::FindByPath("Tutorials");
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->GetComponent<Location1TutorialsHandler>()->Handlers().size(), 23u);
+    EXPECT_EQ(log.sink().Count(eng::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "'t_1'"));
+
+    // The location's limits: a daily reset goes back to the daily service's own count.
+    const auto limits = location->Resolve<ITutorialContextAffector>();
+    const auto daily = location->Resolve<IDailyTasksService>();
+    limits->SetDailyOrdersCount(0);
+    limits->SetDailyOrdersCount(1);
+    limits->ResetDailyOrdersCount();
+    EXPECT_EQ(daily->MaxActiveOrdersCount(), 5);
+
+    // The console starts a link's tutorial whatever the passes say.
+    ASSERT_TRUE(eng::debug::DebugConsole::Invoke(TutorialsDebugger::Category, "Start t_3"));
+    EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "'t_3'"));
+}
+
+TEST(TutorialsOnLocationTest, ARegisteredHandlerPlugsIntoItsLinkAndMovesTheChainOn) {
+    TutorialHandlerTemplates::Register<FirstTutorialDouble>("t_1");
+    eng::test::LogCapture log;
+    {
+        test::GameFixture f;
+        ASSERT_NE(f.StartOnLocation(), nullptr);
+        f.Frames(5);
+        EXPECT_EQ(f.storage->GetString(TutorialProgress::Key), R"(["_InitialTutorial"])");
+        // The next link was reached at the release of the mark.
+        EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "'VN_T_1'"));
+        EXPECT_EQ(eng::InputReplay::FindByPath("FirstTutorialDouble"), nullptr);
+    }
+    TutorialHandlerTemplates::Unregister("t_1");
 }

@@ -1,0 +1,46 @@
+#include "game/tutorials/core/chain/ChainStartHandlers.h"
+
+#include <utility>
+
+#include "engine/rx/Operators.h"
+#include "game/tutorials/core/EDITOR_TUTORIAL_TRIGGER.h"
+
+namespace game {
+
+t_claim_all_quests_TutorialStartHandler::t_claim_all_quests_TutorialStartHandler(
+    std::shared_ptr<ITutorialService> tutorialService, std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
+    std::shared_ptr<ITutorialPassService> tutorialPassService, eng::di::Container* container)
+    : ChainTutorialStartHandler(std::move(tutorialService), std::move(locationSaveHandler),
+                                std::move(tutorialPassService), container, ChainKeys::t_claim_all_quests) {}
+
+t_claim_all_quests_TutorialStartHandler& t_claim_all_quests_TutorialStartHandler::SetLastEvent(std::string eventKey) {
+    _lastEvent = std::move(eventKey);
+    return *this;
+}
+
+BuildKitchen_TutorialStartHandler::BuildKitchen_TutorialStartHandler(
+    std::shared_ptr<ITutorialService> tutorialService, std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
+    std::shared_ptr<ITutorialPassService> tutorialPassService, eng::di::Container* container)
+    : ChainTutorialStartHandler(std::move(tutorialService), std::move(locationSaveHandler),
+                                std::move(tutorialPassService), container, ChainKeys::build_kitchen_tutorial) {}
+
+VN_T_3_StartTutorialHandler::VN_T_3_StartTutorialHandler(std::shared_ptr<ITutorialService> tutorialService,
+                                                         eng::di::Container* container)
+    : _tutorialService(std::move(tutorialService)), _container(container) {}
+
+void VN_T_3_StartTutorialHandler::StartListen() {
+    _disposable.Clear();
+    EDITOR_TUTORIAL_TRIGGER::OnTrigger()
+        .Where([](const std::string& value) { return value == ChainKeys::VN_T_3; })
+        .Subscribe([this](const std::string&) { StartTutorial(); })
+        .AddTo(_disposable);
+}
+
+void VN_T_3_StartTutorialHandler::StopListen() { _disposable.Clear(); }
+
+void VN_T_3_StartTutorialHandler::StartTutorial() {
+    StopListen();
+    _tutorialService->StartTutorial(ChainKeys::VN_T_3, _container, {});
+}
+
+} // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// The common form of a chain link: it listens for its chain condition and for its template key on
+// the debug trigger, and starts its tutorial at most once per StartListen. Starting drops every
+// start subscription first, including those that delivered while StartListen was still
+// subscribing. A link may switch features on (BeforeStart) and hand its tutorial a datum (Datum).
+#include <any>
+#include <memory>
+#include <string>
+
+#include "engine/rx/CompositeDisposable.h"
+#include "game/tutorials/core/ITutorialService.h"
+#include "game/tutorials/core/chain/LinkedTutorialStartHandler.h"
+
+namespace eng::di {
+class Container;
+}
+
+namespace game {
+
+class ChainTutorialStartHandler : public LinkedTutorialStartHandler {
+public:
+    // container: where the tutorial is made (the location scene's container).
+    ChainTutorialStartHandler(std::shared_ptr<ITutorialService> tutorialService,
+                              std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
+                              std::shared_ptr<ITutorialPassService> tutorialPassService, eng::di::Container* container,
+                              std::string templateKey);
+
+    void StartListen() override;
+    void StopListen() override;
+
+    [[nodiscard]] const std::string& TemplateKey() const { return _templateKey; }
+
+protected:
+    // Further start conditions of a link, subscribed into _disposable after the common ones.
+    virtual void ListenMore() {}
+    virtual void BeforeStart() {}
+    [[nodiscard]] virtual std::any Datum() const { return {}; }
+    // Starts the tutorial unless this StartListen has started it already.
+    void StartTutorial();
+
+    std::shared_ptr<ITutorialService> _tutorialService;
+    eng::di::Container* _container;
+    eng::rx::CompositeDisposable _disposable;
+
+private:
+    std::string _templateKey;
+    bool _listening = false;
+};
+
+} // namespace game
