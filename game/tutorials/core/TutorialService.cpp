@@ -1,5 +1,8 @@
 #include "game/tutorials/core/TutorialService.h"
 
+#include <exception>
+
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
@@ -50,8 +53,16 @@ ITutorialHandler* TutorialService::StartTutorial(const std::string& key, eng::di
             eng::SceneManager::Current().GetLifecycle().DestroyNow(*root);
             return nullptr;
         }
-        container->InjectGameObject(*root);
-        if (auto* configurable = dynamic_cast<IConfigurableTutorial*>(handler)) configurable->Configure(data);
+        try {
+            container->InjectGameObject(*root);
+            if (auto* configurable = dynamic_cast<IConfigurableTutorial*>(handler)) configurable->Configure(data);
+        } catch (...) {
+            // A missing service or a bad datum: that tutorial does not start, and whoever asked
+            // (a mark's observers, the console) goes on.
+            eng::Log::Exception(std::current_exception(), eng::Format("Starting the tutorial '{0}'", key));
+            eng::SceneManager::Current().GetLifecycle().DestroyNow(*root);
+            return nullptr;
+        }
     }
 
     const auto state = _state;

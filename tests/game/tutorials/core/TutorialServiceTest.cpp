@@ -64,19 +64,35 @@ private:
 
 class NotAHandler final : public eng::Component {};
 
+struct Unbound {};
+// A handler that needs a service nobody bound.
+class NeedyHandler final : public eng::Component, public ITutorialHandler {
+public:
+    using InjectMethod = eng::di::Deps<Unbound>;
+    void Construct(std::shared_ptr<Unbound>) {}
+    [[nodiscard]] eng::rx::Observable<ITutorialHandler*> OnTutorialFinished() const override {
+        return _finished.AsObservable();
+    }
+    void ForceStop() override {}
+
+private:
+    eng::rx::Subject<ITutorialHandler*> _finished;
+};
+
 struct World {
     World() {
         container.BindInstance(journal);
         provider->tutorialHandlers.emplace();
-        for (const char* key : {"t_1", "t_2", "plain", "broken", "missing"})
+        for (const char* key : {"t_1", "t_2", "plain", "broken", "needy", "missing"})
             (*provider->tutorialHandlers)[key] = TemplateReference(TutorialHandlerTemplates::AddressOf(key));
         TutorialHandlerTemplates::Register<RecordingHandler>("t_1");
         TutorialHandlerTemplates::Register<RecordingHandler>("t_2");
         TutorialHandlerTemplates::Register<PlainHandler>("plain");
         TutorialHandlerTemplates::Register("broken", [](eng::GameObject& root) { root.AddComponent<NotAHandler>(); });
+        TutorialHandlerTemplates::Register<NeedyHandler>("needy");
     }
     ~World() {
-        for (const char* key : {"t_1", "t_2", "plain", "broken"}) TutorialHandlerTemplates::Unregister(key);
+        for (const char* key : {"t_1", "t_2", "plain", "broken", "needy"}) TutorialHandlerTemplates::Unregister(key);
     }
 
     eng::test::SceneFixture scene;
@@ -127,6 +143,7 @@ TEST(TutorialServiceTest, KeysWithoutAUsableTemplateGiveNoneWithTheirLines) {
         {"unknown", 0, 0, nullptr},
         {"missing", 0, 1, "missing"},
         {"broken", 1, 0, TutorialsProvider::NotHandlerError},
+        {"needy", 1, 0, "Starting the tutorial 'needy'"},
     };
     for (const Case& c : cases) {
         World world;
@@ -135,7 +152,9 @@ TEST(TutorialServiceTest, KeysWithoutAUsableTemplateGiveNoneWithTheirLines) {
         EXPECT_EQ(log.Errors(), c.errors) << c.key;
         EXPECT_EQ(log.Warnings(), c.warnings) << c.key;
         if (c.line) {
-            EXPECT_TRUE(log.Has(c.errors ? eng::LogLevel::Error : eng::LogLevel::Warning, c.line)) << c.key;
+            const bool logged = c.errors ? log.Has(eng::LogLevel::Error, c.line) || log.Has(eng::LogLevel::Exception, c.line)
+                                         : log.Has(eng::LogLevel::Warning, c.line);
+            EXPECT_TRUE(logged) << c.key;
         }
         world.scene.Frame();
         EXPECT_TRUE(world.service.ActiveTutorials().Empty()) << c.key;
