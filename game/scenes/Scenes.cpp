@@ -64,6 +64,7 @@
 #include "game/scenes/installers/LocationConfigInstaller.h"
 #include "game/scenes/installers/LocationInstaller.h"
 #include "game/ui/indicators/hud/HudTemplates.h"
+#include "game/ui/indicators/hud/QuestPanel.h"
 #include "game/ui/indicators/world/WorldIndicatorTemplates.h"
 #include "game/services/analytics/application/InitialAnalyticsMonoInstaller.h"
 #include "game/tutorials/core/TutorialCoreInstaller.h"
@@ -255,11 +256,14 @@ void BuildPopupOpeners(eng::Scene& scene) {
     scene.CreateRoot("TimeScaleDebugger").AddComponent<TimeScaleDebugger>();
 }
 
-// The main screen: counters, clock and buttons. A faulty layout leaves the screen out (its error
-// line names the file).
-void BuildMainScreen(eng::assets::AssetDatabase& assets, eng::Scene& scene) {
+// The main screen: counters, clock, buttons, the quest panel and its pointer, which follows the
+// location's camera states. A faulty layout leaves the screen out (its error line names the file).
+void BuildMainScreen(eng::assets::AssetDatabase& assets, eng::Scene& scene, const LocationCameras& cameras) {
     eng::GameObject& root = UiBuilder::CanvasRoot(scene, "MainScreen", MainScreenSortingOrder);
-    assets.Instantiate(HudTemplates::MainScreen, &root);
+    eng::GameObject* screen = assets.Instantiate(HudTemplates::MainScreen, &root);
+    if (!screen || !cameras.switchController) return;
+    if (auto* pointer = screen->GetComponentInChildren<FirstQuestFollowHelper>())
+        pointer->cameraStateController = cameras.switchController->cameraStateController.Get();
 }
 
 } // namespace
@@ -340,7 +344,7 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     location.planesRootProvider = planesRoot;
     BuildPopupOpeners(scene);
     LocationIndicators::Build(scene, assets, locationId);
-    BuildMainScreen(assets, scene);
+    BuildMainScreen(assets, scene, cameras);
     // Sound, the flying camera and the feature switcher sit in the location scene: the mixers and
     // the camera they act on are the location's. The sound switches they follow live on the
     // project context (SoundConfigInstaller), so they outlast every location.

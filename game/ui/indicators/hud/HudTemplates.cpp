@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/contracts/ConfigLoader.h"
@@ -11,6 +12,8 @@
 #include "game/gui/ui/Button.h"
 #include "game/ui/indicators/hud/HudClock.h"
 #include "game/ui/indicators/hud/HudCounters.h"
+#include "game/ui/indicators/hud/QuestPanel.h"
+#include "game/ui/indicators/hud/ReadyDots.h"
 
 namespace game::HudTemplates {
 namespace {
@@ -66,6 +69,33 @@ void Register(eng::assets::AssetDatabase& assets) {
             &links.Get<Button>("Buttons/Quests", "timeButton");
         links.Find("Buttons/Expedition", "expedition").AddComponent<ExpeditionButtonHandler>().timeButton =
             &links.Get<Button>("Buttons/Expedition", "timeButton");
+
+        links.Find("Buttons/Quests/QuestDot", "quest dot").AddComponent<ReadyQuestDotNotifier>().canvasGroup =
+            &links.Get<eng::CanvasGroup>("Buttons/Quests/QuestDot", "canvasGroup");
+        links.Find("Buttons/Quests/TaskDot", "task dot").AddComponent<ReadyTaskDotNotifier>().canvasGroup =
+            &links.Get<eng::CanvasGroup>("Buttons/Quests/TaskDot", "canvasGroup");
+        links.Find("Buttons/Expedition/ExpeditionDot", "expedition dot")
+            .AddComponent<ReadyExpeditionDotNotifier>()
+            .canvasGroup = &links.Get<eng::CanvasGroup>("Buttons/Expedition/ExpeditionDot", "canvasGroup");
+
+        eng::GameObject& questPanel = links.Find("QuestPanel", "quest panel");
+        auto& panel = questPanel.AddComponent<QuestUiController>();
+        panel.moveRoot = &links.Find("QuestPanel/Move", "moveRoot");
+        panel.showedAnchor = &links.Find("QuestPanel/Shown", "showedAnchor");
+        panel.hidedAnchor = &links.Find("QuestPanel/Hidden", "hidedAnchor");
+        panel.left = &links.Find("QuestPanel/Move/Toggle/Left", "left");
+        panel.right = &links.Find("QuestPanel/Move/Toggle/Right", "right");
+        panel.trigButton = &links.Get<Button>("QuestPanel/Move/Toggle", "trigButton");
+        panel.description = &links.Get<eng::Text>("QuestPanel/Move/Card/Description", "description");
+        panel.progressLabel = &links.Get<eng::Text>("QuestPanel/Move/Card/Progress", "progressLabel");
+        panel.completeRoot = &links.Find("QuestPanel/Move/Card/Complete", "completeRoot");
+        panel.canvasGroup = &links.Get<eng::CanvasGroup>("QuestPanel", "canvasGroup");
+
+        // The location's camera states are scene data of the location; the scene sets them.
+        auto& pointer = links.Find("QuestPointer", "quest pointer").AddComponent<FirstQuestFollowHelper>();
+        pointer.elementPositionizer = &links.Find("QuestPointer/Finger", "elementPositionizer");
+        pointer.fingerCanvas = &links.Get<eng::CanvasGroup>("QuestPointer/Finger", "fingerCanvas");
+        pointer.expeditionsRoot = &links.Find("Buttons/Expedition", "expeditionsRoot");
     });
 }
 

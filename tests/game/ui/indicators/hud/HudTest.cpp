@@ -24,6 +24,9 @@
 #include "game/ui/indicators/hud/HudClock.h"
 #include "game/ui/indicators/hud/HudCounters.h"
 #include "game/ui/indicators/hud/HudTemplates.h"
+#include "game/ui/indicators/hud/QuestPanel.h"
+#include "game/ui/indicators/hud/ReadyDots.h"
+#include "tests/game/ui/indicators/hud/HudFakes.h"
 #include "tests/game/ui/indicators/world/IndicatorWorld.h"
 #include "tests/support/LocationWorld.h"
 
@@ -333,6 +336,7 @@ TEST_F(HudTest, MainScreenLayoutWiresEveryCounterClockAndButton) {
     ASSERT_NE(screen, nullptr);
     int counters = 0;
     int buttons = 0;
+    int dots = 0;
     std::vector<eng::GameObject*> stack{screen};
     while (!stack.empty()) {
         eng::GameObject* object = stack.back();
@@ -342,9 +346,13 @@ TEST_F(HudTest, MainScreenLayoutWiresEveryCounterClockAndButton) {
             object->GetComponent<GemsIndicator>() || object->GetComponent<TimeIndicatorHandler>())
             ++counters;
         if (object->GetComponent<HudCommandButton>()) ++buttons;
+        if (object->GetComponent<ReadyDotNotifier>()) ++dots;
     }
     EXPECT_EQ(counters, 5);
     EXPECT_EQ(buttons, 4);
+    EXPECT_EQ(dots, 3);
+    EXPECT_NE(screen->GetComponentInChildren<QuestUiController>(), nullptr);
+    EXPECT_NE(screen->GetComponentInChildren<FirstQuestFollowHelper>(true), nullptr);
     LayoutTemplates::Unregister(HudTemplates::MainScreen);
 }
 

@@ -78,6 +78,9 @@ public:
     void ProcessClickDailyTask(const std::string&) override {}
     [[nodiscard]] bool FirstSynced() const override { return true; }
 
+    // The one list behind both the orders and the daily tasks.
+    eng::rx::ReactiveCollection<OrderReadOnlyPtr>& List() { return _list; }
+
     std::map<std::string, OrderReadOnlyPtr> models;
     std::map<std::string, std::vector<std::shared_ptr<BoolProperty>>> itemsDone;
 
