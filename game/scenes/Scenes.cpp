@@ -65,6 +65,7 @@
 #include "game/scenes/installers/LocationInstaller.h"
 #include "game/ui/indicators/hud/HudTemplates.h"
 #include "game/ui/indicators/hud/QuestPanel.h"
+#include "game/ui/indicators/notifications/LocationsNotificationInstaller.h"
 #include "game/ui/indicators/world/WorldIndicatorTemplates.h"
 #include "game/services/analytics/application/InitialAnalyticsMonoInstaller.h"
 #include "game/tutorials/core/TutorialCoreInstaller.h"
@@ -326,6 +327,7 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     stars.locationStarsCalculateHandler = &scene.CreateRoot("LocationStars").AddComponent<StarsEcsApplyListener>();
     context.AddInstaller(stars);
     context.AddInstaller(root.AddComponent<LocationAnalyticsInstaller>());
+    context.AddInstaller(root.AddComponent<LocationsNotificationInstaller>());
 
     // The location drawn under its buildings; the buildings where its layout places them, both
     // seen through the location's camera; the board panel opens over them.
@@ -360,7 +362,6 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     // The scene's identified objects and lights, as the scene data lists them.
     links->Bake();
     lights.Bake();
-    // LocationsNotificationInstaller joins with its subsystem.
 }
 
 void RegisterScenes(Game& game) {

@@ -14,6 +14,8 @@
 #include "game/ui/indicators/hud/HudCounters.h"
 #include "game/ui/indicators/hud/QuestPanel.h"
 #include "game/ui/indicators/hud/ReadyDots.h"
+#include "game/ui/indicators/notifications/LocalNotificationUIController.h"
+#include "game/ui/indicators/notifications/NotificationTemplates.h"
 
 namespace game::HudTemplates {
 namespace {
@@ -30,6 +32,7 @@ ProductionRateIndicator& AddRate(eng::GameObject& object, const char* bufferKey)
 } // namespace
 
 void Register(eng::assets::AssetDatabase& assets) {
+    NotificationTemplates::Register(assets);
     const std::shared_ptr<const ResourcesContainer> resources =
         ConfigLoader::Load<ResourcesContainer>(assets, ResourcesContainerAddress);
     LayoutTemplates::Register(assets, MainScreen, [resources](eng::GameObject&, LayoutLinks& links) {
@@ -90,6 +93,17 @@ void Register(eng::assets::AssetDatabase& assets) {
         panel.progressLabel = &links.Get<eng::Text>("QuestPanel/Move/Card/Progress", "progressLabel");
         panel.completeRoot = &links.Find("QuestPanel/Move/Card/Complete", "completeRoot");
         panel.canvasGroup = &links.Get<eng::CanvasGroup>("QuestPanel", "canvasGroup");
+
+        auto& notifications = links.Find("Notifications", "notifications").AddComponent<LocalNotificationUIController>();
+        notifications.root = &links.Find("Notifications/Column", "root");
+        notifications.root->AddComponent<PreferredHeightColumn>();
+        notifications.colonistNotification = NotificationTemplates::ColonistCard;
+        notifications.warmNotification = NotificationTemplates::WarmCard;
+        notifications.newDayNotification = NotificationTemplates::NewDayCard;
+        notifications.expeditionNotification = NotificationTemplates::ExpeditionCard;
+        notifications.buildingNotification = NotificationTemplates::BuildingCard;
+        notifications.orderCompleteNotification = NotificationTemplates::OrderCard;
+        notifications.fireplaceExhaustionNotification = NotificationTemplates::ExhaustionCard;
 
         // The location's camera states are scene data of the location; the scene sets them.
         auto& pointer = links.Find("QuestPointer", "quest pointer").AddComponent<FirstQuestFollowHelper>();
