@@ -44,7 +44,12 @@ void QuestUiController::Construct(std::shared_ptr<IQuestService> questService,
     if (!availableFeature) return;
     availableFeature->IsAvailable(FeatureType::QuestHelper)
         ->Subscribe([this](const bool& available) {
-            if (eng::CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(available ? 1.0f : 0.0f);
+            if (eng::CanvasGroup* group = canvasGroup.Get()) {
+                group->SetAlpha(available ? 1.0f : 0.0f);
+                // An unseen panel takes no taps: they reach the location behind it.
+                group->SetBlocksRaycasts(available);
+                group->SetInteractable(available);
+            }
             if (available) StartHandle();
         })
         .AddTo(_disposable);

@@ -133,6 +133,7 @@ TEST_F(QuestPanelTest, ButtonSlidesThePanelOutAndBackAndARestartedFeatureStillTo
     // Off hides the panel; on again starts afresh, and one tap is one toggle.
     w.features->Set(FeatureType::QuestHelper, false);
     EXPECT_EQ(p.controller->canvasGroup->Alpha(), 0);
+    EXPECT_FALSE(p.controller->canvasGroup->BlocksRaycasts()) << "an unseen panel takes no taps";
     w.features->Set(FeatureType::QuestHelper, true);
     EXPECT_EQ(p.controller->canvasGroup->Alpha(), 1);
     Tap(*p.button);
