@@ -24,12 +24,13 @@ public:
     CompleteOrderService(std::shared_ptr<IRandomService> random, std::vector<FlyElementDynamicConfig> flightConfigs);
 
     eng::async::Task<> CompleteOrder(eng::RectTransform* spawnArea, WidgetOrderUIView& widget, float delay) override;
+    // What the player sees of an element, its picture at its size, as a new child of parent.
+    [[nodiscard]] static eng::GameObject& CopyPicture(const eng::GameObject& picture, eng::GameObject& parent);
 
 private:
     static eng::async::Task<> Fly(eng::ObjectRef<eng::GameObject> copy, eng::ObjectRef<eng::GameObject> to,
                                   FlyElementDynamicConfig config, float delay);
     [[nodiscard]] eng::Vector3 GetRandomPositionInRectTransform(const eng::RectTransform& rectTransform);
-    [[nodiscard]] static eng::GameObject& CopyPicture(const eng::GameObject& picture, eng::GameObject& parent);
 
     std::shared_ptr<IRandomService> _random;
     std::vector<FlyElementDynamicConfig> _flightConfigs;

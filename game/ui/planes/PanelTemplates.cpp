@@ -11,7 +11,10 @@
 #include "game/board/wiring/BoardGeneratorProvider.h"
 #include "game/board/wiring/BoardInputAdapter.h"
 #include "game/gui/layout/LayoutTemplates.h"
+#include "game/gui/particles/ParticleHandlers.h"
+#include "game/gui/ui/BounceButtonHandler.h"
 #include "game/gui/ui/Button.h"
+#include "game/ui/indicators/fly/FlyHandlers.h"
 #include "game/ui/planes/FurnacePanel.h"
 #include "game/ui/planes/GenerateButtonHandler.h"
 #include "game/ui/planes/LevelWidgets.h"
@@ -62,6 +65,17 @@ std::vector<eng::ObjectRef<UIWidget>> BuildingWidgets(LayoutLinks& links) {
     auto& power = links.Find("Top/Power", "power").AddComponent<UpgradeProcessByPowerUIWidget>();
     power.progressSlider = &SliderOn(links, "Top/Power/Progress", "progressSlider");
     power.prefSlider = &SliderOn(links, "Top/Power/Pref", "prefSlider");
+    // The power bar sparkles and bounces when an order of this building is completed.
+    eng::GameObject& bar = links.Find("Top/Power", "power");
+    auto& sparkle = bar.AddComponent<ParticleHandler>();
+    sparkle.destroyOnStop = false;
+    auto& bounce = bar.AddComponent<BounceActiveButtonHandler>();
+    bounce.configureFromComponent = true;
+    bounce.config.scaleCurve = eng::AnimationCurve({{0, 1}, {0.5f, 1.08f}, {1, 1}});
+    bounce.config.duration = 0.4f;
+    auto& fly = bar.AddComponent<FlyToNotificationsHandler>();
+    fly.particleHandler = &sparkle;
+    fly.bounceButtonHandler = &bounce;
     return {&title, &level, &byLevel, &upgrade, &power, &Arrow(links, "Previous/Arrow", -1),
             &Arrow(links, "Next/Arrow", 1)};
 }

@@ -4,12 +4,16 @@
 #include <string>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/contracts/ResourcesContainer.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
+#include "game/gui/particles/ParticleHandlers.h"
+#include "game/ui/indicators/fly/FlyHandlers.h"
 #include "game/ui/indicators/hud/HudClock.h"
 #include "game/ui/indicators/hud/HudCounters.h"
 #include "game/ui/indicators/hud/QuestPanel.h"
@@ -33,6 +37,19 @@ ProductionRateIndicator& AddRate(eng::GameObject& object, const char* bufferKey)
 
 void Register(eng::assets::AssetDatabase& assets) {
     NotificationTemplates::Register(assets);
+    // The carrier of a flight to a notification card: it shrinks the copy on its way and ends in
+    // its particle.
+    eng::TemplateRegistry::Register(FlightCarrier, [](eng::GameObject& root) {
+        root.AddComponent<eng::RectTransform>();
+        auto& carrier = root.AddComponent<ElementWrapperForProgressElements>();
+        carrier.config.flyDuration = 0.6f;
+        carrier.config.endScale = 0.5f;
+        carrier.config.scaleDuration = 0.6f;
+        carrier.config.particlePlayDelay = 0.6f;
+        auto& particle = root.CreateChild("Particle").AddComponent<ParticleHandler>();
+        particle.destroyOnStop = false;
+        carrier.particleHandler = &particle;
+    });
     const std::shared_ptr<const ResourcesContainer> resources =
         ConfigLoader::Load<ResourcesContainer>(assets, ResourcesContainerAddress);
     LayoutTemplates::Register(assets, MainScreen, [resources](eng::GameObject&, LayoutLinks& links) {
@@ -104,6 +121,11 @@ void Register(eng::assets::AssetDatabase& assets) {
         notifications.buildingNotification = NotificationTemplates::BuildingCard;
         notifications.orderCompleteNotification = NotificationTemplates::OrderCard;
         notifications.fireplaceExhaustionNotification = NotificationTemplates::ExhaustionCard;
+
+        // Flights from an element to the newest order card.
+        auto& flights = links.Find("Notifications", "notifications").AddComponent<FlyToProgressBarHandler>();
+        flights.notificationsController = &notifications;
+        flights.elementPrefab = FlightCarrier;
 
         // The location's camera states are scene data of the location; the scene sets them.
         auto& pointer = links.Find("QuestPointer", "quest pointer").AddComponent<FirstQuestFollowHelper>();

@@ -8,6 +8,8 @@ class AssetDatabase;
 namespace game::HudTemplates {
 
 inline constexpr const char* MainScreen = "ui/hud/MainScreen";
+// The carrier of the flights to the notification cards.
+inline constexpr const char* FlightCarrier = "ui/fly/ElementWrapper";
 // The display information of the resources the buffer counters show.
 inline constexpr const char* ResourcesContainerAddress = "common/ResourcesContainer";
 
