@@ -88,8 +88,9 @@ template <> struct eng::json::Codec<game::ExpeditionSceneConfig> {
 
 template <> struct eng::json::Codec<game::ExpeditionCalculatorKind> {
     static constexpr std::array Names = {
-        EnumName{game::ExpeditionCalculatorKind::ConstantExpeditionReward, "ConstantExpeditionReward"},
-        EnumName{game::ExpeditionCalculatorKind::RewardByBuildingLevelCalculator,
+        EnumName<game::ExpeditionCalculatorKind>{game::ExpeditionCalculatorKind::ConstantExpeditionReward,
+                                                 "ConstantExpeditionReward"},
+        EnumName<game::ExpeditionCalculatorKind>{game::ExpeditionCalculatorKind::RewardByBuildingLevelCalculator,
                  "RewardByBuildingLevelCalculator"}};
 };
 

@@ -43,12 +43,13 @@ eng::async::Task<> LocationInterfaceContextHandler::CloseAndDispose(std::shared_
         failure = std::current_exception();
     }
     if (failure) {
+        const auto& failed = *state;
         try {
             std::rethrow_exception(failure);
         } catch (const std::exception& e) {
-            eng::Log::Error("Interface state {0} failed to exit: {1}", eng::TypeName(typeid(*state)), e.what());
+            eng::Log::Error("Interface state {0} failed to exit: {1}", eng::TypeName(typeid(failed)), e.what());
         } catch (...) {
-            eng::Log::Error("Interface state {0} failed to exit", eng::TypeName(typeid(*state)));
+            eng::Log::Error("Interface state {0} failed to exit", eng::TypeName(typeid(failed)));
         }
     }
     if (dispose) state->Dispose();
