@@ -12,9 +12,10 @@ struct Style {
     int size;
     bool bold;
     bool italic;
+    std::string link;
 };
 
-enum class TagKind { Color, Size, Bold, Italic };
+enum class TagKind { Color, Size, Bold, Italic, Link };
 
 struct NamedColor {
     std::string_view name;
@@ -56,9 +57,11 @@ size_t ReadTag(std::string_view text, size_t pos, TagKind& kind, bool& closing, 
         kind = TagKind::Bold;
     else if (name == "i")
         kind = TagKind::Italic;
+    else if (name == "link")
+        kind = TagKind::Link;
     else
         return 0;
-    const bool needsValue = kind == TagKind::Color || kind == TagKind::Size;
+    const bool needsValue = kind == TagKind::Color || kind == TagKind::Size || kind == TagKind::Link;
     if (!closing && needsValue && value.empty()) return 0;
     if (closing && !value.empty()) return 0;
     return end + 1;
@@ -89,11 +92,11 @@ bool RichText::ParseColor(std::string_view text, Color& color) {
 std::vector<TextRun> RichText::Parse(std::string_view text, Color baseColor, int baseSize) {
     std::vector<TextRun> runs;
     std::vector<std::pair<TagKind, Style>> open; // each open tag with the style before it
-    Style style{baseColor, baseSize, false, false};
+    Style style{baseColor, baseSize, false, false, {}};
     std::string current;
     const auto flush = [&] {
         if (current.empty()) return;
-        runs.push_back({std::move(current), style.color, style.size, style.bold, style.italic});
+        runs.push_back({std::move(current), style.color, style.size, style.bold, style.italic, style.link});
         current.clear();
     };
     size_t i = 0;
@@ -121,6 +124,7 @@ std::vector<TextRun> RichText::Parse(std::string_view text, Color baseColor, int
                 if (kind == TagKind::Size) changed.size = before.size;
                 if (kind == TagKind::Bold) changed.bold = before.bold;
                 if (kind == TagKind::Italic) changed.italic = before.italic;
+                if (kind == TagKind::Link) changed.link = before.link;
                 open.erase(std::next(it).base());
             }
         } else if (understood) {
@@ -133,6 +137,7 @@ std::vector<TextRun> RichText::Parse(std::string_view text, Color baseColor, int
             }
             if (kind == TagKind::Bold) changed.bold = true;
             if (kind == TagKind::Italic) changed.italic = true;
+            if (kind == TagKind::Link) changed.link = std::string(value);
             if (understood) open.emplace_back(kind, style);
         }
         if (!understood) {

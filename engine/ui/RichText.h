@@ -1,7 +1,8 @@
 #pragma once
 // Splits a rich-text string into runs of plain text with one style each. Understood tags:
 // <color=#rrggbb>, <color=#rrggbbaa>, <color=name> (black, blue, cyan, green, grey, magenta, red,
-// white, yellow), <size=n>, <b>, <i>, and their closing tags. A tag it does not understand, or a
+// white, yellow), <size=n>, <b>, <i>, <link="id"> (the runs inside carry the link's id), and their
+// closing tags. A tag it does not understand, or a
 // closing tag with nothing open, stays in the text as written.
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ struct TextRun {
     int size = 0;
     bool bold = false;
     bool italic = false;
+    std::string link = {}; // the id of the link the run belongs to; empty outside links
     bool operator==(const TextRun&) const = default;
 };
 

@@ -6,7 +6,7 @@ namespace eng {
 namespace {
 
 bool SameStyle(const TextRun& a, const TextRun& b) {
-    return a.color == b.color && a.size == b.size && a.bold == b.bold && a.italic == b.italic;
+    return a.color == b.color && a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.link == b.link;
 }
 
 // One unbreakable piece: a word (which may change style inside), the spaces between words, or a
@@ -27,7 +27,7 @@ std::vector<Token> Tokens(const std::vector<TextRun>& runs) {
             if (kind == Token::Kind::Break) continue;
             auto& parts = tokens.back().parts;
             if (parts.empty() || !SameStyle(parts.back(), run))
-                parts.push_back(TextRun{"", run.color, run.size, run.bold, run.italic});
+                parts.push_back(TextRun{"", run.color, run.size, run.bold, run.italic, run.link});
             parts.back().text += c;
         }
     }

@@ -79,6 +79,9 @@
 #include "game/ui/popups/privacy/PrivacyPopupController.h"
 #include "game/ui/popups/PopupTemplates.h"
 #include "game/ui/popups/build/OpenBuildingPopupHandlers.h"
+#include "game/ui/popups/debug/OrdersTestHandler.h"
+#include "game/ui/popups/debug/SimpleRoadMaterialConfigurer.h"
+#include "game/ui/popups/debug/TaskLoggers.h"
 #include "game/ui/popups/debug/TimeScaleDebugger.h"
 #include "game/ui/popups/expedition/ExpeditionPopupController.h"
 #include "game/ui/popups/noenergy/NoEnergyPopupController.h"
@@ -86,6 +89,7 @@
 #include "game/ui/popups/scheduler/SchedulerPopupsController.h"
 #include "game/ui/popups/settings/SettingsPopupController.h"
 #include "game/ui/popups/resetgenerator/ResetGeneratorPopupController.h"
+#include "game/ui/popups/privacy/PolicyLinks.h"
 #include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
 #include "game/tutorials/presentation/TutorialPreviewView.h"
 
@@ -114,7 +118,12 @@ PrivacyPopupController* BuildPrivacyPopup(eng::assets::AssetDatabase& assets, en
     eng::GameObject* object = assets.Instantiate(PrivacyPopupTemplate::Address, &holder);
     if (object) object->SetParent(nullptr, false);
     eng::Destroy(&holder);
-    return object ? object->GetComponent<PrivacyPopupController>() : nullptr;
+    auto* popup = object ? object->GetComponent<PrivacyPopupController>() : nullptr;
+    // The pages of the policy's links.
+    if (popup)
+        if (const auto links = ConfigLoader::Load<PolicyLinks>(assets, PolicyLinks::Address))
+            for (const PolicyLink& link : links->links) popup->urls.push_back({link.LinkId, link.URL});
+    return popup;
 }
 
 void BuildBootstrapScene(Game& game, eng::Scene& scene) {
@@ -257,6 +266,30 @@ void BuildPopupOpeners(eng::Scene& scene) {
     scene.CreateRoot("TimeScaleDebugger").AddComponent<TimeScaleDebugger>();
 }
 
+// The developers' tools of the location: the check of its orders against the merge elements, the
+// road's looks and, in debug builds, the loggers of the active tasks (switched on from the console).
+void BuildDeveloperTools(eng::assets::AssetDatabase& assets, eng::Scene& scene, const char* locationId) {
+    eng::GameObject& tools = scene.CreateRoot("DeveloperTools");
+    auto& orders = tools.CreateChild("Orders").AddComponent<OrdersTestHandler>();
+    orders.source = assets.Load<TaskScriptable>(std::string(locationId) + "/tasks/Orders");
+    orders.mergeElementsList =
+        ConfigLoader::Load<MergeElementsList>(assets, MergeElementInfoPopupController::MergeElementsAddress);
+    auto& runner = tools.AddComponent<AllOrderTestsRunner>();
+    runner.handlers = {&orders};
+    // The settlement's picture has no road yet: the switch has nothing to paint.
+    auto& road = tools.AddComponent<SimpleRoadMaterialConfigurer>();
+    road.roadMaterial_m5 = std::make_shared<eng::Material>("road_m5");
+    road.roadMaterial_z0 = std::make_shared<eng::Material>("road_z0");
+    road.roadMaterial_p5 = std::make_shared<eng::Material>("road_p5");
+#ifndef NDEBUG
+    eng::GameObject& loggers = tools.CreateChild("TaskLoggers");
+    loggers.SetActive(false);
+    loggers.AddComponent<TestDailyTasks>();
+    loggers.AddComponent<TestOrder>();
+    runner.taskLoggers = &loggers;
+#endif
+}
+
 // The main screen: counters, clock, buttons, the quest panel and its pointer, which follows the
 // location's camera states. A faulty layout leaves the screen out (its error line names the file).
 void BuildMainScreen(eng::assets::AssetDatabase& assets, eng::Scene& scene, const LocationCameras& cameras) {
@@ -345,6 +378,7 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     linker->panelsLinker = &BuildPlanes(scene, config.locationConfig.get(), planesRoot);
     location.planesRootProvider = planesRoot;
     BuildPopupOpeners(scene);
+    BuildDeveloperTools(assets, scene, locationId);
     LocationIndicators::Build(scene, assets, locationId);
     BuildMainScreen(assets, scene, cameras);
     // Sound, the flying camera and the feature switcher sit in the location scene: the mixers and

@@ -164,3 +164,20 @@ TEST_F(UtilityPopupsOnLocationTest, OutOfEnergyTheGenerateButtonOpensTheNoEnergy
     EXPECT_EQ(asked, 1);
     EXPECT_NE(shown->Last<NoEnergyPopupController>(), nullptr) << shown->popups.size();
 }
+
+TEST_F(UtilityPopupsOnLocationTest, TheDeveloperChecksFindTheLocationsOrdersWholeAndLogTheActiveTasks) {
+    eng::test::LogCapture log;
+    ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Tests", "Check orders"));
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "Start check test `Orders`"));
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "Finish check test `Orders`"));
+    EXPECT_EQ(log.Errors(), 2u) << "every order names a known element";
+#ifndef NDEBUG
+    ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Tests", "Log tasks"));
+    f.Frames(1);
+    EXPECT_TRUE(log.Has(eng::LogLevel::Info, "Order #"));
+    ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Tests", "Log tasks"));
+    log.sink().Clear();
+    f.Frames(1);
+    EXPECT_FALSE(log.Has(eng::LogLevel::Info, "Order #"));
+#endif
+}

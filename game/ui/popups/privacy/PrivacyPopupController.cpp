@@ -1,6 +1,7 @@
 #include "game/ui/popups/privacy/PrivacyPopupController.h"
 
 #include "engine/core/Device.h"
+#include "game/gui/helpers/TextLinkClickHandler.h"
 #include "game/gui/ui/Button.h"
 #include "game/gui/visual/VisualController.h"
 
@@ -9,7 +10,7 @@ namespace game {
 void PrivacyPopupController::OnClickUrl(const std::string& s) {
     for (const Data& entry : urls) {
         if (entry.LinkId != s) continue;
-        eng::Device::OpenUrl(entry.URL);
+        (void)eng::Device::OpenUrl(entry.URL);
         return;
     }
 }
@@ -26,6 +27,10 @@ eng::async::Task<> PrivacyPopupController::BeforeShow(bool isImmediately) {
 eng::async::Task<> PrivacyPopupController::AfterShow(bool isImmediately) {
     auto base = BasePopup::AfterShow(isImmediately);
     co_await base;
+    if (linkClickHandler)
+        linkClickHandler->OnLinkClick()
+            .Subscribe([this](const std::string& link) { OnClickUrl(link); })
+            .AddTo(_disposable);
     if (closeButton)
         closeButton->OnClick()
             .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })

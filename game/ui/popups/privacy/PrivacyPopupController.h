@@ -1,6 +1,8 @@
 #pragma once
 // The privacy policy, shown by the bootstrap at the first start until the player closes it; closing
-// it is the acceptance. Links in the policy text open their pages in the device's browser.
+// it is the acceptance. Links in the policy text open their pages in the device's browser: the
+// first entry of urls with the link's id (the addresses are configuration, PolicyLinks); a link
+// without an entry, or an address that is not http or https, opens nothing.
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 namespace game {
 
 class Button;
+class TextLinkClickHandler;
 class VisualController;
 
 class PrivacyPopupController final : public BasePopup {
@@ -25,6 +28,7 @@ public:
     // Set on the template.
     VisualController* visualController = nullptr;
     Button* closeButton = nullptr;
+    TextLinkClickHandler* linkClickHandler = nullptr;
     std::vector<Data> urls;
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 // The privacy popup's template: its layout (content/ui/popups/PrivacyPopup.json) with the popup's
-// behaviour; the layout's "Panel/Accept" button closes it.
+// behaviour; the layout's "Panel/Accept" button closes it and the links of "Panel/Links" open their
+// pages.
 namespace eng::assets {
 class AssetDatabase;
 }
