@@ -199,8 +199,8 @@ bool MergeElementInfoPopupController::GoToContext(const std::string& buildingId)
         UiInputBus::Send<std::string>(OpenBuildingForce, buildingId);
         return true;
     }
-    // The flight outlives the popup's hide; the scene's end stops it.
-    eng::async::Forget(MoveToBuilding(buildingId, eng::async::CancellationToken::None()));
+    // The flight outlives the popup's hide; the popup's end (with its scene) stops it.
+    eng::async::Forget(MoveToBuilding(buildingId, DestroyToken()));
     return true;
 }
 
@@ -236,6 +236,10 @@ eng::async::Task<> MergeElementInfoPopupController::MoveToBuilding(std::string b
                                [moved](eng::Vector3 p) { moved->SetPosition(p); }, target, FlightDuration);
             auto flight = eng::tween::AwaitCompletion(tween, token);
             co_await flight;
+            if (token.IsCancellationRequested()) {
+                lock->Dispose();
+                co_return;
+            }
             if (auto* lens = camera->GetComponent<eng::VirtualCamera>())
                 lens->SetFieldOfView(FlightFieldOfView);
             if (_inGameCamera) {
