@@ -7,6 +7,7 @@
 #include "game/foundation/events/UiInputBus.h"
 #include "game/ui/popups/build/OpenBuildingPopupHandlers.h"
 #include "game/ui/popups/expedition/ExpeditionPopupController.h"
+#include "game/ui/popups/quests/QuestPopupController.h"
 
 namespace game {
 
@@ -26,6 +27,12 @@ void PopupsDebugger::Construct(std::shared_ptr<const LocationConfig> config) {
     }
     options.AddAction("Expedition", [] {
         if (UiInputBus::IsInitialized()) UiInputBus::Send(ExpeditionPopupHandler::OpenExpeditionPopup);
+    });
+    options.AddAction("Quests", [] {
+        if (UiInputBus::IsInitialized()) UiInputBus::Send(OpenTaskPopupHandler::OpenQuestsPopup);
+    });
+    options.AddAction("DailyTasks", [] {
+        if (UiInputBus::IsInitialized()) UiInputBus::Send(OpenTaskPopupHandler::OpenTasksPopup);
     });
     _registration = eng::debug::DebugConsole::Add(options);
 }

@@ -1,5 +1,9 @@
 #include "game/scenes/Scenes.h"
 
+#include <iterator>
+#include <string>
+#include <string_view>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/di/Context.h"
@@ -88,6 +92,8 @@
 #include "game/ui/popups/elementinfo/MergeElementInfoPopupController.h"
 #include "game/ui/popups/scheduler/SchedulerPopupsController.h"
 #include "game/ui/popups/settings/SettingsPopupController.h"
+#include "game/ui/popups/quests/QuestPopupController.h"
+#include "game/ui/popups/quests/QuestPopupTemplates.h"
 #include "game/ui/popups/resetgenerator/ResetGeneratorPopupController.h"
 #include "game/ui/popups/privacy/PolicyLinks.h"
 #include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
@@ -261,6 +267,7 @@ void BuildPopupOpeners(eng::Scene& scene) {
     openers.AddComponent<ElementInfoPopupOpenHandler>();
     openers.AddComponent<SchedulerPopupHandler>();
     openers.AddComponent<SettingsPopupOpenHandler>();
+    openers.AddComponent<OpenTaskPopupHandler>();
     openers.AddComponent<PopupsDebugger>();
     openers.AddComponent<TutorialPresentationDebugger>();
     scene.CreateRoot("TimeScaleDebugger").AddComponent<TimeScaleDebugger>();
@@ -288,6 +295,20 @@ void BuildDeveloperTools(eng::assets::AssetDatabase& assets, eng::Scene& scene, 
     loggers.AddComponent<TestOrder>();
     runner.taskLoggers = &loggers;
 #endif
+}
+
+// The locations in the order the player goes through them: each scene and its location's key.
+struct LocationScene {
+    const char* sceneName;
+    const char* locationId;
+};
+constexpr LocationScene LocationScenes[] = {{"Location-1", "location-1"}, {"Location-2", "location-2"}};
+
+// The location that follows, or none for the last.
+std::string NextLocationOf(const char* locationId) {
+    for (size_t i = 0; i + 1 < std::size(LocationScenes); ++i)
+        if (std::string_view(LocationScenes[i].locationId) == locationId) return LocationScenes[i + 1].locationId;
+    return {};
 }
 
 // The main screen: counters, clock, buttons, the quest panel and its pointer, which follows the
@@ -355,9 +376,12 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
         assets, std::string(locationId) + BearConfigsProvider::WaypointsAddressSuffix);
     context.AddInstaller(bear);
     context.AddInstaller(root.AddComponent<QuestsInstaller>());
-    // The stars of the location from its collected quests; the location has no next location yet.
+    // The stars of the location from its collected quests; all of them lead to the next location.
     auto& stars = root.AddComponent<LocationStarsCalulatorInstaller>();
-    stars.locationStarsCalculateHandler = &scene.CreateRoot("LocationStars").AddComponent<StarsEcsApplyListener>();
+    auto& starsListener = scene.CreateRoot("LocationStars").AddComponent<StarsEcsApplyListener>();
+    starsListener.nextLocation = NextLocationOf(locationId);
+    starsListener.goNextLocationForce = !starsListener.nextLocation.empty();
+    stars.locationStarsCalculateHandler = &starsListener;
     context.AddInstaller(stars);
     context.AddInstaller(root.AddComponent<LocationAnalyticsInstaller>());
     context.AddInstaller(root.AddComponent<LocationsNotificationInstaller>());
@@ -410,6 +434,7 @@ void RegisterScenes(Game& game) {
     ColonistViewTemplate::Register();
     BearViewTemplate::Register();
     PopupTemplates::Register(*game.Environment().assets);
+    QuestPopupTemplates::Register(*game.Environment().assets);
     WorldIndicatorTemplates::Register(*game.Environment().assets);
     HudTemplates::Register(*game.Environment().assets);
     TutorialPresentationTemplates::Register(*game.Environment().assets);
@@ -418,15 +443,18 @@ void RegisterScenes(Game& game) {
         PopupTemplates::RegisterIcons(*icons);
     eng::SceneRegistry::Register(Game::BootstrapSceneName,
                                  [&game](eng::Scene& scene) { BuildBootstrapScene(game, scene); });
-    eng::SceneRegistry::Register(
-        "Location-1", [&game](eng::Scene& scene) { BuildLocationScene(game, scene, "location-1"); });
+    for (const LocationScene& location : LocationScenes)
+        eng::SceneRegistry::Register(location.sceneName, [&game, id = location.locationId](eng::Scene& scene) {
+            BuildLocationScene(game, scene, id);
+        });
 }
 
 void UnregisterScenes() {
     UiStyleVisualizer::UseResources(nullptr);
     MainUiExtensions::Switch().SetTarget(nullptr);
     eng::SceneRegistry::Unregister(Game::BootstrapSceneName);
-    eng::SceneRegistry::Unregister("Location-1");
+    for (const LocationScene& location : LocationScenes)
+        eng::SceneRegistry::Unregister(location.sceneName);
 }
 
 } // namespace game
