@@ -77,7 +77,8 @@ protected:
 } // namespace
 
 TEST_F(BoardContentTest, TheDesignerDataLoadsWithoutAnErrorLine) {
-    EXPECT_EQ(boards->LoadAllConfigs().size(), 3u);
+    // Three boards of the first location, one of the second.
+    EXPECT_EQ(boards->LoadAllConfigs().size(), 4u);
     EXPECT_EQ(chains->Chains().size(), chainList->chainElements.size());
     EXPECT_FALSE(elements->Elements().empty());
     for (const auto& line : log.sink().Lines())
@@ -225,10 +226,12 @@ TEST_F(BoardContentTest, EveryBoardReadsBackEqualAfterSavingAndReloading) {
                                               LocationIdWrapper("location-1"));
     };
     auto active = std::make_shared<ActiveBuildingsGUIDProvider>();
-    for (const std::string& board : location->Boards())
-        if (!board.empty()) active->AddKey(board);
+    for (const char* address : {"location-1/LocationConfig", "location-2/LocationConfig"})
+        if (const auto config = ConfigLoader::Load<LocationConfig>(*assets, address))
+            for (const std::string& board : config->Boards())
+                if (!board.empty()) active->AddKey(board);
     ASSERT_EQ(active->GUIds().Count(), static_cast<int>(boards->LoadAllConfigs().size()))
-        << "the location's buildings name every designer board";
+        << "the locations' buildings name every designer board";
 
     const auto first = service(active);
     std::map<std::string, std::string> designer;

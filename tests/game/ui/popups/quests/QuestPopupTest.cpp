@@ -114,6 +114,25 @@ TEST(QuestPopupTest, AClaimedRowLeavesTheListAtOnceAndGoesASecondLater) {
     EXPECT_TRUE(claimed == nullptr);
 }
 
+TEST(QuestPopupTest, RowsClaimedWithinTheSameSecondAllGo) {
+    WindowWorld w;
+    for (const char* id : {"a", "b", "c"}) {
+        w.visual->values[std::string("location-1") + id] = 1;
+        w.quests->shown.Add(std::make_shared<test::TestQuest>(id, 5, 5));
+    }
+    QuestPopupController* window = w.Window();
+    QuestsUIController* tab = window->GetQuestsUIController();
+    eng::ObjectRef<QuestElementUI> first(tab->SpawnedElements()[0]);
+    eng::ObjectRef<QuestElementUI> second(tab->SpawnedElements()[1]);
+    Click(first->takeButton);
+    w.Run(0.5);
+    Click(second->takeButton);
+    EXPECT_EQ(tab->SpawnedElements().size(), 1u);
+    w.Run(1.2);
+    EXPECT_TRUE(first == nullptr);
+    EXPECT_TRUE(second == nullptr);
+}
+
 TEST(QuestPopupTest, TheListStateFollowsTheCountAfterFiveFrames) {
     WindowWorld w;
     QuestPopupController* window = w.Window();
