@@ -18,6 +18,7 @@
 #include "game/meta/flight/WidgetOrderUIView.h"
 #include "game/ui/popups/common/SliderFillView.h"
 #include "game/ui/popups/common/VerticalListLayout.h"
+#include "game/ui/popups/elementinfo/MergeElementInfoPopupController.h"
 #include "game/ui/popups/nextlocation/NextLocationPopupController.h"
 #include "game/ui/popups/quests/DailyTasksUIController.h"
 #include "game/ui/popups/quests/QuestElementUI.h"
@@ -204,7 +205,9 @@ void RegisterNextLocationPopup(const eng::assets::AssetDatabase& assets) {
 } // namespace
 
 void Register(eng::assets::AssetDatabase& assets) {
-    Elements elements = ConfigLoader::Load<MergeElementsList>(assets, MergeElementsAddress);
+    // The merge elements and the generators that make them, for the rows' "go".
+    Elements elements =
+        ConfigLoader::Load<MergeElementsList>(assets, MergeElementInfoPopupController::MergeElementsAddress);
     RegisterRows(assets, elements);
     RegisterQuestPopup(assets);
     RegisterTasksPopup(assets);

@@ -16,8 +16,6 @@ inline constexpr const char* DailyTaskRow = "ui/popups/rows/DailyTaskRow";
 inline constexpr const char* OrderTaskRow = "ui/popups/rows/OrderTaskRow";
 // The item view of an order card (the orders strip registers it).
 inline constexpr const char* OrderCardItem = "ui/planes/orders/OrderCardItem";
-// The merge elements and the generators that make them, for the rows' "go".
-inline constexpr const char* MergeElementsAddress = "common/catalogue/MergeElementsList";
 // Space between the rows of a list.
 inline constexpr float RowSpacing = 16;
 // The order card inside a row: margins and item width, as the card layouts of the strip.

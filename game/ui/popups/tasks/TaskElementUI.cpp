@@ -16,8 +16,8 @@
 #include "game/gui/ui/Button.h"
 #include "game/meta/flight/WidgetOrderUIView.h"
 #include "game/meta/tasks/ITaskService.h"
-#include "game/ui/popups/common/ElementProducers.h"
 #include "game/ui/popups/common/FirstRewardView.h"
+#include "game/ui/popups/elementinfo/MergeElementInfoPopupController.h"
 
 namespace game {
 namespace {
@@ -61,8 +61,10 @@ void BaseTaskElementUI::Go(const OrderModelReadOnlyUI& order) const {
             break;
         }
     if (elementId.find_first_not_of(" \t\r\n") == std::string::npos) return;
+    const MergeElementsList* elements = Elements();
+    if (!elements || !_ecs || !_boards) return;
     const std::vector<std::string> producers =
-        ElementProducers::GetBuildingsWithElement(elementId, Elements(), _ecs.get(), _boards.get());
+        MergeElementInfoPopupController::GetBuildingsWithElement(elementId, *elements, *_ecs, *_boards);
     if (producers.empty() || !UiInputBus::IsInitialized()) return;
     UiInputBus::Send<std::string>(OpenBuildingForce, producers.front());
 }
