@@ -75,6 +75,7 @@
 #include "game/tutorials/core/TutorialCoreInstaller.h"
 #include "game/tutorials/core/chain/Location1TutorialsHandler.h"
 #include "game/tutorials/core/chain/TutorialsDebugger.h"
+#include "game/tutorials/late/LateTutorialTemplates.h"
 #include "game/ui/planes/MergeTablePanel.h"
 #include "game/ui/planes/FurnacePanel.h"
 #include "game/ui/planes/PanelTemplates.h"
@@ -438,6 +439,7 @@ void RegisterScenes(Game& game) {
     WorldIndicatorTemplates::Register(*game.Environment().assets);
     HudTemplates::Register(*game.Environment().assets);
     TutorialPresentationTemplates::Register(*game.Environment().assets);
+    LateTutorialTemplates::Register(*game.Environment().assets);
     if (const auto icons =
             ConfigLoader::Load<RewardIconsProvider>(*game.Environment().assets, StartupContent::RewardIconsAddress))
         PopupTemplates::RegisterIcons(*icons);

@@ -1,0 +1,127 @@
+#pragma once
+// What the late tutorials of the chain share on top of the handler base: the services of their
+// injection method (pass records, the entity world, the task service), the wait for the first
+// sync of the orders, the settlement's clock, the timed waits a tap can cut and the stop after a
+// failure.
+//
+// A failed flow is never a soft lock: its exception is one error line naming the tutorial, then
+// the whole stop runs (input locks of the handler released, the clock ticking again, the limits
+// the flow set lifted, the view hidden and the handler gone) and nothing is marked passed, so the
+// chain offers the tutorial again at the next location load.
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/async/Task.h"
+#include "engine/di/Container.h"
+#include "engine/di/DepsWithContainer.h"
+#include "engine/rx/Observable.h"
+#include "engine/core/Log.h"
+#include "game/foundation/contracts/ITutorialPassService.h"
+#include "game/gui/input/TouchLocker.h"
+#include "game/meta/tasks/ITaskService.h"
+#include "game/ecs/context/IEcsContext.h"
+#include "game/tutorials/core/events/TutorialEvents.h"
+#include "game/tutorials/presentation/BaseTutorial.h"
+
+namespace game {
+
+class ITutorialContextAffector;
+
+namespace LateTutorials {
+
+// The error line of a failed flow, naming the tutorial and what went wrong.
+inline constexpr const char* FailedLine = "tutorial '{0}' failed: {1}";
+
+// Switches the settlement's clock; nothing happens without a location entity.
+void SetTickTime(IEcsContext* ecs, bool on);
+[[nodiscard]] bool IsTickTime(IEcsContext* ecs);
+
+// Hides every popup on screen now (animated), in the order they were shown.
+void HideShownPopups(IShowedPopupsProvider* popups);
+
+// The first of seconds of scaled time and a value of taps; true when the tap came first.
+eng::async::Task<bool> DelayOrTap(double seconds, eng::rx::Observable<uint32_t> taps,
+                                  eng::async::CancellationToken token);
+
+} // namespace LateTutorials
+
+template <typename TView>
+class LateTutorial : public BaseTutorial<TView, TutorialEvents::BaseTutorialCompleteEvent> {
+    using Base = BaseTutorial<TView, TutorialEvents::BaseTutorialCompleteEvent>;
+
+public:
+    using InjectMethod = eng::di::DepsWithContainer<ITutorialPassService, IEcsContext, ITaskService>;
+    void Construct(std::shared_ptr<ITutorialPassService> tutorialPassService, std::shared_ptr<IEcsContext> ecsContext,
+                   std::shared_ptr<ITaskService> taskService, eng::di::Container& container) {
+        Base::Construct(container);
+        _tutorialPassService = std::move(tutorialPassService);
+        _ecsContext = std::move(ecsContext);
+        _taskService = std::move(taskService);
+        InjectFields(container);
+    }
+
+protected:
+    void Start() override { eng::async::Forget(Run()); }
+
+    // The tutorial's own steps; a failure is handled by Run.
+    virtual eng::async::Task<> ShowTutorial() = 0;
+    // The services the handler takes from the container besides those of Construct.
+    virtual void InjectFields(eng::di::Container& /*container*/) {}
+    // Which tutorial the error line names.
+    [[nodiscard]] virtual std::string TutorialName() const = 0;
+    // Lifts what the flow limited; called on a failure only (a normal end leaves the limits).
+    virtual void RestoreLimits() {}
+
+    // Input locked until the orders and daily tasks are synchronised for the first time.
+    eng::async::Task<> WaitFirstSynced() {
+        const auto lock = TouchLocker::Lock(this);
+        const std::shared_ptr<ITaskService> tasks = _taskService;
+        auto synced = eng::async::WaitUntil([tasks] { return !tasks || tasks->FirstSynced(); }, Token());
+        co_await synced;
+        lock->Dispose();
+    }
+
+    // Stores, saves and publishes the id at once; a blank id is refused.
+    void MarkPassed(const std::string& id) {
+        if (id.empty()) throw std::invalid_argument("no tutorial id to mark passed");
+        if (!_tutorialPassService) return;
+        if (const auto handle = _tutorialPassService->MarkTutorialPassedDelayed(id)) handle->Dispose();
+    }
+
+    [[nodiscard]] eng::async::CancellationToken Token() { return Base::CancellationTokenSource().Token(); }
+
+    std::shared_ptr<ITutorialPassService> _tutorialPassService;
+    std::shared_ptr<IEcsContext> _ecsContext;
+    std::shared_ptr<ITaskService> _taskService;
+
+private:
+    eng::async::Task<> Run() {
+        // The stop may destroy the handler while the flow is suspended: its token then cancels
+        // the wait, and nothing of the handler is touched after.
+        const std::shared_ptr<bool> alive = this->AliveFlag();
+        std::exception_ptr failure;
+        try {
+            auto flow = ShowTutorial();
+            co_await flow;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure || !*alive || Base::IsStopping()) co_return;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            eng::Log::Error(LateTutorials::FailedLine, TutorialName(), std::string(e.what()));
+        } catch (...) {
+            eng::Log::Error(LateTutorials::FailedLine, TutorialName(), std::string("unknown error"));
+        }
+        TouchLocker::UnlockAll(static_cast<const eng::Component*>(this));
+        if (TView* view = Base::UiHandler.Get()) TouchLocker::UnlockAll(static_cast<const eng::Component*>(view));
+        LateTutorials::SetTickTime(_ecsContext.get(), true);
+        RestoreLimits();
+        Base::ForceStop();
+    }
+};
+
+} // namespace game
