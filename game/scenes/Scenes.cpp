@@ -98,6 +98,7 @@
 #include "game/ui/popups/resetgenerator/ResetGeneratorPopupController.h"
 #include "game/ui/popups/privacy/PolicyLinks.h"
 #include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
+#include "game/tutorials/handlers/building_tutorials/BuildingTutorials.h"
 #include "game/tutorials/presentation/TutorialPreviewView.h"
 
 namespace game {
@@ -440,6 +441,7 @@ void RegisterScenes(Game& game) {
     HudTemplates::Register(*game.Environment().assets);
     TutorialPresentationTemplates::Register(*game.Environment().assets);
     LateTutorialTemplates::Register(*game.Environment().assets);
+    BuildingTutorials::Register(*game.Environment().assets);
     if (const auto icons =
             ConfigLoader::Load<RewardIconsProvider>(*game.Environment().assets, StartupContent::RewardIconsAddress))
         PopupTemplates::RegisterIcons(*icons);

@@ -1,0 +1,17 @@
+#include "game/tutorials/handlers/building_tutorials/BuildingTutorials.h"
+
+#include "game/tutorials/handlers/t_upgrade_fireplace/t_upgrade_fireplace_TutorialHandler.h"
+#include "game/tutorials/handlers/t_upgrade_hostel1/t_upgrade_hostel1_TutorialHandler.h"
+#include "game/tutorials/handlers/t_upgrade_kitchen/t_upgrade_kitchen_TutorialHandler.h"
+#include "game/tutorials/handlers/t_upgrade_sawmill/t_upgrade_sawmill_TutorialHandler.h"
+
+namespace game::BuildingTutorials {
+
+void Register(const eng::assets::AssetDatabase& assets) {
+    UpgradeHostelTutorial::Register(assets);
+    UpgradeFireplaceTutorial::Register(assets);
+    UpgradeSawmillTutorial::Register(assets);
+    UpgradeKitchenTutorial::Register(assets);
+}
+
+} // namespace game::BuildingTutorials

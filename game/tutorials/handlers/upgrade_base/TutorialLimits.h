@@ -1,0 +1,53 @@
+#pragma once
+// What a building tutorial takes from the settlement while it runs (the clock, the orders of every
+// building, the daily tasks, the length of the quest list) and how it gives it back when it ends
+// early. The counts in force before the first limit are kept; Restore puts them back once.
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace eng::di {
+class Container;
+}
+
+namespace game {
+
+class IDailyTasksService;
+class IEcsContext;
+class IQuestService;
+class ITaskService;
+class LocationConfig;
+
+class TutorialLimits {
+public:
+    TutorialLimits() = default;
+    TutorialLimits(eng::di::Container& container, std::shared_ptr<ITaskService> taskService,
+                   std::shared_ptr<IEcsContext> ecsContext);
+
+    // No building asks for orders and no daily task is active.
+    void SilenceOrders(const LocationConfig* locationConfig);
+    // The location clock stands still.
+    void StopClock();
+    // Remembers the quest list's length before a tutorial shortens it.
+    void BeforeQuestLimit();
+    // Every limit taken back: orders as configured, daily tasks and quests as they were, the clock on.
+    void Restore();
+
+    // The building's upgrade level index; throws when it has no entity or no level.
+    [[nodiscard]] static int LevelOf(IEcsContext& ecsContext, const std::string& buildingKey);
+    // The building has been built (its entity is visible); throws when it has no entity.
+    [[nodiscard]] static bool IsBuilt(IEcsContext& ecsContext, const std::string& buildingKey);
+    static void SetClockTicking(IEcsContext& ecsContext, bool ticking);
+
+private:
+    std::shared_ptr<ITaskService> _taskService;
+    std::shared_ptr<IEcsContext> _ecsContext;
+    std::shared_ptr<IDailyTasksService> _dailyTasks;
+    std::shared_ptr<IQuestService> _questService;
+    std::optional<int> _dailyBefore;
+    std::optional<int> _questsBefore;
+    bool _ordersSilenced = false;
+    bool _clockStopped = false;
+};
+
+} // namespace game

@@ -1,0 +1,271 @@
+// The building-upgrade tutorials on the running location, started by their link of the chain and
+// played by taps on what they point at.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/MemoryStorage.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputReplay.h"
+#include "game/ecs/components/BuildingComponents.h"
+#include "game/ecs/components/LocationComponents.h"
+#include "game/ecs/components/ResourceComponents.h"
+#include "game/ecs/components/SharedComponents.h"
+#include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/indices/ContextsExtensions.h"
+#include "game/foundation/contracts/ITutorialPassService.h"
+#include "game/foundation/events/UiInputBus.h"
+#include "game/gui/input/TouchLocker.h"
+#include "game/gui/ui/Button.h"
+#include "game/meta/daily/IDailyTasksService.h"
+#include "game/meta/quests/IQuestService.h"
+#include "game/tutorials/core/ITutorialService.h"
+#include "game/tutorials/core/TutorialHandlerTemplates.h"
+#include "game/tutorials/core/TutorialProgress.h"
+#include "game/tutorials/handlers/t_upgrade_fireplace/t_upgrade_fireplace_TutorialHandler.h"
+#include "game/tutorials/handlers/t_upgrade_hostel1/t_upgrade_hostel1_TutorialHandler.h"
+#include "game/tutorials/handlers/upgrade_base/UpgradeTutorialTemplates.h"
+#include "game/foundation/contracts/IPlanesController.h"
+#include "game/ui/planes/PanelWidgets.h"
+#include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/upgrade/UpgradeBuildPopupController.h"
+#include "tests/game/scenes/GameFixture.h"
+#include "tests/game/scenes/ShownPopups.h"
+#include "tests/support/LogCapture.h"
+
+using namespace game;
+
+namespace {
+
+constexpr const char* Shelter = t_upgrade_hostel1_TutorialHandler::BuildingKey;
+constexpr const char* Fireplace = t_upgrade_fireplace_TutorialHandler::BuildingKey;
+
+// The location of a player past the first tutorial, with what a test reads of it.
+struct UpgradeRun {
+    explicit UpgradeRun(const char* passed = R"(["_InitialTutorial"])") : device(std::make_shared<eng::MemoryStorage>()) {
+        device->SetString(TutorialProgress::Key, passed);
+        f.emplace(eng::assets::AssetDatabase::DefaultContentRoot(), device);
+        location = f->StartOnLocation();
+        if (location) popups.emplace(*location);
+    }
+
+    template <typename THandler> [[nodiscard]] THandler* Handler() const {
+        for (ITutorialHandler* handler : location->Resolve<ITutorialService>()->ActiveTutorials())
+            if (auto* found = dynamic_cast<THandler*>(handler)) return found;
+        return nullptr;
+    }
+    template <typename THandler> [[nodiscard]] BaseUpgrade_UITutorial* View() const {
+        THandler* handler = Handler<THandler>();
+        return handler ? handler->gameObject().template GetComponentInChildren<BaseUpgrade_UITutorial>() : nullptr;
+    }
+    [[nodiscard]] static bool Shown(eng::CanvasGroup* group) {
+        return group && group->gameObject().ActiveInHierarchy() && group->Alpha() > 0.99f;
+    }
+    bool Until(const std::function<bool()>& condition, double seconds = 10) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (condition()) return true;
+            f->Frames(1);
+        }
+        return condition();
+    }
+    void Tap(const eng::GameObject* object) {
+        ASSERT_NE(object, nullptr);
+        const std::optional<eng::Vector2> at = eng::InputReplay::ScreenPointOf(*object);
+        ASSERT_TRUE(at.has_value()) << object->Name();
+        eng::EventSystem* events = eng::EventSystem::Current();
+        ASSERT_NE(events, nullptr);
+        events->PointerDown(0, *at);
+        events->PointerUp(0, *at);
+        f->Frames(1);
+    }
+
+    [[nodiscard]] Contexts& Ecs() const { return location->Resolve<IEcsContext>()->Contexts(); }
+    [[nodiscard]] BuildingEntity& Building(const std::string& key) const { return *GetEntityWithKey(Ecs().building, key); }
+    [[nodiscard]] int Level(const std::string& key) const { return Building(key).Get<UpgradeLevelComponent>().Index; }
+    [[nodiscard]] bool Ticking() const { return Ecs().location.GetLocationEntity()->Is<TickTimeComponent>(); }
+    void SetWood(double count) {
+        ResourcesBufferEntity* wood = nullptr;
+        for (ResourcesBufferEntity* buffer : GetEntitiesWithResourceKey(Ecs().resourcesBuffer, "gr_wood").ToVector())
+            wood = buffer;
+        ASSERT_NE(wood, nullptr);
+        wood->Replace<ResourcesCountComponent>(count);
+    }
+    [[nodiscard]] std::string Passed() const { return device->GetString(TutorialProgress::Key, ""); }
+    [[nodiscard]] std::vector<std::string> Steps() const {
+        std::vector<std::string> steps;
+        for (const auto& call : f->sink->Calls(eng::sdk::StandInNetwork::ProductAnalytics)) {
+            if (call.name != "tutorial") continue;
+            if (const eng::sdk::Value* step = call.params.Find("step")) steps.push_back(eng::sdk::TextForm(*step));
+        }
+        return steps;
+    }
+    [[nodiscard]] int DailyMax() const { return location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount(); }
+    [[nodiscard]] int Quests() const { return location->Resolve<IQuestService>()->QuestsCount().Value(); }
+    // The upgrade button of the open panel of the building.
+    [[nodiscard]] Button* PanelUpgradeButton() const {
+        for (const auto& controller : location->Resolve<IPlanesController>()->ActualControllers()) {
+            auto* view = controller ? dynamic_cast<eng::Component*>(controller->View()) : nullptr;
+            auto* widget = view ? view->gameObject().GetComponentInChildren<UpgradeBuildButtonUIWidget>() : nullptr;
+            if (widget && widget->button) return widget->button.Get();
+        }
+        return nullptr;
+    }
+
+    // The shelter built through its build popup, as the first tutorial leaves it.
+    void BuildShelter() {
+        SetWood(5000);
+        f->Frames(70);
+        UiInputBus::Send<std::string>("open-build-popup", Shelter);
+        ASSERT_TRUE(Until([this] { return popups->Last<BuildPopupController>() != nullptr; }, 3));
+        auto* popup = popups->Last<BuildPopupController>();
+        ASSERT_TRUE(Until([popup] { return popup->AllowedToBought(); }, 3));
+        // The popup takes presses once it is in, and the level handler allows the level once a second.
+        int frames = 0;
+        ASSERT_TRUE(Until(
+            [this, popup, &frames] {
+                if (Building(Shelter).Is<Visible>()) return true;
+                if (++frames % 30 == 0) popup->buildButton->ProcessClick();
+                return false;
+            },
+            5));
+        f->Frames(70);
+    }
+
+    std::shared_ptr<eng::MemoryStorage> device;
+    std::optional<test::GameFixture> f;
+    eng::di::Container* location = nullptr;
+    std::optional<test::Shown> popups;
+};
+
+} // namespace
+
+TEST(UpgradeTutorialsTest, TheShelterUpgradeIsLedThroughThePanelAndThePopupAndAClosedPopupIsPointedAtAgain) {
+    eng::test::LogCapture log;
+    UpgradeRun run;
+    ASSERT_NE(run.location, nullptr);
+    run.BuildShelter();
+    const int built = run.Level(Shelter);
+    // The power the shelter's orders would have given it.
+    run.Building(Shelter).Replace<FreePowerCountComponent>(10);
+    std::vector<std::string> quests;
+    auto questsSent = UiInputBus::On("open-quests-popup").Subscribe([&quests](const eng::rx::Unit&) {
+        quests.push_back("open-quests-popup");
+    });
+    run.location->Resolve<ITutorialPassService>()->MarkTutorialPassed("VN_T_1");
+    using H = t_upgrade_hostel1_TutorialHandler;
+    ASSERT_TRUE(run.Until([&run] { return run.View<H>() && UpgradeRun::Shown(run.View<H>()->clickUpgradeCanvas); }))
+        << "the link after the first story starts the shelter's upgrade";
+    EXPECT_FALSE(run.Ticking());
+    EXPECT_EQ(run.location->Resolve<ITaskService>()->GetOrders().Count(), 0);
+    EXPECT_EQ(run.DailyMax(), 0);
+    EXPECT_EQ(run.Quests(), 2);
+    EXPECT_EQ(TouchLocker::LockersCount().Value(), 0) << "the panel's button can be tapped";
+
+    // Twice: the popup closed without an upgrade, then the upgrade.
+    for (const bool upgrade : {false, true}) {
+        Button* panelButton = run.PanelUpgradeButton();
+        ASSERT_NE(panelButton, nullptr);
+        ASSERT_TRUE(run.Until([panelButton] { return panelButton->Interactable(); }, 3));
+        run.Tap(&panelButton->gameObject());
+        ASSERT_TRUE(run.Until([&run] { return UpgradeRun::Shown(run.View<H>()->lastClickCanvas); }, 3));
+        auto* popup = run.popups->Last<UpgradeBuildPopupController>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(UpgradeRun::Shown(run.View<H>()->clickUpgradeCanvas));
+        if (!upgrade) {
+            popup->closeButton->ProcessClick();
+            ASSERT_TRUE(run.Until([&run] { return UpgradeRun::Shown(run.View<H>()->clickUpgradeCanvas); }, 3))
+                << "a closed popup sends the pointer back to the panel's upgrade button";
+            EXPECT_EQ(run.Level(Shelter), built);
+            EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","VN_T_1"])");
+            continue;
+        }
+        ASSERT_TRUE(run.Until([popup] { return popup->upgradeButton->Interactable(); }, 3));
+        run.Tap(&popup->upgradeButton->gameObject());
+    }
+    ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 5)) << "the tutorial ends after the upgrade";
+    EXPECT_EQ(run.Level(Shelter), built + 1);
+    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","VN_T_1","_UpgradeHostel"])");
+    EXPECT_EQ(run.Steps(), (std::vector<std::string>{"dorms_upgrade_click", "dorms_upgrade_popup_click"}))
+        << "the popup's first opening is counted once";
+    EXPECT_EQ(run.device->GetInt(H::WasClickedKey, 0), 1);
+    EXPECT_EQ(quests, std::vector<std::string>{"open-quests-popup"});
+    EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
+    EXPECT_EQ(run.DailyMax(), 0) << "the limits stay for the next tutorial";
+    EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+TEST(UpgradeTutorialsTest, AnUpgradedBuildingGetsNoHintsButTheEndStillRunsAndOnceClickedIsNotSentAgain) {
+    eng::test::LogCapture log;
+    UpgradeRun run;
+    ASSERT_NE(run.location, nullptr);
+    run.BuildShelter();
+    run.Building(Shelter).Replace<UpgradeLevelComponent>(2);
+    run.device->SetInt(t_upgrade_hostel1_TutorialHandler::WasClickedKey, 1);
+    int opened = 0;
+    auto openSent = UiInputBus::On("open-building-force").Subscribe([&opened](const eng::rx::Unit&) { ++opened; });
+    run.location->Resolve<ITutorialPassService>()->MarkTutorialPassed("VN_T_1");
+    using H = t_upgrade_hostel1_TutorialHandler;
+    ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() != nullptr; }, 2));
+    ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 5));
+    EXPECT_EQ(opened, 0) << "the building is not opened";
+    EXPECT_EQ(run.Steps(), std::vector<std::string>{"dorms_upgrade_popup_click"});
+    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","VN_T_1","_UpgradeHostel"])");
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+// A tutorial whose building the location does not have fails at its level check.
+class BrokenFireplaceUpgrade : public ::testing::Test {
+protected:
+    // After the game's own registration, which the start of the game makes.
+    static void Break() {
+        UpgradeTutorialTemplates::RegisterHandler<t_upgrade_fireplace_TutorialHandler>(
+            t_upgrade_fireplace_TutorialHandler::TemplateKey, t_upgrade_fireplace_UITutorial::Address, "no-such-building",
+            2);
+    }
+    void TearDown() override {
+        UpgradeTutorialTemplates::RegisterHandler<t_upgrade_fireplace_TutorialHandler>(
+            t_upgrade_fireplace_TutorialHandler::TemplateKey, t_upgrade_fireplace_UITutorial::Address, Fireplace, 2);
+    }
+};
+
+TEST_F(BrokenFireplaceUpgrade, AFailureIsOneErrorLineAndGivesTheSettlementBackWithNothingStored) {
+    eng::test::LogCapture log;
+    UpgradeRun run;
+    ASSERT_NE(run.location, nullptr);
+    Break();
+    const int daily = run.DailyMax();
+    const int quests = run.Quests();
+    const size_t orders = run.location->Resolve<ITaskService>()->GetOrders().Count();
+    run.location->Resolve<ITutorialPassService>()->MarkTutorialPassed("BoardOpenTutorial");
+    ASSERT_TRUE(run.Until([&run] { return run.Handler<t_upgrade_fireplace_TutorialHandler>() != nullptr; }, 2));
+    ASSERT_TRUE(run.Until([&run] { return run.Handler<t_upgrade_fireplace_TutorialHandler>() == nullptr; }, 10));
+    EXPECT_EQ(log.Errors(), 1u);
+    EXPECT_TRUE(run.Ticking()) << "the clock ticks again";
+    EXPECT_EQ(run.DailyMax(), daily) << "the daily tasks are back";
+    EXPECT_EQ(run.Quests(), quests);
+    EXPECT_EQ(run.location->Resolve<ITaskService>()->GetOrders().Count(), orders) << "the buildings ask for orders again";
+    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","BoardOpenTutorial"])");
+    EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
+}
+
+TEST(UpgradeTutorialsTest, AStopFromOutsideGivesTheSettlementBack) {
+    UpgradeRun run(R"(["_InitialTutorial","BoardOpenTutorial"])");
+    ASSERT_NE(run.location, nullptr);
+    using H = t_upgrade_fireplace_TutorialHandler;
+    ASSERT_TRUE(run.Until([&run] { return run.View<H>() && UpgradeRun::Shown(run.View<H>()->clickUpgradeCanvas); }));
+    EXPECT_FALSE(run.Ticking());
+    EXPECT_EQ(run.Quests(), 2);
+    run.Handler<H>()->ForceStop();
+    run.f->Frames(30);
+    EXPECT_EQ(run.Handler<H>(), nullptr);
+    EXPECT_TRUE(run.Ticking());
+    EXPECT_EQ(run.DailyMax(), 5);
+    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","BoardOpenTutorial"])");
+}
