@@ -39,13 +39,14 @@ std::vector<CustomHorizontalLayoutGroup::Child> CustomHorizontalLayoutGroup::Lay
         if (!rect || (element && element->IsActiveAndEnabled() && element->IgnoreLayout())) continue;
         const bool useElement = element && element->IsActiveAndEnabled();
         ChildWidths widths;
+        const float width = rect->Size().x;
         widths.active = object->ActiveInHierarchy();
         widths.minWidth = useElement && element->MinWidth() >= 0 ? element->MinWidth() : 0;
         widths.preferredWidth = useElement && element->PreferredWidth() >= 0 ? element->PreferredWidth()
-                                                                              : rect->Size().x;
+                                                                              : width;
         widths.flexibleWidth = useElement && element->FlexibleWidth() >= 0 ? element->FlexibleWidth() : 0;
         if (childForceExpandWidth) widths.flexibleWidth = std::max(widths.flexibleWidth, 1.0f);
-        children.push_back({rect, widths});
+        children.push_back({rect, widths, width});
     }
     return children;
 }
@@ -69,7 +70,7 @@ void CustomHorizontalLayoutGroup::SetLayoutHorizontal() {
     float flexible = 0;
     for (const Child& child : children) {
         const float size = childControlWidth ? std::max(child.widths.preferredWidth, child.widths.minWidth)
-                                             : child.rect->Size().x;
+                                             : child.width;
         sizes.push_back(size);
         used += size;
         flexible += child.widths.flexibleWidth;
@@ -86,12 +87,17 @@ void CustomHorizontalLayoutGroup::SetLayoutHorizontal() {
     float x = paddingLeft + shift;
     for (size_t i = 0; i < children.size(); ++i) {
         eng::RectTransform& rect = *children[i].rect;
-        // Anchored to the row's left edge along x; y is the child's own.
-        rect.SetAnchorMin({0, rect.AnchorMin().y});
-        rect.SetAnchorMax({0, rect.AnchorMax().y});
-        if (childControlWidth) rect.SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, sizes[i]);
-        const float width = childControlWidth ? sizes[i] : rect.Size().x;
-        rect.SetAnchoredPosition({x + width * rect.Pivot().x, rect.AnchoredPosition().y});
+        // Anchored to the row's left edge along x; y is the child's own. The row is laid out every
+        // frame, so what already holds is left as it is (a settled row costs no re-anchoring).
+        const bool reanchored = rect.AnchorMin().x != 0 || rect.AnchorMax().x != 0;
+        if (rect.AnchorMin().x != 0) rect.SetAnchorMin({0, rect.AnchorMin().y});
+        if (rect.AnchorMax().x != 0) rect.SetAnchorMax({0, rect.AnchorMax().y});
+        if (childControlWidth && rect.SizeDelta().x != sizes[i])
+            rect.SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, sizes[i]);
+        const float width = childControlWidth ? sizes[i] : reanchored ? rect.Size().x : children[i].width;
+        const eng::Vector2 current = rect.AnchoredPosition();
+        const float left = x + width * rect.Pivot().x;
+        if (current.x != left) rect.SetAnchoredPosition({left, current.y});
         x += width + spacing;
     }
 }

@@ -60,6 +60,7 @@ private:
     struct Child {
         eng::RectTransform* rect = nullptr;
         ChildWidths widths;
+        float width = 0; // the child's current width
     };
     [[nodiscard]] std::vector<Child> LayoutChildren() const;
 };

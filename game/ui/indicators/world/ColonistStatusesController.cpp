@@ -91,9 +91,13 @@ void ColonistStatusesController::ProcessSatietyStatus(ColonistStatusesIndicatorU
     view.ShowHungerBar(eating);
 }
 
-void ColonistStatusesController::ProcessFrozenStatus(ColonistStatusesIndicatorUIView& view) const {
+bool ColonistStatusesController::LocationFrozen() const {
     const LocationEntity* location = _ecsContext->Contexts().location.GetLocationEntity();
-    view.ShowFrozen(location && location->Has<Temperature>() && location->Get<Temperature>().Value <= FrozenTemperature);
+    return location && location->Has<Temperature>() && location->Get<Temperature>().Value <= FrozenTemperature;
+}
+
+void ColonistStatusesController::ProcessFrozenStatus(ColonistStatusesIndicatorUIView& view, bool frozen) {
+    view.ShowFrozen(frozen);
 }
 
 void ColonistStatusesController::SortByDepth() {
@@ -105,8 +109,13 @@ void ColonistStatusesController::SortByDepth() {
         _depths.emplace_back(inverse.Rotate(anchor->Position() - origin).z, view);
     // The farthest first, so the nearest is drawn last, on top.
     std::sort(_depths.begin(), _depths.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (size_t i = 0; i < _depths.size(); ++i)
-        _depths[i].second->gameObject().SetSiblingIndex(i);
+    // A mark already at its place is not moved: from frame to frame few colonists pass each other.
+    for (size_t i = 0; i < _depths.size(); ++i) {
+        eng::GameObject& mark = _depths[i].second->gameObject();
+        const eng::GameObject* parent = mark.Parent();
+        if (parent && i < parent->ChildCount() && &parent->Child(i) == &mark) continue;
+        mark.SetSiblingIndex(i);
+    }
 }
 
 void ColonistStatusesController::CustomLateUpdate() {
@@ -114,6 +123,8 @@ void ColonistStatusesController::CustomLateUpdate() {
     Contexts& contexts = _ecsContext->Contexts();
     const auto marks = _elementsView->StartHandle();
     const auto anchors = _elementsWorld->StartHandle();
+    // The same cold for every colonist: read once a pass.
+    const bool frozen = LocationFrozen();
     for (ColonistsEntity* colonist : contexts.colonists.GetEntities()) {
         if (!colonist->Has<IdComponent>()) continue;
         ColonistsStatsEntity* stats = GetEntityWithLinkedColonistId(contexts.colonistsStats, colonist->Get<IdComponent>().Value);
@@ -126,7 +137,7 @@ void ColonistStatusesController::CustomLateUpdate() {
         Place(view->transform(), anchor->Position());
         view->Initialize(stats);
         ProcessSatietyStatus(*view, *stats);
-        ProcessFrozenStatus(*view);
+        ProcessFrozenStatus(*view, frozen);
     }
     SortByDepth();
     _elementsView->StopHandle();

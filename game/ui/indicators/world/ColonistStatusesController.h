@@ -75,7 +75,8 @@ private:
     static void DestroyView(ColonistStatusesIndicatorUIView* view);
     eng::Transform* GetRootView(ColonistsStatsEntity* stats) const;
     void ProcessSatietyStatus(ColonistStatusesIndicatorUIView& view, ColonistsStatsEntity& stats) const;
-    void ProcessFrozenStatus(ColonistStatusesIndicatorUIView& view) const;
+    [[nodiscard]] bool LocationFrozen() const;
+    static void ProcessFrozenStatus(ColonistStatusesIndicatorUIView& view, bool frozen);
     void SortByDepth();
 
     std::shared_ptr<IEcsContext> _ecsContext;

@@ -65,9 +65,10 @@ public:
     TView Get(const TKey& key) {
         if (_disposed) return TView{};
         if (_isHandling) _handled.insert(key);
-        AddIfNotExist(key);
-        const auto found = _cache.find(key);
-        return found == _cache.end() ? TView{} : found->second;
+        // One look-up for a cached key, the common case of every frame.
+        if (const auto found = _cache.find(key); found != _cache.end()) return found->second;
+        if (!AddIfNotExist(key)) return TView{};
+        return _cache.find(key)->second;
     }
 
     bool TryGet(const TKey& key, TView& value) {
