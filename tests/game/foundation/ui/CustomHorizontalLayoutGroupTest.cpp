@@ -9,6 +9,18 @@
 
 using game::CustomHorizontalLayoutGroup;
 
+namespace {
+
+// A row 400 wide, its children 10 apart.
+CustomHorizontalLayoutGroup& MakeRow(eng::GameObject& object) {
+    object.AddComponent<eng::RectTransform>().SetSizeDelta({400, 100});
+    auto& row = object.AddComponent<CustomHorizontalLayoutGroup>();
+    row.spacing = 10;
+    return row;
+}
+
+} // namespace
+
 TEST(CustomHorizontalLayoutGroupTest, OnlyActiveChildrenCountForSizeAndSpacing) {
     CustomHorizontalLayoutGroup row;
     row.spacing = 10;
@@ -31,10 +43,7 @@ TEST(CustomHorizontalLayoutGroupTest, OnlyActiveChildrenCountForSizeAndSpacing) 
 TEST(CustomHorizontalLayoutGroupTest, PlacesTheActiveChildrenAlongTheRowAndLeavesTheirHeight) {
     eng::test::SceneFixture f;
     eng::GameObject& rowObject = f.Root("Row");
-    auto& rowRect = rowObject.AddComponent<eng::RectTransform>();
-    rowRect.SetSizeDelta({400, 100});
-    auto& row = rowObject.AddComponent<CustomHorizontalLayoutGroup>();
-    row.spacing = 10;
+    auto& row = MakeRow(rowObject);
     row.paddingLeft = 20;
     std::vector<eng::RectTransform*> rects;
     for (const char* name : {"A", "Hidden", "B"}) {
@@ -60,4 +69,26 @@ TEST(CustomHorizontalLayoutGroupTest, PlacesTheActiveChildrenAlongTheRowAndLeave
     row.SetLayoutHorizontal();
     EXPECT_FLOAT_EQ(rects[0]->Size().x, 185) << "the room is shared by the flexible children";
     EXPECT_FLOAT_EQ(left(rects[2]), 215);
+}
+
+TEST(CustomHorizontalLayoutGroupTest, SettledRowFollowsAWidthChangeAndAStretchedChildIsAnchoredToItsLeft) {
+    eng::test::SceneFixture f;
+    eng::GameObject& rowObject = f.Root("Row");
+    auto& row = MakeRow(rowObject);
+    auto& first = rowObject.CreateChild("First").AddComponent<eng::RectTransform>();
+    first.SetSizeDelta({50, 30});
+    auto& stretched = rowObject.CreateChild("Stretched").AddComponent<eng::RectTransform>();
+    stretched.SetAnchorMin({0, 0.5f});
+    stretched.SetAnchorMax({0.25f, 0.5f}); // stretched over a quarter of the row until laid out
+    const auto left = [](const eng::RectTransform* r) { return r->GetRect().x + r->AnchoredPosition().x; };
+
+    row.SetLayoutHorizontal();
+    EXPECT_FLOAT_EQ(stretched.AnchorMax().x, 0);
+    EXPECT_FLOAT_EQ(left(&stretched), 60);
+    row.SetLayoutHorizontal(); // settled: nothing moves
+    EXPECT_FLOAT_EQ(left(&stretched), 60);
+
+    first.SetSizeDelta({80, 30});
+    row.SetLayoutHorizontal();
+    EXPECT_FLOAT_EQ(left(&stretched), 90) << "a wider child pushes the next one on the next layout";
 }
