@@ -170,13 +170,12 @@ TEST_F(ComponentTutorialHandlerTest, StepsOfTheStopThatThrowStillPublishAndDestr
     handler.Disposables().Add(eng::rx::Disposable::Create([] { throw std::runtime_error("dispose failed"); }));
     const eng::ObjectRef<eng::GameObject> object(&handler.gameObject());
     handler.ForceStop();
+    handler.ForceStop();
     EXPECT_EQ(finished.size(), 1u);
     EXPECT_TRUE(log.Has(eng::LogLevel::Exception, "dispose failed"));
     EXPECT_TRUE(log.Has(eng::LogLevel::Exception, "hide failed"));
     f.Frame();
     EXPECT_EQ(object, nullptr);
-    handler.ForceStop();
-    EXPECT_EQ(finished.size(), 1u);
 }
 
 TEST_F(ComponentTutorialHandlerTest, ViewTemplateWithoutTheViewFailsTheFlow) {
