@@ -183,7 +183,8 @@ TEST_F(ComponentTutorialHandlerTest, ViewTemplateWithoutTheViewFailsTheFlow) {
     Handler& handler = Make(LoadAndWaitLong);
     handler.uiPrefab = TemplateReference("tests/Missing");
     f.Frame();
-    EXPECT_EQ(log.Errors(), 1u);
+    EXPECT_TRUE(log.Has(eng::LogLevel::Exception, "tests/Missing"));
+    EXPECT_EQ(handler.UiHandler.Get(), nullptr);
     EXPECT_EQ(finished.size(), 1u);
 }
 
