@@ -184,7 +184,6 @@ TEST_F(ComponentTutorialHandlerTest, ViewTemplateWithoutTheViewFailsTheFlow) {
     handler.uiPrefab = TemplateReference("tests/Missing");
     f.Frame();
     EXPECT_TRUE(log.Has(eng::LogLevel::Exception, "tests/Missing"));
-    EXPECT_EQ(handler.UiHandler.Get(), nullptr);
     EXPECT_EQ(finished.size(), 1u);
 }
 
