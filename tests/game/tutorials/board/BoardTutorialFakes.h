@@ -1,0 +1,80 @@
+#pragma once
+// A board for the board tutorials' tests: its read model by hand, and a tutorial port that
+// records the restrictions it is given.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/rx/ReactiveProperty.h"
+#include "game/board/model/BoardConfig.h"
+#include "game/board/model/BoardElement.h"
+#include "game/board/model/IBoardService.h"
+#include "game/board/view/IBoardTutorial.h"
+
+namespace game::test {
+
+class FakeBoardService final : public IBoardService {
+public:
+    explicit FakeBoardService(std::string key, int cells) : _key(std::move(key)), _elements(cells) { Publish(); }
+
+    std::shared_ptr<BoardProperty> LoadBoard(const std::string& id) override {
+        return id == _key ? _property : nullptr;
+    }
+    void UpdateBoard(std::shared_ptr<BoardConfigSerializable>) override {}
+
+    // Puts the element into the cell ("" empties it) and publishes the board.
+    void Put(int cell, std::string elementId) {
+        _elements.at(static_cast<size_t>(cell)) = std::move(elementId);
+        Publish();
+    }
+
+private:
+    void Publish() {
+        std::vector<std::shared_ptr<BoardCellDto>> cells;
+        for (size_t i = 0; i < _elements.size(); ++i) {
+            auto element = _elements[i].empty()
+                               ? nullptr
+                               : std::make_shared<BoardElementDto>(_elements[i], MergeElementComponents{});
+            cells.push_back(std::make_shared<BoardCellDto>(static_cast<int>(i), element));
+        }
+        _property->SetValue(std::make_shared<BoardConfigDto>(_key, static_cast<int>(_elements.size()), 1, 1,
+                                                              nullptr, std::move(cells)));
+    }
+
+    std::string _key;
+    std::vector<std::string> _elements;
+    std::shared_ptr<eng::rx::ReactiveProperty<std::shared_ptr<const BoardConfigDto>>> _property =
+        std::make_shared<eng::rx::ReactiveProperty<std::shared_ptr<const BoardConfigDto>>>(nullptr);
+};
+
+class RecordingBoardTutorial final : public IBoardTutorial {
+public:
+    void AssingClickWhitelist(std::optional<std::vector<int>> cellIds) override {
+        click = std::move(cellIds);
+        ++clickChanges;
+    }
+    void AssignMoveWhiteList(std::optional<std::vector<int>> cellIds) override {
+        move = std::move(cellIds);
+        ++moveChanges;
+    }
+    void StopHintAnimations() override { ++hintStops; }
+    void ResetHint() override {}
+    void AssignGeneratorWhiteList(GeneratorWhiteList elements) override { generator = std::move(elements); }
+    void UpdateLockView() override { ++lockViewUpdates; }
+    bool TryGetCellViewport(int cellId, eng::Vector2& viewport) const override {
+        viewport = {0.1f * static_cast<float>(cellId), 0.5f};
+        return cellId >= 0 && cellId < 100;
+    }
+
+    std::optional<std::vector<int>> click;
+    std::optional<std::vector<int>> move;
+    GeneratorWhiteList generator;
+    int clickChanges = 0;
+    int moveChanges = 0;
+    int hintStops = 0;
+    int lockViewUpdates = 0;
+};
+
+} // namespace game::test
