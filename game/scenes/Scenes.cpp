@@ -76,6 +76,8 @@
 #include "game/tutorials/core/chain/Location1TutorialsHandler.h"
 #include "game/tutorials/core/chain/TutorialsDebugger.h"
 #include "game/tutorials/late/LateTutorialTemplates.h"
+#include "game/tutorials/VN_T_4/VN_T_4_ConsoleStarter.h"
+#include "game/tutorials/VN_T_4/VN_T_4_TutorialHandler.h"
 #include "game/ui/planes/MergeTablePanel.h"
 #include "game/ui/planes/FurnacePanel.h"
 #include "game/ui/planes/PanelTemplates.h"
@@ -419,6 +421,7 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     eng::GameObject& tutorials = scene.CreateRoot("Tutorials");
     tutorials.AddComponent<Location1TutorialsHandler>();
     tutorials.AddComponent<TutorialsDebugger>();
+    tutorials.AddComponent<VN_T_4_ConsoleStarter>();
     // The scene's identified objects and lights, as the scene data lists them.
     links->Bake();
     lights.Bake();
@@ -442,6 +445,7 @@ void RegisterScenes(Game& game) {
     TutorialPresentationTemplates::Register(*game.Environment().assets);
     LateTutorialTemplates::Register(*game.Environment().assets);
     BuildingTutorials::Register(*game.Environment().assets);
+    VN_T_4_TutorialHandler::Register();
     if (const auto icons =
             ConfigLoader::Load<RewardIconsProvider>(*game.Environment().assets, StartupContent::RewardIconsAddress))
         PopupTemplates::RegisterIcons(*icons);

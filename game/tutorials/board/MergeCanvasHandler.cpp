@@ -22,7 +22,10 @@ void MergeCanvasHandler::OnDestroy() {
     if (_hand && eng::App::HasCurrent()) eng::tween::TweenManager::Current().Kill(_hand);
 }
 
-eng::CanvasGroup* MergeCanvasHandler::Canvas() const { return _canvasGroup; }
+eng::CanvasGroup* MergeCanvasHandler::Canvas() const {
+    // Before the first activation Awake has not run yet.
+    return _canvasGroup ? _canvasGroup : GetComponent<eng::CanvasGroup>();
+}
 
 void MergeCanvasHandler::Initialize(IBoardTutorial* boardTutorial, std::string boardKey,
                                     std::vector<MergeHint> steps, std::shared_ptr<IBoardService> boardService,
@@ -118,10 +121,10 @@ void MergeCanvasHandler::StartHintAnimation() {
     const eng::Vector3 start = _firstAnchor->transform().Position();
     const eng::Vector3 target = _secondAnchor ? _secondAnchor->transform().Position() : start;
     _hand->transform().SetPosition(start);
-    if (!_canvasGroup) return;
-    _canvasGroup->SetAlpha(0);
+    eng::CanvasGroup* group = Canvas();
+    if (!group) return;
+    group->SetAlpha(0);
     eng::GameObject* hand = _hand;
-    eng::CanvasGroup* group = _canvasGroup;
     const auto alpha = [group] { return group->Alpha(); };
     const auto setAlpha = [group](float value) { group->SetAlpha(value); };
     const auto position = [hand] { return hand->transform().Position(); };

@@ -1,0 +1,74 @@
+#include "game/tutorials/VN_T_4/VN_T_4_TutorialHandler.h"
+
+#include <exception>
+
+#include "engine/async/FrameWaits.h"
+#include "engine/core/Log.h"
+#include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
+#include "game/foundation/contracts/TutorialConstants.h"
+#include "game/tutorials/core/TutorialHandlerTemplates.h"
+#include "game/ui/indicators/rewards/ScopedInputLock.h"
+
+namespace game {
+
+void VN_T_4_TutorialHandler::Construct(std::shared_ptr<ITutorialPassService> tutorialPassService,
+                                       std::shared_ptr<IDataManager> dataManager, eng::di::Container& container) {
+    BaseTutorial::Construct(container);
+    _tutorialPassService = std::move(tutorialPassService);
+    _ecsContext = container.TryResolve<IEcsContext>();
+    _passed = TutorialStepProgress(std::move(dataManager), ProgressKey);
+}
+
+void VN_T_4_TutorialHandler::Start() {
+    _passed.Load();
+    eng::async::Forget(Run());
+}
+
+void VN_T_4_TutorialHandler::SetClockTicking(bool ticking) const {
+    if (!_ecsContext) return;
+    if (LocationEntity* location = _ecsContext->Contexts().location.GetLocationEntity())
+        location->Set<TickTimeComponent>(ticking);
+}
+
+eng::async::Task<> VN_T_4_TutorialHandler::Run() {
+    const std::shared_ptr<bool> alive = AliveFlag();
+    bool failed = false;
+    try {
+        co_await ShowTutorial();
+    } catch (const eng::async::OperationCanceled& canceled) {
+        // The handler's own stop ends its waits: no failure.
+        failed = !*alive || !IsStopping();
+        if (failed) eng::Log::Exception(canceled, TemplateKey);
+    } catch (...) {
+        eng::Log::Exception(std::current_exception(), TemplateKey);
+        failed = true;
+    }
+    if (!failed || !*alive) co_return;
+    SetClockTicking(true);
+    ForceStop();
+}
+
+eng::async::Task<> VN_T_4_TutorialHandler::ShowTutorial() {
+    SetClockTicking(false);
+    {
+        ScopedInputLock lock(this);
+        co_await PrepareView();
+    }
+    // Stored and saved now; published when the handle goes, one second on.
+    const auto mark = _tutorialPassService->MarkTutorialPassedDelayed(TutorialConstants::VN_T_4);
+    UiHandler->HideAll();
+    auto wait = eng::async::Delay(PublishDelaySeconds, eng::TimeKind::Scaled, CancellationTokenSource().Token());
+    co_await wait;
+    mark->Dispose();
+}
+
+void VN_T_4_TutorialHandler::Register() {
+    VN_T_4_UITutorial::Register();
+    TutorialHandlerTemplates::Register<VN_T_4_TutorialHandler>(
+        TemplateKey, [](eng::GameObject&, VN_T_4_TutorialHandler& handler) {
+            handler.uiPrefab = TemplateReference(VN_T_4_UITutorial::Address);
+        });
+}
+
+} // namespace game
