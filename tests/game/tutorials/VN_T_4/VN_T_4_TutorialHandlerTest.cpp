@@ -14,16 +14,11 @@
 #include "game/tutorials/core/TutorialPassService.h"
 #include "game/tutorials/core/TutorialProgress.h"
 #include "game/tutorials/core/TutorialService.h"
+#include "tests/game/tutorials/board/BoardTutorialFakes.h"
 #include "tests/support/SceneTestUtil.h"
 
 namespace game {
 namespace {
-
-class Analytics final : public IAnalyticsAdapter {
-public:
-    void SendEvent(const EventBase&) override {}
-    void SendEvent(AnalyticsNetwork, const EventBase&) override {}
-};
 
 class Planes final : public IPlanesController {
 public:
@@ -37,7 +32,7 @@ struct World {
     World() {
         VN_T_4_TutorialHandler::Register();
         auto buses = std::make_shared<EventBusesProvider>();
-        container.BindInstance(std::static_pointer_cast<IAnalyticsAdapter>(std::make_shared<Analytics>()));
+        container.BindInstance(std::static_pointer_cast<IAnalyticsAdapter>(std::make_shared<test::NullAnalytics>()));
         container.BindInstance(std::static_pointer_cast<IPlanesController>(std::make_shared<Planes>()));
         container.BindInstance(std::static_pointer_cast<IEventBusesProvider>(buses));
         container.BindInstance(

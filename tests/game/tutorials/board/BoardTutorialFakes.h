@@ -1,6 +1,6 @@
 #pragma once
-// A board for the board tutorials' tests: its read model by hand, and a tutorial port that
-// records the restrictions it is given.
+// For the board tutorials' tests: an analytics adapter that drops the events, a board whose read
+// model is set by hand, and a tutorial port that records the restrictions it is given.
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,8 +12,15 @@
 #include "game/board/model/BoardElement.h"
 #include "game/board/model/IBoardService.h"
 #include "game/board/view/IBoardTutorial.h"
+#include "game/services/analytics/IAnalyticsAdapter.h"
 
 namespace game::test {
+
+class NullAnalytics final : public IAnalyticsAdapter {
+public:
+    void SendEvent(const EventBase&) override {}
+    void SendEvent(AnalyticsNetwork, const EventBase&) override {}
+};
 
 class FakeBoardService final : public IBoardService {
 public:

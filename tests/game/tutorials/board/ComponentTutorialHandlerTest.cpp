@@ -18,16 +18,11 @@
 #include "game/tutorials/board/ComponentTutorialHandler.h"
 #include "game/ui/indicators/rewards/ScopedInputLock.h"
 #include "tests/support/LogCapture.h"
+#include "tests/game/tutorials/board/BoardTutorialFakes.h"
 #include "tests/support/SceneTestUtil.h"
 
 namespace game {
 namespace {
-
-class Analytics final : public IAnalyticsAdapter {
-public:
-    void SendEvent(const EventBase&) override {}
-    void SendEvent(AnalyticsNetwork, const EventBase&) override {}
-};
 
 class View final : public ComponentTutorialView {
 public:
@@ -77,7 +72,7 @@ eng::async::Task<> LockedStepThatFails(Handler& h) {
 class ComponentTutorialHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        container.BindInstance(std::static_pointer_cast<IAnalyticsAdapter>(std::make_shared<Analytics>()));
+        container.BindInstance(std::static_pointer_cast<IAnalyticsAdapter>(std::make_shared<test::NullAnalytics>()));
         auto data = std::make_shared<DataManager>(std::make_shared<eng::MemoryStorage>());
         container.BindInstance(std::static_pointer_cast<ITutorialPassService>(
             std::make_shared<TutorialPassService>(std::make_shared<TutorialProgress>(data))));
