@@ -32,8 +32,9 @@ public:
     void UpdateBoard(std::shared_ptr<BoardConfigSerializable>) override {}
 
     // Puts the element into the cell ("" empties it) and publishes the board.
-    void Put(int cell, std::string elementId) {
+    void Put(int cell, std::string elementId, MergeElementComponents components = {}) {
         _elements.at(static_cast<size_t>(cell)) = std::move(elementId);
+        _components[cell] = std::move(components);
         Publish();
     }
 
@@ -43,7 +44,7 @@ private:
         for (size_t i = 0; i < _elements.size(); ++i) {
             auto element = _elements[i].empty()
                                ? nullptr
-                               : std::make_shared<BoardElementDto>(_elements[i], MergeElementComponents{});
+                               : std::make_shared<BoardElementDto>(_elements[i], _components[static_cast<int>(i)]);
             cells.push_back(std::make_shared<BoardCellDto>(static_cast<int>(i), element));
         }
         _property->SetValue(std::make_shared<BoardConfigDto>(_key, static_cast<int>(_elements.size()), 1, 1,
@@ -52,6 +53,7 @@ private:
 
     std::string _key;
     std::vector<std::string> _elements;
+    std::map<int, MergeElementComponents> _components;
     std::shared_ptr<eng::rx::ReactiveProperty<std::shared_ptr<const BoardConfigDto>>> _property =
         std::make_shared<eng::rx::ReactiveProperty<std::shared_ptr<const BoardConfigDto>>>(nullptr);
 };

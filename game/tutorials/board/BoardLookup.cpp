@@ -1,0 +1,26 @@
+#include "game/tutorials/board/BoardLookup.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/board/view/BoardBehaviour.h"
+
+namespace game {
+
+IBoardTutorial* FindBoardTutorial() {
+    if (!eng::SceneManager::HasCurrent()) return nullptr;
+    for (eng::Scene* scene : eng::SceneManager::Current().Scenes()) {
+        for (eng::GameObject* root : scene->RootObjects()) {
+            if (auto* board = root->GetComponentInChildren<BoardBehaviour>(true)) return board;
+        }
+    }
+    return nullptr;
+}
+
+IBoardTutorial& RequireBoardTutorial() {
+    IBoardTutorial* board = FindBoardTutorial();
+    if (!board) throw NoBoardExists();
+    return *board;
+}
+
+} // namespace game
