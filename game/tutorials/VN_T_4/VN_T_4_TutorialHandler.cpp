@@ -8,7 +8,7 @@
 #include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/TutorialConstants.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
-#include "game/ui/indicators/rewards/ScopedInputLock.h"
+#include "game/gui/input/TouchLocker.h"
 
 namespace game {
 
@@ -51,10 +51,14 @@ eng::async::Task<> VN_T_4_TutorialHandler::Run() {
 
 eng::async::Task<> VN_T_4_TutorialHandler::ShowTutorial() {
     SetClockTicking(false);
-    {
-        ScopedInputLock lock(this);
+    const auto lock = TouchLocker::Lock(this);
+    try {
         co_await PrepareView();
+    } catch (...) {
+        lock->Dispose();
+        throw;
     }
+    lock->Dispose();
     // Stored and saved now; published when the handle goes, one second on.
     const auto mark = _tutorialPassService->MarkTutorialPassedDelayed(TutorialConstants::VN_T_4);
     UiHandler->HideAll();

@@ -16,7 +16,6 @@
 #include "game/tutorials/core/TutorialProgress.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/tutorials/board/ComponentTutorialHandler.h"
-#include "game/ui/indicators/rewards/ScopedInputLock.h"
 #include "tests/support/LogCapture.h"
 #include "tests/game/tutorials/board/BoardTutorialFakes.h"
 #include "tests/support/SceneTestUtil.h"
@@ -61,9 +60,16 @@ eng::async::Task<> LoadAndWaitLong(Handler& h) {
     h.gameObject().SetActive(false); // never reached after a stop
 }
 
+// An input lock held for a step's scope, released when the step ends by an exception too.
+struct StepLock {
+    explicit StepLock(const void* owner) : handle(TouchLocker::Lock(owner)) {}
+    ~StepLock() { handle->Dispose(); }
+    std::shared_ptr<eng::rx::IDisposable> handle;
+};
+
 eng::async::Task<> LockedStepThatFails(Handler& h) {
     co_await h.Load();
-    ScopedInputLock lock(&h);
+    StepLock lock(&h);
     auto wait = eng::async::Frames(2, h.Token());
     co_await wait;
     throw std::runtime_error("step failed");
