@@ -75,6 +75,7 @@
 #include "game/tutorials/core/TutorialCoreInstaller.h"
 #include "game/tutorials/core/chain/Location1TutorialsHandler.h"
 #include "game/tutorials/core/chain/TutorialsDebugger.h"
+#include "game/tutorials/daily/DailyTutorialTemplates.h"
 #include "game/tutorials/late/LateTutorialTemplates.h"
 #include "game/tutorials/VN_T_4/VN_T_4_ConsoleStarter.h"
 #include "game/tutorials/VN_T_4/VN_T_4_TutorialHandler.h"
@@ -444,6 +445,7 @@ void RegisterScenes(Game& game) {
     HudTemplates::Register(*game.Environment().assets);
     TutorialPresentationTemplates::Register(*game.Environment().assets);
     LateTutorialTemplates::Register(*game.Environment().assets);
+    DailyTutorialTemplates::Register(*game.Environment().assets);
     BuildingTutorials::Register(*game.Environment().assets);
     VN_T_4_TutorialHandler::Register();
     if (const auto icons =

@@ -37,4 +37,13 @@ eng::async::Task<bool> DelayOrTap(double seconds, eng::rx::Observable<uint32_t> 
     co_return chosen == 1;
 }
 
+eng::async::Task<> Speak(std::shared_ptr<TutorialCharacterDialog::HideHandler> hide, double seconds,
+                         eng::rx::Observable<uint32_t> taps, eng::async::CancellationToken token) {
+    auto spoken = DelayOrTap(seconds, std::move(taps), token);
+    co_await spoken;
+    if (!hide) co_return;
+    auto hidden = hide->Hide(false);
+    co_await hidden;
+}
+
 } // namespace game::LateTutorials

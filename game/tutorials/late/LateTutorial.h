@@ -24,6 +24,7 @@
 #include "game/ecs/context/IEcsContext.h"
 #include "game/tutorials/core/events/TutorialEvents.h"
 #include "game/tutorials/presentation/BaseTutorial.h"
+#include "game/tutorials/presentation/TutorialCharacterDialog.h"
 
 namespace game {
 
@@ -44,6 +45,9 @@ void HideShownPopups(IShowedPopupsProvider* popups);
 // The first of seconds of scaled time and a value of taps; true when the tap came first.
 eng::async::Task<bool> DelayOrTap(double seconds, eng::rx::Observable<uint32_t> taps,
                                   eng::async::CancellationToken token);
+// The speech of a shown dialog for seconds or until a tap, then its animated hide (null: none).
+eng::async::Task<> Speak(std::shared_ptr<TutorialCharacterDialog::HideHandler> hide, double seconds,
+                         eng::rx::Observable<uint32_t> taps, eng::async::CancellationToken token);
 
 } // namespace LateTutorials
 

@@ -1,0 +1,113 @@
+#include "game/tutorials/daily/t_daily_task_TutorialHandler.h"
+
+#include <stdexcept>
+
+#include "engine/async/FrameWaits.h"
+#include "engine/async/ObservableWaits.h"
+#include "engine/scene/ObjectRef.h"
+#include "engine/scene/Transform.h"
+#include "game/foundation/contracts/TutorialConstants.h"
+#include "game/foundation/events/UiInputBus.h"
+#include "game/gui/input/TouchLocker.h"
+#include "game/tutorials/core/context/ITutorialContextAffector.h"
+#include "game/tutorials/presentation/VignetteView.h"
+#include "game/ui/popups/quests/QuestPopupController.h"
+
+namespace game {
+
+void t_daily_task_UITutorial::DeclareFields(TutorialViewFields& fields) const {
+    BaseUITutorial::DeclareFields(fields);
+    fields.Add(&t_daily_task_UITutorial::globalVignette, FieldAccess::Public);
+    fields.Add(&t_daily_task_UITutorial::changeModeCanvas, FieldAccess::Public);
+}
+
+void t_daily_task_UITutorial::Show() {
+    BaseUITutorial::Show();
+    _d.Clear();
+}
+
+eng::async::Task<> t_daily_task_UITutorial::Hide() {
+    auto hidden = BaseUITutorial::Hide();
+    co_await hidden;
+    _d.Clear();
+}
+
+std::shared_ptr<TutorialCharacterDialog::HideHandler> t_daily_task_UITutorial::ShowDialog1() {
+    std::shared_ptr<TutorialCharacterDialog::HideHandler> hide;
+    if (dialog1) dialog1->Show(hide);
+    return hide;
+}
+
+eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
+t_daily_task_UITutorial::ShowClick(eng::Transform* uiPosition) {
+    std::shared_ptr<eng::rx::IDisposable> follow = HandleUI(uiPosition ? &uiPosition->gameObject() : nullptr);
+    eng::async::Forget(AffectCanvas(changeModeCanvas, 1));
+    auto vignette = ShowVignette(globalVignette);
+    co_await vignette;
+    co_return follow;
+}
+
+eng::async::Task<> t_daily_task_UITutorial::HideClick() {
+    eng::async::Forget(AffectCanvas(changeModeCanvas, 0));
+    auto vignette = HideVignette(globalVignette);
+    co_await vignette;
+}
+
+void t_daily_task_TutorialHandler::InjectFields(eng::di::Container& container) {
+    _affector = container.Resolve<ITutorialContextAffector>();
+}
+
+eng::async::Task<> t_daily_task_TutorialHandler::ShowTutorial() {
+    auto synced = WaitFirstSynced();
+    co_await synced;
+    if (_affector) {
+        _affector->ResetOrdersCount();
+        _affector->ResetDailyOrdersCount();
+        _affector->ResetOrdersForBuildings();
+    }
+    LateTutorials::SetTickTime(_ecsContext.get(), false);
+    {
+        const auto lock = TouchLocker::Lock(this);
+        auto prepared = PrepareView();
+        co_await prepared;
+        lock->Dispose();
+    }
+    t_daily_task_UITutorial* view = UiHandler.Get();
+    if (!view) throw std::runtime_error("no view");
+
+    eng::ObjectRef<QuestPopupController> popup;
+    {
+        const auto lock = TouchLocker::Lock(this);
+        auto found = std::make_shared<bool>(false);
+        eng::rx::Subscription watch =
+            FindPopup<QuestPopupController>({}, [&popup, found](QuestPopupController& shown) {
+                popup = eng::ObjectRef<QuestPopupController>(&shown);
+                *found = true;
+            });
+        auto frames = eng::async::Frames(PopupFrames, Token());
+        co_await frames;
+        if (!*found) UiInputBus::Send(OpenTasksPopup);
+        auto shown = eng::async::WaitUntil([found] { return *found; }, Token());
+        co_await shown;
+        watch.Dispose();
+        lock->Dispose();
+    }
+    if (!popup) throw std::runtime_error("the quests window closed before its daily tab was shown");
+
+    // The pointer follows the tab until the view goes.
+    auto click = view->ShowClick(popup->DailyButtonRoot());
+    co_await click;
+    auto tapped = eng::async::FirstValue(view->OnZoneClicked(), Token());
+    co_await tapped;
+    SendEvent(TutorialEvents::Tutorial1(DailyClickStep));
+    eng::async::Forget(view->HideClick());
+    // The player may have closed the window meanwhile; the speech follows all the same.
+    if (popup) popup->SelectTasks();
+
+    auto speech = LateTutorials::Speak(view->ShowDialog1(), SpeechSeconds, view->OnZoneClicked(), Token());
+    co_await speech;
+    MarkPassed(TutorialConstants::_DailyTasksDescription);
+    ForceStop();
+}
+
+} // namespace game
