@@ -6,6 +6,8 @@
 #include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/entities/LocationEntity.h"
 #include "game/foundation/contracts/IPopup.h"
+#include "game/location/camera/ICameraContextSwitchController.h"
+#include "game/location/interface/ILocationInterfaceContextHandler.h"
 
 namespace game::LateTutorials {
 
@@ -25,6 +27,13 @@ void HideShownPopups(IShowedPopupsProvider* popups) {
     if (!popups) return;
     for (IPopup* popup : popups->ShowedPopups())
         if (popup) eng::async::Forget(popup->Hide(false));
+}
+
+void ClearScreen(IShowedPopupsProvider* popups, ILocationInterfaceContextHandler* interfaceContext,
+                 ICameraContextSwitchController* camera) {
+    HideShownPopups(popups);
+    if (interfaceContext) eng::async::Forget(interfaceContext->Close());
+    if (camera) camera->FocusOnWorld();
 }
 
 eng::async::Task<bool> DelayOrTap(double seconds, eng::rx::Observable<uint32_t> taps,

@@ -28,6 +28,8 @@
 
 namespace game {
 
+class ICameraContextSwitchController;
+class ILocationInterfaceContextHandler;
 class ITutorialContextAffector;
 
 namespace LateTutorials {
@@ -41,6 +43,9 @@ void SetTickTime(IEcsContext* ecs, bool on);
 
 // Hides every popup on screen now (animated), in the order they were shown.
 void HideShownPopups(IShowedPopupsProvider* popups);
+// The popups hidden, the interface context closed (not awaited) and the camera on the world.
+void ClearScreen(IShowedPopupsProvider* popups, ILocationInterfaceContextHandler* interfaceContext,
+                 ICameraContextSwitchController* camera);
 
 // The first of seconds of scaled time and a value of taps; true when the tap came first.
 eng::async::Task<bool> DelayOrTap(double seconds, eng::rx::Observable<uint32_t> taps,

@@ -4,7 +4,9 @@
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
+#include "game/tutorials/late/extraenergy/t_extra_energy_TutorialHandler.h"
 #include "game/tutorials/late/last/t_last_TutorialHandler.h"
+#include "game/tutorials/presentation/HandView.h"
 #include "game/tutorials/presentation/TutorialCharacterDialog.h"
 #include "game/tutorials/presentation/TutorialViewParts.h"
 
@@ -22,6 +24,26 @@ void Register(const eng::assets::AssetDatabase& assets) {
     TutorialHandlerTemplates::Register<t_last_TutorialHandler>(
         t_last_TutorialHandler::Key, [](eng::GameObject&, t_last_TutorialHandler& handler) {
             handler.uiPrefab = TemplateReference(t_last_UITutorial::Address);
+        });
+    LayoutTemplates::Register(assets, t_extra_energy_UITutorial::Address, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& view = root.AddComponent<t_extra_energy_UITutorial>();
+        view.globalVignette = &TutorialViewParts::LinkVignette(links, "Vignette");
+        view.dialog1 = &TutorialViewParts::LinkDialog(links, "Dialog1");
+        view.dialog2 = &TutorialViewParts::LinkDialog(links, "Dialog2");
+        view.dialog3 = &TutorialViewParts::LinkDialog(links, "Dialog3");
+        view.clickZoneCanvas = &links.Get<eng::CanvasGroup>("Zone", "clickZoneCanvas");
+        view.clickFireplaceZone = &links.Get<Button>("Zone/Button", "clickFireplaceZone");
+        view.changeModeCanvas = &links.Get<eng::CanvasGroup>("ChangeMode", "changeModeCanvas");
+        view.indicatorElementRoots.push_back(&TutorialViewParts::LinkHand(links, "Hand").gameObject());
+        view.indicatorElementRoots.push_back(&links.Find("Zone", "indicatorElementRoots"));
+        view.skipButtons.push_back(&links.Get<Button>("Vignette/Back", "skipButtons"));
+        for (TutorialCharacterDialog* dialog : {view.dialog1, view.dialog2, view.dialog3})
+            view.skipButtons.push_back(dialog->skipButton);
+    });
+    TutorialHandlerTemplates::Register<t_extra_energy_TutorialHandler>(
+        t_extra_energy_TutorialHandler::Key, [](eng::GameObject&, t_extra_energy_TutorialHandler& handler) {
+            handler.uiPrefab = TemplateReference(t_extra_energy_UITutorial::Address);
+            handler.cameraOffset = {0, 0, -100}; // the camera keeps its depth over the ground
         });
 }
 

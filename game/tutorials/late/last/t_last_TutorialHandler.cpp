@@ -43,18 +43,12 @@ eng::async::Task<> t_last_TutorialHandler::ShowTutorial() {
     t_last_UITutorial* view = UiHandler.Get();
     if (!view) throw std::runtime_error("no view");
 
-    LateTutorials::HideShownPopups(ShowedPopupsProvider().get());
-    if (_locationInterfaceContextHandler) eng::async::Forget(_locationInterfaceContextHandler->Close());
-    if (_cameraContextSwitchController) _cameraContextSwitchController->FocusOnWorld();
+    LateTutorials::ClearScreen(ShowedPopupsProvider().get(), _locationInterfaceContextHandler.get(),
+                               _cameraContextSwitchController.get());
     eng::async::Forget(view->ShowOverlay());
 
-    const auto hide = view->ShowDialog1();
-    auto speech = LateTutorials::DelayOrTap(SpeechSeconds, view->OnZoneClicked(), Token());
+    auto speech = LateTutorials::Speak(view->ShowDialog1(), SpeechSeconds, view->OnZoneClicked(), Token());
     co_await speech;
-    if (hide) {
-        auto hidden = hide->Hide(false);
-        co_await hidden;
-    }
 
     eng::async::Forget(view->ShowLogo());
     auto logo = LateTutorials::DelayOrTap(LogoSeconds, view->OnZoneClicked(), Token());

@@ -15,6 +15,7 @@
 #include "game/foundation/contracts/ITutorialPassService.h"
 #include "game/foundation/ui/IShowedPopupsProvider.h"
 #include "game/gui/input/TouchLocker.h"
+#include "game/ecs/entities/LocationEntity.h"
 #include "game/gui/ui/Button.h"
 #include "game/location/camera/ICameraContextSwitchController.h"
 #include "game/location/interface/ILocationInterfaceContextHandler.h"
@@ -168,8 +169,17 @@ public:
         world.Bind<Interface, ILocationInterfaceContextHandler>(interfaceHandler);
         world.Bind<Limits, ITutorialContextAffector>(limits);
         LateTutorialTemplates::Register(*assets);
-        world.CreateLocation();
+    }
+    // Makes the entity world and its location entity, clock ticking; further services are bound
+    // before. Make calls it.
+    void Init() {
+        if (_location) return;
+        _location = &world.CreateLocation();
         LateTutorials::SetTickTime(Ecs(), true);
+    }
+    [[nodiscard]] LocationEntity& Location() {
+        Init();
+        return *_location;
     }
     ~LateTutorialWorld() {
         TouchLocker::UnlockAll();
@@ -178,6 +188,7 @@ public:
 
     // The handler of the key, made from its template in the location container (not yet started).
     template <typename THandler> THandler& Make(const std::string& key) {
+        Init();
         eng::GameObject* made = nullptr;
         {
             eng::SceneManager::BuildScope build(world.scene.scenes);
@@ -216,6 +227,9 @@ public:
     std::shared_ptr<Limits> limits = std::make_shared<Limits>(journal);
     int finished = 0;
     eng::rx::CompositeDisposable subs;
+
+private:
+    LocationEntity* _location = nullptr;
 };
 
 } // namespace game::test
