@@ -4,6 +4,7 @@
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
+#include "game/tutorials/late/claimallquests/t_claim_all_quests_TutorialHandler.h"
 #include "game/tutorials/late/extraenergy/t_extra_energy_TutorialHandler.h"
 #include "game/tutorials/late/last/t_last_TutorialHandler.h"
 #include "game/tutorials/presentation/HandView.h"
@@ -13,6 +14,18 @@
 namespace game::LateTutorialTemplates {
 
 void Register(const eng::assets::AssetDatabase& assets) {
+    LayoutTemplates::Register(
+        assets, t_claim_all_quests_UITutorial::Address, [](eng::GameObject& root, LayoutLinks& links) {
+            auto& view = root.AddComponent<t_claim_all_quests_UITutorial>();
+            view.clickZoneCanvas = &links.Get<eng::CanvasGroup>("Zone", "clickZoneCanvas");
+            view.clickFireplaceZone = &links.Get<Button>("Zone/Button", "clickFireplaceZone");
+            view.indicatorElementRoots.push_back(&TutorialViewParts::LinkHand(links, "Hand").gameObject());
+            view.indicatorElementRoots.push_back(&links.Find("Zone", "indicatorElementRoots"));
+        });
+    TutorialHandlerTemplates::Register<t_claim_all_quests_TutorialHandler>(
+        t_claim_all_quests_TutorialHandler::Key, [](eng::GameObject&, t_claim_all_quests_TutorialHandler& handler) {
+            handler.uiPrefab = TemplateReference(t_claim_all_quests_UITutorial::Address);
+        });
     LayoutTemplates::Register(assets, t_last_UITutorial::Address, [](eng::GameObject& root, LayoutLinks& links) {
         auto& view = root.AddComponent<t_last_UITutorial>();
         view.globalVignette = &TutorialViewParts::LinkVignette(links, "Vignette");
