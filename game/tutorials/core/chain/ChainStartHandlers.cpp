@@ -18,6 +18,38 @@ t_claim_all_quests_TutorialStartHandler& t_claim_all_quests_TutorialStartHandler
     return *this;
 }
 
+t_claim_all_quests_TutorialStartHandler::~t_claim_all_quests_TutorialStartHandler() {
+    if (_links) std::erase(_links->_links, this);
+}
+
+t_claim_all_quests_TutorialStartHandler&
+t_claim_all_quests_TutorialStartHandler::Join(std::shared_ptr<ClaimAllQuestsLinks> links) {
+    if (_links) std::erase(_links->_links, this);
+    _links = std::move(links);
+    if (_links) _links->_links.push_back(this);
+    return *this;
+}
+
+ClaimAllQuestsLinks::ClaimAllQuestsLinks() {
+    EDITOR_TUTORIAL_TRIGGER::OnTrigger()
+        .Where([](const std::string& value) { return value == ChainKeys::t_claim_all_quests; })
+        .Subscribe([this](const std::string&) { Start(); })
+        .AddTo(_trigger);
+}
+
+void ClaimAllQuestsLinks::Start() {
+    t_claim_all_quests_TutorialStartHandler* chosen = nullptr;
+    for (t_claim_all_quests_TutorialStartHandler* link : _links) {
+        if (!link->IsListening()) continue;
+        if (!link->IsPublished(link->CurrentTutorial())) {
+            chosen = link;
+            break;
+        }
+        if (!chosen) chosen = link;
+    }
+    if (chosen) chosen->StartTutorial();
+}
+
 BuildKitchen_TutorialStartHandler::BuildKitchen_TutorialStartHandler(
     std::shared_ptr<ITutorialService> tutorialService, std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
     std::shared_ptr<ITutorialPassService> tutorialPassService, eng::di::Container* container)

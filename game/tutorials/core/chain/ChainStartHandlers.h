@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/di/Deps.h"
 #include "engine/rx/CompositeDisposable.h"
@@ -89,6 +90,8 @@ using t_last_TutorialStartHandler =
     FeatureTutorialStartHandler<ChainKeys::t_last, FeatureType::Orders_MainScreen, FeatureType::BuildingLevel_MainScreen,
                                 FeatureType::OfflineReward_1>;
 
+class ClaimAllQuestsLinks;
+
 // The claim-all-quests links: their tutorial gets the link's identifier and the closing step.
 class t_claim_all_quests_TutorialStartHandler final : public ChainTutorialStartHandler {
 public:
@@ -97,15 +100,39 @@ public:
                                             std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
                                             std::shared_ptr<ITutorialPassService> tutorialPassService,
                                             eng::di::Container* container);
+    ~t_claim_all_quests_TutorialStartHandler() override;
 
     t_claim_all_quests_TutorialStartHandler& SetLastEvent(std::string eventKey);
     [[nodiscard]] const std::optional<std::string>& LastEvent() const { return _lastEvent; }
+    // From now on the links' group hears the debug trigger for this link.
+    t_claim_all_quests_TutorialStartHandler& Join(std::shared_ptr<ClaimAllQuestsLinks> links);
 
 protected:
     [[nodiscard]] std::any Datum() const override { return ClaimAllQuests::Qwe{CurrentTutorial(), _lastEvent}; }
+    [[nodiscard]] bool HearsTrigger() const override { return !_links; }
 
 private:
+    friend class ClaimAllQuestsLinks;
+
     std::optional<std::string> _lastEvent;
+    std::shared_ptr<ClaimAllQuestsLinks> _links;
+};
+
+// The claim links of one chain share one template key. The debug trigger of that key starts one
+// run, not one per link at once: that of the first listening link (chain order) whose identifier
+// is not passed yet, or of the first listening link when every one is.
+class ClaimAllQuestsLinks final {
+public:
+    ClaimAllQuestsLinks();
+    ClaimAllQuestsLinks(const ClaimAllQuestsLinks&) = delete;
+    ClaimAllQuestsLinks& operator=(const ClaimAllQuestsLinks&) = delete;
+
+private:
+    friend class t_claim_all_quests_TutorialStartHandler;
+    void Start();
+
+    std::vector<t_claim_all_quests_TutorialStartHandler*> _links;
+    eng::rx::CompositeDisposable _trigger;
 };
 
 class BuildKitchen_TutorialStartHandler final : public ChainTutorialStartHandler, public eng::rx::IDisposable {

@@ -19,7 +19,7 @@ void ChainTutorialStartHandler::StartListen() {
     _disposable.Clear();
     _listening = true;
     Listen(_disposable, [this] { StartTutorial(); });
-    if (_listening) {
+    if (_listening && HearsTrigger()) {
         EDITOR_TUTORIAL_TRIGGER::OnTrigger()
             .Where([key = _templateKey](const std::string& value) { return value == key; })
             .Subscribe([this](const std::string&) { StartTutorial(); })

@@ -29,10 +29,13 @@ public:
     void StopListen() override;
 
     [[nodiscard]] const std::string& TemplateKey() const { return _templateKey; }
+    [[nodiscard]] bool IsListening() const { return _listening; }
 
 protected:
     // Further start conditions of a link, subscribed into _disposable after the common ones.
     virtual void ListenMore() {}
+    // False for a link whose debug trigger is heard by others on its behalf.
+    [[nodiscard]] virtual bool HearsTrigger() const { return true; }
     virtual void BeforeStart() {}
     [[nodiscard]] virtual std::any Datum() const { return {}; }
     // Starts the tutorial unless this StartListen has started it already.

@@ -58,24 +58,25 @@ void Location1TutorialsHandler::Construct(eng::di::Container& container) {
     container.Bind<MetaContextSaver>().As<ITutorialContextAffector>().AsSingle();
 
     Builder chain{container, _handlers};
+    const auto claims = std::make_shared<ClaimAllQuestsLinks>();
     chain.Link<t1_TutorialStartHandler>(nullptr, T::_InitialTutorial);
     chain.Link<VN_T_1_StartTutorialHandler>(T::_InitialTutorial, T::VN_T_1);
     chain.Link<t_upgrade_hostel1_TutorialStartHandler>(T::VN_T_1, T::_UpgradeHostel);
-    chain.Link<t_claim_all_quests_TutorialStartHandler>(T::_UpgradeHostel, T::_ClaimAllQuests0);
+    chain.Link<t_claim_all_quests_TutorialStartHandler>(T::_UpgradeHostel, T::_ClaimAllQuests0).Join(claims);
     chain.Link<t3_TutorialStartHandler>(T::_ClaimAllQuests0, T::_InitialTutorial1);
     chain.Link<BuildSawmill_TutorialStartHandler>(T::_InitialTutorial1, T::_BuildSawmill);
     chain.Link<BoardOpen_TutorialStartHandler>(T::_BuildSawmill, T::BoardOpenTutorial);
     chain.Link<t_upgrade_fireplace_TutorialStartHandler>(T::BoardOpenTutorial, T::_UpgradeFireplace);
-    chain.Link<t_claim_all_quests_TutorialStartHandler>(T::_UpgradeFireplace, T::_ClaimAllQuests);
+    chain.Link<t_claim_all_quests_TutorialStartHandler>(T::_UpgradeFireplace, T::_ClaimAllQuests).Join(claims);
     chain.Link<VN_T_2_StartTutorialHandler>(T::_ClaimAllQuests, T::VN_T_2);
     chain.Link<t_upgrade_sawmill_TutorialStartHandler>(T::VN_T_2, T::_UpgradeSawmill);
-    chain.Link<t_claim_all_quests_TutorialStartHandler>(T::_UpgradeSawmill, T::_ClaimAllQuests1);
+    chain.Link<t_claim_all_quests_TutorialStartHandler>(T::_UpgradeSawmill, T::_ClaimAllQuests1).Join(claims);
     chain.Link<BuildKitchen_TutorialStartHandler>(T::_ClaimAllQuests1, T::_BuildKitchen);
     chain.Link<BuildHostel2_TutorialStartHandler>(T::_BuildKitchen, T::_BuildHostel2);
-    chain.Link<t_claim_all_quests_TutorialStartHandler>(T::_BuildHostel2, T::_ClaimAllQuests2);
+    chain.Link<t_claim_all_quests_TutorialStartHandler>(T::_BuildHostel2, T::_ClaimAllQuests2).Join(claims);
     chain.Link<DailyTask_TutorialStartHandler>(T::_ClaimAllQuests2, T::_DailyTaskTutorialTEMP);
     chain.Link<t_upgrade_kitchen_TutorialStartHandler>(T::_DailyTaskTutorialTEMP, T::_UpgradeKitchen);
-    chain.Link<t_claim_all_quests_TutorialStartHandler>(T::_UpgradeKitchen, T::_ClaimAllQuests3)
+    chain.Link<t_claim_all_quests_TutorialStartHandler>(T::_UpgradeKitchen, T::_ClaimAllQuests3).Join(claims)
         .SetLastEvent("quest8_claim");
     chain.Link<t_extra_energy_TutorialStartHandler>(T::_ClaimAllQuests3, T::_ExtraEnergy);
     chain.Link<t_daily_task_TutorialStartHandler>(T::_ExtraEnergy, T::_DailyTasksDescription);

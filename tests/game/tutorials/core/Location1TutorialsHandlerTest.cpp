@@ -212,6 +212,29 @@ TEST(Location1TutorialsHandlerTest, TheDebugTriggerStartsALinkWhateverItsPassesU
     EXPECT_EQ(fresh.Starts(), Lines{"t_1"});
 }
 
+TEST(Location1TutorialsHandlerTest, TheClaimTriggerStartsOneRunThatOfTheFirstClaimNotPassedYet) {
+    const struct {
+        std::vector<std::string> passed;
+        std::vector<std::string> runs; // the identifiers of two triggers in a row
+    } cases[] = {
+        {{}, {T::_ClaimAllQuests0, T::_ClaimAllQuests}},
+        {PassedUpTo(T::_UpgradeFireplace), {T::_ClaimAllQuests, T::_ClaimAllQuests1}},
+        {PassedUpTo(T::_ClaimAllQuests2), {T::_ClaimAllQuests3, T::_ClaimAllQuests0}},
+        {PassedUpTo(T::ExpeditionTutorial), {T::_ClaimAllQuests0, T::_ClaimAllQuests}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.passed.size());
+        ChainWorld world(c.passed);
+        std::vector<std::string> runs;
+        for (int i = 0; i < 2; ++i) {
+            EDITOR_TUTORIAL_TRIGGER::OnTrigger().OnNext("t_claim_all_quests");
+            ASSERT_EQ(world.Starts().size(), static_cast<size_t>(i + 1));
+            runs.push_back(world.LastDatum()->CurrentTutorialKey);
+        }
+        EXPECT_EQ(runs, c.runs);
+    }
+}
+
 TEST(Location1TutorialsHandlerTest, ALinkWhoseConditionHoldsWhileItSubscribesStartsOnceAndKeepsNoSubscription) {
     ChainWorld world(PassedUpTo(T::_UpgradeKitchen));
     const auto lastLinkStarts = [&] {
