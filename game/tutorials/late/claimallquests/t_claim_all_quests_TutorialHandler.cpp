@@ -1,5 +1,6 @@
 #include "game/tutorials/late/claimallquests/t_claim_all_quests_TutorialHandler.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/meta/quests/BaseQuestModel.h"
 #include "game/tutorials/core/ClaimAllQuestsData.h"
 #include "game/tutorials/core/context/ITutorialContextAffector.h"
+#include "game/tutorials/presentation/ZoneTap.h"
 #include "game/ui/popups/quests/QuestElementUI.h"
 #include "game/ui/popups/quests/QuestPopupController.h"
 #include "game/ui/popups/quests/QuestsUIController.h"
@@ -28,26 +30,16 @@ void t_claim_all_quests_UITutorial::DeclareFields(TutorialViewFields& fields) co
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
 t_claim_all_quests_UITutorial::ShowEnterContext(eng::Transform* uiTransform, std::function<void()> onClick) {
-    auto group = std::make_shared<eng::rx::CompositeDisposable>();
-    group->Add(HandleUI(uiTransform ? &uiTransform->gameObject() : nullptr));
-    if (clickFireplaceZone)
-        clickFireplaceZone->OnClick()
-            .Subscribe([onClick](Button*) {
-                if (onClick) onClick();
-            })
-            .AddTo(*group);
-    const auto lock = TouchLocker::Lock(this);
-    auto fade = AffectCanvas(clickZoneCanvas, 1);
-    co_await fade;
-    lock->Dispose();
-    co_return group;
+    auto step = ZoneTap::Listen(HandleUI(uiTransform ? &uiTransform->gameObject() : nullptr), clickFireplaceZone,
+                                std::move(onClick));
+    auto shown = ZoneTap::Locked(this, AffectCanvas(clickZoneCanvas, 1));
+    co_await shown;
+    co_return step;
 }
 
 eng::async::Task<> t_claim_all_quests_UITutorial::HideEnterContext() {
-    const auto lock = TouchLocker::Lock(this);
-    auto fade = AffectCanvas(clickZoneCanvas, 0);
-    co_await fade;
-    lock->Dispose();
+    auto hidden = ZoneTap::Locked(this, AffectCanvas(clickZoneCanvas, 0));
+    co_await hidden;
 }
 
 void t_claim_all_quests_TutorialHandler::Configure(const std::any& data) {
@@ -125,39 +117,56 @@ eng::async::Task<> t_claim_all_quests_TutorialHandler::ShowClaim() {
     _count = static_cast<int>(rows.size()) + 1;
     if (_affector) _affector->SetQuestsCount(_count);
 
+    const eng::ObjectRef<QuestsUIController> shownList(list);
     for (const eng::ObjectRef<QuestElementUI>& row : rows) {
-        // A row taken by the player before its turn is counted as claimed.
-        if (row) {
-            auto claimed = ClaimRow(*row.Get());
-            co_await claimed;
+        // A row the player claimed before its turn has left the list: it counts as claimed.
+        if (!Listed(shownList, row)) {
+            if (!shownList) throw std::runtime_error(WindowClosedError);
+            CountClaimed();
+            continue;
         }
-        if (!row) continue;
+        auto claimed = ClaimRow(shownList, *row.Get());
+        co_await claimed;
     }
     if (EventFinish && EventFinish->find_first_not_of(" \t\r\n") != std::string::npos)
         SendEvent(TutorialEvents::Tutorial1(*EventFinish));
 }
 
-eng::async::Task<> t_claim_all_quests_TutorialHandler::ClaimRow(QuestElementUI& target) {
+void t_claim_all_quests_TutorialHandler::CountClaimed() {
+    --_count;
+    if (_affector) _affector->SetQuestsCount(_count);
+}
+
+bool t_claim_all_quests_TutorialHandler::Listed(const eng::ObjectRef<QuestsUIController>& list,
+                                                const eng::ObjectRef<QuestElementUI>& row) {
+    if (!list || !row) return false;
+    const std::vector<QuestElementUI*>& spawned = list->SpawnedElements();
+    return std::find(spawned.begin(), spawned.end(), row.Get()) != spawned.end();
+}
+
+eng::async::Task<> t_claim_all_quests_TutorialHandler::ClaimRow(eng::ObjectRef<QuestsUIController> list,
+                                                                QuestElementUI& target) {
     t_claim_all_quests_UITutorial* view = UiHandler.Get();
     if (!view) throw std::runtime_error("no view");
     const eng::ObjectRef<QuestElementUI> row(&target);
     auto claimed = std::make_shared<bool>(false);
     eng::rx::Subscription onClaim = target.OnClaim().Subscribe([claimed](const QuestPtr&) { *claimed = true; });
     auto entered = view->ShowEnterContext(target.GoButtonRoot(), [row] {
-        if (QuestElementUI* r = row.Get()) r->TryClaim();
+        ZoneTap::PassOn([row] {
+            if (QuestElementUI* r = row.Get()) r->TryClaim();
+        });
     });
     const std::shared_ptr<eng::rx::IDisposable> context = co_await entered;
     // A window closed meanwhile takes its rows: that row can no longer be claimed.
-    auto wait = eng::async::WaitUntil([claimed, row] { return *claimed || !row; }, Token());
+    auto wait = eng::async::WaitUntil([claimed, row, list] { return *claimed || !Listed(list, row); }, Token());
     co_await wait;
     onClaim.Dispose();
     if (!*claimed) {
         if (context) context->Dispose();
-        throw std::runtime_error("the quests window closed before its row was claimed");
+        throw std::runtime_error(WindowClosedError);
     }
 
-    --_count;
-    if (_affector) _affector->SetQuestsCount(_count);
+    CountClaimed();
     const auto lock = TouchLocker::Lock(this);
     if (context) context->Dispose();
     if (UiHandler) eng::async::Forget(UiHandler->HideEnterContext());

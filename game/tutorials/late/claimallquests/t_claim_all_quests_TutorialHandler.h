@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/async/Task.h"
+#include "engine/scene/ObjectRef.h"
 #include "game/tutorials/core/ITutorialHandler.h"
 #include "game/tutorials/late/LateTutorial.h"
 #include "game/tutorials/presentation/BaseUITutorial.h"
@@ -27,6 +28,7 @@ namespace game {
 class Button;
 class ITutorialContextAffector;
 class QuestElementUI;
+class QuestsUIController;
 
 class t_claim_all_quests_UITutorial final : public BaseUITutorial {
 public:
@@ -53,6 +55,7 @@ public:
     static constexpr const char* OpenQuestsPopup = "open-quests-popup";
     static constexpr int PopupFrames = 5;
     static constexpr double RowPauseSeconds = 0.5;
+    static constexpr const char* WindowClosedError = "the quests window closed before its rows were claimed";
 
     // A ClaimAllQuests::Qwe sets both; a string only the id; anything else changes nothing.
     void Configure(const std::any& data) override;
@@ -69,7 +72,12 @@ protected:
     void RestoreLimits() override;
 
 private:
-    eng::async::Task<> ClaimRow(QuestElementUI& row);
+    // One row fewer to claim: the quest list shrinks with it.
+    void CountClaimed();
+    eng::async::Task<> ClaimRow(eng::ObjectRef<QuestsUIController> list, QuestElementUI& row);
+    // Whether the row still stands in the window's quest list (claimed rows leave it at once).
+    [[nodiscard]] static bool Listed(const eng::ObjectRef<QuestsUIController>& list,
+                                     const eng::ObjectRef<QuestElementUI>& row);
 
     std::shared_ptr<ITutorialContextAffector> _affector;
     bool _limited = false;

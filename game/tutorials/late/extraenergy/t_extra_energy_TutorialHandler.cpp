@@ -23,6 +23,7 @@
 #include "game/location/interface/ILocationInterfaceContextHandler.h"
 #include "game/tutorials/core/context/ITutorialContextAffector.h"
 #include "game/tutorials/presentation/TutorialHelpers.h"
+#include "game/tutorials/presentation/ZoneTap.h"
 #include "game/tutorials/presentation/VignetteView.h"
 #include "game/ui/planes/FurnacePanel.h"
 
@@ -44,29 +45,19 @@ t_extra_energy_UITutorial::ShowDialog(TutorialCharacterDialog* dialog) {
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
 t_extra_energy_UITutorial::ShowEnterContext(eng::Transform* worldTransform, std::function<void()> onClick) {
-    auto group = std::make_shared<eng::rx::CompositeDisposable>();
     const eng::ObjectRef<eng::GameObject> followed(worldTransform ? &worldTransform->gameObject() : nullptr);
-    group->Add(HandleWorld([followed]() -> eng::Vector3 {
-        return followed ? followed->transform().Position() : eng::Vector3{};
-    }));
-    if (clickFireplaceZone)
-        clickFireplaceZone->OnClick()
-            .Subscribe([onClick](Button*) {
-                if (onClick) onClick();
-            })
-            .AddTo(*group);
-    const auto lock = TouchLocker::Lock(this);
-    auto fade = AffectCanvas(clickZoneCanvas, 1);
-    co_await fade;
-    lock->Dispose();
-    co_return group;
+    auto step = ZoneTap::Listen(HandleWorld([followed]() -> eng::Vector3 {
+                                    return followed ? followed->transform().Position() : eng::Vector3{};
+                                }),
+                                clickFireplaceZone, std::move(onClick));
+    auto shown = ZoneTap::Locked(this, AffectCanvas(clickZoneCanvas, 1));
+    co_await shown;
+    co_return step;
 }
 
 eng::async::Task<> t_extra_energy_UITutorial::HideEnterContext() {
-    const auto lock = TouchLocker::Lock(this);
-    auto fade = AffectCanvas(clickZoneCanvas, 0);
-    co_await fade;
-    lock->Dispose();
+    auto hidden = ZoneTap::Locked(this, AffectCanvas(clickZoneCanvas, 0));
+    co_await hidden;
 }
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>

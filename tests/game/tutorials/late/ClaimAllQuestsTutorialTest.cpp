@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRef.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/foundation/bootstrap/LocationSceneSettings.h"
+#include "game/foundation/contracts/RewardPopupContracts.h"
+#include "game/foundation/events/UiInputBus.h"
+#include "game/location/stars/StarsEcsApplyListener.h"
+#include "game/tutorials/core/ClaimAllQuestsData.h"
+#include "game/tutorials/late/claimallquests/t_claim_all_quests_TutorialHandler.h"
+#include "game/ui/popups/quests/QuestElementUI.h"
+#include "game/ui/popups/quests/QuestPopupController.h"
+#include "game/ui/popups/quests/QuestsUIController.h"
+#include "tests/game/tutorials/late/LateTutorialWorld.h"
+#include "tests/game/ui/popups/quests/QuestWindowWorld.h"
+#include "tests/support/LogCapture.h"
+
+namespace game {
+namespace {
+
+using Handler = t_claim_all_quests_TutorialHandler;
+using Lines = std::vector<std::string>;
+
+class NoSwitch final : public ILocationSetHandler {
+public:
+    void SetLocation(const std::string&) override {}
+};
+
+class NoAnalytics final : public IAnalyticsService {
+public:
+    void Start() override {}
+    void SetProperty(AnalyticsNetwork, std::string_view, eng::sdk::Value) override {}
+    void SendEvent(AnalyticsNetwork, std::string_view, AnalyticsParams) override {}
+};
+
+// A reward overlay on screen (the reward flight, the new star).
+class Overlay final : public test::FakePopup, public IRewardOverlayUI {};
+
+// The quest claims over the real quests window: the window's template in the same scene, its
+// quests played by hand, the window put on screen (and taken off) by the test.
+class ClaimAllQuestsTutorialTest : public ::testing::Test {
+protected:
+    ClaimAllQuestsTutorialTest() {
+        w.Init();
+        UiInputBus::Initialize(*w.world.eventBuses);
+        UiInputBus::On(Handler::OpenQuestsPopup)
+            .Subscribe([this](const eng::rx::Unit&) {
+                ++openCommands;
+                if (openOnCommand) ShowWindow();
+            })
+            .AddTo(w.subs);
+        QuestPopupTemplates::Register(*popups.assets);
+        auto settings = std::make_shared<LocationSceneSettings>();
+        config->locationId = "location-1";
+        config->stars = {3, 7, 12};
+        auto& c = popups.container;
+        c.BindInstance(std::shared_ptr<const LocationConfig>(config));
+        c.BindInstance(std::shared_ptr<const LocationSceneSettings>(settings));
+        c.BindInstance(quests).As<IQuestService>();
+        c.BindInstance(std::make_shared<test::FakeVisualProgress>()).As<IQuestVisualProgressService>();
+        c.BindInstance(std::make_shared<test::FakeFollow>()).As<IQuestFollowService>();
+        c.BindInstance(std::shared_ptr<const eng::Clock>(std::make_shared<eng::ManualClock>()));
+        c.Bind<test::CountGive>().As<IRewardGiveHandler>().AsSingle();
+        c.Bind<test::NoFlight>().As<ICompleteOrderService>().AsSingle();
+        c.Bind<NoSwitch>().As<ILocationSetHandler>().AsSingle();
+        c.Bind<NoAnalytics>().As<IAnalyticsService>().AsSingle();
+        auto& stars = w.world.scene.Root("Stars").AddComponent<StarsEcsApplyListener>();
+        c.BindInstance(stars).As<ILocationStarsCalculateHandler>();
+    }
+
+    // Quests by id; those ending in "+" are complete.
+    void List(const Lines& ids) {
+        for (const std::string& id : ids)
+            quests->shown.Add(std::make_shared<test::TestQuest>(id, id.back() == '+' ? 1.0f : 0.0f, 1));
+    }
+
+    void ShowWindow() {
+        if (!window) window = popups.Make<QuestPopupController>(QuestPopupTemplates::QuestPopup);
+        if (w.popups->popups.Contains(window)) return;
+        eng::async::Forget(window->Show(true));
+        w.popups->popups.Add(window);
+    }
+    void CloseWindow() {
+        w.popups->popups.Remove(window);
+        eng::async::Forget(window->Hide(true));
+    }
+
+    Handler& Start(std::any datum = ClaimAllQuests::Qwe{"_ClaimAllQuests0", std::nullopt}) {
+        handler = &w.Make<Handler>(Handler::Key);
+        handlerObject = eng::ObjectRef<eng::GameObject>(&handler->gameObject());
+        handler->Configure(datum);
+        return *handler;
+    }
+
+    [[nodiscard]] t_claim_all_quests_UITutorial* View() {
+        return handlerObject ? handlerObject->GetComponentInChildren<t_claim_all_quests_UITutorial>() : nullptr;
+    }
+    // The row the hand and the tap zone stand on now, or none.
+    [[nodiscard]] std::string Pointed() {
+        t_claim_all_quests_UITutorial* view = View();
+        if (!view || !view->clickZoneCanvas->gameObject().ActiveSelf() || view->clickZoneCanvas->Alpha() < 1) return "";
+        const eng::Vector3 hand = view->indicatorElementRoots.front()->transform().Position();
+        for (QuestElementUI* row : window->GetQuestsUIController()->SpawnedElements())
+            if (eng::Vector3::Distance(hand, row->GoButtonRoot()->Position()) < 0.01f) return row->Model()->Id;
+        return "?";
+    }
+    void TapZone() {
+        Button::SetLastClickTime(Button::NeverClicked);
+        View()->clickFireplaceZone->ProcessClick();
+    }
+    void ClaimByHand(const std::string& id) {
+        for (QuestElementUI* row : window->GetQuestsUIController()->SpawnedElements())
+            if (row->Model()->Id == id) {
+                Button::SetLastClickTime(Button::NeverClicked);
+                row->TryClaim();
+                return;
+            }
+        FAIL() << "no row " << id;
+    }
+    [[nodiscard]] Lines QuestLimits() const {
+        Lines limits;
+        for (const std::string& line : w.journal)
+            if (line.rfind("quests ", 0) == 0) limits.push_back(line);
+        return limits;
+    }
+
+    test::LateTutorialWorld w;
+    test::PopupTestWorld popups{w.world.scene, w.world.container};
+    std::shared_ptr<LocationConfig> config = std::make_shared<LocationConfig>();
+    std::shared_ptr<test::FakeQuests> quests = std::make_shared<test::FakeQuests>();
+    QuestPopupController* window = nullptr;
+    Handler* handler = nullptr;
+    eng::ObjectRef<eng::GameObject> handlerObject;
+    int openCommands = 0;
+    bool openOnCommand = true;
+};
+
+TEST_F(ClaimAllQuestsTutorialTest, EveryCompleteRowIsPointedAtInTurnUntilClaimedAndTheQuestListShrinksToOne) {
+    List({"q1+", "q2", "q3+"});
+    ShowWindow();
+    w.Frames(2);
+    Start();
+    w.Seconds(1);
+    EXPECT_EQ(openCommands, 0);
+    EXPECT_EQ(Pointed(), "q1+");
+    EXPECT_EQ(QuestLimits(), (Lines{"quests 2", "quests 3"}));
+    EXPECT_FALSE(LateTutorials::IsTickTime(w.Ecs()));
+    TapZone();
+    w.Frames(2);
+    EXPECT_EQ(quests->collected, Lines{"q1+"});
+    EXPECT_EQ(Pointed(), "");
+    EXPECT_TRUE((TouchLocker::LockersCount().Value() > 0));
+    w.Seconds(0.8);
+    EXPECT_EQ(Pointed(), "q3+");
+    EXPECT_FALSE((TouchLocker::LockersCount().Value() > 0));
+    EXPECT_TRUE(w.pass->stored.empty());
+    TapZone();
+    w.Seconds(1);
+    EXPECT_EQ(quests->collected, (Lines{"q1+", "q3+"}));
+    EXPECT_EQ(QuestLimits(), (Lines{"quests 2", "quests 3", "quests 2", "quests 1"}));
+    EXPECT_EQ(w.journal.front(), "daily 0");
+    EXPECT_EQ(w.journal[1], "orders for 0 buildings");
+    EXPECT_EQ(w.pass->published.Count(), 1);
+    EXPECT_TRUE(w.pass->published.Contains("_ClaimAllQuests0"));
+    EXPECT_EQ(w.finished, 1);
+    EXPECT_TRUE(w.Steps().empty());
+    EXPECT_FALSE((TouchLocker::LockersCount().Value() > 0));
+}
+
+TEST_F(ClaimAllQuestsTutorialTest, TheWindowIsAskedForOnlyWhenItIsNotOnScreenWithinFiveFrames) {
+    const struct {
+        int showAfterFrames; // -1: only on the command
+        int commands;
+    } cases[] = {{0, 0}, {4, 0}, {-1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.showAfterFrames);
+        if (window) {
+            CloseWindow();
+            w.Frames(2);
+        }
+        openCommands = 0;
+        List({"q" + std::to_string(c.showAfterFrames) + "+"});
+        if (c.showAfterFrames == 0) ShowWindow();
+        Start(std::string("_ClaimAllQuests1"));
+        for (int frame = 1; frame <= 8; ++frame) {
+            w.Frames(1);
+            if (frame == c.showAfterFrames) ShowWindow();
+        }
+        w.Seconds(1);
+        EXPECT_EQ(openCommands, c.commands);
+        EXPECT_NE(Pointed(), "");
+        TapZone();
+        w.Seconds(1);
+        EXPECT_FALSE(handlerObject);
+        w.pass->stored.clear();
+        w.pass->published.Clear();
+    }
+}
+
+TEST_F(ClaimAllQuestsTutorialTest, OnlyTheRunWithAClosingStepSendsItOnceAfterItsLastRow) {
+    const struct {
+        std::any datum;
+        std::string marked;
+        Lines steps;
+    } cases[] = {
+        {ClaimAllQuests::Qwe{"_ClaimAllQuests3", "quest8_claim"}, "_ClaimAllQuests3", {"quest8_claim"}},
+        {ClaimAllQuests::Qwe{"_ClaimAllQuests2", std::nullopt}, "_ClaimAllQuests2", {}},
+        {ClaimAllQuests::Qwe{"_ClaimAllQuests1", "  "}, "_ClaimAllQuests1", {}},
+        {std::string("_ClaimAllQuests-1"), "_ClaimAllQuests-1", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.marked);
+        w.world.analytics->events.clear();
+        List({c.marked + "+"});
+        ShowWindow();
+        Start(c.datum);
+        w.Seconds(1);
+        EXPECT_TRUE(w.Steps().empty());
+        TapZone();
+        w.Seconds(1);
+        EXPECT_EQ(w.Steps(), c.steps);
+        EXPECT_TRUE(w.pass->published.Contains(c.marked));
+    }
+}
+
+TEST_F(ClaimAllQuestsTutorialTest, WithNoCompleteQuestTheListIsCutToOneAndTheRunEndsAtOnce) {
+    List({"q1", "q2"});
+    ShowWindow();
+    Start(ClaimAllQuests::Qwe{"_ClaimAllQuests3", "quest8_claim"});
+    w.Seconds(1);
+    EXPECT_EQ(QuestLimits(), (Lines{"quests 2", "quests 1"}));
+    EXPECT_EQ(w.Steps(), Lines{"quest8_claim"});
+    EXPECT_TRUE(w.pass->published.Contains("_ClaimAllQuests3"));
+    EXPECT_TRUE(quests->collected.empty());
+}
+
+TEST_F(ClaimAllQuestsTutorialTest, ARewardOverlayOnScreenHoldsTheNextRowBack) {
+    List({"q1+", "q2+"});
+    ShowWindow();
+    Start();
+    w.Seconds(1);
+    TapZone();
+    Overlay overlay;
+    w.popups->popups.Add(&overlay);
+    w.Seconds(2);
+    EXPECT_EQ(Pointed(), "");
+    EXPECT_TRUE((TouchLocker::LockersCount().Value() > 0));
+    w.popups->popups.Remove(&overlay);
+    w.Frames(20);
+    EXPECT_EQ(Pointed(), "q2+");
+    EXPECT_FALSE((TouchLocker::LockersCount().Value() > 0));
+}
+
+TEST_F(ClaimAllQuestsTutorialTest, ARowThePlayerClaimedBeforeItsTurnIsPassedOverAndStillCounted) {
+    List({"q1+", "q2+", "q3+"});
+    ShowWindow();
+    Start();
+    w.Seconds(1);
+    ASSERT_EQ(Pointed(), "q1+");
+    ClaimByHand("q2+");
+    w.Frames(2);
+    EXPECT_EQ(Pointed(), "q1+");
+    TapZone();
+    w.Seconds(1.5); // the claimed rows shrink away meanwhile
+    EXPECT_EQ(Pointed(), "q3+");
+    TapZone();
+    w.Seconds(1);
+    EXPECT_EQ(QuestLimits(), (Lines{"quests 2", "quests 4", "quests 3", "quests 2", "quests 1"}));
+    EXPECT_TRUE(w.pass->published.Contains("_ClaimAllQuests0"));
+}
+
+TEST_F(ClaimAllQuestsTutorialTest, AWindowClosedBeforeItsRowsAreClaimedStopsTheRunWholeAndMarksNothing) {
+    eng::test::LogCapture log;
+    List({"q1+", "q2+"});
+    ShowWindow();
+    Start();
+    w.Seconds(1);
+    ASSERT_EQ(Pointed(), "q1+");
+    CloseWindow();
+    w.Frames(5);
+    EXPECT_EQ(log.Errors(), 1u);
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error, Handler::WindowClosedError));
+    EXPECT_TRUE(w.pass->stored.empty());
+    EXPECT_EQ(w.finished, 1);
+    EXPECT_TRUE(LateTutorials::IsTickTime(w.Ecs()));
+    EXPECT_FALSE((TouchLocker::LockersCount().Value() > 0));
+    const Lines restored(w.journal.end() - 3, w.journal.end());
+    EXPECT_EQ(restored, (Lines{"reset daily", "reset orders", "reset quests"}));
+}
+
+TEST_F(ClaimAllQuestsTutorialTest, ARunWithoutAnIdToMarkStopsBeforeItTouchesAnything) {
+    const std::any data[] = {std::any(), ClaimAllQuests::Qwe{"", "quest8_claim"}, std::any(42)};
+    for (const std::any& datum : data) {
+        eng::test::LogCapture log;
+        const int finished = w.finished;
+        List({"q1+"});
+        ShowWindow();
+        Start(datum);
+        w.Seconds(1);
+        EXPECT_EQ(log.Errors(), 1u);
+        EXPECT_EQ(w.finished, finished + 1);
+        EXPECT_TRUE(w.pass->stored.empty());
+        EXPECT_TRUE(w.journal.empty());
+        EXPECT_TRUE(LateTutorials::IsTickTime(w.Ecs()));
+        EXPECT_EQ(openCommands, 0);
+    }
+}
+
+} // namespace
+} // namespace game
