@@ -77,6 +77,7 @@
 #include "game/tutorials/core/chain/TutorialsDebugger.h"
 #include "game/tutorials/daily/DailyTutorialTemplates.h"
 #include "game/tutorials/late/LateTutorialTemplates.h"
+#include "game/tutorials/VN_T_1/VN_T_1_TutorialHandler.h"
 #include "game/tutorials/VN_T_4/VN_T_4_ConsoleStarter.h"
 #include "game/tutorials/VN_T_4/VN_T_4_TutorialHandler.h"
 #include "game/ui/planes/MergeTablePanel.h"
@@ -447,6 +448,7 @@ void RegisterScenes(Game& game) {
     LateTutorialTemplates::Register(*game.Environment().assets);
     DailyTutorialTemplates::Register(*game.Environment().assets);
     BuildingTutorials::Register(*game.Environment().assets);
+    VN_T_1_TutorialHandler::Register(*game.Environment().assets);
     VN_T_4_TutorialHandler::Register();
     if (const auto icons =
             ConfigLoader::Load<RewardIconsProvider>(*game.Environment().assets, StartupContent::RewardIconsAddress))

@@ -7,6 +7,17 @@
 
 namespace game {
 
+BoardRef::BoardRef(IBoardTutorial* board) : _board(board) {
+    auto* component = dynamic_cast<eng::Component*>(board);
+    _isComponent = component != nullptr;
+    _component = component;
+}
+
+IBoardTutorial* BoardRef::Get() const {
+    if (_isComponent && !_component) return nullptr;
+    return _board;
+}
+
 IBoardTutorial* FindBoardTutorial() {
     if (!eng::SceneManager::HasCurrent()) return nullptr;
     for (eng::Scene* scene : eng::SceneManager::Current().Scenes()) {

@@ -30,7 +30,7 @@ eng::CanvasGroup* MergeCanvasHandler::Canvas() const {
 void MergeCanvasHandler::Initialize(IBoardTutorial* boardTutorial, std::string boardKey,
                                     std::vector<MergeHint> steps, std::shared_ptr<IBoardService> boardService,
                                     eng::RectTransform* boardImage, eng::Camera* camera) {
-    _boardTutorial = boardTutorial;
+    _boardTutorial = BoardRef(boardTutorial);
     _boardKey = std::move(boardKey);
     _steps = std::move(steps);
     _boardService = std::move(boardService);
@@ -58,9 +58,10 @@ void MergeCanvasHandler::CheckHint(const MergeHint& hint, size_t index) const {
 }
 
 void MergeCanvasHandler::PlaceAnchor(eng::GameObject* anchor, int cellId) const {
-    if (!anchor || !_boardTutorial || !_boardImage) return;
+    IBoardTutorial* board = _boardTutorial.Get();
+    if (!anchor || !board || !_boardImage) return;
     eng::Vector2 viewport;
-    if (!_boardTutorial->TryGetCellViewport(cellId, viewport)) return;
+    if (!board->TryGetCellViewport(cellId, viewport)) return;
     anchor->transform().SetPosition(GetWorldPositionByViewport(*_boardImage, {viewport.x, viewport.y, 0}));
 }
 
@@ -70,9 +71,10 @@ void MergeCanvasHandler::SetAnchorsActive(bool active) const {
 }
 
 void MergeCanvasHandler::LiftRestrictions() const {
-    if (_boardTutorial) {
-        _boardTutorial->AssingClickWhitelist(std::nullopt);
-        _boardTutorial->AssignMoveWhiteList(std::nullopt);
+    // A board destroyed meanwhile (its scene went first) has nothing left to lift.
+    if (IBoardTutorial* board = _boardTutorial.Get()) {
+        board->AssingClickWhitelist(std::nullopt);
+        board->AssignMoveWhiteList(std::nullopt);
     }
     if (_hand && eng::App::HasCurrent()) eng::tween::TweenManager::Current().Kill(_hand);
 }
@@ -85,9 +87,9 @@ eng::async::Task<> MergeCanvasHandler::StartMergeHints(eng::async::CancellationT
         const MergeHint hint = steps[i];
         CheckHint(hint, i);
         auto done = std::make_shared<bool>(false);
-        if (_boardTutorial) {
-            _boardTutorial->AssingClickWhitelist(std::vector<int>{hint.CellFrom});
-            _boardTutorial->AssignMoveWhiteList(std::vector<int>{hint.CellTo});
+        if (IBoardTutorial* board = _boardTutorial.Get()) {
+            board->AssingClickWhitelist(std::vector<int>{hint.CellFrom});
+            board->AssignMoveWhiteList(std::vector<int>{hint.CellTo});
         }
         eng::rx::Subscription watch = _boardService->LoadBoard(_boardKey)->Subscribe(
             [done, hint](const std::shared_ptr<const BoardConfigDto>& board) {

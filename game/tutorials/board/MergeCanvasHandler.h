@@ -15,6 +15,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/tutorials/board/BoardLookup.h"
 #include "game/tutorials/board/MergeHint.h"
 
 namespace eng {
@@ -70,7 +71,7 @@ private:
     void LiftRestrictions() const;
 
     eng::CanvasGroup* _canvasGroup = nullptr;
-    IBoardTutorial* _boardTutorial = nullptr;
+    BoardRef _boardTutorial;
     std::string _boardKey;
     std::vector<MergeHint> _steps;
     std::shared_ptr<IBoardService> _boardService;

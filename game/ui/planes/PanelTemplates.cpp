@@ -1,5 +1,7 @@
 #include "game/ui/planes/PanelTemplates.h"
 
+#include <initializer_list>
+
 #include "engine/render/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -10,6 +12,7 @@
 #include "game/board/wiring/BaseBoardLinkProvider.h"
 #include "game/board/wiring/BoardGeneratorProvider.h"
 #include "game/board/wiring/BoardInputAdapter.h"
+#include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/particles/ParticleHandlers.h"
 #include "game/gui/ui/BounceButtonHandler.h"
@@ -127,6 +130,17 @@ void BuildFurnace(eng::GameObject& root, LayoutLinks& links) {
         &ModeButton(links, "Panel/Modes/High", FurnaceMode::Mode2, {FurnaceMode::Mode2})};
 }
 
+// Registers the object under each key while it is enabled: the board tutorials find the open
+// board's picture, its generator and its order cards by these keys.
+void Identify(eng::GameObject& object, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        auto& identifier = object.AddComponent<InstanceKeyProvider>();
+        identifier.key = key;
+        identifier.staticIdentify = true;
+        identifier.registerType = RegisterType::RegisterByEnable;
+    }
+}
+
 void Build(eng::GameObject& root, LayoutLinks& links) {
     auto& view = root.AddComponent<MergeTablePanelView>();
     auto& board = root.AddComponent<DumpBoardProvider>();
@@ -143,6 +157,7 @@ void Build(eng::GameObject& root, LayoutLinks& links) {
     adapter.drawer = &image;
     adapter.rendererTextureProvider = &texture;
     view.inputBoard = &boardObject;
+    Identify(boardObject, {MergeTablePanelTemplate::BoardImageKey, MergeTablePanelTemplate::ShelterBoardImageKey});
     view.ordersRoot = &links.Find("Orders", "ordersRoot");
     view.closeContextButton = &links.Get<Button>("Close", "closeContextButton");
     view.upgradeButtonRoot = &links.Find("Top/UpgradeRoot", "upgradeButtonRoot");
@@ -163,6 +178,8 @@ void Build(eng::GameObject& root, LayoutLinks& links) {
     cooldown._timerText = &links.Get<eng::Text>("Generate/Cooldown/Time", "_timerText");
     button._cooldownButtonHandler = &cooldown;
     view.buttonHandler = &button;
+    Identify(generate, {MergeTablePanelTemplate::SawmillGeneratorKey, MergeTablePanelTemplate::ShelterGeneratorKey});
+    Identify(links.Find("Orders/Cards", "elementsRoot"), {MergeTablePanelTemplate::OrdersContainerKey});
 
     std::vector<eng::ObjectRef<UIWidget>> widgets = BuildingWidgets(links);
     auto& info = SelectedCellWidget<GetInformationAboutSelectedMergeElementUIWidget>(links, "Info", board);

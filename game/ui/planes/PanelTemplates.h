@@ -16,7 +16,14 @@ namespace game {
 
 namespace MergeTablePanelTemplate {
 inline constexpr const char* Address = "ui/planes/MergeTablePanel";
-}
+// The keys under which the open panel's parts are registered (GameObjectIdentifier::Get).
+inline constexpr const char* BoardImageKey = "board-raw-image";
+inline constexpr const char* ShelterBoardImageKey = "board-hostel-raw-image";
+inline constexpr const char* SawmillGeneratorKey = "sawmill-generator";
+inline constexpr const char* ShelterGeneratorKey = "hostel-generator";
+// The parent of the order cards; its first child is the first card.
+inline constexpr const char* OrdersContainerKey = "orders-container";
+} // namespace MergeTablePanelTemplate
 
 namespace FurnacePanelTemplate {
 inline constexpr const char* Address = "ui/planes/FurnacePanel";

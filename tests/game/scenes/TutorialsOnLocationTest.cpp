@@ -10,6 +10,7 @@
 #include "engine/ui/InputReplay.h"
 #include "game/foundation/contracts/ITutorialPassService.h"
 #include "game/meta/daily/IDailyTasksService.h"
+#include "game/tutorials/VN_T_1/VN_T_1_TutorialHandler.h"
 #include "game/tutorials/core/ITutorialService.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/tutorials/core/TutorialProgress.h"
@@ -98,11 +99,15 @@ TEST(TutorialsOnLocationTest, ARegisteredHandlerPlugsIntoItsLinkAndMovesTheChain
     eng::test::LogCapture log;
     {
         test::GameFixture f;
-        ASSERT_NE(f.StartOnLocation(), nullptr);
+        eng::di::Container* location = f.StartOnLocation();
+        ASSERT_NE(location, nullptr);
         f.Frames(5);
         EXPECT_EQ(f.storage->GetString(TutorialProgress::Key), R"(["_InitialTutorial"])");
-        // The next link was reached at the release of the mark.
-        EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "'VN_T_1'"));
+        // The next link was reached at the release of the mark: the first merge tutorial runs.
+        bool merging = false;
+        for (ITutorialHandler* handler : location->Resolve<ITutorialService>()->ActiveTutorials())
+            merging = merging || dynamic_cast<VN_T_1_TutorialHandler*>(handler) != nullptr;
+        EXPECT_TRUE(merging);
         EXPECT_EQ(eng::InputReplay::FindByPath("FirstTutorialDouble"), nullptr);
     }
     TutorialHandlerTemplates::Unregister("t_1");

@@ -25,6 +25,7 @@
 #include "game/gui/ui/Button.h"
 #include "game/meta/daily/IDailyTasksService.h"
 #include "game/meta/quests/IQuestService.h"
+#include "game/tutorials/VN_T_1/VN_T_1_TutorialHandler.h"
 #include "game/tutorials/core/ITutorialService.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/tutorials/core/TutorialProgress.h"
@@ -36,6 +37,7 @@
 #include "game/ui/popups/build/BuildPopupController.h"
 #include "game/ui/popups/upgrade/UpgradeBuildPopupController.h"
 #include "tests/game/scenes/GameFixture.h"
+#include "tests/game/scenes/TutorialSteps.h"
 #include "tests/game/scenes/ShownPopups.h"
 #include "tests/support/LogCapture.h"
 
@@ -51,6 +53,9 @@ struct UpgradeRun {
     explicit UpgradeRun(const char* passed = R"(["_InitialTutorial"])") : device(std::make_shared<eng::MemoryStorage>()) {
         device->SetString(TutorialProgress::Key, passed);
         f.emplace(eng::assets::AssetDatabase::DefaultContentRoot(), device);
+        // The chain's links are reached here by their ids, without the first merge tutorial that
+        // would otherwise run beside them; the next game made registers it again.
+        TutorialHandlerTemplates::Unregister(VN_T_1_TutorialHandler::TemplateKey);
         location = f->StartOnLocation();
         if (location) popups.emplace(*location);
     }
@@ -97,14 +102,7 @@ struct UpgradeRun {
         wood->Replace<ResourcesCountComponent>(count);
     }
     [[nodiscard]] std::string Passed() const { return device->GetString(TutorialProgress::Key, ""); }
-    [[nodiscard]] std::vector<std::string> Steps() const {
-        std::vector<std::string> steps;
-        for (const auto& call : f->sink->Calls(eng::sdk::StandInNetwork::ProductAnalytics)) {
-            if (call.name != "tutorial") continue;
-            if (const eng::sdk::Value* step = call.params.Find("step")) steps.push_back(eng::sdk::TextForm(*step));
-        }
-        return steps;
-    }
+    [[nodiscard]] std::vector<std::string> Steps() const { return test::TutorialSteps(*f->sink); }
     [[nodiscard]] int DailyMax() const { return location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount(); }
     [[nodiscard]] int Quests() const { return location->Resolve<IQuestService>()->QuestsCount().Value(); }
     // The upgrade button of the open panel of the building.
