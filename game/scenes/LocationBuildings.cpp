@@ -206,11 +206,15 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     UiBuilder::AddText(title, place.title, TitleSize, TitleColour);
     eng::GameObject& levelObject = UiBuilder::Rect(built, "Level", {-0.4f, -0.4f}, {1.4f, -0.2f});
     eng::Text& levelText = UiBuilder::AddText(levelObject, BuildingLevelLabel::LevelText(0), LevelSize, TitleColour);
-    // Snow on the roof, seen only from afar.
-    eng::GameObject& roof = UiBuilder::Rect(built, "Roof", {0.08f, 0.7f}, {0.92f, 0.98f});
-    eng::Image& roofImage = UiBuilder::AddImage(roof, RoofColour);
-    roofImage.SetRaycastTarget(false);
-    roof.AddComponent<RoofHandler>()._meshRenderer = &roofImage;
+    bool furnace = false;
+    const std::vector<std::string> workplaces = Workplaces(buildings, place.key, furnace);
+    // Snow on the roof, seen only from afar; the fireplace burns in the open.
+    if (!furnace) {
+        eng::GameObject& roof = UiBuilder::Rect(built, "Roof", {0.08f, 0.7f}, {0.92f, 0.98f});
+        eng::Image& roofImage = UiBuilder::AddImage(roof, RoofColour);
+        roofImage.SetRaycastTarget(false);
+        roof.AddComponent<RoofHandler>()._meshRenderer = &roofImage;
+    }
     built.SetActive(false);
     // What a tap hits while the building is not built: its place, which opens the build popup and
     // goes away once the building stands.
@@ -247,8 +251,6 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     view.upgradeHandlers = {&upgrade};
     view.readyForUpgradeHandlers = {&ready};
 
-    bool furnace = false;
-    const std::vector<std::string> workplaces = Workplaces(buildings, place.key, furnace);
     for (size_t i = 0; i < workplaces.size(); ++i) {
         eng::GameObject* worker = nullptr;
         eng::GameObject& workplace = BuildWorkplace(built, workplaces[i], static_cast<int>(i),

@@ -101,6 +101,9 @@ TEST_F(LocationCamerasTest, ATapOpensTheSawmillOnItsBoardAndASecondTapReturnsToT
     ASSERT_NE(roof, nullptr);
     auto* roofImage = roof->GetComponent<RoofHandler>()->_meshRenderer.Get();
     EXPECT_TRUE(roofImage->Enabled());
+    // The fire burns in the open: no snow roof covers it on the map.
+    ASSERT_NE(eng::InputReplay::FindByPath("LocationBuildings/Building Fireplace/Built"), nullptr);
+    EXPECT_EQ(eng::InputReplay::FindByPath("LocationBuildings/Building Fireplace/Built/Roof"), nullptr);
 
     Tap(SawmillPoint);
     f.Frames(30);
