@@ -8,6 +8,7 @@
 
 #include "engine/storage/SqliteStorage.h"
 #include "tests/app/BinaryRun.h"
+#include "tests/support/TutorialPasses.h"
 
 namespace {
 

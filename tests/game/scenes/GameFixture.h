@@ -15,6 +15,7 @@
 #include "game/foundation/bootstrap/TB.h"
 #include "game/scenes/Game.h"
 #include "game/services/analytics/AnalyticsService.h"
+#include "tests/support/TutorialPasses.h"
 #include "tests/support/InputLockTestUtil.h"
 #include "tests/support/TestApp.h"
 
@@ -31,6 +32,9 @@ public:
         InputEventSystemLockerTestAccess::ForgetRun();
         sdks = std::make_unique<eng::sdk::StandInSdks>(sink);
         GameEnvironment environment;
+        // The tutorials lead a fresh install and hold the settlement still; the tests of other
+        // parts start past them unless they ask for a fresh start (FreshTutorials) or set passes.
+        if (!storage->HasKey(PassedTutorialsKey)) storage->SetString(PassedTutorialsKey, PastTheTutorials);
         environment.storage = storage;
         environment.assets = std::make_shared<eng::assets::AssetDatabase>(std::move(contentRoot));
         environment.sdks = std::make_shared<eng::sdk::SdkSet>(sdks->Set());
@@ -43,6 +47,9 @@ public:
     }
 
     void Frames(int n) { t.Frames(n); }
+
+    // The device as a fresh install has it: no tutorial passed.
+    void FreshTutorials() { storage->DeleteKey(PassedTutorialsKey); }
 
     // A start after the privacy policy was accepted, run until the location is loaded; the
     // location's container, or null when it did not load.

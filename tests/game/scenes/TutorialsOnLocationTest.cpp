@@ -70,16 +70,20 @@ TEST(TutorialsOnLocationTest, TheLocationReachesTheGamesOnePassServiceAndTutoria
     EXPECT_EQ(f.storage->GetString(TutorialProgress::Key), R"(["_InitialTutorial","VN_T_1"])");
 }
 
-TEST(TutorialsOnLocationTest, AFreshLocationReachesTheFirstLinkWhichSaysItHasNoTutorialYet) {
+TEST(TutorialsOnLocationTest, ALinkWhoseTutorialHasNoHandlerYetSaysSoAndTheChainWaitsThere) {
     eng::test::LogCapture log;
     test::GameFixture f;
+    // Past the links up to the second speech, whose tutorial is still to come.
+    f.storage->SetString(TutorialProgress::Key,
+                         R"(["_InitialTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1",)"
+                         R"("_BuildSawmill","BoardOpenTutorial","_UpgradeFireplace","_ClaimAllQuests-1"])");
     eng::di::Container* location = f.StartOnLocation();
     ASSERT_NE(location, nullptr);
     auto* chain = eng::InputReplay::FindByPath("Tutorials");
     ASSERT_NE(chain, nullptr);
     EXPECT_EQ(chain->GetComponent<Location1TutorialsHandler>()->Handlers().size(), 23u);
     EXPECT_EQ(log.sink().Count(eng::LogLevel::Warning), 1u);
-    EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "'t_1'"));
+    EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "'VN_T_2'"));
 
     // The location's limits: a daily reset goes back to the daily service's own count.
     const auto limits = location->Resolve<ITutorialContextAffector>();
@@ -90,15 +94,17 @@ TEST(TutorialsOnLocationTest, AFreshLocationReachesTheFirstLinkWhichSaysItHasNoT
     EXPECT_EQ(daily->MaxActiveOrdersCount(), 5);
 
     // The console starts a link's tutorial whatever the passes say.
-    ASSERT_TRUE(eng::debug::DebugConsole::Invoke(TutorialsDebugger::Category, "Start t_3"));
-    EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "'t_3'"));
+    ASSERT_TRUE(eng::debug::DebugConsole::Invoke(TutorialsDebugger::Category, "Start VN_T_2"));
+    EXPECT_EQ(log.sink().Count(eng::LogLevel::Warning), 2u);
 }
 
 TEST(TutorialsOnLocationTest, ARegisteredHandlerPlugsIntoItsLinkAndMovesTheChainOn) {
-    TutorialHandlerTemplates::Register<FirstTutorialDouble>("t_1");
     eng::test::LogCapture log;
     {
         test::GameFixture f;
+        f.FreshTutorials();
+        // In place of the game's own first tutorial, which the game registers as it is made.
+        TutorialHandlerTemplates::Register<FirstTutorialDouble>("t_1");
         eng::di::Container* location = f.StartOnLocation();
         ASSERT_NE(location, nullptr);
         f.Frames(5);

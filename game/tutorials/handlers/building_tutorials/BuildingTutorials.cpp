@@ -1,5 +1,6 @@
 #include "game/tutorials/handlers/building_tutorials/BuildingTutorials.h"
 
+#include "game/tutorials/handlers/t1_build_dorm/t1_build_dorm_TutorialHandler.h"
 #include "game/tutorials/handlers/t_upgrade_fireplace/t_upgrade_fireplace_TutorialHandler.h"
 #include "game/tutorials/handlers/t_upgrade_hostel1/t_upgrade_hostel1_TutorialHandler.h"
 #include "game/tutorials/handlers/t_upgrade_kitchen/t_upgrade_kitchen_TutorialHandler.h"
@@ -8,6 +9,7 @@
 namespace game::BuildingTutorials {
 
 void Register(const eng::assets::AssetDatabase& assets) {
+    FirstShelterTutorial::Register(assets);
     UpgradeHostelTutorial::Register(assets);
     UpgradeFireplaceTutorial::Register(assets);
     UpgradeSawmillTutorial::Register(assets);

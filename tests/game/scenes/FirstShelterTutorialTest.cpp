@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputReplay.h"
+#include "game/ecs/components/BeingComponents.h"
+#include "game/ecs/components/BuildingComponents.h"
+#include "game/ecs/components/LocationComponents.h"
+#include "game/ecs/components/RequestComponents.h"
+#include "game/ecs/entities/ColonistsEntity.h"
+#include "game/ecs/entities/TaskRequestEntity.h"
+#include "game/ecs/components/ResourceComponents.h"
+#include "game/ecs/entities/ResourcesBufferEntity.h"
+#include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/indices/ContextsExtensions.h"
+#include "game/foundation/features/IAvailableFeaturesService.h"
+#include "game/gui/input/TouchLocker.h"
+#include "game/gui/ui/Button.h"
+#include "game/meta/daily/IDailyTasksService.h"
+#include "game/meta/quests/IQuestService.h"
+#include "game/tutorials/core/ITutorialService.h"
+#include "game/tutorials/core/TutorialProgress.h"
+#include "game/tutorials/handlers/t1_build_dorm/t1_build_dorm_TutorialHandler.h"
+#include "game/ui/popups/build/BuildPopupController.h"
+#include "tests/game/scenes/GameFixture.h"
+#include "tests/game/scenes/ShownPopups.h"
+#include "tests/support/LogCapture.h"
+
+using namespace game;
+
+namespace {
+
+constexpr const char* Shelter = t1_build_dorm_TutorialHandler::hostelKey;
+constexpr const char* Sawmill = "2f1db6a4-721e-4328-b766-877f4f5eef26-[saws]";
+
+// A fresh install on the location, led by the first tutorial, with what a test reads of it.
+struct FirstRun {
+    explicit FirstRun(std::shared_ptr<eng::KeyValueStorage> device = std::make_shared<eng::MemoryStorage>())
+        : f(eng::assets::AssetDatabase::DefaultContentRoot(), std::move(device)) {
+        f.FreshTutorials();
+        location = f.StartOnLocation();
+    }
+
+    [[nodiscard]] t1_build_dorm_TutorialHandler* Handler() const {
+        for (ITutorialHandler* handler : location->Resolve<ITutorialService>()->ActiveTutorials())
+            if (auto* first = dynamic_cast<t1_build_dorm_TutorialHandler*>(handler)) return first;
+        return nullptr;
+    }
+    [[nodiscard]] t1_build_dorm_UITutorial* View() const {
+        t1_build_dorm_TutorialHandler* handler = Handler();
+        return handler ? handler->gameObject().GetComponentInChildren<t1_build_dorm_UITutorial>() : nullptr;
+    }
+    [[nodiscard]] bool Shown(eng::CanvasGroup* group) const {
+        return group && group->gameObject().ActiveInHierarchy() && group->Alpha() > 0.99f;
+    }
+    // Runs frames until the condition holds, at most the given seconds of game time.
+    bool Until(const std::function<bool()>& condition, double seconds = 20) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (condition()) return true;
+            f.Frames(1);
+        }
+        return condition();
+    }
+    // A tap where the finger would touch the object on the screen.
+    void Tap(const eng::GameObject* object) {
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(Until([] { return TouchLocker::LockersCount().Value() == 0; }, 2)) << "input comes back";
+        const std::optional<eng::Vector2> at = eng::InputReplay::ScreenPointOf(*object);
+        ASSERT_TRUE(at.has_value()) << object->Name();
+        eng::EventSystem* events = eng::EventSystem::Current();
+        ASSERT_NE(events, nullptr);
+        events->PointerDown(0, *at);
+        events->PointerUp(0, *at);
+        f.Frames(1);
+    }
+    void Tap(const Button* button) {
+        ASSERT_NE(button, nullptr);
+        Tap(&button->gameObject());
+    }
+
+    [[nodiscard]] std::vector<std::string> Steps() const {
+        std::vector<std::string> steps;
+        for (const auto& call : f.sink->Calls(eng::sdk::StandInNetwork::ProductAnalytics)) {
+            if (call.name != "tutorial") continue;
+            if (const eng::sdk::Value* step = call.params.Find("step")) steps.push_back(eng::sdk::TextForm(*step));
+        }
+        return steps;
+    }
+    [[nodiscard]] LocationEntity& Location() const {
+        return *location->Resolve<IEcsContext>()->Contexts().location.GetLocationEntity();
+    }
+    [[nodiscard]] bool Ticking() const { return Location().Is<TickTimeComponent>(); }
+    [[nodiscard]] bool ShelterBuilt() const {
+        const BuildingEntity* shelter = GetEntityWithKey(location->Resolve<IEcsContext>()->Contexts().building, Shelter);
+        return shelter && shelter->Is<Visible>();
+    }
+    void SetWood(double count) {
+        ResourcesBufferEntity* wood = nullptr;
+        for (ResourcesBufferEntity* buffer :
+             GetEntitiesWithResourceKey(location->Resolve<IEcsContext>()->Contexts().resourcesBuffer, "gr_wood").ToVector())
+            wood = buffer;
+        ASSERT_NE(wood, nullptr);
+        wood->Replace<ResourcesCountComponent>(count);
+    }
+    [[nodiscard]] ::game::Contexts& Contexts() const { return location->Resolve<IEcsContext>()->Contexts(); }
+    void BuildSawmill() {
+        BuildingEntity* sawmill = GetEntityWithKey(Contexts().building, Sawmill);
+        ASSERT_NE(sawmill, nullptr);
+        sawmill->Replace<FreePowerCountComponent>(100);
+        TaskRequestEntity& build = *Contexts().taskRequest.CreateEntity();
+        build.Add<RequestBuildingUpgradeComponent>(Sawmill, RequestBuildingUpgradeComponent::Data{true, +1});
+        f.t.Frames(90, 1.0 / 30);
+    }
+    [[nodiscard]] std::string Passed() const { return f.storage->GetString(TutorialProgress::Key, ""); }
+
+    // Through the greeting by taps: the intro text's zone, then each dialog's skip button once it
+    // can be used.
+    void SkipGreeting() {
+        ASSERT_TRUE(Until([this] { return View() && Shown(View()->helloCanvas); }));
+        f.Frames(61);
+        Tap(View()->skipButtons.at(0));
+        for (TutorialCharacterDialog* dialog : {View()->dialog1, View()->dialog2}) {
+            ASSERT_TRUE(Until([dialog] { return !dialog->IsHidden(); }, 2)) << "each speech follows a tap at once";
+            f.Frames(61);
+            Tap(dialog->skipButton);
+        }
+    }
+    // The build zone over the shelter, then the build button of its popup.
+    void BuildShelter(test::Shown& popups) {
+        ASSERT_TRUE(Until([this] { return Shown(View()->buildClickCanvas); }, 3));
+        Tap(View()->buildButtonZoneTrigger);
+        ASSERT_TRUE(Until([&popups] { return popups.Last<BuildPopupController>() != nullptr; }, 3));
+        auto* popup = popups.Last<BuildPopupController>();
+        ASSERT_TRUE(Until([this] { return Shown(View()->buyCanvas); }, 3));
+        // The build popup builds only while the shelter's first level is paid for too (200 wood, more
+        // than the 50 of a fresh install), checked once a second.
+        SetWood(250);
+        f.Frames(65);
+        ASSERT_TRUE(popup->AllowedToBought());
+        Tap(popup->buildButton);
+        ASSERT_TRUE(Until([this] { return ShelterBuilt(); }, 3));
+    }
+    // The quests entry, the claim when the first row offers one, and the follow.
+    void FollowQuests() {
+        ASSERT_TRUE(Until([this] { return View() && Shown(View()->enterTasksCanvas); }, 15));
+        Tap(View()->enterTasksZoneTrigger);
+        ASSERT_TRUE(Until([this] { return Shown(View()->claimCanvas); }, 5));
+        Tap(View()->claimZoneTrigger);
+        // The follow step points at the first row again after a second.
+        ASSERT_TRUE(Until([this] { return !View() || !Shown(View()->claimCanvas); }, 2));
+        ASSERT_TRUE(Until([this] { return !View() || Shown(View()->claimCanvas); }, 3));
+        if (View()) Tap(View()->claimZoneTrigger);
+        ASSERT_TRUE(Until([this] { return Handler() == nullptr; }, 3)) << "the tutorial stops after the follow";
+    }
+
+    test::GameFixture f;
+    eng::di::Container* location = nullptr;
+};
+
+} // namespace
+
+TEST(FirstShelterTutorialTest, AFreshInstallIsLedFromTheGreetingToTheFirstQuestByTapsOnWhatItPointsAt) {
+    eng::test::LogCapture log;
+    FirstRun run;
+    ASSERT_NE(run.location, nullptr);
+    ASSERT_TRUE(run.Until([&run] { return run.View() != nullptr; }, 5)) << "the first link starts the tutorial";
+    // The limits of the first minutes: one quest, no daily task, no building with orders, no clock.
+    EXPECT_FALSE(run.Ticking());
+    EXPECT_EQ(run.location->Resolve<IQuestService>()->QuestsCount().Value(), 1);
+    EXPECT_EQ(run.location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount(), 0);
+    EXPECT_EQ(run.location->Resolve<ITaskService>()->GetOrders().Count(), 0);
+    EXPECT_EQ(run.Steps(), (std::vector<std::string>{"start"}));
+
+    test::Shown popups(*run.location);
+    run.SkipGreeting();
+    run.BuildShelter(popups);
+    run.f.Frames(5);
+    EXPECT_EQ(run.Steps(), (std::vector<std::string>{"start", "dorm1_plus_click", "dorm1_build_popup_click"}));
+    EXPECT_FALSE(run.Ticking()) << "the colonists arrive on a stopped clock";
+    // The arrival: the requested colonist comes in at the settlement's entry.
+    size_t colonists = 0;
+    const auto arrived = [&] {
+        colonists = 0;
+        for (ColonistsEntity* colonist : run.Contexts().colonists.GetEntities()) {
+            if (!colonist->Has<PositionComponent>()) continue;
+            const eng::Vector3 at = colonist->Get<PositionComponent>().Value;
+            if (std::abs(at.x - t1_build_dorm_TutorialHandler::ArrivalPoint.x) < 0.5f &&
+                std::abs(at.z - t1_build_dorm_TutorialHandler::ArrivalPoint.z) < 0.5f)
+                ++colonists;
+        }
+        return colonists > 0;
+    };
+    EXPECT_TRUE(run.Until(arrived, 3));
+    // The first quest of the list (the sawmill) done meanwhile, as building it would do it.
+    run.BuildSawmill();
+    run.FollowQuests();
+
+    EXPECT_EQ(run.Steps(), (std::vector<std::string>{"start", "dorm1_plus_click", "dorm1_build_popup_click",
+                                                     "quests_enter", "quest1_claim"}));
+    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial"])");
+    EXPECT_TRUE(run.location->Resolve<IAvailableFeature>()->IsAvailable(FeatureType::Tasks_List)->Value());
+    EXPECT_EQ(run.location->Resolve<IQuestService>()->QuestsCount().Value(), 3) << "the quest list is whole again";
+    EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
+    EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+TEST(FirstShelterTutorialTest, AGameKilledAfterTheShelterWasBuiltRunsAgainFromTheSpeechesStraightToTheQuests) {
+    eng::test::LogCapture log;
+    const auto device = std::make_shared<eng::MemoryStorage>();
+    {
+        FirstRun run(device);
+        ASSERT_NE(run.location, nullptr);
+        test::Shown popups(*run.location);
+        run.SkipGreeting();
+        run.BuildShelter(popups);
+        run.f.Frames(30);
+        // The settlement saved as the game goes to the background, then the game is killed in
+        // the middle of the arrival.
+        run.f.t.app().RaiseFocus(false);
+        run.f.Frames(2);
+    }
+    EXPECT_EQ(device->GetString(TutorialProgress::Key, ""), "") << "nothing is marked before the claim";
+    FirstRun again(device);
+    ASSERT_NE(again.location, nullptr);
+    EXPECT_TRUE(again.ShelterBuilt());
+    again.SkipGreeting();
+    ASSERT_TRUE(again.Until([&again] { return again.Shown(again.View()->enterTasksCanvas); }, 3))
+        << "from the speeches to the quests entry";
+    EXPECT_FALSE(again.Shown(again.View()->buildClickCanvas));
+    // The first row (the sawmill, not built) offers no claim: the claim is passed over and the
+    // follow points at the row's go button.
+    again.FollowQuests();
+    EXPECT_EQ(again.Steps(), (std::vector<std::string>{"start", "quests_enter"}));
+    EXPECT_EQ(again.Passed(), R"(["_InitialTutorial"])");
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+TEST(FirstShelterTutorialTest, AFailureIsOneErrorLineAndTheWholeStopWithNothingMarked) {
+    eng::test::LogCapture log;
+    FirstRun run;
+    ASSERT_NE(run.location, nullptr);
+    ASSERT_TRUE(run.Until([&run] { return run.View() && run.Shown(run.View()->helloCanvas); }, 5));
+    EXPECT_FALSE(run.Ticking());
+    // The view taken away under the flow: its next step cannot go on.
+    eng::Destroy(&run.View()->gameObject());
+    ASSERT_TRUE(run.Until([&run] { return run.Handler() == nullptr; }, 10));
+    EXPECT_EQ(log.Errors(), 1u);
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "The tutorial '_InitialTutorial' failed at 'greeting'"));
+    EXPECT_TRUE(run.Ticking()) << "the clock runs again";
+    EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
+    EXPECT_EQ(run.location->Resolve<IQuestService>()->QuestsCount().Value(), 3);
+    EXPECT_EQ(run.location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount(), 5);
+    EXPECT_EQ(run.Passed(), "");
+}
