@@ -43,6 +43,13 @@ void SeedBuiltSawmill(const std::filesystem::path& dataDir) {
 std::map<std::string, int> Play(const std::string& script, bool builtSawmill = false) {
     TempDir dir;
     if (builtSawmill) SeedBuiltSawmill(dir.path / "data");
+    {
+        // Past the first tutorial, which would hold the settlement while it leads the player.
+        std::filesystem::create_directories(dir.path / "data");
+        eng::SqliteStorage storage(dir.path / "data");
+        storage.SetString("_Passed_Tutorials_", R"(["_InitialTutorial"])");
+        storage.Save();
+    }
     std::ofstream(dir.path / "script.json") << script;
     const auto run = RunThawline("--headless --frames 360 --seed 3 --data-dir '" + (dir.path / "data").string() +
                                  "' --input '" + (dir.path / "script.json").string() + "'");
