@@ -39,7 +39,6 @@ using namespace game;
 namespace {
 
 constexpr const char* Shelter = t1_build_dorm_TutorialHandler::hostelKey;
-constexpr const char* Sawmill = "2f1db6a4-721e-4328-b766-877f4f5eef26-[saws]";
 
 // A fresh install on the location, led by the first tutorial, with what a test reads of it.
 struct FirstRun {
@@ -102,23 +101,14 @@ struct FirstRun {
         const BuildingEntity* shelter = GetEntityWithKey(location->Resolve<IEcsContext>()->Contexts().building, Shelter);
         return shelter && shelter->Is<Visible>();
     }
-    void SetWood(double count) {
-        ResourcesBufferEntity* wood = nullptr;
-        for (ResourcesBufferEntity* buffer :
-             GetEntitiesWithResourceKey(location->Resolve<IEcsContext>()->Contexts().resourcesBuffer, "gr_wood").ToVector())
-            wood = buffer;
-        ASSERT_NE(wood, nullptr);
-        wood->Replace<ResourcesCountComponent>(count);
+    // All the wood the settlement holds.
+    [[nodiscard]] double Wood() const {
+        double held = 0;
+        for (ResourcesBufferEntity* buffer : GetEntitiesWithResourceKey(Contexts().resourcesBuffer, "gr_wood").ToVector())
+            if (buffer->Has<ResourcesCountComponent>()) held += buffer->Get<ResourcesCountComponent>().Value;
+        return held;
     }
     [[nodiscard]] ::game::Contexts& Contexts() const { return location->Resolve<IEcsContext>()->Contexts(); }
-    void BuildSawmill() {
-        BuildingEntity* sawmill = GetEntityWithKey(Contexts().building, Sawmill);
-        ASSERT_NE(sawmill, nullptr);
-        sawmill->Replace<FreePowerCountComponent>(100);
-        TaskRequestEntity& build = *Contexts().taskRequest.CreateEntity();
-        build.Add<RequestBuildingUpgradeComponent>(Sawmill, RequestBuildingUpgradeComponent::Data{true, +1});
-        f.t.Frames(90, 1.0 / 30);
-    }
     [[nodiscard]] std::string Passed() const { return f.storage->GetString(TutorialProgress::Key, ""); }
 
     // Through the greeting by taps: the intro text's zone, then each dialog's skip button once it
@@ -140,13 +130,13 @@ struct FirstRun {
         ASSERT_TRUE(Until([&popups] { return popups.Last<BuildPopupController>() != nullptr; }, 3));
         auto* popup = popups.Last<BuildPopupController>();
         ASSERT_TRUE(Until([this] { return Shown(View()->buyCanvas); }, 3));
-        // The build popup builds only while the shelter's first level is paid for too (200 wood, more
-        // than the 50 of a fresh install), checked once a second.
-        SetWood(250);
-        f.Frames(65);
-        ASSERT_TRUE(popup->AllowedToBought());
+        // What the settlement holds from the start pays for it (the popup and the shelter's own
+        // level check look once a second).
+        const double before = Wood();
+        ASSERT_TRUE(Until([popup] { return popup->AllowedToBought(); }, 2)) << before << " wood";
         Tap(popup->buildButton);
         ASSERT_TRUE(Until([this] { return ShelterBuilt(); }, 3));
+        EXPECT_EQ(Wood(), before - 20) << "the shelter's price";
     }
     // The quests entry, the claim when the first row offers one, and the follow.
     void FollowQuests() {
@@ -182,7 +172,7 @@ TEST(FirstShelterTutorialTest, AFreshInstallIsLedFromTheGreetingToTheFirstQuestB
     test::Shown popups(*run.location);
     run.SkipGreeting();
     run.BuildShelter(popups);
-    run.f.Frames(5);
+    EXPECT_TRUE(run.Until([&run] { return run.Steps().size() == 3; }, 1));
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"start", "dorm1_plus_click", "dorm1_build_popup_click"}));
     EXPECT_FALSE(run.Ticking()) << "the colonists arrive on a stopped clock";
     // The arrival: the requested colonist comes in at the settlement's entry.
@@ -199,9 +189,11 @@ TEST(FirstShelterTutorialTest, AFreshInstallIsLedFromTheGreetingToTheFirstQuestB
         return colonists > 0;
     };
     EXPECT_TRUE(run.Until(arrived, 3));
-    // The first quest of the list (the sawmill) done meanwhile, as building it would do it.
-    run.BuildSawmill();
+    const auto quests = run.location->Resolve<IQuestService>();
+    ASSERT_EQ(quests->QuestsToShow().Count(), 1);
+    EXPECT_EQ(quests->QuestsToShow()[0]->Id, "build_shelter_1") << "the one quest shown is the shelter's";
     run.FollowQuests();
+    EXPECT_EQ(quests->CompletedQuests().Count(), 1) << "the claim collected the shelter's quest";
 
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"start", "dorm1_plus_click", "dorm1_build_popup_click",
                                                      "quests_enter", "quest1_claim"}));
@@ -223,6 +215,10 @@ TEST(FirstShelterTutorialTest, AGameKilledAfterTheShelterWasBuiltRunsAgainFromTh
         run.SkipGreeting();
         run.BuildShelter(popups);
         run.f.Frames(30);
+        // Its quest claimed already, as the quest panel would do it: the rerun's first row offers
+        // no claim.
+        run.location->Resolve<IQuestService>()->CollectReward("build_shelter_1");
+        run.f.Frames(5);
         // The settlement saved as the game goes to the background, then the game is killed in
         // the middle of the arrival.
         run.f.t.app().RaiseFocus(false);
@@ -236,8 +232,8 @@ TEST(FirstShelterTutorialTest, AGameKilledAfterTheShelterWasBuiltRunsAgainFromTh
     ASSERT_TRUE(again.Until([&again] { return again.Shown(again.View()->enterTasksCanvas); }, 3))
         << "from the speeches to the quests entry";
     EXPECT_FALSE(again.Shown(again.View()->buildClickCanvas));
-    // The first row (the sawmill, not built) offers no claim: the claim is passed over and the
-    // follow points at the row's go button.
+    // The first row (the shelter's next level, not reached) offers no claim: the claim is passed
+    // over and the follow points at the row's go button.
     again.FollowQuests();
     EXPECT_EQ(again.Steps(), (std::vector<std::string>{"start", "quests_enter"}));
     EXPECT_EQ(again.Passed(), R"(["_InitialTutorial"])");

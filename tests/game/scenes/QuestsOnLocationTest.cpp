@@ -39,7 +39,7 @@ bool Has(const std::vector<std::string>& names, const std::string& name) {
 
 } // namespace
 
-TEST(QuestsOnLocationTest, BuildingTheSawmillCompletesTheFirstQuestAndItsRewardIsQueuedAndReported) {
+TEST(QuestsOnLocationTest, BuildingTheSawmillCompletesItsQuestAndItsRewardIsQueuedAndReported) {
     eng::test::LogCapture log;
     test::GameFixture f;
     eng::di::Container* location = f.StartOnLocation();
@@ -47,7 +47,9 @@ TEST(QuestsOnLocationTest, BuildingTheSawmillCompletesTheFirstQuestAndItsRewardI
     f.Frames(5);
     auto quests = location->Resolve<IQuestService>();
     ASSERT_EQ(quests->QuestsToShow().Count(), 3);
-    EXPECT_EQ(quests->QuestsToShow()[0]->Id, "build_sawmill");
+    // The first shelter's quest leads the list, the first tutorial's claim; the sawmill's is shown too.
+    EXPECT_EQ(quests->QuestsToShow()[0]->Id, "build_shelter_1");
+    EXPECT_EQ(quests->QuestsToShow()[2]->Id, "build_sawmill");
     EXPECT_NE(location->Resolve<ILocationStarsProgress>(), nullptr);
     EXPECT_EQ(location->Resolve<ILocationStarsCalculateHandler>()->MaxStars().Value(), 3);
 

@@ -42,7 +42,7 @@ using TutorialEvents::Tutorial1;
 
 // How long the claim step gives the first row to show its claim button (its bar fills after a
 // short wait when the window opens).
-constexpr double ClaimButtonWait = 1.0;
+constexpr double ClaimButtonWait = 1.5;
 constexpr double AfterClaimWait = 1.0;
 
 QuestElementUI* FirstRow(QuestPopupController& popup) {
@@ -56,6 +56,13 @@ bool ClaimShown(const QuestElementUI& row) {
 }
 
 eng::GameObject* ObjectOf(eng::Transform* transform) { return transform ? &transform->gameObject() : nullptr; }
+
+// The tap on the tutorial's zone stands for the player's press of the row's button under it: the
+// press goes through although the buttons' shared guard against double taps has just seen a tap.
+template <typename TPress> void PressUnderZone(TPress press) {
+    Button::SetLastClickTime(Button::NeverClicked);
+    press();
+}
 
 // The tutorial's cameras, over the settlement's picture (one world unit a layout pixel, the camera
 // 100 units in front of it). The build camera is moved over the shelter when it is switched on.
@@ -304,14 +311,17 @@ eng::async::Task<> t1_build_dorm_TutorialHandler::ShowPopupInfo() {
         // The lift is undone when the step ends: a later showing of the popup is drawn as usual.
         auto lift = TutorialHelpers::Overlay(button);
         eng::rx::AddTo(lift, _lifts);
+        // Watched before the pointer fades in: a quick tap on the button must not slip past.
+        bool hiding = false;
         bool hidden = false;
+        auto hidingSubscription = popup->OnPopupStartHiding().Subscribe([&hiding](IPopup*) { hiding = true; });
         auto hiddenSubscription = popup->OnPopupHidden().Subscribe([&hidden](IPopup*) { hidden = true; });
         auto help = View().HelpToBuild(button);
         const t1_build_dorm_UITutorial::Handle pointer = co_await help;
         ThrowIfStopped(alive);
         try {
-            auto hiding = eng::async::FirstValue(popup->OnPopupStartHiding(), Token());
-            co_await hiding;
+            auto started = eng::async::WaitUntil([&hiding] { return hiding; }, Token());
+            co_await started;
         } catch (...) {
             pointer->Dispose();
             throw;
@@ -443,7 +453,7 @@ eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> t1_build_dorm_TutorialHa
         }
         SendEvent(Tutorial1("quest1_claim"));
         const eng::ObjectRef<QuestElementUI> claimed(row);
-        if (claimed) claimed->TryClaim();
+        if (claimed) PressUnderZone([&claimed] { claimed->TryClaim(); });
         auto hideClaim = View().HideClaim();
         co_await hideClaim;
         claimHandle->Dispose();
@@ -475,7 +485,7 @@ eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> t1_build_dorm_TutorialHa
         followHandle->Dispose();
         throw;
     }
-    if (followed) followed->TryGo();
+    if (followed) PressUnderZone([&followed] { followed->TryGo(); });
     auto hideFollow = View().HideClaim();
     co_await hideFollow;
     followHandle->Dispose();
