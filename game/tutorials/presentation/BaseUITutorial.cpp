@@ -127,6 +127,13 @@ eng::async::Task<> BaseUITutorial::AffectCanvas(eng::CanvasGroup* canvasGroup, f
 eng::Vector3 BaseUITutorial::World2UI(eng::Vector3 world) const {
     const float z = transform().Position().z;
     if (!_uiCamera || !_gameCamera) return {world.x, world.y, z};
+    // A view drawn over the screen lays its elements out in screen pixels, not in the UI camera's
+    // world: the point goes to the UI camera's screen there, as the world indicators' marks do.
+    eng::Canvas* canvas = Canvas();
+    if (canvas && canvas->RootCanvas().GetRenderMode() == eng::RenderMode::ScreenSpaceOverlay) {
+        const eng::Vector3 screen = _uiCamera->ViewportToScreenPoint(_gameCamera->WorldToViewportPoint(world));
+        return {screen.x, screen.y, z};
+    }
     return TutorialHelpers::World2UI(world, *_uiCamera, *_gameCamera, z);
 }
 

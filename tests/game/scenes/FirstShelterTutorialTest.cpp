@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/di/Container.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneWalk.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -21,7 +23,9 @@
 #include "game/ecs/entities/ResourcesBufferEntity.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
+#include "game/foundation/contracts/LocationCameraType.h"
 #include "game/foundation/features/IAvailableFeaturesService.h"
+#include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/gui/ui/Button.h"
 #include "game/meta/daily/IDailyTasksService.h"
@@ -30,6 +34,9 @@
 #include "game/tutorials/core/TutorialProgress.h"
 #include "game/tutorials/handlers/t1_build_dorm/t1_build_dorm_TutorialHandler.h"
 #include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/quests/QuestElementUI.h"
+#include "game/ui/popups/quests/QuestPopupController.h"
+#include "game/ui/popups/quests/QuestsUIController.h"
 #include "tests/game/scenes/GameFixture.h"
 #include "tests/game/scenes/ShownPopups.h"
 #include "tests/support/LogCapture.h"
@@ -85,6 +92,22 @@ struct FirstRun {
         Tap(&button->gameObject());
     }
 
+    // The object's middle lies at the screen point (a few pixels either way).
+    static void ExpectOver(const eng::GameObject& object, eng::Vector2 point) {
+        const std::optional<eng::Vector2> at = eng::InputReplay::ScreenPointOf(object);
+        ASSERT_TRUE(at.has_value()) << object.Name();
+        EXPECT_NEAR(at->x, point.x, 4) << object.Name();
+        EXPECT_NEAR(at->y, point.y, 4) << object.Name();
+    }
+    // Where the first row of the open quests window has its go button on the screen.
+    [[nodiscard]] std::optional<eng::Vector2> GoButtonOfFirstRow() const {
+        for (QuestPopupController* popup : eng::FindActiveComponents<QuestPopupController>()) {
+            QuestsUIController* list = popup->GetQuestsUIController();
+            if (!list || list->SpawnedElements().empty() || !list->SpawnedElements().front()->GoButtonRoot()) continue;
+            return eng::InputReplay::ScreenPointOf(list->SpawnedElements().front()->GoButtonRoot()->gameObject());
+        }
+        return std::nullopt;
+    }
     [[nodiscard]] std::vector<std::string> Steps() const {
         std::vector<std::string> steps;
         for (const auto& call : f.sink->Calls(eng::sdk::StandInNetwork::ProductAnalytics)) {
@@ -126,6 +149,13 @@ struct FirstRun {
     // The build zone over the shelter, then the build button of its popup.
     void BuildShelter(test::Shown& popups) {
         ASSERT_TRUE(Until([this] { return Shown(View()->buildClickCanvas); }, 3));
+        // The zone and its hand lie over the shelter as the settlement's camera shows it.
+        f.Frames(2);
+        const auto camera = location->TryResolveId<eng::Camera>(LocationCameraType::World);
+        ASSERT_NE(camera, nullptr);
+        const eng::Vector3 shelter = camera->WorldToScreenPoint(
+            location->Resolve<ILocationLinksProvider>()->GuidProviders().at(Shelter)->gameObject().transform().Position());
+        ExpectOver(View()->buildButtonZoneTrigger->gameObject(), {shelter.x, shelter.y});
         Tap(View()->buildButtonZoneTrigger);
         ASSERT_TRUE(Until([&popups] { return popups.Last<BuildPopupController>() != nullptr; }, 3));
         auto* popup = popups.Last<BuildPopupController>();
@@ -143,6 +173,9 @@ struct FirstRun {
         ASSERT_TRUE(Until([this] { return View() && Shown(View()->enterTasksCanvas); }, 15));
         Tap(View()->enterTasksZoneTrigger);
         ASSERT_TRUE(Until([this] { return Shown(View()->claimCanvas); }, 5));
+        f.Frames(2);
+        if (const std::optional<eng::Vector2> go = GoButtonOfFirstRow())
+            ExpectOver(View()->claimZoneTrigger->gameObject(), *go);
         Tap(View()->claimZoneTrigger);
         // The follow step points at the first row again after a second.
         ASSERT_TRUE(Until([this] { return !View() || !Shown(View()->claimCanvas); }, 2));
@@ -257,3 +290,4 @@ TEST(FirstShelterTutorialTest, AFailureIsOneErrorLineAndTheWholeStopWithNothingM
     EXPECT_EQ(run.location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount(), 5);
     EXPECT_EQ(run.Passed(), "");
 }
+
