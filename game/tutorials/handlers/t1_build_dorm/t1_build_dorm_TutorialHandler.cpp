@@ -27,6 +27,7 @@
 #include "game/gui/ui/Button.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/tutorials/presentation/TutorialHelpers.h"
+#include "game/tutorials/presentation/ZoneTap.h"
 #include "game/ui/indicators/rewards/ScopedInputLock.h"
 #include "game/ui/popups/build/BuildPopupController.h"
 #include "game/ui/popups/quests/QuestElementUI.h"
@@ -57,12 +58,6 @@ bool ClaimShown(const QuestElementUI& row) {
 
 eng::GameObject* ObjectOf(eng::Transform* transform) { return transform ? &transform->gameObject() : nullptr; }
 
-// The tap on the tutorial's zone stands for the player's press of the row's button under it: the
-// press goes through although the buttons' shared guard against double taps has just seen a tap.
-template <typename TPress> void PressUnderZone(TPress press) {
-    Button::SetLastClickTime(Button::NeverClicked);
-    press();
-}
 
 // The tutorial's cameras, over the settlement's picture (one world unit a layout pixel, the camera
 // 100 units in front of it). The build camera is moved over the shelter when it is switched on.
@@ -453,7 +448,7 @@ eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> t1_build_dorm_TutorialHa
         }
         SendEvent(Tutorial1("quest1_claim"));
         const eng::ObjectRef<QuestElementUI> claimed(row);
-        if (claimed) PressUnderZone([&claimed] { claimed->TryClaim(); });
+        if (claimed) ZoneTap::PassOn([&claimed] { claimed->TryClaim(); });
         auto hideClaim = View().HideClaim();
         co_await hideClaim;
         claimHandle->Dispose();
@@ -485,7 +480,7 @@ eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> t1_build_dorm_TutorialHa
         followHandle->Dispose();
         throw;
     }
-    if (followed) PressUnderZone([&followed] { followed->TryGo(); });
+    if (followed) ZoneTap::PassOn([&followed] { followed->TryGo(); });
     auto hideFollow = View().HideClaim();
     co_await hideFollow;
     followHandle->Dispose();

@@ -3,12 +3,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/gui/input/TouchLocker.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
 #include "game/tutorials/presentation/HandView.h"
 #include "game/tutorials/presentation/TutorialViewParts.h"
 #include "game/tutorials/presentation/VignetteView.h"
+#include "game/tutorials/presentation/ZoneTap.h"
 
 namespace game {
 
@@ -25,26 +25,8 @@ void t1_build_dorm_UITutorial::DeclareFields(TutorialViewFields& fields) const {
 }
 
 eng::async::Task<> t1_build_dorm_UITutorial::Fade(eng::CanvasGroup* group, float alpha, bool locked) {
-    // The lock goes with the fade on every path, a destroyed view included.
-    const std::shared_ptr<eng::rx::IDisposable> lock = locked ? TouchLocker::Lock(this) : nullptr;
-    try {
-        auto fade = AffectCanvas(group, alpha);
-        co_await fade;
-    } catch (...) {
-        if (lock) lock->Dispose();
-        throw;
-    }
-    if (lock) lock->Dispose();
-}
-
-void t1_build_dorm_UITutorial::OnTaps(Button* zone, std::function<void()> onClick,
-                                      eng::rx::CompositeDisposable& handle) {
-    if (!zone) return;
-    zone->OnClick()
-        .Subscribe([onClick = std::move(onClick)](Button*) {
-            if (onClick) onClick();
-        })
-        .AddTo(handle);
+    auto fade = locked ? ZoneTap::Locked(this, AffectCanvas(group, alpha)) : AffectCanvas(group, alpha);
+    co_await fade;
 }
 
 eng::Vector3 t1_build_dorm_UITutorial::CentreOf(eng::GameObject* element) {
@@ -78,9 +60,7 @@ t1_build_dorm_UITutorial::DialogHandle t1_build_dorm_UITutorial::ShowDialog2() {
 
 eng::async::Task<t1_build_dorm_UITutorial::Handle>
 t1_build_dorm_UITutorial::ShowClickBuy(eng::GameObject* worldObject, std::function<void()> onClick) {
-    auto handle = std::make_shared<eng::rx::CompositeDisposable>();
-    handle->Add(HandleWorld(worldObject));
-    OnTaps(buildButtonZoneTrigger, std::move(onClick), *handle);
+    auto handle = ZoneTap::Listen(HandleWorld(worldObject), buildButtonZoneTrigger, std::move(onClick));
     auto fade = Fade(buildClickCanvas, 1, true);
     co_await fade;
     co_return handle;
@@ -107,8 +87,7 @@ eng::async::Task<> t1_build_dorm_UITutorial::HideHelpToBuild() {
 
 eng::async::Task<t1_build_dorm_UITutorial::Handle>
 t1_build_dorm_UITutorial::ShowEnterTaskPopup(std::function<void()> onClick) {
-    auto handle = std::make_shared<eng::rx::CompositeDisposable>();
-    OnTaps(enterTasksZoneTrigger, std::move(onClick), *handle);
+    auto handle = ZoneTap::Listen(nullptr, enterTasksZoneTrigger, std::move(onClick));
     auto fade = Fade(enterTasksCanvas, 1, true);
     co_await fade;
     co_return handle;
@@ -122,9 +101,8 @@ eng::async::Task<> t1_build_dorm_UITutorial::HideEnterTaskPopup() {
 eng::async::Task<t1_build_dorm_UITutorial::Handle>
 t1_build_dorm_UITutorial::ShowClaim(eng::GameObject* goButtonRoot, std::function<void()> onClick) {
     const eng::ObjectRef<eng::GameObject> target(goButtonRoot);
-    auto handle = std::make_shared<eng::rx::CompositeDisposable>();
-    handle->Add(HandleUI([target] { return CentreOf(target.Get()); }));
-    OnTaps(claimZoneTrigger, std::move(onClick), *handle);
+    auto handle =
+        ZoneTap::Listen(HandleUI([target] { return CentreOf(target.Get()); }), claimZoneTrigger, std::move(onClick));
     auto fade = Fade(claimCanvas, 1, true);
     co_await fade;
     co_return handle;

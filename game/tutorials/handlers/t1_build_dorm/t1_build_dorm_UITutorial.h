@@ -65,7 +65,6 @@ protected:
 private:
     // Fades the group, holding an input lock of the view while it runs when locked.
     eng::async::Task<> Fade(eng::CanvasGroup* group, float alpha, bool locked);
-    static void OnTaps(Button* zone, std::function<void()> onClick, eng::rx::CompositeDisposable& handle);
     // The middle of an interface element's rectangle, wherever its pivot lies.
     [[nodiscard]] static eng::Vector3 CentreOf(eng::GameObject* element);
 };
