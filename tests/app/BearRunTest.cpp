@@ -33,8 +33,8 @@ std::pair<double, int> Play(const std::string& taps) {
         std::filesystem::create_directories(data);
         eng::SqliteStorage storage(data);
         storage.SetInt("__pp_accept__", 1);
-        // Past the first tutorial, which would hold the settlement while it leads the player.
-        storage.SetString("_Passed_Tutorials_", R"(["_InitialTutorial"])");
+        // Past the tutorials, which would hold the settlement while they lead the player.
+        storage.SetString(game::test::PassedTutorialsKey, game::test::PastTheTutorials);
         storage.Save();
     }
     std::ofstream(dir.path / "script.json") << taps;

@@ -44,10 +44,10 @@ std::map<std::string, int> Play(const std::string& script, bool builtSawmill = f
     TempDir dir;
     if (builtSawmill) SeedBuiltSawmill(dir.path / "data");
     {
-        // Past the first tutorial, which would hold the settlement while it leads the player.
+        // Past the tutorials, which would hold the settlement while they lead the player.
         std::filesystem::create_directories(dir.path / "data");
         eng::SqliteStorage storage(dir.path / "data");
-        storage.SetString("_Passed_Tutorials_", R"(["_InitialTutorial"])");
+        storage.SetString(game::test::PassedTutorialsKey, game::test::PastTheTutorials);
         storage.Save();
     }
     std::ofstream(dir.path / "script.json") << script;
