@@ -94,8 +94,8 @@ TEST(TutorialsOnLocationTest, ALinkWhoseTutorialHasNoHandlerYetSaysSoAndTheChain
     EXPECT_EQ(daily->MaxActiveOrdersCount(), 5);
 
     // The console starts a link's tutorial whatever the passes say.
-    ASSERT_TRUE(eng::debug::DebugConsole::Invoke(TutorialsDebugger::Category, "Start VN_T_2"));
-    EXPECT_EQ(log.sink().Count(eng::LogLevel::Warning), 2u);
+    ASSERT_TRUE(eng::debug::DebugConsole::Invoke(TutorialsDebugger::Category, "Start VN_T_3"));
+    EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "'VN_T_3'"));
 }
 
 TEST(TutorialsOnLocationTest, ARegisteredHandlerPlugsIntoItsLinkAndMovesTheChainOn) {
