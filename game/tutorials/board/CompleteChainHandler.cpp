@@ -47,6 +47,17 @@ eng::async::Task<bool> CompleteChainHandler::RunTask() {
     co_return co_await wait;
 }
 
+bool CompleteChainHandler::HoldsNeeded(const BoardConfigDto& board, const std::vector<std::string>& neededElements) {
+    std::map<std::string, int> missing;
+    for (const std::string& id : neededElements) ++missing[id];
+    for (const auto& cell : board.Cells()) {
+        if (!cell || !cell->Element || !IsMovable(*cell->Element)) continue;
+        const auto need = missing.find(cell->Element->ElementId());
+        if (need != missing.end()) --need->second;
+    }
+    return std::all_of(missing.begin(), missing.end(), [](const auto& need) { return need.second <= 0; });
+}
+
 eng::async::Task<bool> CompleteChainHandler::WaitMergedBlockingItems(
     std::vector<std::string> neededElements, std::vector<std::shared_ptr<const ElementsChain>> chains,
     std::shared_ptr<IBoardService> boardService, IBoardTutorial* boardTutorialView, std::string key) {
@@ -63,9 +74,6 @@ eng::async::Task<bool> CompleteChainHandler::WaitMergedBlockingItems(
             break;
         }
     }
-    std::map<std::string, int> neededCount;
-    for (const std::string& id : neededElements) ++neededCount[id];
-
     const auto property = boardService ? boardService->LoadBoard(key) : nullptr;
     if (!property) throw NoBoardExists();
 
@@ -73,17 +81,14 @@ eng::async::Task<bool> CompleteChainHandler::WaitMergedBlockingItems(
     std::vector<int> whiteList;
     auto watch = property->Subscribe([&](const std::shared_ptr<const BoardConfigDto>& board) {
         if (!board || done.GetTask().IsCompleted()) return;
-        std::map<std::string, int> found;
         whiteList.clear();
         for (const auto& cell : board->Cells()) {
             if (!cell || !cell->Element) continue;
             const BoardElementDto& element = *cell->Element;
             if (!game::GetComponent<HiderElementComponent>(element) && allowed.count(element.ElementId()))
                 whiteList.push_back(cell->Id());
-            if (IsMovable(element) && neededCount.count(element.ElementId())) ++found[element.ElementId()];
         }
-        const bool complete = std::all_of(neededCount.begin(), neededCount.end(),
-                                          [&found](const auto& need) { return found[need.first] >= need.second; });
+        const bool complete = HoldsNeeded(*board, neededElements);
         if (boardTutorialView) {
             boardTutorialView->AssingClickWhitelist(complete ? std::nullopt : std::optional(whiteList));
             boardTutorialView->UpdateLockView();

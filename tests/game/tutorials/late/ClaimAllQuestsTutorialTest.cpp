@@ -9,17 +9,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/foundation/bootstrap/LocationSceneSettings.h"
 #include "game/foundation/contracts/RewardPopupContracts.h"
 #include "game/foundation/events/UiInputBus.h"
-#include "game/location/stars/StarsEcsApplyListener.h"
 #include "game/tutorials/core/ClaimAllQuestsData.h"
 #include "game/tutorials/late/claimallquests/t_claim_all_quests_TutorialHandler.h"
 #include "game/ui/popups/quests/QuestElementUI.h"
 #include "game/ui/popups/quests/QuestPopupController.h"
 #include "game/ui/popups/quests/QuestsUIController.h"
-#include "tests/game/tutorials/late/LateTutorialWorld.h"
-#include "tests/game/ui/popups/quests/QuestWindowWorld.h"
+#include "tests/game/tutorials/late/QuestWindowOnScreen.h"
 #include "tests/support/LogCapture.h"
 
 namespace game {
@@ -28,69 +25,15 @@ namespace {
 using Handler = t_claim_all_quests_TutorialHandler;
 using Lines = std::vector<std::string>;
 
-class NoSwitch final : public ILocationSetHandler {
-public:
-    void SetLocation(const std::string&) override {}
-};
-
-class NoAnalytics final : public IAnalyticsService {
-public:
-    void Start() override {}
-    void SetProperty(AnalyticsNetwork, std::string_view, eng::sdk::Value) override {}
-    void SendEvent(AnalyticsNetwork, std::string_view, AnalyticsParams) override {}
-};
-
 // A reward overlay on screen (the reward flight, the new star).
 class Overlay final : public test::FakePopup, public IRewardOverlayUI {};
 
-// The quest claims over the real quests window: the window's template in the same scene, its
-// quests played by hand, the window put on screen (and taken off) by the test.
+// The quest claims over the real quests window.
 class ClaimAllQuestsTutorialTest : public ::testing::Test {
 protected:
-    ClaimAllQuestsTutorialTest() {
-        w.Init();
-        UiInputBus::Initialize(*w.world.eventBuses);
-        UiInputBus::On(Handler::OpenQuestsPopup)
-            .Subscribe([this](const eng::rx::Unit&) {
-                ++openCommands;
-                if (openOnCommand) ShowWindow();
-            })
-            .AddTo(w.subs);
-        QuestPopupTemplates::Register(*popups.assets);
-        auto settings = std::make_shared<LocationSceneSettings>();
-        config->locationId = "location-1";
-        config->stars = {3, 7, 12};
-        auto& c = popups.container;
-        c.BindInstance(std::shared_ptr<const LocationConfig>(config));
-        c.BindInstance(std::shared_ptr<const LocationSceneSettings>(settings));
-        c.BindInstance(quests).As<IQuestService>();
-        c.BindInstance(std::make_shared<test::FakeVisualProgress>()).As<IQuestVisualProgressService>();
-        c.BindInstance(std::make_shared<test::FakeFollow>()).As<IQuestFollowService>();
-        c.BindInstance(std::shared_ptr<const eng::Clock>(std::make_shared<eng::ManualClock>()));
-        c.Bind<test::CountGive>().As<IRewardGiveHandler>().AsSingle();
-        c.Bind<test::NoFlight>().As<ICompleteOrderService>().AsSingle();
-        c.Bind<NoSwitch>().As<ILocationSetHandler>().AsSingle();
-        c.Bind<NoAnalytics>().As<IAnalyticsService>().AsSingle();
-        auto& stars = w.world.scene.Root("Stars").AddComponent<StarsEcsApplyListener>();
-        c.BindInstance(stars).As<ILocationStarsCalculateHandler>();
-    }
-
-    // Quests by id; those ending in "+" are complete.
-    void List(const Lines& ids) {
-        for (const std::string& id : ids)
-            quests->shown.Add(std::make_shared<test::TestQuest>(id, id.back() == '+' ? 1.0f : 0.0f, 1));
-    }
-
-    void ShowWindow() {
-        if (!window) window = popups.Make<QuestPopupController>(QuestPopupTemplates::QuestPopup);
-        if (w.popups->popups.Contains(window)) return;
-        eng::async::Forget(window->Show(true));
-        w.popups->popups.Add(window);
-    }
-    void CloseWindow() {
-        w.popups->popups.Remove(window);
-        eng::async::Forget(window->Hide(true));
-    }
+    void List(const Lines& ids) { screen.List(ids); }
+    void ShowWindow() { screen.Show(); }
+    void CloseWindow() { screen.Close(); }
 
     Handler& Start(std::any datum = ClaimAllQuests::Qwe{"_ClaimAllQuests0", std::nullopt}) {
         handler = &w.Make<Handler>(Handler::Key);
@@ -105,24 +48,17 @@ protected:
     // The row the hand and the tap zone stand on now, or none.
     [[nodiscard]] std::string Pointed() {
         t_claim_all_quests_UITutorial* view = View();
-        if (!view || !view->clickZoneCanvas->gameObject().ActiveSelf() || view->clickZoneCanvas->Alpha() < 1) return "";
-        const eng::Vector3 hand = view->indicatorElementRoots.front()->transform().Position();
-        for (QuestElementUI* row : window->GetQuestsUIController()->SpawnedElements())
-            if (eng::Vector3::Distance(hand, row->GoButtonRoot()->Position()) < 0.01f) return row->Model()->Id;
-        return "?";
+        return screen.Pointed(view, view ? view->clickZoneCanvas : nullptr);
     }
     void TapZone() {
         Button::SetLastClickTime(Button::NeverClicked);
         View()->clickFireplaceZone->ProcessClick();
     }
     void ClaimByHand(const std::string& id) {
-        for (QuestElementUI* row : window->GetQuestsUIController()->SpawnedElements())
-            if (row->Model()->Id == id) {
-                Button::SetLastClickTime(Button::NeverClicked);
-                row->TryClaim();
-                return;
-            }
-        FAIL() << "no row " << id;
+        QuestElementUI* row = screen.Row(id);
+        ASSERT_NE(row, nullptr) << "no row " << id;
+        Button::SetLastClickTime(Button::NeverClicked);
+        row->TryClaim();
     }
     [[nodiscard]] Lines QuestLimits() const {
         Lines limits;
@@ -132,14 +68,11 @@ protected:
     }
 
     test::LateTutorialWorld w;
-    test::PopupTestWorld popups{w.world.scene, w.world.container};
-    std::shared_ptr<LocationConfig> config = std::make_shared<LocationConfig>();
-    std::shared_ptr<test::FakeQuests> quests = std::make_shared<test::FakeQuests>();
-    QuestPopupController* window = nullptr;
+    test::QuestWindowOnScreen screen{w};
+    std::shared_ptr<test::FakeQuests>& quests = screen.quests;
+    int& openCommands = screen.openCommands;
     Handler* handler = nullptr;
     eng::ObjectRef<eng::GameObject> handlerObject;
-    int openCommands = 0;
-    bool openOnCommand = true;
 };
 
 TEST_F(ClaimAllQuestsTutorialTest, EveryCompleteRowIsPointedAtInTurnUntilClaimedAndTheQuestListShrinksToOne) {
@@ -181,7 +114,7 @@ TEST_F(ClaimAllQuestsTutorialTest, TheWindowIsAskedForOnlyWhenItIsNotOnScreenWit
     } cases[] = {{0, 0}, {4, 0}, {-1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.showAfterFrames);
-        if (window) {
+        if (screen.window) {
             CloseWindow();
             w.Frames(2);
         }

@@ -48,7 +48,9 @@ public:
 
 class SyncedTasks final : public ITaskService {
 public:
-    [[nodiscard]] eng::rx::Observable<OrderReadOnlyPtr> OnOrderCompleted() const override { return _none.AsObservable(); }
+    [[nodiscard]] eng::rx::Observable<OrderReadOnlyPtr> OnOrderCompleted() const override {
+        return completed.AsObservable();
+    }
     [[nodiscard]] eng::rx::Observable<OrderReadOnlyPtr> OnDailyTaskClicked() const override {
         return _none.AsObservable();
     }
@@ -68,6 +70,7 @@ public:
     [[nodiscard]] bool FirstSynced() const override { return synced; }
 
     bool synced = true;
+    eng::rx::Subject<OrderReadOnlyPtr> completed;
 
 protected:
     [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& OrdersReadOnly() const override { return _list; }
@@ -186,8 +189,9 @@ public:
         Button::SetLastClickTime(Button::NeverClicked);
     }
 
-    // The handler of the key, made from its template in the location container (not yet started).
-    template <typename THandler> THandler& Make(const std::string& key) {
+    // The handler of the key, made from its template in the location container or in the given one
+    // (not yet started).
+    template <typename THandler> THandler& Make(const std::string& key, eng::di::Container* in = nullptr) {
         Init();
         eng::GameObject* made = nullptr;
         {
@@ -195,7 +199,7 @@ public:
             made = eng::Instantiate(TutorialHandlerTemplates::AddressOf(key), nullptr);
         }
         auto* handler = made->GetComponent<THandler>();
-        world.container.Inject(*handler);
+        (in ? *in : world.container).InjectGameObject(*made);
         handler->OnTutorialFinished().Subscribe([this](ITutorialHandler*) { ++finished; }).AddTo(subs);
         return *handler;
     }

@@ -1,0 +1,260 @@
+#include "game/tutorials/VN_T_2/VN_T_2_TutorialHandler.h"
+
+#include <stdexcept>
+
+#include "engine/async/FrameWaits.h"
+#include "engine/async/ObservableWaits.h"
+#include "engine/rx/Operators.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRef.h"
+#include "engine/scene/Transform.h"
+#include "game/board/model/BoardConfig.h"
+#include "game/board/model/IBoardService.h"
+#include "game/board/view/IBoardTutorial.h"
+#include "game/foundation/contracts/LocationConfig.h"
+#include "game/foundation/contracts/TutorialConstants.h"
+#include "game/foundation/data/IDataManager.h"
+#include "game/foundation/events/UiInputBus.h"
+#include "game/gui/identification/GameObjectIdentifier.h"
+#include "game/gui/input/TouchLocker.h"
+#include "game/meta/flight/WidgetOrderUIView.h"
+#include "game/meta/orders/OrderRecords.h"
+#include "game/meta/tasks/ITaskConfigProvider.h"
+#include "game/tutorials/board/BoardLookup.h"
+#include "game/tutorials/core/TutorialHandlerTemplates.h"
+#include "game/tutorials/core/context/ITutorialContextAffector.h"
+#include "game/tutorials/presentation/TutorialHelpers.h"
+#include "game/tutorials/presentation/ZoneTap.h"
+#include "game/ui/planes/MergeTablePanel.h"
+#include "game/ui/popups/quests/QuestElementUI.h"
+#include "game/ui/popups/quests/QuestPopupController.h"
+#include "game/ui/popups/quests/QuestsUIController.h"
+
+namespace game {
+
+void VN_T_2_TutorialHandler::InjectFields(eng::di::Container& container) {
+    _boardService = container.TryResolve<IBoardService>();
+    _locationConfig = container.TryResolve<const LocationConfig>();
+    _affector = container.TryResolve<ITutorialContextAffector>();
+    _taskTypeProvider = container.TryResolve<ITaskTypeProvider>();
+    _passed = TutorialStepProgress(container.TryResolve<IDataManager>(), ProgressKey);
+}
+
+void VN_T_2_TutorialHandler::Start() {
+    _passed.Load();
+    LateTutorial::Start();
+}
+
+void VN_T_2_TutorialHandler::RestoreLimits() {
+    CleanUp();
+    if (!_limited || !_affector) return;
+    _affector->ResetOrdersCount();
+    _affector->ResetDailyOrdersCount();
+    _affector->ResetOrdersForBuildings();
+}
+
+void VN_T_2_TutorialHandler::CleanUp() {
+    // Looked up again: the board found earlier may have gone with its table since.
+    if (IBoardTutorial* board = _boardFound ? FindBoardTutorial() : nullptr) {
+        board->AssignGeneratorWhiteList({});
+        board->AssignMoveWhiteList(std::nullopt);
+        board->AssingClickWhitelist(std::nullopt);
+    }
+    LateTutorials::SetTickTime(_ecsContext.get(), true);
+}
+
+eng::async::Task<> VN_T_2_TutorialHandler::LockedDelay(double seconds) {
+    const auto lock = TouchLocker::Lock(this);
+    auto wait = eng::async::Delay(seconds, eng::TimeKind::Scaled, Token());
+    co_await wait;
+    lock->Dispose();
+}
+
+eng::async::Task<> VN_T_2_TutorialHandler::ShowTutorial() {
+    auto synced = WaitFirstSynced();
+    co_await synced;
+    LateTutorials::SetTickTime(_ecsContext.get(), false);
+    _limited = true;
+    if (_affector) {
+        _affector->SetQuestsCount(1);
+        _affector->SetDailyOrdersCount(0);
+        _affector->SetOrdersForBuildings(buildingKey);
+    }
+    {
+        const auto lock = TouchLocker::Lock(this);
+        auto prepared = PrepareView();
+        co_await prepared;
+        lock->Dispose();
+    }
+    auto entered = WaitEnterInContext();
+    co_await entered;
+
+    // The sawmill's table: its board, its generator and the first card of the sawmill's orders.
+    _boardFound = false;
+    eng::GameObject* boardImage = GameObjectIdentifier::Get(BoardImageKey);
+    if (!boardImage || !FindBoardTutorial()) throw NoBoardExists();
+    _boardFound = true;
+    eng::GameObject* generator = GameObjectIdentifier::Get(GeneratorKey);
+    const eng::ObjectRef<MergeTablePanelView> panel(generator ? generator->GetComponentInParent<MergeTablePanelView>(true)
+                                                              : nullptr);
+    if (!panel) throw std::runtime_error(std::string("no merge table holds '") + GeneratorKey + "'");
+    const auto hasCards = [panel] {
+        eng::GameObject* root = panel ? panel->OrdersRoot() : nullptr;
+        return !panel || (root && !root->GetComponentsInChildren<WidgetOrderUIView>().empty());
+    };
+    auto cardsShown = eng::async::WaitUntil(hasCards, Token());
+    if (!hasCards()) co_await cardsShown;
+    if (!panel) throw std::runtime_error("the sawmill's table went before its order cards came");
+    WidgetOrderUIView* found = FindOrderCard(*panel);
+    if (!found) throw std::runtime_error(NoCardError);
+    const eng::ObjectRef<WidgetOrderUIView> card(found);
+
+    VN_T_2_UITutorial* view = UiHandler.Get();
+    if (!view) throw std::runtime_error("no view");
+    {
+        const TutorialHandle lift = TutorialHelpers::Overlay(&card->gameObject());
+        Disposables().Add(lift);
+        const auto lock = TouchLocker::Lock(this);
+        const auto hide = view->ShowDialogHelp();
+        auto spoken = eng::async::Delay(DialogSeconds, eng::TimeKind::Scaled, Token());
+        co_await spoken;
+        if (hide) {
+            auto hidden = hide->Hide(false);
+            co_await hidden;
+        }
+        lock->Dispose();
+        lift->Dispose();
+    }
+    {
+        // The player merges freely: the lifted board and generator take the taps.
+        const TutorialHandle image =
+            TutorialHelpers::Overlay(boardImage, TutorialHelpers::TutorialLayer, TutorialHelpers::BoardOverlayOrder);
+        Disposables().Add(image);
+        const TutorialHandle lifted =
+            TutorialHelpers::Overlay(generator, TutorialHelpers::TutorialLayer, TutorialHelpers::BoardOverlayOrder);
+        Disposables().Add(lifted);
+        auto merged = WaitMergedBlockingItems();
+        co_await merged;
+        lifted->Dispose();
+        image->Dispose();
+    }
+    MarkPassed(0);
+    if (!card) throw std::runtime_error("the sawmill's order card went before it was pointed at");
+    auto completed = WaitOrderCompleted(*card.Get());
+    co_await completed;
+
+    const auto mark = _tutorialPassService->MarkTutorialPassedDelayed(TutorialConstants::VN_T_2);
+    auto publish = eng::async::Delay(PublishDelaySeconds, eng::TimeKind::Scaled, Token());
+    co_await publish;
+    if (mark) mark->Dispose();
+    CleanUp();
+    ForceStop();
+}
+
+eng::async::Task<> VN_T_2_TutorialHandler::WaitEnterInContext() {
+    eng::ObjectRef<QuestPopupController> popup;
+    {
+        const auto lock = TouchLocker::Lock(this);
+        auto found = std::make_shared<bool>(false);
+        eng::rx::Subscription watch = FindPopup<QuestPopupController>({}, [&popup, found](QuestPopupController& shown) {
+            popup = eng::ObjectRef<QuestPopupController>(&shown);
+            *found = true;
+        });
+        auto frames = eng::async::Frames(PopupFrames, Token());
+        co_await frames;
+        if (!*found) UiInputBus::Send(OpenQuestsPopup);
+        auto shown = eng::async::WaitUntil([found] { return *found; }, Token());
+        if (!*found) co_await shown;
+        watch.Dispose();
+        lock->Dispose();
+    }
+    QuestsUIController* list = popup ? popup->GetQuestsUIController() : nullptr;
+    std::vector<eng::ObjectRef<QuestElementUI>> rows;
+    if (list)
+        for (QuestElementUI* row : list->SpawnedElements())
+            if (row && row->Model() && row->Model()->Id == QuestId) rows.emplace_back(row);
+    for (const eng::ObjectRef<QuestElementUI>& row : rows) {
+        if (!row) throw std::runtime_error(WindowClosedError);
+        VN_T_2_UITutorial* view = UiHandler.Get();
+        if (!view) throw std::runtime_error("no view");
+        auto triggered = std::make_shared<bool>(false);
+        auto entered = view->ShowEnterContext(row->GoButtonRoot(), [row, triggered] {
+            ZoneTap::PassOn([row] {
+                if (QuestElementUI* r = row.Get()) r->TryGo();
+            });
+            *triggered = true;
+        });
+        const std::shared_ptr<eng::rx::IDisposable> context = co_await entered;
+        Disposables().Add(context);
+        // A window closed meanwhile takes its rows: nothing is left to tap.
+        auto tapped = eng::async::WaitUntil([row, triggered] { return *triggered || !row; }, Token());
+        if (!*triggered) co_await tapped;
+        if (context) context->Dispose();
+        if (!*triggered) throw std::runtime_error(WindowClosedError);
+        SendEvent(TutorialEvents::Tutorial1(GoStep));
+        eng::async::Forget(view->HideEnterContext());
+    }
+    auto settle = LockedDelay(AfterQuestsSeconds);
+    co_await settle;
+}
+
+WidgetOrderUIView* VN_T_2_TutorialHandler::FindOrderCard(const MergeTablePanelView& panel) const {
+    eng::GameObject* root = panel.OrdersRoot();
+    if (!root) return nullptr;
+    const std::string location = _locationConfig ? _locationConfig->LocationId() : std::string();
+    for (WidgetOrderUIView* card : root->GetComponentsInChildren<WidgetOrderUIView>()) {
+        const OrderReadOnlyPtr& model = card ? card->Model() : nullptr;
+        if (!model || model->BuildingId() != buildingKey) continue;
+        if (_taskTypeProvider && _taskTypeProvider->GetTaskType(location, model->TaskId()) == TaskType::DailyTask)
+            continue;
+        return card;
+    }
+    return nullptr;
+}
+
+eng::async::Task<> VN_T_2_TutorialHandler::WaitMergedBlockingItems() {
+    const auto board = _boardService ? _boardService->LoadBoard(sawmillBoardKey) : nullptr;
+    if (!board) throw NoBoardExists();
+    auto held = std::make_shared<bool>(false);
+    const std::vector<std::string> needed = _blockingItems.Items;
+    eng::rx::Subscription watch = board->Subscribe([held, needed](const std::shared_ptr<const BoardConfigDto>& model) {
+        if (model && CompleteChainHandler::HoldsNeeded(*model, needed)) *held = true;
+    });
+    auto merged = eng::async::WaitUntil([held] { return *held; }, Token());
+    if (!*held) co_await merged;
+    watch.Dispose();
+}
+
+eng::async::Task<> VN_T_2_TutorialHandler::WaitOrderCompleted(WidgetOrderUIView& target) {
+    VN_T_2_UITutorial* view = UiHandler.Get();
+    if (!view) throw std::runtime_error("no view");
+    const std::string order = target.Model() ? target.Model()->TaskId() : std::string();
+    eng::GameObject* parent = target.transform().Parent() ? &target.transform().Parent()->gameObject() : nullptr;
+    const TutorialHandle lift = TutorialHelpers::Overlay(parent);
+    Disposables().Add(lift);
+    auto group = std::make_shared<eng::rx::CompositeDisposable>();
+    Disposables().Add(group);
+    auto hinted = view->ShowTransformClickHint(&target.transform());
+    group->Add(co_await hinted);
+    // Only the pointed order ends the step.
+    auto completed = eng::async::FirstValue(
+        _taskService->OnOrderCompleted().Where([order](const OrderReadOnlyPtr& done) {
+            return done && done->TaskId() == order;
+        }),
+        Token());
+    co_await completed;
+    group->Dispose();
+    lift->Dispose();
+}
+
+void VN_T_2_TutorialHandler::Register(const eng::assets::AssetDatabase& assets) {
+    VN_T_2_UITutorial::Register(assets);
+    TutorialHandlerTemplates::Register<VN_T_2_TutorialHandler>(
+        TemplateKey, [](eng::GameObject&, VN_T_2_TutorialHandler& handler) {
+            handler.uiPrefab = TemplateReference(VN_T_2_UITutorial::Address);
+            handler.sawmillBoardKey = SawmillKey;
+            handler._blockingItems.Items = {"KVL_sawmill_lumbert_2", "KVL_sawmill_lumbert_3"};
+        });
+}
+
+} // namespace game
