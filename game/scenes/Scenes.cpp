@@ -78,6 +78,8 @@
 #include "game/tutorials/daily/DailyTutorialTemplates.h"
 #include "game/tutorials/late/LateTutorialTemplates.h"
 #include "game/tutorials/VN_T_1/VN_T_1_TutorialHandler.h"
+#include "game/tutorials/VN_T_2/VN_T_2_TutorialHandler.h"
+#include "game/tutorials/VN_T_3/VN_T_3_TutorialHandler.h"
 #include "game/tutorials/VN_T_4/VN_T_4_ConsoleStarter.h"
 #include "game/tutorials/VN_T_4/VN_T_4_TutorialHandler.h"
 #include "game/ui/planes/MergeTablePanel.h"
@@ -449,6 +451,8 @@ void RegisterScenes(Game& game) {
     DailyTutorialTemplates::Register(*game.Environment().assets);
     BuildingTutorials::Register(*game.Environment().assets);
     VN_T_1_TutorialHandler::Register(*game.Environment().assets);
+    VN_T_2_TutorialHandler::Register(*game.Environment().assets);
+    VN_T_3_TutorialHandler::Register(*game.Environment().assets);
     VN_T_4_TutorialHandler::Register();
     if (const auto icons =
             ConfigLoader::Load<RewardIconsProvider>(*game.Environment().assets, StartupContent::RewardIconsAddress))

@@ -55,11 +55,7 @@ void VN_T_2_TutorialHandler::RestoreLimits() {
 
 void VN_T_2_TutorialHandler::CleanUp() {
     // Looked up again: the board found earlier may have gone with its table since.
-    if (IBoardTutorial* board = _boardFound ? FindBoardTutorial() : nullptr) {
-        board->AssignGeneratorWhiteList({});
-        board->AssignMoveWhiteList(std::nullopt);
-        board->AssingClickWhitelist(std::nullopt);
-    }
+    if (_boardFound) LiftBoardRestrictions(false);
     LateTutorials::SetTickTime(_ecsContext.get(), true);
 }
 

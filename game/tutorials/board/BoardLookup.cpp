@@ -34,4 +34,13 @@ IBoardTutorial& RequireBoardTutorial() {
     return *board;
 }
 
+void LiftBoardRestrictions(bool updateLockView) {
+    IBoardTutorial* board = FindBoardTutorial();
+    if (!board) return;
+    board->AssignGeneratorWhiteList({});
+    board->AssignMoveWhiteList(std::nullopt);
+    board->AssingClickWhitelist(std::nullopt);
+    if (updateLockView) board->UpdateLockView();
+}
+
 } // namespace game

@@ -34,5 +34,8 @@ private:
 [[nodiscard]] IBoardTutorial* FindBoardTutorial();
 // The same; throws NoBoardExists when there is none.
 [[nodiscard]] IBoardTutorial& RequireBoardTutorial();
+// The generator, move and tap restrictions of that board lifted (then its lock view refreshed when
+// asked); nothing without a board.
+void LiftBoardRestrictions(bool updateLockView);
 
 } // namespace game

@@ -72,7 +72,8 @@ void VN_T_3_StartTutorialHandler::StopListen() { _disposable.Clear(); }
 
 void VN_T_3_StartTutorialHandler::StartTutorial() {
     StopListen();
-    _tutorialService->StartTutorial(ChainKeys::VN_T_3, _container, {});
+    // The tutorial's key names its progress record.
+    _tutorialService->StartTutorial(ChainKeys::VN_T_3, _container, std::string(ChainKeys::VN_T_3));
 }
 
 } // namespace game

@@ -6,7 +6,6 @@
 
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Transform.h"
-#include "game/board/view/BoardBehaviour.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/meta/flight/WidgetOrderUIView.h"
@@ -15,6 +14,7 @@
 #include "game/ui/planes/MergeTablePanel.h"
 #include "game/ui/planes/PanelModels.h"
 #include "tests/game/tutorials/board/BoardTutorialFakes.h"
+#include "tests/game/tutorials/board/RecordingBoardBehaviour.h"
 #include "tests/game/tutorials/late/QuestWindowOnScreen.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiTestUtil.h"
@@ -26,20 +26,7 @@ using Handler = VN_T_2_TutorialHandler;
 using Lines = std::vector<std::string>;
 constexpr const char* BoardKey = "sawmill-board";
 
-// The scene's board: what the tutorial lifts and restricts, written down.
-class RecordingBoard final : public BoardBehaviour {
-public:
-    void AssingClickWhitelist(std::optional<std::vector<int>> ids) override {
-        journal.push_back(ids ? "click list" : "click free");
-    }
-    void AssignMoveWhiteList(std::optional<std::vector<int>> ids) override {
-        journal.push_back(ids ? "move list" : "move free");
-    }
-    void AssignGeneratorWhiteList(GeneratorWhiteList elements) override {
-        journal.push_back(elements.empty() ? "generator free" : "generator list");
-    }
-    Lines journal;
-};
+using RecordingBoard = test::RecordingBoardBehaviour;
 
 // Ids starting with "daily" are daily tasks.
 class TaskTypes final : public ITaskTypeProvider {

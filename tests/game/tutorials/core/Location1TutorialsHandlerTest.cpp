@@ -235,6 +235,15 @@ TEST(Location1TutorialsHandlerTest, TheClaimTriggerStartsOneRunThatOfTheFirstCla
     }
 }
 
+TEST(Location1TutorialsHandlerTest, TheThirdMergeTutorialIsStartedWithItsOwnKeyAsItsRecordsName) {
+    ChainWorld world;
+    EDITOR_TUTORIAL_TRIGGER::OnTrigger().OnNext("VN_T_3");
+    ASSERT_EQ(world.Starts(), Lines{"VN_T_3"});
+    const auto* key = std::any_cast<std::string>(&world.journal->data.back());
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(*key, "VN_T_3");
+}
+
 TEST(Location1TutorialsHandlerTest, ALinkWhoseConditionHoldsWhileItSubscribesStartsOnceAndKeepsNoSubscription) {
     ChainWorld world(PassedUpTo(T::_UpgradeKitchen));
     const auto lastLinkStarts = [&] {

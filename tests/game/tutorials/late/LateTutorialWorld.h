@@ -2,6 +2,7 @@
 // A late tutorial on a location's real entity world: its handler template and view layout as the
 // game registers them (over the real content), the location container's services that the
 // tutorials take, recording fakes for the rest, frames pumped by hand.
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -63,7 +64,10 @@ public:
     }
     [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& GetOrders() const override { return _ids; }
     [[nodiscard]] OrderReadOnlyPtr GetOrderModel(const std::string&) const override { return nullptr; }
-    [[nodiscard]] OrderReadOnlyPtr GetAnyModel(const std::string&) const override { return nullptr; }
+    [[nodiscard]] OrderReadOnlyPtr GetAnyModel(const std::string& id) const override {
+        const auto found = models.find(id);
+        return found == models.end() ? nullptr : found->second;
+    }
     eng::async::Task<> CompleteTask(std::string) override { co_return; }
     [[nodiscard]] std::vector<RewardElementDTO> GetRewards(const std::string&) const override { return {}; }
     void ProcessClickDailyTask(const std::string&) override {}
@@ -71,6 +75,7 @@ public:
 
     bool synced = true;
     eng::rx::Subject<OrderReadOnlyPtr> completed;
+    std::map<std::string, OrderReadOnlyPtr> models;
 
 protected:
     [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& OrdersReadOnly() const override { return _list; }
