@@ -73,17 +73,17 @@ TEST(TutorialsOnLocationTest, TheLocationReachesTheGamesOnePassServiceAndTutoria
 TEST(TutorialsOnLocationTest, ALinkWhoseTutorialHasNoHandlerYetSaysSoAndTheChainWaitsThere) {
     eng::test::LogCapture log;
     test::GameFixture f;
-    // Past the links up to the second speech, whose tutorial is still to come.
+    // Past the links up to the board opening, whose tutorial is still to come.
     f.storage->SetString(TutorialProgress::Key,
                          R"(["_InitialTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1",)"
-                         R"("_BuildSawmill","BoardOpenTutorial","_UpgradeFireplace","_ClaimAllQuests-1"])");
+                         R"("_BuildSawmill"])");
     eng::di::Container* location = f.StartOnLocation();
     ASSERT_NE(location, nullptr);
     auto* chain = eng::InputReplay::FindByPath("Tutorials");
     ASSERT_NE(chain, nullptr);
     EXPECT_EQ(chain->GetComponent<Location1TutorialsHandler>()->Handlers().size(), 23u);
     EXPECT_EQ(log.sink().Count(eng::LogLevel::Warning), 1u);
-    EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "'VN_T_2'"));
+    EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "'board-open-tutorial'"));
 
     // The location's limits: a daily reset goes back to the daily service's own count.
     const auto limits = location->Resolve<ITutorialContextAffector>();
@@ -94,8 +94,10 @@ TEST(TutorialsOnLocationTest, ALinkWhoseTutorialHasNoHandlerYetSaysSoAndTheChain
     EXPECT_EQ(daily->MaxActiveOrdersCount(), 5);
 
     // The console starts a link's tutorial whatever the passes say.
+    const auto tutorials = location->Resolve<ITutorialService>();
+    const int running = tutorials->ActiveTutorials().Count();
     ASSERT_TRUE(eng::debug::DebugConsole::Invoke(TutorialsDebugger::Category, "Start VN_T_3"));
-    EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "'VN_T_3'"));
+    EXPECT_EQ(tutorials->ActiveTutorials().Count(), running + 1);
 }
 
 TEST(TutorialsOnLocationTest, ARegisteredHandlerPlugsIntoItsLinkAndMovesTheChainOn) {
