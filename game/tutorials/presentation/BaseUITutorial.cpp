@@ -127,10 +127,11 @@ eng::async::Task<> BaseUITutorial::AffectCanvas(eng::CanvasGroup* canvasGroup, f
 eng::Vector3 BaseUITutorial::World2UI(eng::Vector3 world) const {
     const float z = transform().Position().z;
     if (!_uiCamera || !_gameCamera) return {world.x, world.y, z};
-    // A view drawn over the screen lays its elements out in screen pixels, not in the UI camera's
-    // world: the point goes to the UI camera's screen there, as the world indicators' marks do.
+    // A view laid over the screen (drawn on top or through the UI camera) has its elements in
+    // screen pixels, not in the UI camera's world: the point goes to the UI camera's screen there,
+    // as the world indicators' marks do.
     eng::Canvas* canvas = Canvas();
-    if (canvas && canvas->RootCanvas().GetRenderMode() == eng::RenderMode::ScreenSpaceOverlay) {
+    if (canvas && canvas->RootCanvas().GetRenderMode() != eng::RenderMode::WorldSpace) {
         const eng::Vector3 screen = _uiCamera->ViewportToScreenPoint(_gameCamera->WorldToViewportPoint(world));
         return {screen.x, screen.y, z};
     }

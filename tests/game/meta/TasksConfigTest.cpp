@@ -112,7 +112,10 @@ TEST(TasksConfigTest, TheFirstLocationHasOrdersForItsBoardBuildingsOverRealEleme
     std::set<std::string> boardBuildings;
     for (const auto& building : location->BuildingConfig()->Buildings())
         if (!building.BoardId().empty()) boardBuildings.insert(building.BuildingId());
-    EXPECT_EQ(withOrders, boardBuildings) << "every building with a board, and only those, has orders";
+    // The fireplace asks for firewood too: the fireplace tutorial points at its order card.
+    std::set<std::string> ordering = boardBuildings;
+    ordering.insert("b4c47907-5bbb-4234-a2b1-dd31cef16b5f-[fireplace]");
+    EXPECT_EQ(withOrders, ordering) << "every building with a board and the fireplace, and only those, have orders";
     std::set<std::string> ids;
     for (const auto& order : orders)
         EXPECT_TRUE(ids.insert(order.Id).second) << "duplicate id " << order.Id;

@@ -38,6 +38,7 @@
 #include "game/ui/popups/quests/QuestPopupController.h"
 #include "game/ui/popups/quests/QuestsUIController.h"
 #include "tests/game/scenes/GameFixture.h"
+#include "tests/game/scenes/TutorialRun.h"
 #include "tests/game/scenes/ShownPopups.h"
 #include "tests/support/LogCapture.h"
 
@@ -48,57 +49,10 @@ namespace {
 constexpr const char* Shelter = t1_build_dorm_TutorialHandler::hostelKey;
 
 // A fresh install on the location, led by the first tutorial, with what a test reads of it.
-struct FirstRun {
+struct FirstRun : test::TutorialRun<t1_build_dorm_TutorialHandler, t1_build_dorm_UITutorial> {
     explicit FirstRun(std::shared_ptr<eng::KeyValueStorage> device = std::make_shared<eng::MemoryStorage>())
-        : f(eng::assets::AssetDatabase::DefaultContentRoot(), std::move(device)) {
-        f.FreshTutorials();
-        location = f.StartOnLocation();
-    }
+        : TutorialRun(std::move(device), [](test::GameFixture& fixture) { fixture.FreshTutorials(); }) {}
 
-    [[nodiscard]] t1_build_dorm_TutorialHandler* Handler() const {
-        for (ITutorialHandler* handler : location->Resolve<ITutorialService>()->ActiveTutorials())
-            if (auto* first = dynamic_cast<t1_build_dorm_TutorialHandler*>(handler)) return first;
-        return nullptr;
-    }
-    [[nodiscard]] t1_build_dorm_UITutorial* View() const {
-        t1_build_dorm_TutorialHandler* handler = Handler();
-        return handler ? handler->gameObject().GetComponentInChildren<t1_build_dorm_UITutorial>() : nullptr;
-    }
-    [[nodiscard]] bool Shown(eng::CanvasGroup* group) const {
-        return group && group->gameObject().ActiveInHierarchy() && group->Alpha() > 0.99f;
-    }
-    // Runs frames until the condition holds, at most the given seconds of game time.
-    bool Until(const std::function<bool()>& condition, double seconds = 20) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (condition()) return true;
-            f.Frames(1);
-        }
-        return condition();
-    }
-    // A tap where the finger would touch the object on the screen.
-    void Tap(const eng::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        ASSERT_TRUE(Until([] { return TouchLocker::LockersCount().Value() == 0; }, 2)) << "input comes back";
-        const std::optional<eng::Vector2> at = eng::InputReplay::ScreenPointOf(*object);
-        ASSERT_TRUE(at.has_value()) << object->Name();
-        eng::EventSystem* events = eng::EventSystem::Current();
-        ASSERT_NE(events, nullptr);
-        events->PointerDown(0, *at);
-        events->PointerUp(0, *at);
-        f.Frames(1);
-    }
-    void Tap(const Button* button) {
-        ASSERT_NE(button, nullptr);
-        Tap(&button->gameObject());
-    }
-
-    // The object's middle lies at the screen point (a few pixels either way).
-    static void ExpectOver(const eng::GameObject& object, eng::Vector2 point) {
-        const std::optional<eng::Vector2> at = eng::InputReplay::ScreenPointOf(object);
-        ASSERT_TRUE(at.has_value()) << object.Name();
-        EXPECT_NEAR(at->x, point.x, 4) << object.Name();
-        EXPECT_NEAR(at->y, point.y, 4) << object.Name();
-    }
     // Where the first row of the open quests window has its go button on the screen.
     [[nodiscard]] std::optional<eng::Vector2> GoButtonOfFirstRow() const {
         for (QuestPopupController* popup : eng::FindActiveComponents<QuestPopupController>()) {
@@ -108,32 +62,10 @@ struct FirstRun {
         }
         return std::nullopt;
     }
-    [[nodiscard]] std::vector<std::string> Steps() const {
-        std::vector<std::string> steps;
-        for (const auto& call : f.sink->Calls(eng::sdk::StandInNetwork::ProductAnalytics)) {
-            if (call.name != "tutorial") continue;
-            if (const eng::sdk::Value* step = call.params.Find("step")) steps.push_back(eng::sdk::TextForm(*step));
-        }
-        return steps;
-    }
-    [[nodiscard]] LocationEntity& Location() const {
-        return *location->Resolve<IEcsContext>()->Contexts().location.GetLocationEntity();
-    }
-    [[nodiscard]] bool Ticking() const { return Location().Is<TickTimeComponent>(); }
     [[nodiscard]] bool ShelterBuilt() const {
         const BuildingEntity* shelter = GetEntityWithKey(location->Resolve<IEcsContext>()->Contexts().building, Shelter);
         return shelter && shelter->Is<Visible>();
     }
-    // All the wood the settlement holds.
-    [[nodiscard]] double Wood() const {
-        double held = 0;
-        for (ResourcesBufferEntity* buffer : GetEntitiesWithResourceKey(Contexts().resourcesBuffer, "gr_wood").ToVector())
-            if (buffer->Has<ResourcesCountComponent>()) held += buffer->Get<ResourcesCountComponent>().Value;
-        return held;
-    }
-    [[nodiscard]] ::game::Contexts& Contexts() const { return location->Resolve<IEcsContext>()->Contexts(); }
-    [[nodiscard]] std::string Passed() const { return f.storage->GetString(TutorialProgress::Key, ""); }
-
     // Through the greeting by taps: the intro text's zone, then each dialog's skip button once it
     // can be used.
     void SkipGreeting() {
@@ -184,8 +116,6 @@ struct FirstRun {
         ASSERT_TRUE(Until([this] { return Handler() == nullptr; }, 3)) << "the tutorial stops after the follow";
     }
 
-    test::GameFixture f;
-    eng::di::Container* location = nullptr;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/tutorials/handlers/building_tutorials/BuildingTutorials.h"
 
 #include "game/tutorials/handlers/t1_build_dorm/t1_build_dorm_TutorialHandler.h"
+#include "game/tutorials/handlers/t3_fireplace_interaction/t3_fireplace_interaction_TutorialHandler.h"
 #include "game/tutorials/handlers/t_upgrade_fireplace/t_upgrade_fireplace_TutorialHandler.h"
 #include "game/tutorials/handlers/t_upgrade_hostel1/t_upgrade_hostel1_TutorialHandler.h"
 #include "game/tutorials/handlers/t_upgrade_kitchen/t_upgrade_kitchen_TutorialHandler.h"
@@ -10,6 +11,7 @@ namespace game::BuildingTutorials {
 
 void Register(const eng::assets::AssetDatabase& assets) {
     FirstShelterTutorial::Register(assets);
+    FireplaceTutorial::Register(assets);
     UpgradeHostelTutorial::Register(assets);
     UpgradeFireplaceTutorial::Register(assets);
     UpgradeSawmillTutorial::Register(assets);

@@ -113,25 +113,12 @@ void t1_build_dorm_TutorialHandler::Start() {
     eng::async::Forget(ShowTutorial());
 }
 
-t1_build_dorm_UITutorial& t1_build_dorm_TutorialHandler::View() const {
-    t1_build_dorm_UITutorial* view = UiHandler.Get();
-    if (!view) throw std::runtime_error("the view is gone");
-    return *view;
-}
-
-void t1_build_dorm_TutorialHandler::ThrowIfStopped(const std::shared_ptr<bool>& alive) const {
-    if (!*alive || IsStopping()) throw eng::async::OperationCanceled();
-}
+const char* t1_build_dorm_TutorialHandler::Identifier() const { return TutorialConstants::_InitialTutorial; }
 
 eng::GameObject* t1_build_dorm_TutorialHandler::ShelterObject() const {
     const auto& links = _locationLinksProvider->GuidProviders();
     const auto found = links.find(hostelKey);
     return found != links.end() && found->second ? &found->second->gameObject() : nullptr;
-}
-
-void t1_build_dorm_TutorialHandler::SetClockTicking(bool ticking) {
-    if (LocationEntity* location = _ecsContext->Contexts().location.GetLocationEntity())
-        location->Set<TickTimeComponent>(ticking);
 }
 
 void t1_build_dorm_TutorialHandler::SetCamera(eng::VirtualCamera* camera, bool on) {
@@ -147,99 +134,55 @@ eng::VirtualCamera* t1_build_dorm_TutorialHandler::CutsceneCamera() const {
 }
 
 eng::async::Task<> t1_build_dorm_TutorialHandler::ShowTutorial() {
-    const std::shared_ptr<bool> alive = AliveFlag();
-    std::string failure;
-    try {
-        {
-            _step = "first sync";
-            ScopedInputLock lock(this);
-            auto synced = eng::async::WaitUntil([this] { return _taskService->FirstSynced(); }, Token());
-            co_await synced;
-        }
-        _step = "start";
-        SendEvent(Tutorial1("start"));
-        _tutorialContextAffector->SetQuestsCount(1);
-        _tutorialContextAffector->SetDailyOrdersCount(0);
-        _tutorialContextAffector->SetOrdersForBuildings(std::nullopt);
-        _limitsSet = true;
-        if (handler1) handler1->SetActive(false);
-        SetClockTicking(false);
-        _clockStopped = true;
-        {
-            ScopedInputLock lock(this);
-            SetCamera(cinemachineCamera, true);
-            auto delay = eng::async::Delay(1, TimeKind::Scaled, Token());
-            co_await delay;
-            auto prepare = PrepareView();
-            co_await prepare;
-            ThrowIfStopped(alive);
-        }
-        auto hello = ProcessHelloState();
-        co_await hello;
-        if (!IsBuild()) {
-            auto popup = ShowPopupInfo();
-            co_await popup;
-            auto cutscene = ShowComeCutscene();
-            co_await cutscene;
-        }
-        _tutorialContextAffector->SetQuestsCount(1);
-        auto tasks = ShowTasksPopup();
-        const std::shared_ptr<eng::rx::IDisposable> pass = co_await tasks;
-        ThrowIfStopped(alive);
-        _questService->QuestsCount().SetValue(_questService->DefaultCount());
-        // The next tutorial of the chain may start inside this release.
-        if (pass) pass->Dispose();
-        if (!*alive) co_return;
-        ForceStop();
-        co_return;
-    } catch (const eng::async::OperationCanceled&) {
-        // Stopped from outside: the stop has done (or is doing) everything.
-        if (!*alive || IsStopping()) co_return;
-        failure = "cancelled";
-    } catch (const std::exception& e) {
-        if (!*alive || IsStopping()) co_return;
-        failure = e.what();
+    {
+        ScopedInputLock lock(this);
+        auto synced = eng::async::WaitUntil([this] { return _taskService->FirstSynced(); }, Token());
+        co_await synced;
     }
-    Fail(failure);
+    auto guarded = Guarded(Flow());
+    co_await guarded;
 }
 
-void t1_build_dorm_TutorialHandler::Fail(const std::string& what) {
-    eng::Log::Error(FailedLine, TutorialConstants::_InitialTutorial, _step, what);
-    _lifts.Clear();
-    _colonistCreated.Disconnect();
-    TouchLocker::UnlockAll(static_cast<const void*>(this));
-    if (t1_build_dorm_UITutorial* view = UiHandler.Get()) TouchLocker::UnlockAll(view);
-    if (_limitsSet) {
-        _tutorialContextAffector->ResetOrdersForBuildings();
-        _tutorialContextAffector->ResetDailyOrdersCount();
-        _tutorialContextAffector->ResetOrdersCount();
-    }
-    if (_clockStopped) SetClockTicking(true);
-    SetCamera(cinemachineCamera, false);
-    SetCamera(buildCamera, false);
+eng::async::Task<> t1_build_dorm_TutorialHandler::Flow() {
+    const std::shared_ptr<bool> alive = AliveFlag();
+    _step = "start";
+    SendEvent(Tutorial1("start"));
+    LimitMeta(_tutorialContextAffector, 1, 0, std::nullopt);
     if (handler1) handler1->SetActive(false);
+    StopClock(_ecsContext);
+    {
+        ScopedInputLock lock(this);
+        SetCamera(cinemachineCamera, true);
+        auto delay = eng::async::Delay(1, TimeKind::Scaled, Token());
+        co_await delay;
+        auto prepare = PrepareView();
+        co_await prepare;
+        ThrowIfStopped(alive);
+    }
+    auto hello = ProcessHelloState();
+    co_await hello;
+    if (!IsBuild()) {
+        auto popup = ShowPopupInfo();
+        co_await popup;
+        auto cutscene = ShowComeCutscene();
+        co_await cutscene;
+    }
+    _tutorialContextAffector->SetQuestsCount(1);
+    auto tasks = ShowTasksPopup();
+    const std::shared_ptr<eng::rx::IDisposable> pass = co_await tasks;
+    ThrowIfStopped(alive);
+    _questService->QuestsCount().SetValue(_questService->DefaultCount());
+    // The next tutorial of the chain may start inside this release.
+    if (pass) pass->Dispose();
+    if (!*alive) co_return;
     ForceStop();
 }
 
-eng::async::Task<> t1_build_dorm_TutorialHandler::DialogWait(double seconds) {
-    const std::shared_ptr<bool> alive = AliveFlag();
-    const CancellationToken token = Token();
-    auto delay = eng::async::Delay(seconds, TimeKind::Scaled, token);
-    auto tap = eng::async::FirstValue(View().OnZoneClicked(), token);
-    auto first = eng::async::WhenAny(delay, tap);
-    co_await first;
-    ThrowIfStopped(alive);
-}
-
-eng::async::Task<> t1_build_dorm_TutorialHandler::Speak(t1_build_dorm_UITutorial::DialogHandle hide) {
-    const std::shared_ptr<bool> alive = AliveFlag();
-    auto wait = DialogWait(DialogSeconds);
-    co_await wait;
-    if (hide) {
-        auto hidden = hide->Hide(false);
-        co_await hidden;
-    }
-    ThrowIfStopped(alive);
+void t1_build_dorm_TutorialHandler::OnFailureStop() {
+    _colonistCreated.Disconnect();
+    SetCamera(cinemachineCamera, false);
+    SetCamera(buildCamera, false);
+    if (handler1) handler1->SetActive(false);
 }
 
 eng::async::Task<> t1_build_dorm_TutorialHandler::ProcessHelloState() {
@@ -253,9 +196,9 @@ eng::async::Task<> t1_build_dorm_TutorialHandler::ProcessHelloState() {
     auto wait = DialogWait(DialogSeconds);
     co_await wait;
     eng::async::Forget(View().HideIntroText());
-    auto first = Speak(View().ShowDialog1());
+    auto first = Speak(View().ShowDialog1(), DialogSeconds);
     co_await first;
-    auto second = Speak(View().ShowDialog2());
+    auto second = Speak(View().ShowDialog2(), DialogSeconds);
     co_await second;
     SetCamera(cinemachineCamera, false);
     if (IsBuild()) co_return;

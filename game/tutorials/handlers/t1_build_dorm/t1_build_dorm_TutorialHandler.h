@@ -30,9 +30,8 @@
 #include "game/meta/quests/IQuestService.h"
 #include "game/meta/tasks/ITaskService.h"
 #include "game/tutorials/core/context/ITutorialContextAffector.h"
-#include "game/tutorials/core/events/TutorialEvents.h"
+#include "game/tutorials/handlers/guided/GuidedTutorial.h"
 #include "game/tutorials/handlers/t1_build_dorm/t1_build_dorm_UITutorial.h"
-#include "game/tutorials/presentation/BaseTutorial.h"
 
 namespace eng {
 class Camera;
@@ -45,15 +44,13 @@ class BuildPopupController;
 class ColonistsEntity;
 class IRequestNewColonistAfterBedsAdd;
 
-class t1_build_dorm_TutorialHandler final
-    : public BaseTutorial<t1_build_dorm_UITutorial, TutorialEvents::BaseTutorialCompleteEvent> {
+class t1_build_dorm_TutorialHandler final : public GuidedTutorial<t1_build_dorm_UITutorial> {
 public:
     static constexpr const char* TemplateKey = "t_1";
     static constexpr const char* hostelKey = "9f184851-2337-4f35-8f60-9a9e3158f326-[shelter-1]";
     static constexpr const char* CommonCameraKey = "location-common-vcamera";
     static constexpr const char* OpenBuildPopup = "open-build-popup";
     static constexpr const char* OpenQuestsPopup = "open-quests-popup";
-    static constexpr const char* FailedLine = "The tutorial '{0}' failed at '{1}': {2}";
     static constexpr int TopPriority = 2147483647;
     static constexpr double DialogSeconds = 5;
     static constexpr double DefaultDuration = 8;
@@ -85,28 +82,21 @@ public:
 
 protected:
     void Start() override;
+    [[nodiscard]] const char* Identifier() const override;
+    void OnFailureStop() override;
 
 private:
     eng::async::Task<> ShowTutorial();
+    eng::async::Task<> Flow();
     eng::async::Task<> ProcessHelloState();
     eng::async::Task<> ShowPopupInfo();
     eng::async::Task<> ShowComeCutscene();
     eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> ShowTasksPopup();
     // Asks for the shelter and waits for the tap on its build zone; then opens its build popup.
     eng::async::Task<> AskToBuild();
-    // The first of a delay and a tap on one of the view's skip zones.
-    eng::async::Task<> DialogWait(double seconds);
-    eng::async::Task<> Speak(t1_build_dorm_UITutorial::DialogHandle hide);
-
-    // Ends the step when the handler is stopping or gone: nothing of it may be used after that.
-    void ThrowIfStopped(const std::shared_ptr<bool>& alive) const;
-    [[nodiscard]] eng::async::CancellationToken Token() { return CancellationTokenSource().Token(); }
-    [[nodiscard]] t1_build_dorm_UITutorial& View() const;
     [[nodiscard]] eng::GameObject* ShelterObject() const;
-    void SetClockTicking(bool ticking);
     void SetCamera(eng::VirtualCamera* camera, bool on);
     [[nodiscard]] eng::VirtualCamera* CutsceneCamera() const;
-    void Fail(const std::string& what);
     static eng::async::Task<> PlaceArrived(ColonistsEntity* colonist, std::shared_ptr<IEcsContext> keepAlive);
 
     std::shared_ptr<ITutorialPassService> _tutorialPassService;
@@ -120,12 +110,7 @@ private:
     eng::Camera* _inGameCamera = nullptr;
 
     eng::ObjectRef<BuildPopupController> _buildPopup;
-    // Elements lifted above the tutorial layer, put back at the end of their step or at a failure.
-    eng::rx::CompositeDisposable _lifts;
     eng::Connection _colonistCreated;
-    std::string _step = "start";
-    bool _limitsSet = false;
-    bool _clockStopped = false;
 };
 
 namespace FirstShelterTutorial {
