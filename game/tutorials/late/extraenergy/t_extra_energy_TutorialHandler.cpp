@@ -174,7 +174,9 @@ eng::async::Task<> t_extra_energy_TutorialHandler::ShowCostAndExit() {
     const auto& selectors = panel->ModeSelectorElements();
     ModeSelectorElement* selector = selectors.empty() ? nullptr : selectors.back().Get();
     if (!selector) throw std::runtime_error("the fireplace's panel has no mode selector");
+    // Held by the handler too: a stop or a failure meanwhile puts the selector back.
     const TutorialHandle lift = TutorialHelpers::Overlay(selector);
+    Disposables().Add(lift);
 
     std::shared_ptr<eng::rx::IDisposable> hand;
     {
@@ -183,6 +185,7 @@ eng::async::Task<> t_extra_energy_TutorialHandler::ShowCostAndExit() {
         hand = co_await toggle;
         lock->Dispose();
     }
+    if (hand) Disposables().Add(hand);
     IEcsContext* ecs = _ecsContext.get();
     const auto burnsExtra = [ecs] {
         const LocationEntity* location = ecs ? ecs->Contexts().location.GetLocationEntity() : nullptr;

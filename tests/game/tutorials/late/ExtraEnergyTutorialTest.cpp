@@ -165,6 +165,24 @@ TEST_F(ExtraEnergyTutorialTest, AFurnaceInTheSecondModeAlreadyEndsTheWaitAtOnceA
     EXPECT_TRUE(Passed());
 }
 
+TEST_F(ExtraEnergyTutorialTest, AStopWhileTheSelectorIsLiftedPutsItBack) {
+    SetMode(FurnaceMode::Mode1);
+    Start();
+    w.Seconds(0.7);
+    TapFireplace();
+    w.Seconds(0.4);
+    w.Tap(*View()); // cuts the first speech
+    w.Seconds(0.5);
+    FurnacePanelView& panel = ShowPanel(Handler::firePlaceKey);
+    w.Seconds(0.5);
+    ASSERT_NE(panel.selectorElements.back()->GetComponent<eng::Canvas>(), nullptr);
+    object->GetComponent<Handler>()->ForceStop();
+    w.Frames(2);
+    EXPECT_EQ(panel.selectorElements.back()->GetComponent<eng::Canvas>(), nullptr);
+    EXPECT_FALSE(Passed());
+    EXPECT_EQ(w.finished, 1);
+}
+
 TEST_F(ExtraEnergyTutorialTest, AMissingFireplaceIsOneErrorLineAndTheWholeStopWithoutAMark) {
     links->map.erase(Handler::firePlaceKey);
     eng::test::LogCapture log;
