@@ -1,5 +1,7 @@
 #include "engine/tween/FloatTween.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace eng::tween {
@@ -17,6 +19,12 @@ FloatTween::FloatTween(Getter getter, Setter setter, float to, float duration)
 
 FloatTween& FloatTween::SetEase(Ease ease) {
     _ease = ease;
+    _curve.reset();
+    return *this;
+}
+
+FloatTween& FloatTween::SetEase(AnimationCurve curve) {
+    _curve = std::move(curve);
     return *this;
 }
 
@@ -27,7 +35,7 @@ void FloatTween::Startup() {
 void FloatTween::Apply(double position) {
     const float length = Duration();
     const float linear = length > 0 ? static_cast<float>(position / length) : 1.0f;
-    const float eased = Evaluate(_ease, linear);
+    const float eased = _curve ? _curve->Evaluate(std::clamp(linear, 0.0f, 1.0f)) : Evaluate(_ease, linear);
     // The end is set as given, not recomputed, so a finished tween sits exactly on it.
     if (eased == 1.0f) {
         Set(_to);

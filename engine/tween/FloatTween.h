@@ -1,12 +1,14 @@
 #pragma once
 // A tween of one float from a start value to an end value, handed each step to a setter. The start
 // is either given or read from a getter when the tween starts (after its delay). The value follows
-// the easing (DefaultEase unless set) and lands exactly on the end value when the tween completes;
-// each loop starts again from the start value.
+// the easing (DefaultEase unless set, or a designer's curve of the progress) and lands exactly on the
+// end value when the tween completes; each loop starts again from the start value.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/render/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
@@ -22,6 +24,9 @@ public:
     FloatTween(Getter getter, Setter setter, float to, float duration);
 
     FloatTween& SetEase(Ease ease);
+    // The eased progress is the curve at the linear progress (0..1); a curve that ends at 1 lands on
+    // the end value, one that ends elsewhere stops short of it or past it.
+    FloatTween& SetEase(AnimationCurve curve);
     [[nodiscard]] Ease GetEase() const { return _ease; }
     [[nodiscard]] float From() const { return _from; }
     [[nodiscard]] float To() const { return _to; }
@@ -53,6 +58,7 @@ private:
     float _from = 0;
     float _to = 0;
     Ease _ease = DefaultEase;
+    std::optional<AnimationCurve> _curve;
 };
 
 } // namespace eng::tween
