@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/tween/RectTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
@@ -15,7 +16,6 @@
 #include "game/ui/indicators/format/Formatter.h"
 #include "game/ui/popups/common/FirstRewardView.h"
 #include "game/ui/popups/common/PopupSteps.h"
-#include "game/ui/popups/common/ScaleByCurves.h"
 #include "game/ui/popups/common/SliderValues.h"
 #include "game/ui/popups/common/VerticalListLayout.h"
 
@@ -144,7 +144,8 @@ std::shared_ptr<eng::tween::FloatTween> HeightTween(eng::LayoutElement* element,
 
 void QuestElementUI::AnimateClaim() {
     auto sequence = eng::tween::MakeSequence();
-    sequence->Insert(0, LocalScaleByCurves(transform(), curveX, curveY, ClaimScaleDuration));
+    sequence->Insert(
+        0, eng::tween::RectTweens::TweenScaleByCurves(transform(), curveX, curveY, ClaimScaleDuration));
     if (layoutElement)
         sequence->Insert(ClaimScaleDuration, HeightTween(layoutElement, layoutElement->PreferredHeight(),
                                                          CollapsedHeight(), CollapseDuration));
@@ -156,7 +157,8 @@ void QuestElementUI::PlayAppear() {
     transform().SetLocalScale({curveXAppear.Evaluate(0), curveYAppear.Evaluate(0), 1});
     auto sequence = eng::tween::MakeSequence();
     if (layoutElement) sequence->Insert(0, HeightTween(layoutElement, CollapsedHeight(), h1, CollapseDuration));
-    sequence->Insert(CollapseDuration, LocalScaleByCurves(transform(), curveXAppear, curveYAppear, ClaimScaleDuration));
+    sequence->Insert(CollapseDuration, eng::tween::RectTweens::TweenScaleByCurves(
+                                           transform(), curveXAppear, curveYAppear, ClaimScaleDuration));
     sequence->SetTarget(&gameObject());
 }
 
