@@ -91,7 +91,7 @@ BoardOrdersUIWidget& OrdersStrip(LayoutLinks& links, eng::RectTransform* spawnAr
     layouter.root = &links.Get<eng::RectTransform>("Orders/Cards", "root");
     layouter.left = 0;
     layouter.right = 0;
-    layouter.spacing = 10;
+    layouter.spacing = OrdersTemplates::StripSpacing;
     auto& strip = place.AddComponent<BoardOrdersUIWidget>();
     strip.prefab = OrdersTemplates::OrderCard;
     strip.prefabDaily = OrdersTemplates::DailyOrderCard;

@@ -2,7 +2,8 @@
 // sawmill stands its first orders are active, merges on its board make the wanted elements, the
 // orders show done, two are collected through the task facade (free power for the sawmill, wood on
 // the rewards bus), and after a restart of the whole game on the same data folder the completions
-// and the power read back.
+// and the power read back. On the sawmill's merge table a merge turns an order's card done and a
+// tap on the card, as a finger gives it, collects the order and brings its wood.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,21 +13,25 @@
 #include <unistd.h>
 
 #include "engine/debug/DebugConsole.h"
-#include "engine/ui/InputReplay.h"
 #include "engine/storage/SqliteStorage.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputReplay.h"
 #include "game/board/instructions/IBoardController.h"
 #include "game/board/instructions/IInstructionsProcessor.h"
 #include "game/board/model/BoardConfigExtensions.h"
 #include "game/board/model/IBoardService.h"
+#include "game/ecs/components/ResourceComponents.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/bootstrap/TB.h"
+#include "game/foundation/contracts/GuiEventBusConstants.h"
 #include "game/foundation/contracts/RewardBusData.h"
 #include "game/foundation/events/IEventBusesProvider.h"
-#include "game/meta/orders/IOrdersSyncable.h"
 #include "game/meta/flight/ICompleteOrderService.h"
+#include "game/meta/orders/IOrdersSyncable.h"
 #include "game/meta/tasks/ITaskService.h"
 #include "game/ui/planes/orders/BoardOrdersUIWidget.h"
+#include "game/ui/planes/orders/OrderCompleteAnimator.h"
 #include "tests/game/scenes/GameFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiTestUtil.h"
@@ -81,6 +86,20 @@ protected:
         const auto board = location.Resolve<IBoardService>()->LoadBoard(SawmillBoard)->Value();
         const auto element = GetElement(*board, cell);
         return element ? element->ElementId() : "";
+    }
+
+    static WidgetOrderUIView* CardOf(const BoardOrdersUIWidget& strip, const std::string& taskId) {
+        for (WidgetOrderUIView* card : strip.Cards())
+            if (card->Id() == taskId) return card;
+        return nullptr;
+    }
+
+    static double Wood(eng::di::Container& location) {
+        double held = 0;
+        const auto& buffers = location.Resolve<IEcsContext>()->Contexts().resourcesBuffer;
+        for (ResourcesBufferEntity* buffer : GetEntitiesWithResourceKey(buffers, "gr_wood").ToVector())
+            held += buffer->Has<ResourcesCountComponent>() ? buffer->Get<ResourcesCountComponent>().Value : 0;
+        return held;
     }
 
     static bool Done(eng::di::Container& location, const std::string& taskId) {
@@ -178,11 +197,7 @@ TEST_F(OrdersRoadTest, TheSawmillsStripShowsItsOrderDoneAndATapCollectsItsReward
     ASSERT_NE(orders, nullptr);
     auto* strip = orders->GetComponent<BoardOrdersUIWidget>();
     ASSERT_NE(strip, nullptr) << "the merge table carries the strip";
-    const auto card = [&](const std::string& id) -> WidgetOrderUIView* {
-        for (WidgetOrderUIView* c : strip->Cards())
-            if (c->Id() == id) return c;
-        return nullptr;
-    };
+    const auto card = [strip](const std::string& id) { return CardOf(*strip, id); };
     ASSERT_NE(card("order_saws_2"), nullptr);
     const size_t daily = static_cast<size_t>(std::count_if(strip->Cards().begin(), strip->Cards().end(),
                                                            [](WidgetOrderUIView* c) { return c->IsDaily; }));
@@ -210,6 +225,68 @@ TEST_F(OrdersRoadTest, TheSawmillsStripShowsItsOrderDoneAndATapCollectsItsReward
     EXPECT_EQ(location->Resolve<IOrderService>()->LoadActiveOrdersForBuilding(SawmillBuilding).Items(),
               (std::vector<std::string>{"order_saws_1", "order_saws_3"}));
     EXPECT_NE(card("order_saws_3"), nullptr) << "the next order got its card after the quiet second";
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+TEST_F(OrdersRoadTest, AMergeTurnsItsCardDoneAndATapOnTheCardBringsTheWoodThroughTheRewardPipeline) {
+    auto f = Launch();
+    eng::di::Container* location = f->LocationContainer();
+    ASSERT_NE(location, nullptr);
+    ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Boards", "Open " + SawmillBuilding));
+    f->Frames(120);
+    auto* strip =
+        eng::InputReplay::FindByPath("Planes/MergeTablePanel/Orders")->GetComponent<BoardOrdersUIWidget>();
+    ASSERT_NE(strip, nullptr);
+    const auto card = [strip](const std::string& id) { return CardOf(*strip, id); };
+    WidgetOrderUIView* kindling = card("order_saws_2");
+    ASSERT_NE(kindling, nullptr);
+    ASSERT_NE(kindling->gameObject().GetComponent<OrderCompleteAnimator>(), nullptr)
+        << "the card carries its animator";
+    EXPECT_FLOAT_EQ(kindling->Width().Value(), kindling->CalculatedWidth())
+        << "shown whole when the table opens";
+    ASSERT_EQ(kindling->SpawnedElements.size(), 1u);
+    WidgetOrderItemUIView& item = *kindling->SpawnedElements[0];
+    EXPECT_FALSE(item.completeRoot[0]->ActiveSelf());
+    int overlays = 0;
+    const auto shown = location->Resolve<IEventBusesProvider>()->Get("popups").OnTriggered().Subscribe(
+        [&overlays](const EventBusData& e) {
+            overlays += e.Key == GuiEventBusConstants::Popups::Showing ? 1 : 0;
+        });
+    const double wood = Wood(*location);
+
+    // Two twigs make the kindling: the card turns done and jolts.
+    const auto drop =
+        location->Resolve<IInstructionsProcessor>()->CreateMoveInstructions(SawmillBoard, 19, 23);
+    ASSERT_TRUE(drop);
+    eng::async::Forget(location->Resolve<IBoardController>()->ApplyInstructions(*drop));
+    float jolt = 0;
+    for (int i = 0; i < 30; ++i) {
+        f->Frames(1);
+        jolt = std::max(jolt, std::abs(kindling->transform().LocalScale().x - 1));
+    }
+    ASSERT_TRUE(kindling->Model()->IsDone().Value());
+    EXPECT_TRUE(item.completeRoot[0]->ActiveSelf());
+    EXPECT_GT(jolt, 0.01f) << "the done animation played";
+    f->Frames(30);
+
+    // A finger on the card: the kindling flies in, the order completes and its card goes.
+    const std::optional<eng::Vector2> point = eng::InputReplay::ScreenPointOf(kindling->gameObject());
+    ASSERT_TRUE(point);
+    eng::EventSystem* events = eng::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    events->PointerDown(0, *point);
+    f->Frames(1);
+    events->PointerUp(0, *point);
+    f->Frames(90);
+    EXPECT_EQ(card("order_saws_2"), nullptr) << "the collected order's card is gone";
+    EXPECT_EQ(location->Resolve<IOrderService>()->LoadActiveOrdersForBuilding(SawmillBuilding).Items(),
+              (std::vector<std::string>{"order_saws_1", "order_saws_3"}));
+
+    // The wood is shown on the reward overlay and given when it closes.
+    f->Frames(300);
+    EXPECT_EQ(overlays, 1);
+    EXPECT_DOUBLE_EQ(Wood(*location), wood + 20);
+    EXPECT_NE(card("order_saws_3"), nullptr) << "the next order came in";
     EXPECT_EQ(log.Errors(), 0u);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/foundation/contracts/KeyframeCodec.h"
 #include "game/foundation/contracts/LocationServiceContracts.h"
 
 namespace eng {
@@ -107,11 +108,6 @@ private:
 
 } // namespace game
 
-template <> struct eng::json::Codec<eng::Keyframe> {
-    static constexpr auto Fields =
-        std::make_tuple(Field("time", &eng::Keyframe::time), Field("value", &eng::Keyframe::value),
-                        Field("inTangent", &eng::Keyframe::inTangent), Field("outTangent", &eng::Keyframe::outTangent));
-};
 template <> struct eng::json::Codec<game::ManufactureProcessResultUIConfig> {
     using T = game::ManufactureProcessResultUIConfig;
     static constexpr auto Fields = std::make_tuple(

@@ -1,12 +1,14 @@
 #include "game/ui/planes/orders/BoardOrdersUIWidget.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/rx/Sources.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ui/planes/PanelModels.h"
+#include "game/ui/planes/orders/OrderCompleteAnimator.h"
 #include "game/ui/planes/orders/OrderWidgetLayouter.h"
 
 namespace game {
@@ -70,15 +72,22 @@ void BoardOrdersUIWidget::Dispose() {
 }
 
 void BoardOrdersUIWidget::OnDestroy() {
+    // The cards go with the scene; a removal cut short by the end of its animation finds none.
+    _spawnedElements.clear();
+    _spawnedDailyTasks.clear();
     _disposable.Dispose();
     if (OrderWidgetLayouter* layouter = orderWidgetLayouter.Get()) layouter->Clear();
 }
 
 void BoardOrdersUIWidget::DestroyCards() {
     if (OrderWidgetLayouter* layouter = orderWidgetLayouter.Get()) layouter->Clear();
-    for (WidgetOrderUIView* card : _spawnedElements) card->Dispose();
-    _spawnedElements.clear();
+    const std::vector<WidgetOrderUIView*> cards = std::exchange(_spawnedElements, {});
     _spawnedDailyTasks.clear();
+    for (WidgetOrderUIView* card : cards) {
+        if (auto* animator = card->gameObject().GetComponent<OrderCompleteAnimator>())
+            animator->Disposable.Clear();
+        card->Dispose();
+    }
 }
 
 void BoardOrdersUIWidget::Build(const std::string& buildingId) {
@@ -114,7 +123,27 @@ void BoardOrdersUIWidget::Build(const std::string& buildingId) {
             if (layouter) layouter->Add(card);
         }
     }
+
+    // Shown at once: the cards are there when the panel opens.
+    for (WidgetOrderUIView* card : _spawnedElements)
+        if (auto* animator = card->gameObject().GetComponent<OrderCompleteAnimator>()) {
+            eng::async::Forget(animator->PlayAppear(true, &_disposable));
+            WatchDone(*card, *animator);
+        }
     Sort();
+}
+
+void BoardOrdersUIWidget::WatchDone(WidgetOrderUIView& card, OrderCompleteAnimator& animator) {
+    if (!card.Model()) return;
+    eng::ObjectRef<BoardOrdersUIWidget> self(this);
+    OrderCompleteAnimator* target = &animator;
+    // The done animation first, so that at the turn to done it starts before the hint.
+    animator.Disposable.Add(card.Model()->IsDone().Skip(1).Subscribe([self, target](const bool& done) {
+        if (done && self) eng::async::Forget(target->PlayDone(&self->_disposable));
+    }));
+    animator.Disposable.Add(card.Model()->IsDone().Subscribe([self, target](const bool& done) {
+        if (done && self) eng::async::Forget(target->PlayHintDone(&self->_disposable));
+    }));
 }
 
 WidgetOrderUIView* BoardOrdersUIWidget::CreateCard(const OrderReadOnlyPtr& model, bool daily) {
@@ -141,17 +170,44 @@ void BoardOrdersUIWidget::AddCard(const std::string& taskId) {
     if (OrderWidgetLayouter* layouter = orderWidgetLayouter.Get()) layouter->Add(card);
     Sort();
     _spawnedElements.push_back(card);
+    if (auto* animator = card->gameObject().GetComponent<OrderCompleteAnimator>()) {
+        WatchDone(*card, *animator);
+        eng::async::Forget(animator->PlayAppear(false, &_disposable));
+    }
 }
 
-void BoardOrdersUIWidget::RemoveCard(const std::string& taskId) {
+WidgetOrderUIView* BoardOrdersUIWidget::Find(const std::string& taskId) const {
     const auto it = std::find_if(_spawnedElements.begin(), _spawnedElements.end(),
                                  [&](WidgetOrderUIView* card) { return card->Id() == taskId; });
-    if (it == _spawnedElements.end()) return;
-    WidgetOrderUIView* card = *it;
-    _spawnedElements.erase(it);
+    return it == _spawnedElements.end() ? nullptr : *it;
+}
+
+void BoardOrdersUIWidget::Drop(WidgetOrderUIView* card) {
+    std::erase(_spawnedElements, card);
     std::erase(_spawnedDailyTasks, card);
     if (OrderWidgetLayouter* layouter = orderWidgetLayouter.Get()) layouter->Remove(card);
     card->Dispose();
+}
+
+void BoardOrdersUIWidget::RemoveCard(const std::string& taskId) {
+    WidgetOrderUIView* card = Find(taskId);
+    if (!card) return;
+    if (auto* animator = card->gameObject().GetComponent<OrderCompleteAnimator>()) {
+        eng::async::Forget(RemoveAfterDisappear(this, animator, taskId));
+        return;
+    }
+    Drop(card);
+}
+
+eng::async::Task<> BoardOrdersUIWidget::RemoveAfterDisappear(eng::ObjectRef<BoardOrdersUIWidget> self,
+                                                             eng::ObjectRef<OrderCompleteAnimator> animator,
+                                                             std::string taskId) {
+    co_await animator->PlayDisappear(false, &self->_disposable);
+    if (OrderCompleteAnimator* ended = animator.Get()) ended->Disposable.Clear();
+    // Looked up again: the card may have gone meanwhile (the panel hid, or another removal ended).
+    BoardOrdersUIWidget* strip = self.Get();
+    if (!strip) co_return;
+    if (WidgetOrderUIView* card = strip->Find(taskId)) strip->Drop(card);
 }
 
 int BoardOrdersUIWidget::OrdersUiOrder(const std::string& buildingId) const {

@@ -3,12 +3,14 @@
 // building (and of the buildings sharing its board) first, then every open order of the location's
 // visible buildings by their buildings' ordersUiOrder. It follows the orders while the panel shows:
 // a new order gets its card once no further order came for a second, a completed or withdrawn
-// order's card goes. The completion of an order of this building flies an element to its upgrade
+// order's card goes; cards come in, go and show a done order with their animator, when they have
+// one. The completion of an order of this building flies an element to its upgrade
 // bar; one of another building raises "orders" on the bus "notifications" with that building's key.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/di/Container.h"
 #include "engine/di/DepsWithContainer.h"
 #include "engine/rx/CompositeDisposable.h"
@@ -24,6 +26,7 @@
 
 namespace game {
 
+class OrderCompleteAnimator;
 class OrderWidgetLayouter;
 
 class BoardOrdersUIWidget final : public UIWidget {
@@ -65,6 +68,14 @@ private:
     WidgetOrderUIView* CreateCard(const OrderReadOnlyPtr& model, bool daily);
     void AddCard(const std::string& taskId);
     void RemoveCard(const std::string& taskId);
+    // The done animation at each later change of the order to done, the hint at each done value.
+    void WatchDone(WidgetOrderUIView& card, OrderCompleteAnimator& animator);
+    [[nodiscard]] WidgetOrderUIView* Find(const std::string& taskId) const;
+    // Takes the card out of the strip and disposes it.
+    void Drop(WidgetOrderUIView* card);
+    static eng::async::Task<> RemoveAfterDisappear(eng::ObjectRef<BoardOrdersUIWidget> self,
+                                                   eng::ObjectRef<OrderCompleteAnimator> animator,
+                                                   std::string taskId);
     [[nodiscard]] int OrdersUiOrder(const std::string& buildingId) const;
 
     std::shared_ptr<ITaskService> _taskService;

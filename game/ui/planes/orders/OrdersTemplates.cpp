@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/model/BoardElement.h"
 #include "game/board/model/ElementsConfigLoader.h"
@@ -10,11 +11,18 @@
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
 #include "game/meta/flight/WidgetOrderUIView.h"
+#include "game/ui/planes/orders/OrderCompleteAnimator.h"
 
 namespace game::OrdersTemplates {
 namespace {
 
-void BuildCard(eng::GameObject& root, LayoutLinks& links) {
+struct CardAnimations {
+    std::shared_ptr<const CompleteOrderVisualConfig> complete;
+    std::shared_ptr<const DoneOrderVisualConfig> done;
+    std::shared_ptr<const NewOrderVisualConfig> appear;
+};
+
+void BuildCard(eng::GameObject& root, LayoutLinks& links, const CardAnimations& animations) {
     auto& card = root.AddComponent<WidgetOrderUIView>();
     card.prefab = OrderCardItem;
     card.elementsRoot = &links.Find("Items", "elementsRoot");
@@ -24,13 +32,29 @@ void BuildCard(eng::GameObject& root, LayoutLinks& links) {
     card.rightOffset = RightOffset;
     card.spacing = Spacing;
     card.elementWidth = ElementWidth;
+    auto& animator = root.AddComponent<OrderCompleteAnimator>();
+    animator.config = animations.complete;
+    animator.doneVisualConfig = animations.done;
+    animator.newOrderVisualConfig = animations.appear;
+    animator.canvasGroup = &links.Get<eng::CanvasGroup>("", "canvasGroup");
+    animator.widgetOrderItemUIView = &card;
+    animator.rectTransform = card.rectTransform;
+    animator.widthRoot = &links.Get<eng::RectTransform>("Slot", "widthRoot");
+    animator.spacing = StripSpacing;
 }
 
 } // namespace
 
 void Register(eng::assets::AssetDatabase& assets) {
-    LayoutTemplates::Register(assets, OrderCard, BuildCard);
-    LayoutTemplates::Register(assets, DailyOrderCard, BuildCard);
+    const CardAnimations animations{
+        ConfigLoader::Load<CompleteOrderVisualConfig>(assets, CompleteOrderVisualConfig::Address),
+        ConfigLoader::Load<DoneOrderVisualConfig>(assets, DoneOrderVisualConfig::Address),
+        ConfigLoader::Load<NewOrderVisualConfig>(assets, NewOrderVisualConfig::Address)};
+    const auto card = [animations](eng::GameObject& root, LayoutLinks& links) {
+        BuildCard(root, links, animations);
+    };
+    LayoutTemplates::Register(assets, OrderCard, card);
+    LayoutTemplates::Register(assets, DailyOrderCard, card);
     // The merge elements' configurations, for the icons of the items.
     auto elements = std::make_shared<MergeElementsList>();
     for (const auto& element : ConfigLoader::LoadAllWithLabel<BoardElementScriptable>(assets, ElementsConfigLoader::Label))

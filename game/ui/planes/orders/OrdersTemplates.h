@@ -1,5 +1,6 @@
 #pragma once
-// The orders strip's card templates: an order card, a daily-task card and their item view.
+// The orders strip's card templates: an order card, a daily-task card and their item view. The
+// cards carry their animator with the designer's three animation configurations.
 namespace eng::assets {
 class AssetDatabase;
 }
@@ -15,6 +16,8 @@ inline constexpr float LeftOffset = 80;
 inline constexpr float RightOffset = 10;
 inline constexpr float Spacing = 6;
 inline constexpr float ElementWidth = 64;
+// The gap between the strip's cards; a card that goes shrinks to minus this, taking its gap along.
+inline constexpr float StripSpacing = 10;
 
 void Register(eng::assets::AssetDatabase& assets);
 

@@ -1,6 +1,6 @@
 // The orders strip of a building's panel on hand-made orders and buildings: the cards' widths and
-// done marks, the layouter's places, the taps, the order of the strip, the debounce of new orders
-// and what a completion raises.
+// done marks, the layouter's places, the taps, the order of the strip, the debounce of new orders,
+// what a completion raises, and the cards' animations.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,7 +12,10 @@
 #include "engine/di/Container.h"
 #include "engine/rx/Subject.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformsUtils.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/events/EventBusesProvider.h"
@@ -20,6 +23,7 @@
 #include "game/meta/flight/WidgetOrderUIView.h"
 #include "game/ui/planes/PanelModels.h"
 #include "game/ui/planes/orders/BoardOrdersUIWidget.h"
+#include "game/ui/planes/orders/OrderCompleteAnimator.h"
 #include "game/ui/planes/orders/OrderWidgetLayouter.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SceneTestUtil.h"
@@ -31,6 +35,7 @@ namespace {
 constexpr const char* CardTemplate = "test/OrderCard";
 constexpr const char* DailyTemplate = "test/DailyCard";
 constexpr const char* ItemTemplate = "test/OrderItem";
+constexpr const char* AnimatedTemplate = "test/AnimatedCard";
 
 class EcsStub final : public IEcsContext {
 public:
@@ -167,8 +172,9 @@ protected:
     }
 
     // A card made as the strip makes one, left 10, right 20, spacing 5, items 30 wide.
-    WidgetOrderUIView& Card(const OrderReadOnlyPtr& model, bool daily = false) {
-        eng::GameObject* object = eng::Instantiate(daily ? DailyTemplate : CardTemplate, &f.Root("Cards"));
+    WidgetOrderUIView& Card(const OrderReadOnlyPtr& model, bool daily = false,
+                            const char* order = CardTemplate) {
+        eng::GameObject* object = eng::Instantiate(daily ? DailyTemplate : order, &f.Root("Cards"));
         container.InjectGameObject(*object);
         auto& card = *object->GetComponent<WidgetOrderUIView>();
         card.IsDaily = daily;
@@ -176,7 +182,7 @@ protected:
         return card;
     }
 
-    BoardOrdersUIWidget& Strip() {
+    BoardOrdersUIWidget& Strip(const char* orderTemplate = CardTemplate) {
         eng::GameObject& root = f.Root("Orders");
         eng::GameObject& cards = root.CreateChild("Cards");
         auto& layouter = cards.AddComponent<OrderWidgetLayouter>();
@@ -184,7 +190,7 @@ protected:
         layouter.spacing = 5;
         auto& strip = root.AddComponent<BoardOrdersUIWidget>();
         strip.Construct(tasks, buses, ecs, locationConfig, fly, container);
-        strip.prefab = CardTemplate;
+        strip.prefab = orderTemplate;
         strip.prefabDaily = DailyTemplate;
         strip.elementsRoot = &cards;
         strip.orderWidgetLayouter = &layouter;
@@ -220,6 +226,21 @@ protected:
     eng::test::LogCapture log;
     eng::test::ScopedTemplate cardTemplate{CardTemplate, BuildCard};
     eng::test::ScopedTemplate dailyTemplate{DailyTemplate, BuildCard};
+    // The order card with its animator; the configurations are the fixture's when the card is made.
+    eng::test::ScopedTemplate animatedTemplate{
+        AnimatedTemplate, [this](eng::GameObject& root) {
+            BuildCard(root);
+            auto& slot = root.CreateChild("Slot").AddComponent<eng::RectTransform>();
+            auto& animator = root.AddComponent<OrderCompleteAnimator>();
+            animator.config = disappear;
+            animator.doneVisualConfig = done;
+            animator.newOrderVisualConfig = appear;
+            animator.canvasGroup = &root.AddComponent<eng::CanvasGroup>();
+            animator.widgetOrderItemUIView = root.GetComponent<WidgetOrderUIView>();
+            animator.rectTransform = root.GetComponent<eng::RectTransform>();
+            animator.widthRoot = &slot;
+            animator.spacing = 5;
+        }};
     eng::test::ScopedTemplate itemTemplate{ItemTemplate, [](eng::GameObject& root) {
                                                auto& item = root.AddComponent<WidgetOrderItemUIView>();
                                                item.completeRoot = {&root.CreateChild("Done")};
@@ -231,6 +252,9 @@ protected:
     std::shared_ptr<Flight> flight = std::make_shared<Flight>();
     std::shared_ptr<Fly> fly = std::make_shared<Fly>();
     std::shared_ptr<const LocationConfig> locationConfig;
+    std::shared_ptr<NewOrderVisualConfig> appear = std::make_shared<NewOrderVisualConfig>();
+    std::shared_ptr<CompleteOrderVisualConfig> disappear = std::make_shared<CompleteOrderVisualConfig>();
+    std::shared_ptr<DoneOrderVisualConfig> done = std::make_shared<DoneOrderVisualConfig>();
     eng::di::Container container;
     eng::GameObject* areaObject = nullptr;
     eng::RectTransform* area = nullptr;
@@ -441,6 +465,149 @@ TEST_F(OrdersStripTest, ACompletionFliesToThisBuildingOrTellsOfTheOther) {
     strip.Dispose();
     tasks->completed.OnNext(tasks->models["o-kitchen"]);
     EXPECT_EQ(told.size(), 1u);
+}
+
+// A config's curves: the scale factor from `from` at the start to `to` at the end.
+std::vector<eng::Keyframe> Line(float from, float to) { return {{0, from, 0, 0}, {1, to, 0, 0}}; }
+
+TEST_F(OrdersStripTest, TheAnimatorPlaysAppearAndDisappearAtOnceOrOverTime) {
+    for (OrderVisualConfig* c : std::vector<OrderVisualConfig*>{appear.get(), disappear.get()}) {
+        c->alphaDuration = c->offsetDuration = c->scaleDuration = c->changeSizeDuration = 1;
+        c->yOffsetCurve = Line(0, 1);
+    }
+    appear->yOffset = -50;
+    appear->xScaleCurve = Line(0.5f, 1.2f);
+    appear->yScaleCurve = Line(0.5f, 0.9f);
+    disappear->yOffset = 40;
+    disappear->xScaleCurve = Line(1, 0.2f);
+    disappear->yScaleCurve = Line(1, 0.4f);
+    WidgetOrderUIView& card = Card(tasks->Make("o", "saw", 2), false, AnimatedTemplate);
+    auto& animator = *card.gameObject().GetComponent<OrderCompleteAnimator>();
+    auto& alpha = *card.gameObject().GetComponent<eng::CanvasGroup>();
+    eng::RectTransform& rect = *card.Root();
+    auto scale = [&] { return card.transform().LocalScale(); };
+    const float full = 2 * 30 + 10 + 20 + 5;
+
+    // At once: the end state, no tween.
+    ASSERT_TRUE(animator.PlayDisappear(true, nullptr).IsCompleted());
+    EXPECT_FLOAT_EQ(alpha.Alpha(), 0);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 40);
+    EXPECT_EQ(scale(), (eng::Vector3{0.2f, 0.4f, 1}));
+    EXPECT_FLOAT_EQ(card.Width().Value(), -5) << "minus the animator's spacing";
+    ASSERT_TRUE(animator.PlayAppear(true, nullptr).IsCompleted());
+    EXPECT_FLOAT_EQ(alpha.Alpha(), 1);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 0);
+    EXPECT_EQ(scale(), (eng::Vector3{1.2f, 0.9f, 1})) << "the curves' end";
+    EXPECT_FLOAT_EQ(card.Width().Value(), full);
+    EXPECT_FLOAT_EQ(eng::RectTransformsUtils::Width(*animator.widthRoot), full);
+    EXPECT_FALSE(eng::tween::TweenManager::Current().IsTweening(&rect));
+
+    // Over time: the disappear starts from the full card and ends where the immediate one is.
+    eng::rx::CompositeDisposable group;
+    const eng::async::Task<> gone = animator.PlayDisappear(false, &group);
+    EXPECT_FLOAT_EQ(alpha.Alpha(), 1) << "prepared: opaque and full";
+    f.Frames(30);
+    EXPECT_FALSE(gone.IsCompleted());
+    EXPECT_GT(card.Width().Value(), -5);
+    EXPECT_LT(card.Width().Value(), full);
+    f.Frames(32);
+    ASSERT_TRUE(gone.IsCompleted());
+    EXPECT_FLOAT_EQ(card.Width().Value(), -5);
+    EXPECT_FLOAT_EQ(alpha.Alpha(), 0);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 40);
+
+    // The appear begins in its gap, below and clear, and grows to the full card.
+    const eng::async::Task<> shown = animator.PlayAppear(false, &group);
+    EXPECT_FLOAT_EQ(card.Width().Value(), 5);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, -50);
+    f.Frames(62);
+    ASSERT_TRUE(shown.IsCompleted());
+    EXPECT_FLOAT_EQ(card.Width().Value(), full);
+    EXPECT_FLOAT_EQ(alpha.Alpha(), 1);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 0);
+
+    // Clearing the group stops an animation where it stands and ends its wait.
+    const eng::async::Task<> cut = animator.PlayDisappear(false, &group);
+    f.Frames(20);
+    const float width = card.Width().Value();
+    const float faded = alpha.Alpha();
+    group.Clear();
+    EXPECT_TRUE(cut.IsCompleted());
+    f.Frames(60);
+    EXPECT_FLOAT_EQ(card.Width().Value(), width);
+    EXPECT_FLOAT_EQ(alpha.Alpha(), faded);
+    EXPECT_GT(faded, 0);
+    card.Dispose();
+    f.Frame();
+}
+
+TEST_F(OrdersStripTest, CardsComeInGoAndShowTheirDoneOrderWithTheirAnimator) {
+    appear->xScaleCurve = appear->yScaleCurve = Line(1, 1);
+    appear->changeSizeDuration = appear->alphaDuration = 1;
+    disappear->changeSizeDuration = disappear->alphaDuration = 1;
+    done->scaleDuration = 1;
+    done->xScaleCurve = done->yScaleCurve = {{0, 1, 0, 0}, {0.5f, 2, 0, 0}, {1, 1, 0, 0}};
+    Building("saw");
+    tasks->AddOrder("ready", "saw");
+    tasks->done["ready"]->SetValue(true);
+    tasks->AddOrder("later", "saw");
+    BoardOrdersUIWidget& strip = Strip(AnimatedTemplate);
+    const BuildingViewModel saw("saw", "board");
+    strip.Initialize(&saw);
+    ASSERT_EQ(Ids(strip), (std::vector<std::string>{"ready", "later"}));
+    WidgetOrderUIView& ready = *strip.Cards()[0];
+    WidgetOrderUIView& later = *strip.Cards()[1];
+    EXPECT_FLOAT_EQ(ready.Width().Value(), 60) << "shown at once";
+    EXPECT_FLOAT_EQ(ready.gameObject().GetComponent<eng::CanvasGroup>()->Alpha(), 1);
+    // How far a card's scale strays from 1 over the next frames.
+    auto stray = [&](WidgetOrderUIView& card, int frames) {
+        float most = 0;
+        for (int i = 0; i < frames; ++i) {
+            f.Frame();
+            most = std::max(most, std::abs(card.transform().LocalScale().x - 1));
+        }
+        return most;
+    };
+
+    // Already done when shown: only the hint, a punch after a pause, again and again.
+    EXPECT_FLOAT_EQ(stray(ready, 50), 0) << "no done animation, the hint pauses";
+    EXPECT_GT(stray(ready, 75), 0.01f);
+    EXPECT_FLOAT_EQ(stray(ready, 50), 0) << "the next pause";
+    EXPECT_GT(stray(ready, 80), 0.01f);
+
+    // Done while shown: the done animation at once, then the hint.
+    tasks->done["later"]->SetValue(true);
+    EXPECT_GT(stray(later, 30), 0.5f) << "the done animation";
+    EXPECT_GT(stray(later, 60), 0.01f) << "the hint's first punch";
+
+    // A removed order's card shrinks out, then goes; a later done flag plays nothing on it.
+    tasks->RemoveOrder("later");
+    f.Frames(30);
+    EXPECT_EQ(Ids(strip), (std::vector<std::string>{"ready", "later"})) << "still going";
+    EXPECT_LT(later.Width().Value(), 60);
+    f.Frames(40);
+    EXPECT_EQ(Ids(strip), std::vector<std::string>{"ready"});
+    EXPECT_EQ(strip.orderWidgetLayouter->Count(), 1u);
+
+    // A new order's card comes in from its gap after the debounce.
+    tasks->AddOrder("new", "saw");
+    f.Frames(61);
+    ASSERT_EQ(Ids(strip), (std::vector<std::string>{"ready", "new"}));
+    WidgetOrderUIView& added = *strip.Cards()[1];
+    EXPECT_LT(added.Width().Value(), 60);
+    EXPECT_LT(added.gameObject().GetComponent<eng::CanvasGroup>()->Alpha(), 1);
+    f.Frames(62);
+    EXPECT_FLOAT_EQ(added.Width().Value(), 60);
+    EXPECT_FLOAT_EQ(added.gameObject().GetComponent<eng::CanvasGroup>()->Alpha(), 1);
+
+    // Hidden while a card goes: every card is destroyed once and nothing waits on.
+    tasks->RemoveOrder("ready");
+    f.Frames(20);
+    strip.Dispose();
+    EXPECT_TRUE(strip.Cards().empty());
+    f.Frames(120);
+    EXPECT_EQ(strip.orderWidgetLayouter->gameObject().ChildCount(), 0u);
+    EXPECT_EQ(eng::tween::TweenManager::Current().ActiveCount(), 0u) << "the hints went with their cards";
 }
 
 } // namespace
