@@ -29,6 +29,7 @@ namespace {
 
 const eng::Color FrostColour{0.85f, 0.93f, 1, 1};
 constexpr int FrostOrder = 5; // over the settlement, under its marks
+constexpr const char* TemperatureIndicatorKey = "temperature-indicator-world";
 
 template <typename Controller>
 Controller& Add(eng::Scene& scene, std::string name, std::string mark, MinMaxValue<float> range, int order) {
@@ -71,6 +72,8 @@ void BuildMarkers(eng::Scene& scene, const LocationIndicatorsConfig& config) {
     if (eng::GameObject* marker = Marker(temperature, WorldIndicatorTemplates::TemperatureMarker)) {
         temperature.temperatureLabel = At<eng::Text>(*marker, "Body/Label");
         temperature.temperatureImageComponent = At<eng::Image>(*marker, "Body/Mode");
+        // The world temperature indicator, as the location's links know it (the tutorials greet there).
+        marker->AddComponent<InstanceKeyProvider>().key = TemperatureIndicatorKey;
     }
     auto& food = Add<FoodUiController>(scene, "FoodMarker", WorldIndicatorTemplates::FoodMarker, range, 4);
     food.targetRoot = config.food;

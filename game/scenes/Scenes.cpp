@@ -81,6 +81,7 @@
 #include "game/tutorials/VN_T_2/VN_T_2_TutorialHandler.h"
 #include "game/tutorials/VN_T_3/VN_T_3_TutorialHandler.h"
 #include "game/tutorials/VN_T_4/VN_T_4_ConsoleStarter.h"
+#include "game/tutorials/firstgen/FirstGenTutorials.h"
 #include "game/tutorials/VN_T_4/VN_T_4_TutorialHandler.h"
 #include "game/ui/planes/MergeTablePanel.h"
 #include "game/ui/planes/FurnacePanel.h"
@@ -426,6 +427,8 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     tutorials.AddComponent<Location1TutorialsHandler>();
     tutorials.AddComponent<TutorialsDebugger>();
     tutorials.AddComponent<VN_T_4_ConsoleStarter>();
+    // The first-generation tutorials' start handlers, beside the chain, with their console actions.
+    tutorials.AddComponent<FirstGenTutorials>();
     // The scene's identified objects and lights, as the scene data lists them.
     links->Bake();
     lights.Bake();
@@ -454,6 +457,7 @@ void RegisterScenes(Game& game) {
     VN_T_2_TutorialHandler::Register(*game.Environment().assets);
     VN_T_3_TutorialHandler::Register(*game.Environment().assets);
     VN_T_4_TutorialHandler::Register();
+    FirstGenTutorials::Register(*game.Environment().assets);
     if (const auto icons =
             ConfigLoader::Load<RewardIconsProvider>(*game.Environment().assets, StartupContent::RewardIconsAddress))
         PopupTemplates::RegisterIcons(*icons);

@@ -50,7 +50,7 @@ constexpr const char* Fireplace = t_upgrade_fireplace_TutorialHandler::BuildingK
 
 // The location of a player past the first tutorial, with what a test reads of it.
 struct UpgradeRun {
-    explicit UpgradeRun(const char* passed = R"(["_InitialTutorial"])") : device(std::make_shared<eng::MemoryStorage>()) {
+    explicit UpgradeRun(const char* passed = R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial"])") : device(std::make_shared<eng::MemoryStorage>()) {
         device->SetString(TutorialProgress::Key, passed);
         f.emplace(eng::assets::AssetDatabase::DefaultContentRoot(), device);
         // The chain's links are reached here by their ids, without the first merge tutorial that
@@ -180,7 +180,7 @@ TEST(UpgradeTutorialsTest, TheShelterUpgradeIsLedThroughThePanelAndThePopupAndAC
             ASSERT_TRUE(run.Until([&run] { return UpgradeRun::Shown(run.View<H>()->clickUpgradeCanvas); }, 3))
                 << "a closed popup sends the pointer back to the panel's upgrade button";
             EXPECT_EQ(run.Level(Shelter), built);
-            EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","VN_T_1"])");
+            EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1"])");
             continue;
         }
         ASSERT_TRUE(run.Until([popup] { return popup->upgradeButton->Interactable(); }, 3));
@@ -188,7 +188,7 @@ TEST(UpgradeTutorialsTest, TheShelterUpgradeIsLedThroughThePanelAndThePopupAndAC
     }
     ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 5)) << "the tutorial ends after the upgrade";
     EXPECT_EQ(run.Level(Shelter), built + 1);
-    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","VN_T_1","_UpgradeHostel"])");
+    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1","_UpgradeHostel"])");
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"dorms_upgrade_click", "dorms_upgrade_popup_click"}))
         << "the popup's first opening is counted once";
     EXPECT_EQ(run.device->GetInt(H::WasClickedKey, 0), 1);
@@ -214,7 +214,7 @@ TEST(UpgradeTutorialsTest, AnUpgradedBuildingGetsNoHintsButTheEndStillRunsAndOnc
     ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 5));
     EXPECT_EQ(opened, 0) << "the building is not opened";
     EXPECT_EQ(run.Steps(), std::vector<std::string>{"dorms_upgrade_popup_click"});
-    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","VN_T_1","_UpgradeHostel"])");
+    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1","_UpgradeHostel"])");
     EXPECT_EQ(log.Errors(), 0u);
 }
 
@@ -249,12 +249,12 @@ TEST_F(BrokenFireplaceUpgrade, AFailureIsOneErrorLineAndGivesTheSettlementBackWi
     EXPECT_EQ(run.DailyMax(), daily) << "the daily tasks are back";
     EXPECT_EQ(run.Quests(), quests);
     EXPECT_EQ(run.location->Resolve<ITaskService>()->GetOrders().Count(), orders) << "the buildings ask for orders again";
-    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","BoardOpenTutorial"])");
+    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","BoardOpenTutorial"])");
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
 }
 
 TEST(UpgradeTutorialsTest, AStopFromOutsideGivesTheSettlementBack) {
-    UpgradeRun run(R"(["_InitialTutorial","BoardOpenTutorial"])");
+    UpgradeRun run(R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","BoardOpenTutorial"])");
     ASSERT_NE(run.location, nullptr);
     using H = t_upgrade_fireplace_TutorialHandler;
     ASSERT_TRUE(run.Until([&run] { return run.View<H>() && UpgradeRun::Shown(run.View<H>()->clickUpgradeCanvas); }));
@@ -265,5 +265,5 @@ TEST(UpgradeTutorialsTest, AStopFromOutsideGivesTheSettlementBack) {
     EXPECT_EQ(run.Handler<H>(), nullptr);
     EXPECT_TRUE(run.Ticking());
     EXPECT_EQ(run.DailyMax(), 5);
-    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","BoardOpenTutorial"])");
+    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","BoardOpenTutorial"])");
 }

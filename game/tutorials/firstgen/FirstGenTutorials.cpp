@@ -1,0 +1,55 @@
+#include "game/tutorials/firstgen/FirstGenTutorials.h"
+
+#include "engine/debug/DebugConsole.h"
+#include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "game/tutorials/core/EDITOR_TUTORIAL_TRIGGER.h"
+#include "game/tutorials/core/chain/Location1TutorialsHandler.h"
+#include "game/tutorials/core/chain/TutorialsDebugger.h"
+#include "game/tutorials/firstgen/sawmill_upgrade/UpgradeSawmill_TutorialHandler.h"
+#include "game/tutorials/firstgen/start_game/StartGame_TutorialHandler.h"
+
+namespace game {
+
+void FirstGenTutorials::Register(const eng::assets::AssetDatabase& assets) {
+    StartGame_TutorialHandler::Register(assets, FirstGenKeys::StartGame);
+    UpgradeSawmill_TutorialHandler::Register(assets, FirstGenKeys::UpgradeSawmill);
+}
+
+void FirstGenTutorials::Construct(std::shared_ptr<ITutorialService> tutorialService, eng::di::Container& container) {
+    // Injected once per scene.
+    if (_container) return;
+    _tutorialService = std::move(tutorialService);
+    _container = &container;
+    if (const auto* chain = GetComponent<Location1TutorialsHandler>(); chain && chain->offTutorial) return;
+    _handlers.push_back(container.Instantiate<StartGame_TutorialStartHandler>(&container));
+    _handlers.push_back(container.Instantiate<KitchenDescription_TutorialStartHandler>(&container));
+    _handlers.push_back(container.Instantiate<UpgradeSawmill_TutorialStartHandler>(&container));
+    for (const auto& handler : _handlers) handler->StartListen();
+}
+
+void FirstGenTutorials::Awake() {
+    _registration.Disconnect();
+    eng::debug::OptionContainer options(TutorialsDebugger::Category);
+    // Those with a start handler go through it, as the chain's links do.
+    for (const char* key : {FirstGenKeys::StartGame, FirstGenKeys::KitchenDescription, FirstGenKeys::UpgradeSawmill}) {
+        const std::string name = key;
+        options.AddAction(TutorialsDebugger::StartPrefix + name,
+                          [name] { EDITOR_TUTORIAL_TRIGGER::OnTrigger().OnNext(name); });
+    }
+    for (const char* key : {FirstGenKeys::LevelOne, FirstGenKeys::SwitchFireplace, FirstGenKeys::BuyHostel}) {
+        const std::string name = key;
+        options.AddAction(TutorialsDebugger::StartPrefix + name, [this, name] {
+            if (_tutorialService) _tutorialService->StartTutorial(name, _container, {});
+        });
+    }
+    _registration = eng::debug::DebugConsole::Add(options);
+}
+
+void FirstGenTutorials::OnDestroy() {
+    _registration.Disconnect();
+    for (const auto& handler : _handlers) handler->StopListen();
+    _handlers.clear();
+}
+
+} // namespace game
