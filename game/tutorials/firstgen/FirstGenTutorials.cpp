@@ -6,6 +6,8 @@
 #include "game/tutorials/core/EDITOR_TUTORIAL_TRIGGER.h"
 #include "game/tutorials/core/chain/Location1TutorialsHandler.h"
 #include "game/tutorials/core/chain/TutorialsDebugger.h"
+#include "game/tutorials/firstgen/fireplace_switch/SwitchFireplace_TutorialHandler.h"
+#include "game/tutorials/firstgen/hostel_purchase/BuyHostel_TutorialHandler.h"
 #include "game/tutorials/firstgen/sawmill_upgrade/UpgradeSawmill_TutorialHandler.h"
 #include "game/tutorials/firstgen/start_game/StartGame_TutorialHandler.h"
 
@@ -14,6 +16,8 @@ namespace game {
 void FirstGenTutorials::Register(const eng::assets::AssetDatabase& assets) {
     StartGame_TutorialHandler::Register(assets, FirstGenKeys::StartGame);
     UpgradeSawmill_TutorialHandler::Register(assets, FirstGenKeys::UpgradeSawmill);
+    SwitchFireplace_TutorialHandler::Register(assets, FirstGenKeys::SwitchFireplace);
+    BuyHostel_TutorialHandler::Register(assets, FirstGenKeys::BuyHostel);
 }
 
 void FirstGenTutorials::Construct(std::shared_ptr<ITutorialService> tutorialService, eng::di::Container& container) {

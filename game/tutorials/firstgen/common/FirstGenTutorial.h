@@ -144,6 +144,8 @@ protected:
 
     void OnStop() override {
         if (_finished) return;
+        // A step may be suspended on a fade that never ends once the view goes: its locks go now.
+        TouchLocker::UnlockAll(static_cast<const eng::Component*>(this));
         Undo();
         GiveBack();
     }
