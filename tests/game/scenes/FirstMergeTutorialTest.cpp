@@ -46,7 +46,7 @@ constexpr const char* BuiltShelter =
     R"("isOpened":true,"buildingProcess":[{"Key":"upgrade_level","Value":"{\"value\":1}"}]}]})";
 
 struct FirstMergeRun {
-    explicit FirstMergeRun(const char* passed = R"(["_InitialTutorial"])", const char* progress = nullptr,
+    explicit FirstMergeRun(const char* passed = R"(["_InitialTutorial","FirstInGameTutorial"])", const char* progress = nullptr,
                            const std::function<void()>& beforeStart = {})
         : device(std::make_shared<eng::MemoryStorage>()) {
         device->SetString(TutorialProgress::Key, passed);
@@ -206,10 +206,10 @@ TEST(FirstMergeTutorialTest, LeadsTheShelterBoardThroughItsMergesTheGeneratorAnd
     auto other = run.location->Resolve<ITaskService>()->CompleteTask("order_shelter1_2");
     run.f->Frames(90);
     ASSERT_TRUE(other.IsCompletedSuccessfully());
-    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial"])");
+    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","FirstInGameTutorial"])");
     EXPECT_TRUE(run.PointerShown());
     run.Tap(&card->gameObject());
-    ASSERT_TRUE(run.Until([&run] { return run.Passed() == R"(["_InitialTutorial","VN_T_1"])"; }, 5))
+    ASSERT_TRUE(run.Until([&run] { return run.Passed() == R"(["_InitialTutorial","FirstInGameTutorial","VN_T_1"])"; }, 5))
         << "stored once the order is completed";
     EXPECT_TRUE(published.empty());
     run.f->Frames(30);
@@ -227,7 +227,7 @@ TEST(FirstMergeTutorialTest, LeadsTheShelterBoardThroughItsMergesTheGeneratorAnd
 
 TEST(FirstMergeTutorialTest, StoredOpeningMergesAreSkippedButReportedAgainAndTheGeneratorIsPointedAt) {
     eng::test::LogCapture log;
-    FirstMergeRun run(R"(["_InitialTutorial"])", "[0,1]");
+    FirstMergeRun run(R"(["_InitialTutorial","FirstInGameTutorial"])", "[0,1]");
     ASSERT_NE(run.location, nullptr);
     ASSERT_TRUE(run.Until([&run] { return run.PointerShown(); }));
     EXPECT_FALSE(run.MergeShown());
@@ -238,7 +238,7 @@ TEST(FirstMergeTutorialTest, StoredOpeningMergesAreSkippedButReportedAgainAndThe
 }
 
 TEST(FirstMergeTutorialTest, DoesNotStartOncePassed) {
-    FirstMergeRun run(R"(["_InitialTutorial","VN_T_1"])");
+    FirstMergeRun run(R"(["_InitialTutorial","FirstInGameTutorial","VN_T_1"])");
     ASSERT_NE(run.location, nullptr);
     run.f->Frames(60);
     EXPECT_EQ(run.Handler(), nullptr);
@@ -247,7 +247,7 @@ TEST(FirstMergeTutorialTest, DoesNotStartOncePassed) {
 TEST(FirstMergeTutorialTest, AFailureIsOneErrorLineAndGivesTheSettlementBackUnmarked) {
     eng::test::LogCapture log;
     // A hint off the board: the designer's data is wrong.
-    FirstMergeRun run(R"(["_InitialTutorial"])", nullptr, [] {
+    FirstMergeRun run(R"(["_InitialTutorial","FirstInGameTutorial"])", nullptr, [] {
         TutorialHandlerTemplates::Register<VN_T_1_TutorialHandler>(
             VN_T_1_TutorialHandler::TemplateKey, [](eng::GameObject&, VN_T_1_TutorialHandler& handler) {
                 handler.uiPrefab = TemplateReference(VN_T_1_UITutorial::Address);
@@ -267,6 +267,6 @@ TEST(FirstMergeTutorialTest, AFailureIsOneErrorLineAndGivesTheSettlementBackUnma
     EXPECT_TRUE(run.Ticking());
     EXPECT_GT(run.DailyMax(), 0);
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
-    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial"])");
+    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","FirstInGameTutorial"])");
     EXPECT_EQ(run.device->GetString(VN_T_1_TutorialHandler::ProgressKey, ""), "");
 }
