@@ -20,10 +20,11 @@ using H = StartGame_TutorialHandler;
 
 namespace {
 
-constexpr const char* PastTheChainsStart = R"(["_InitialTutorial"])";
+// A fresh install: the chain waits at its first link, which has no handler in this build.
+constexpr const char* Fresh = "[]";
 
 struct StartGameRun : test::FirstGenRun {
-    StartGameRun() : FirstGenRun(PastTheChainsStart) {}
+    StartGameRun() : FirstGenRun(Fresh) {}
     [[nodiscard]] StartGame_UITutorial* Ui() const { return View<H>(); }
     [[nodiscard]] eng::VirtualCamera* Camera() const {
         H* handler = Handler<H>();
@@ -69,7 +70,7 @@ TEST(StartGameTutorialTest, LeadsFromTheGreetingThroughTheFireplaceToTheIncomeAn
     EXPECT_EQ(run.Camera()->Priority(), std::numeric_limits<int>::min()) << "the camera goes back to the rig";
     EXPECT_FALSE(run.Camera()->gameObject().ActiveInHierarchy());
     ASSERT_TRUE(run.Until([&run] { return run.Ui() && run.IsShown(run.Ui()->switchToggleCanvas); }, 5));
-    EXPECT_EQ(run.Passed(), PastTheChainsStart) << "nothing stored before the last step";
+    EXPECT_EQ(run.Passed(), Fresh) << "nothing stored before the last step";
 
     FurnacePanelView* panel = run.Panel();
     ASSERT_NE(panel, nullptr);
@@ -82,7 +83,7 @@ TEST(StartGameTutorialTest, LeadsFromTheGreetingThroughTheFireplaceToTheIncomeAn
     ASSERT_TRUE(run.Until([&run] { return run.Ui() && run.IsShown(run.Ui()->incomeCanvas); }, 2));
 
     ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 6)) << "the tutorial ends by itself";
-    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","FirstInGameTutorial"])");
+    EXPECT_EQ(run.Passed(), R"(["FirstInGameTutorial"])");
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"start", "fireplace_click", "fireplace_on"}));
     EXPECT_EQ(run.DailyMax(), 5) << "the location's five daily tasks are given back";
     EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
@@ -111,7 +112,7 @@ TEST(StartGameTutorialTest, AStopBeforeTheEndStoresNothingAndGivesTheSettlementB
     ASSERT_NE(camera, nullptr);
     run.Handler<H>()->ForceStop();
     ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 1));
-    EXPECT_EQ(run.Passed(), PastTheChainsStart);
+    EXPECT_EQ(run.Passed(), Fresh);
     EXPECT_TRUE(run.Ticking());
     EXPECT_EQ(run.DailyMax(), 5);
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
