@@ -25,8 +25,13 @@ void FirstGenTutorials::Construct(std::shared_ptr<ITutorialService> tutorialServ
     if (_container) return;
     _tutorialService = std::move(tutorialService);
     _container = &container;
-    if (const auto* chain = GetComponent<Location1TutorialsHandler>(); chain && chain->offTutorial) return;
-    _handlers.push_back(container.Instantiate<StartGame_TutorialStartHandler>(&container));
+    const auto* chain = GetComponent<Location1TutorialsHandler>();
+    if (chain && chain->offTutorial) return;
+    auto startGame = container.Instantiate<StartGame_TutorialStartHandler>(&container);
+    // The chain's own first tutorial leads a fresh install: two openings at once would fight over
+    // the screen, so beside the chain the start game tutorial starts from its debug trigger only.
+    startGame->ListenToLoad(chain == nullptr);
+    _handlers.push_back(std::move(startGame));
     _handlers.push_back(container.Instantiate<KitchenDescription_TutorialStartHandler>(&container));
     _handlers.push_back(container.Instantiate<UpgradeSawmill_TutorialStartHandler>(&container));
     for (const auto& handler : _handlers) handler->StartListen();

@@ -32,11 +32,13 @@ void FirstGenTutorialStartHandler::StartListen() {
     StartTutorialHandler::StartListen();
     _disposable.Clear();
     _listening = true;
-    _locationSaveHandler->WasLoaded()
-        .Subscribe([this](bool loaded) {
-            if (loaded && LoadPredicate()) StartTutorial();
-        })
-        .AddTo(_disposable);
+    if (_listenToLoad) {
+        _locationSaveHandler->WasLoaded()
+            .Subscribe([this](bool loaded) {
+                if (loaded && LoadPredicate()) StartTutorial();
+            })
+            .AddTo(_disposable);
+    }
     if (_listening && !_predecessorId.empty()) {
         _tutorialPassService->PassedTutorials()
             .ObserveAdd()

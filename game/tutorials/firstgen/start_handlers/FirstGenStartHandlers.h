@@ -41,6 +41,8 @@ public:
     void StopListen() override;
 
     [[nodiscard]] const std::string& TemplateKey() const { return _templateKey; }
+    // Whether the location load starts the tutorial (true unless a composer says otherwise).
+    void ListenToLoad(bool value) { _listenToLoad = value; }
     [[nodiscard]] bool IsListening() const { return _listening; }
 
 protected:
@@ -60,6 +62,7 @@ private:
     std::string _predecessorId;
     std::string _ownId;
     bool _listening = false;
+    bool _listenToLoad = true;
 };
 
 class StartGame_TutorialStartHandler final : public FirstGenTutorialStartHandler {

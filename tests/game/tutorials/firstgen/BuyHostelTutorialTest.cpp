@@ -15,7 +15,7 @@ using H = BuyHostel_TutorialHandler;
 
 namespace {
 
-constexpr const char* PastStart = R"(["FirstInGameTutorial"])";
+const std::string PastStart = test::PastTheTutorials;
 
 struct HostelRun : test::FirstGenRun {
     HostelRun() : FirstGenRun(PastStart) {}

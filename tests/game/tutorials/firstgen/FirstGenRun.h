@@ -2,6 +2,7 @@
 // The running game on a location, for the first-generation tutorials: the device's pass record as
 // a test gives it, taps where an object lies on screen, and what the tests read back.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,13 +27,33 @@
 #include "game/tutorials/core/TutorialProgress.h"
 #include "tests/game/scenes/GameFixture.h"
 #include "tests/game/scenes/ShownPopups.h"
+#include "tests/support/TutorialPasses.h"
 
 namespace game::test {
 
+// The passes of a player past the whole chain, less the ids given.
+inline std::string PastTheChainWithout(std::initializer_list<std::string> ids) {
+    std::string record = PastTheTutorials;
+    for (const std::string& id : ids) {
+        const std::string quoted = "\"" + id + "\"";
+        const size_t at = record.find(quoted);
+        if (at == std::string::npos) continue;
+        const bool comma = at + quoted.size() < record.size() && record[at + quoted.size()] == ',';
+        record.erase(at, quoted.size() + (comma ? 1 : 0));
+    }
+    if (record.size() > 2 && record[record.size() - 2] == ',') record.erase(record.size() - 2, 1);
+    return record;
+}
+// The record with id stored after the others.
+inline std::string With(std::string record, const std::string& id) {
+    record.insert(record.size() - 1, (record.size() > 2 ? ",\"" : "\"") + id + "\"");
+    return record;
+}
+
 struct FirstGenRun {
-    explicit FirstGenRun(const char* passed, const std::function<void(eng::MemoryStorage&)>& seed = {})
+    explicit FirstGenRun(const std::string& passed, const std::function<void(eng::MemoryStorage&)>& seed = {})
         : device(std::make_shared<eng::MemoryStorage>()) {
-        if (passed) device->SetString(TutorialProgress::Key, passed);
+        device->SetString(TutorialProgress::Key, passed);
         if (seed) seed(*device);
         f.emplace(eng::assets::AssetDatabase::DefaultContentRoot(), device);
         location = f->StartOnLocation();

@@ -137,6 +137,17 @@ TEST(FirstGenStartHandlers, DebugTriggerStartsWhateverTheRecordsSayOnlyForTheOwn
     sawmill->StopListen();
 }
 
+TEST(FirstGenStartHandlers, WithoutTheLoadOnlyTheTriggerStartsIt) {
+    World w;
+    w.save->WasLoaded().SetValue(true);
+    auto start = w.Make<StartGame_TutorialStartHandler>();
+    start->ListenToLoad(false);
+    start->StartListen();
+    EXPECT_TRUE(w.Starts().empty());
+    EDITOR_TUTORIAL_TRIGGER::OnTrigger().OnNext("start-tutorial");
+    EXPECT_EQ(w.Starts(), std::vector<std::string>{"start-tutorial"});
+}
+
 TEST(FirstGenStartHandlers, StopListenBeforeAnyConditionKeepsItIdle) {
     World w;
     auto kitchen = w.Make<KitchenDescription_TutorialStartHandler>();

@@ -1,11 +1,13 @@
-// The start game tutorial on the running location: started by its start handler on a device that
-// has not passed it, played by taps on what it points at.
+// The start game tutorial on the running location: beside the chain, whose first tutorial leads a
+// fresh install, its start handler starts it from the debug console; played by taps on what it
+// points at.
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/debug/DebugConsole.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/foundation/contracts/FurnaceMode.h"
 #include "game/gui/input/TouchLocker.h"
@@ -14,17 +16,20 @@
 #include "game/ui/planes/FurnacePanel.h"
 #include "tests/game/tutorials/firstgen/FirstGenRun.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TutorialPasses.h"
 
 using namespace game;
 using H = StartGame_TutorialHandler;
 
 namespace {
 
-// A fresh install: the chain waits at its first link, which has no handler in this build.
-constexpr const char* Fresh = "[]";
+// Past the chain, so that no other tutorial runs, and not past the start game tutorial.
+const std::string Fresh = test::PastTheChainWithout({"FirstInGameTutorial"});
 
 struct StartGameRun : test::FirstGenRun {
-    StartGameRun() : FirstGenRun(Fresh) {}
+    StartGameRun() : FirstGenRun(Fresh) {
+        if (location) eng::debug::DebugConsole::Invoke("Tutorials", "Start start-tutorial");
+    }
     [[nodiscard]] StartGame_UITutorial* Ui() const { return View<H>(); }
     [[nodiscard]] eng::VirtualCamera* Camera() const {
         H* handler = Handler<H>();
@@ -47,7 +52,7 @@ TEST(StartGameTutorialTest, LeadsFromTheGreetingThroughTheFireplaceToTheIncomeAn
     eng::test::LogCapture log;
     StartGameRun run;
     ASSERT_NE(run.location, nullptr);
-    ASSERT_TRUE(run.Until([&run] { return run.Greets(); })) << "a device that has not passed it starts it";
+    ASSERT_TRUE(run.Until([&run] { return run.Greets(); })) << "the console starts it whatever the passes say";
     EXPECT_EQ(run.Orders(), 0);
     EXPECT_EQ(run.DailyMax(), 0);
     EXPECT_FALSE(run.Ticking());
@@ -83,7 +88,7 @@ TEST(StartGameTutorialTest, LeadsFromTheGreetingThroughTheFireplaceToTheIncomeAn
     ASSERT_TRUE(run.Until([&run] { return run.Ui() && run.IsShown(run.Ui()->incomeCanvas); }, 2));
 
     ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 6)) << "the tutorial ends by itself";
-    EXPECT_EQ(run.Passed(), R"(["FirstInGameTutorial"])");
+    EXPECT_EQ(run.Passed(), test::With(Fresh, "FirstInGameTutorial"));
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"start", "fireplace_click", "fireplace_on"}));
     EXPECT_EQ(run.DailyMax(), 5) << "the location's five daily tasks are given back";
     EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";

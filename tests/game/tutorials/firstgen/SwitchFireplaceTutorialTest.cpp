@@ -18,7 +18,7 @@ using H = SwitchFireplace_TutorialHandler;
 
 namespace {
 
-constexpr const char* PastStart = R"(["FirstInGameTutorial"])";
+const std::string PastStart = test::PastTheTutorials;
 
 struct FireplaceRun : test::FirstGenRun {
     FireplaceRun() : FirstGenRun(PastStart) {}
@@ -55,7 +55,7 @@ TEST(SwitchFireplaceTutorialTest, LeadsToTheSecondBurnModeAndRecordsItsIdAfterCo
     ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 4));
     EXPECT_EQ(run.Steps(),
               (std::vector<std::string>{"fireplace_click_2", "extra_fire_click", "energy_hint_shown", "complete"}));
-    EXPECT_EQ(run.Passed(), R"(["FirstInGameTutorial","SwitchFireTo2StateTutorial"])");
+    EXPECT_EQ(run.Passed(), test::With(PastStart, "SwitchFireTo2StateTutorial"));
     EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
     EXPECT_EQ(log.Errors(), 0u);

@@ -22,7 +22,8 @@ using H = UpgradeSawmill_TutorialHandler;
 namespace {
 
 constexpr const char* Sawmill = H::SawmillKey;
-constexpr const char* PastStart = R"(["FirstInGameTutorial"])";
+// Past the chain but for the board opening, whose publication would start the tutorial at the load.
+const std::string PastStart = test::PastTheChainWithout({"BoardOpenTutorial", "UpgradeSawmillTutorial"});
 constexpr const char* BuiltSawmill =
     R"({"locationConfig":[],"buildingInfos":[{"buildingKey":"2f1db6a4-721e-4328-b766-877f4f5eef26-[saws]",)"
     R"("isOpened":true,"buildingProcess":[{"Key":"upgrade_level","Value":"{\"value\":1}"}]}]})";
@@ -87,7 +88,7 @@ TEST(UpgradeSawmillTutorialTest, AClosedPopupIsAskedForAgainAndTheIdIsRecordedAf
     }
     ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 6)) << "the tutorial ends after the upgrade";
     EXPECT_EQ(run.Level(), level + 1);
-    EXPECT_EQ(run.Passed(), R"(["FirstInGameTutorial","UpgradeSawmillTutorial"])");
+    EXPECT_EQ(run.Passed(), test::With(PastStart, "UpgradeSawmillTutorial"));
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"upgrade_click", "upgrade_popup_click"}));
     EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
