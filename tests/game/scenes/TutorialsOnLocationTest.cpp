@@ -58,7 +58,7 @@ private:
 
 TEST(TutorialsOnLocationTest, TheLocationReachesTheGamesOnePassServiceAndTutorialService) {
     test::GameFixture f;
-    f.storage->SetString(TutorialProgress::Key, R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial"])");
+    f.storage->SetString(TutorialProgress::Key, R"(["_InitialTutorial"])");
     eng::di::Container* location = f.StartOnLocation();
     ASSERT_NE(location, nullptr);
     const auto passes = location->Resolve<ITutorialPassService>();
@@ -67,7 +67,7 @@ TEST(TutorialsOnLocationTest, TheLocationReachesTheGamesOnePassServiceAndTutoria
     ASSERT_NE(location->Parent(), nullptr);
     EXPECT_EQ(location->Parent()->Resolve<ITutorialPassService>(), passes);
     passes->MarkTutorialPassed(TutorialConstants::VN_T_1);
-    EXPECT_EQ(f.storage->GetString(TutorialProgress::Key), R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1"])");
+    EXPECT_EQ(f.storage->GetString(TutorialProgress::Key), R"(["_InitialTutorial","VN_T_1"])");
 }
 
 TEST(TutorialsOnLocationTest, ALinkWhoseTutorialHasNoHandlerYetSaysSoAndTheChainWaitsThere) {
@@ -110,7 +110,7 @@ TEST(TutorialsOnLocationTest, ARegisteredHandlerPlugsIntoItsLinkAndMovesTheChain
         eng::di::Container* location = f.StartOnLocation();
         ASSERT_NE(location, nullptr);
         f.Frames(5);
-        EXPECT_EQ(f.storage->GetString(TutorialProgress::Key), R"(["FirstInGameTutorial","_InitialTutorial"])");
+        EXPECT_EQ(f.storage->GetString(TutorialProgress::Key), R"(["_InitialTutorial"])");
         // The next link was reached at the release of the mark: the first merge tutorial runs.
         bool merging = false;
         for (ITutorialHandler* handler : location->Resolve<ITutorialService>()->ActiveTutorials())
