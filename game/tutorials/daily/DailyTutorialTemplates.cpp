@@ -4,6 +4,7 @@
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
+#include "game/tutorials/daily/DailyTask_TutorialHandler.h"
 #include "game/tutorials/daily/t_daily_task_TutorialHandler.h"
 #include "game/tutorials/presentation/HandView.h"
 #include "game/tutorials/presentation/TutorialCharacterDialog.h"
@@ -12,6 +13,28 @@
 namespace game::DailyTutorialTemplates {
 
 void Register(const eng::assets::AssetDatabase& assets) {
+    LayoutTemplates::Register(assets, DailyTask_UITutorial::Address, [](eng::GameObject& root, LayoutLinks& links) {
+        auto& view = root.AddComponent<DailyTask_UITutorial>();
+        view.helloCanvas = &links.Get<eng::CanvasGroup>("Merge", "helloCanvas");
+        view.helloCanvas2 = &links.Get<eng::CanvasGroup>("Order", "helloCanvas2");
+        auto& hints = links.Find("Merge/Hints", "mergeCanvasHandler").AddComponent<MergeCanvasHandler>();
+        hints._firstAnchor = &links.Find("Merge/Hints/FirstAnchor", "_firstAnchor");
+        hints._secondAnchor = &links.Find("Merge/Hints/SecondAnchor", "_secondAnchor");
+        hints._hand = &TutorialViewParts::LinkHand(links, "Merge/Hints/Hand").gameObject();
+        view.mergeCanvasHandler = &hints;
+        view.indicatorElementRoots.push_back(&TutorialViewParts::LinkHand(links, "Order/Hand").gameObject());
+    });
+    TutorialHandlerTemplates::Register<DailyTask_TutorialHandler>(
+        DailyTask_TutorialHandler::Key, [](eng::GameObject&, DailyTask_TutorialHandler& handler) {
+            handler.uiPrefab = TemplateReference(DailyTask_UITutorial::Address);
+            handler.kitchenBuildingId = "b736c0cb-62cd-4b61-b689-004b4c496277-[kitchen]";
+            handler.kitchenBoardKey = "a0398566-b2fa-4a7d-bb15-67ec1b8e3d89-[kitchen-board]";
+            // Two fish merged into a better fish, which is merged again: the kitchen's first order.
+            handler.HintTutorials = {
+                HintTutorial{17, 24, "KVL_kitchen_fish_2", 0, "kitchen_merge_1"},
+                HintTutorial{24, 25, "KVL_kitchen_fish_3", 0, "kitchen_merge_2"},
+            };
+        });
     LayoutTemplates::Register(assets, t_daily_task_UITutorial::Address, [](eng::GameObject& root, LayoutLinks& links) {
         auto& view = root.AddComponent<t_daily_task_UITutorial>();
         view.globalVignette = &TutorialViewParts::LinkVignette(links, "Vignette");

@@ -1,0 +1,227 @@
+#include "game/tutorials/daily/DailyTask_TutorialHandler.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "engine/async/FrameWaits.h"
+#include "engine/async/TaskCombinators.h"
+#include "engine/rx/Sources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRef.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/board/model/IBoardService.h"
+#include "game/board/view/IBoardTutorial.h"
+#include "game/foundation/contracts/TutorialConstants.h"
+#include "game/foundation/events/UiInputBus.h"
+#include "game/meta/flight/WidgetOrderUIView.h"
+#include "game/tutorials/board/BoardLookup.h"
+#include "game/tutorials/core/context/ITutorialContextAffector.h"
+#include "game/tutorials/presentation/TutorialHelpers.h"
+#include "game/ui/planes/MergeTablePanel.h"
+#include "game/ui/planes/orders/BoardOrdersUIWidget.h"
+
+namespace game {
+
+void DailyTask_UITutorial::DeclareFields(TutorialViewFields& fields) const {
+    BaseUITutorial::DeclareFields(fields);
+    fields.Add(&DailyTask_UITutorial::helloCanvas, FieldAccess::Public);
+    fields.Add(&DailyTask_UITutorial::helloCanvas2, FieldAccess::Public);
+}
+
+eng::async::Task<> DailyTask_UITutorial::ShowFirstCanvas() { return AffectCanvas(helloCanvas, 1); }
+eng::async::Task<> DailyTask_UITutorial::HideMergeHints() { return AffectCanvas(helloCanvas, 0); }
+
+void DailyTask_UITutorial::ShowOrderHint(eng::GameObject* card) {
+    eng::async::Forget(AffectCanvas(helloCanvas2, 1));
+    if (_orderPointer) _orderPointer->Dispose();
+    _orderPointer = HandleUI(card);
+}
+
+void DailyTask_UITutorial::HideCanvas() {
+    if (_orderPointer) _orderPointer->Dispose();
+    for (eng::CanvasGroup* group : AllCanvases()) eng::async::Forget(AffectCanvas(group, 0));
+}
+
+void DailyTask_TutorialHandler::InjectFields(eng::di::Container& container) {
+    _affector = container.Resolve<ITutorialContextAffector>();
+    _boardService = container.Resolve<IBoardService>();
+    _passed = TutorialStepProgress(container.Resolve<IDataManager>(), ProgressKey);
+}
+
+void DailyTask_TutorialHandler::Start() {
+    _passed.Load();
+    LateTutorial::Start();
+}
+
+void DailyTask_TutorialHandler::RestoreLimits() {
+    if (!_limited || !_affector) return;
+    _affector->ResetOrdersCount();
+    _affector->ResetDailyOrdersCount();
+    _affector->ResetOrdersForBuildings();
+}
+
+eng::async::Task<> DailyTask_TutorialHandler::ShowTutorial() {
+    LateTutorials::SetTickTime(_ecsContext.get(), false);
+    SendSingleEvent(TutorialEvents::Tutorial1(StartStep), StartStep);
+    auto synced = WaitFirstSynced();
+    co_await synced;
+    _limited = true;
+    if (_affector) {
+        _affector->SetQuestsCount(QuestsCount);
+        _affector->SetDailyOrdersCount(0);
+        _affector->SetOrdersForBuildings(kitchenBuildingId);
+    }
+    if (_taskService) _taskService->SetActiveDailyTasksCount(1);
+
+    int step = 0;
+    UiInputBus::Send<std::string>(OpenBuildingForce, kitchenBuildingId);
+    {
+        const auto lock = TouchLocker::Lock(this);
+        auto prepared = PrepareView();
+        co_await prepared;
+        auto pause = eng::async::Delay(ViewSeconds, eng::TimeKind::Scaled, Token());
+        co_await pause;
+        lock->Dispose();
+    }
+    if (!UiHandler) throw std::runtime_error("no view");
+
+    auto opened = WaitKitchenPanel();
+    MergeTablePanelView* openedPanel = co_await opened;
+    eng::ObjectRef<MergeTablePanelView> panel(openedPanel);
+    auto* boardImage = panel && panel->InputBoard() ? panel->InputBoard()->GetComponent<eng::RectTransform>() : nullptr;
+    if (!boardImage) throw NoBoardExists();
+    {
+        eng::rx::CompositeDisposable lifted;
+        lifted.Add(TutorialHelpers::Overlay(&boardImage->gameObject(), TutorialHelpers::TutorialLayer,
+                                            TutorialHelpers::BoardOverlayOrder));
+        for (const HintTutorial& entry : HintTutorials) {
+            auto hint = Hint(entry, step, boardImage);
+            co_await hint;
+            _passed.MarkPassed(step);
+            ++step;
+            const bool blank = std::all_of(entry.mergeElementEventKey.begin(), entry.mergeElementEventKey.end(),
+                                           [](unsigned char c) { return std::isspace(c) != 0; });
+            if (!blank) SendEvent(TutorialEvents::MainTutorialStepCompleteEvent(entry.mergeElementEventKey));
+            const auto lock = TouchLocker::Lock(this);
+            auto pause = eng::async::Delay(PauseSeconds, eng::TimeKind::Scaled, Token());
+            co_await pause;
+            lock->Dispose();
+        }
+    }
+
+    eng::async::Forget(UiHandler->HideMergeHints());
+    auto order = WaitOrderCompletion(step, panel);
+    co_await order;
+
+    UiHandler->HideCanvas();
+    const auto mark = _tutorialPassService->MarkTutorialPassedDelayed(TutorialConstants::_DailyTaskTutorialTEMP);
+    auto publish = eng::async::Delay(PublishSeconds, eng::TimeKind::Scaled, Token());
+    co_await publish;
+    if (mark) mark->Dispose();
+}
+
+eng::async::Task<> DailyTask_TutorialHandler::Hint(HintTutorial tutor, int step, eng::RectTransform* boardImage) {
+    if (_passed.Contains(step)) co_return;
+    IBoardTutorial& board = RequireBoardTutorial();
+    DailyTask_UITutorial* view = UiHandler.Get();
+    MergeCanvasHandler* canvas = view ? view->mergeCanvasHandler : nullptr;
+    if (!canvas) throw std::runtime_error("the view has no merge canvas");
+
+    // The board's own idle hint would compete with the hand.
+    eng::rx::CompositeDisposable hinting;
+    const auto* component = dynamic_cast<const eng::Component*>(&board);
+    const std::shared_ptr<bool> boardAlive = component ? component->AliveFlag() : nullptr;
+    eng::rx::Interval(StopHintsSeconds)
+        .Subscribe([&board, boardAlive](const int64_t&) {
+            if (boardAlive && *boardAlive) board.StopHintAnimations();
+        })
+        .AddTo(hinting);
+    eng::async::Forget(view->ShowFirstCanvas());
+    canvas->Initialize(&board, kitchenBoardKey,
+                       {MergeHint{tutor.CellFrom, tutor.CellTo, tutor.Item, tutor.mergeElementEventKey}}, _boardService,
+                       boardImage, view->UICamera());
+    // The merge canvas limits the board to the two cells and lifts the limits on every way out.
+    auto merged = canvas->StartMergeHints(Token());
+    co_await merged;
+}
+
+eng::async::Task<MergeTablePanelView*> DailyTask_TutorialHandler::WaitKitchenPanel() {
+    auto found = std::make_shared<eng::ObjectRef<MergeTablePanelView>>();
+    const std::string building = kitchenBuildingId;
+    const auto search = FindBuildingContext<MergeTablePanelView>(
+        [building](MergeTablePanelView& view) { return view.BuildingId() == building; },
+        [found](MergeTablePanelView& view) { *found = eng::ObjectRef<MergeTablePanelView>(&view); });
+    auto shown = eng::async::WaitUntil([found] { return static_cast<bool>(*found); }, Token());
+    auto limit = eng::async::Delay(PanelSeconds, eng::TimeKind::Scaled, Token());
+    auto first = eng::async::WhenAny(shown, limit);
+    co_await first;
+    search->Dispose();
+    co_return found->Get();
+}
+
+WidgetOrderUIView* DailyTask_TutorialHandler::PointedCard(const MergeTablePanelView& panel) const {
+    eng::GameObject* root = panel.OrdersRoot();
+    const auto* strip = root ? root->GetComponent<BoardOrdersUIWidget>() : nullptr;
+    if (!strip) return nullptr;
+    // The kitchen's own order first in the strip's order, else the strip's first card.
+    WidgetOrderUIView* first = nullptr;
+    WidgetOrderUIView* kitchen = nullptr;
+    for (WidgetOrderUIView* card : strip->Cards()) {
+        if (!card) continue;
+        const int at = card->Order().Value();
+        if (!first || at < first->Order().Value()) first = card;
+        const bool own = !card->IsDaily && card->Model() && card->Model()->BuildingId() == kitchenBuildingId;
+        if (own && (!kitchen || at < kitchen->Order().Value())) kitchen = card;
+    }
+    return kitchen ? kitchen : first;
+}
+
+eng::async::Task<> DailyTask_TutorialHandler::WaitOrderCompletion(int currentStep,
+                                                                  eng::ObjectRef<MergeTablePanelView> panel) {
+    if (_passed.Contains(currentStep)) co_return;
+    DailyTask_UITutorial* view = UiHandler.Get();
+    if (!view) throw std::runtime_error("no view");
+    eng::async::Forget(view->HideMergeHints());
+
+    // Only the completion of the order pointed at ends the step.
+    auto done = std::make_shared<bool>(false);
+    auto pointed = std::make_shared<std::string>();
+    eng::rx::CompositeDisposable step;
+    _taskService->OnOrderCompleted()
+        .Subscribe([done, pointed](const OrderReadOnlyPtr& order) {
+            if (order && !pointed->empty() && order->TaskId() == *pointed) *done = true;
+        })
+        .AddTo(step);
+    eng::ObjectRef<WidgetOrderUIView> card;
+    std::shared_ptr<eng::rx::IDisposable> lift;
+    while (!*done) {
+        if (!card) {
+            // First, or the card went without its order being completed: point at the card there is.
+            if (lift) step.Remove(lift);
+            lift = nullptr;
+            pointed->clear();
+            if (!panel) {
+                // The player closed the kitchen: it is opened again.
+                UiInputBus::Send<std::string>(OpenBuildingForce, kitchenBuildingId);
+                auto reopened = WaitKitchenPanel();
+                MergeTablePanelView* reopenedPanel = co_await reopened;
+                panel = eng::ObjectRef<MergeTablePanelView>(reopenedPanel);
+                if (!panel) throw std::runtime_error("the kitchen's panel did not open again");
+            }
+            if (WidgetOrderUIView* next = PointedCard(*panel)) {
+                card = eng::ObjectRef<WidgetOrderUIView>(next);
+                *pointed = next->Id();
+                lift = TutorialHelpers::Overlay(&next->gameObject(), TutorialHelpers::TutorialLayer,
+                                                TutorialHelpers::BoardOverlayOrder);
+                step.Add(lift);
+                view->ShowOrderHint(&next->gameObject());
+            }
+        }
+        auto frame = eng::async::NextFrame(Token());
+        co_await frame;
+    }
+}
+
+} // namespace game

@@ -1,0 +1,216 @@
+// The kitchen's daily task tutorial on the running location, started by its link of the chain and
+// played as a player would: the merges dragged on the kitchen's board, the order card tapped.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/MemoryStorage.h"
+#include "engine/render/SceneWalk.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputReplay.h"
+#include "game/ecs/components/BuildingComponents.h"
+#include "game/ecs/components/LocationComponents.h"
+#include "game/ecs/components/ResourceComponents.h"
+#include "game/ecs/components/SharedComponents.h"
+#include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/indices/ContextsExtensions.h"
+#include "game/foundation/contracts/ITutorialPassService.h"
+#include "game/foundation/contracts/LocationServiceContracts.h"
+#include "game/foundation/events/UiInputBus.h"
+#include "game/gui/input/TouchLocker.h"
+#include "game/gui/ui/Button.h"
+#include "game/meta/daily/IDailyTasksService.h"
+#include "game/meta/flight/WidgetOrderUIView.h"
+#include "game/meta/quests/IQuestService.h"
+#include "game/meta/tasks/ITaskService.h"
+#include "game/tutorials/core/ITutorialService.h"
+#include "game/tutorials/core/TutorialProgress.h"
+#include "game/tutorials/daily/DailyTask_TutorialHandler.h"
+#include "game/ui/popups/build/BuildPopupController.h"
+#include "tests/game/scenes/LocationTutorialRun.h"
+#include "tests/support/LogCapture.h"
+
+using namespace game;
+
+namespace {
+
+using H = DailyTask_TutorialHandler;
+constexpr const char* Kitchen = "b736c0cb-62cd-4b61-b689-004b4c496277-[kitchen]";
+// Every link of the chain before the kitchen's daily task passed: it starts with the location.
+constexpr const char* PassedBefore =
+    R"(["_InitialTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1","_BuildSawmill",)"
+    R"("BoardOpenTutorial","_UpgradeFireplace","_ClaimAllQuests-1","VN_T_2","_UpgradeSawmill","_ClaimAllQuests1",)"
+    R"("_BuildKitchen","_BuildHostel2","_ClaimAllQuests2"])";
+// The whole chain passed: no tutorial starts.
+constexpr const char* AllPassed =
+    R"(["_InitialTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1","_BuildSawmill",)"
+    R"("BoardOpenTutorial","_UpgradeFireplace","_ClaimAllQuests-1","VN_T_2","_UpgradeSawmill","_ClaimAllQuests1",)"
+    R"("_BuildKitchen","_BuildHostel2","_ClaimAllQuests2","_DailyTaskTutorialTEMP","_UpgradeKitchen",)"
+    R"("_ClaimAllQuests3","_ExtraEnergy","_DailyTasksDescription","_FinishTutorial","ExpeditionTutorial"])";
+
+struct KitchenRun : test::LocationTutorialRun {
+    KitchenRun() : LocationTutorialRun(AllPassed) {}
+
+    // The kitchen built, then the game started again at the kitchen's daily task.
+    void StartWithKitchen() {
+        BuildKitchen();
+        Restart(PassedBefore);
+        GiveKitchenOrders();
+    }
+    // The location's kitchen reaches its last level when built; one level more gives it orders.
+    void GiveKitchenOrders() { Building(Kitchen).Replace<MaxLevelComponent>(2); }
+
+    [[nodiscard]] H* Handler() const { return LocationTutorialRun::Handler<H>(); }
+    [[nodiscard]] DailyTask_UITutorial* View() const {
+        H* handler = Handler();
+        return handler ? handler->gameObject().GetComponentInChildren<DailyTask_UITutorial>() : nullptr;
+    }
+    // A drag between the screen points of two objects, over a few frames.
+    void Drag(const eng::GameObject& from, const eng::GameObject& to) {
+        const auto a = eng::InputReplay::ScreenPointOf(from);
+        const auto b = eng::InputReplay::ScreenPointOf(to);
+        ASSERT_TRUE(a && b);
+        eng::EventSystem* events = eng::EventSystem::Current();
+        events->PointerDown(0, *a);
+        f->Frames(1);
+        for (int i = 1; i <= 6; ++i) {
+            events->PointerMove(0, *a + (*b - *a) * (static_cast<float>(i) / 6));
+            f->Frames(1);
+        }
+        events->PointerUp(0, *b);
+        f->Frames(1);
+    }
+    // The card of the kitchen's order in the open panel's strip.
+    [[nodiscard]] static WidgetOrderUIView* KitchenCard() {
+        for (WidgetOrderUIView* card : eng::FindActiveComponents<WidgetOrderUIView>())
+            if (!card->IsDaily && card->Model() && card->Model()->BuildingId() == Kitchen) return card;
+        return nullptr;
+    }
+
+    [[nodiscard]] BuildingEntity& Building(const std::string& key) const { return *GetEntityWithKey(Ecs().building, key); }
+    void SetResources(double count) {
+        for (ResourcesBufferEntity* buffer : GetEntitiesWithResourceKey(Ecs().resourcesBuffer, "gr_wood").ToVector())
+            buffer->Replace<ResourcesCountComponent>(count);
+    }
+
+    // The kitchen built through its build popup.
+    void BuildKitchen() {
+        SetResources(5000);
+        f->Frames(70);
+        UiInputBus::Send<std::string>("open-build-popup", Kitchen);
+        ASSERT_TRUE(Until([this] { return popups->Last<BuildPopupController>() != nullptr; }, 3));
+        auto* popup = popups->Last<BuildPopupController>();
+        ASSERT_TRUE(Until([popup] { return popup->AllowedToBought(); }, 3));
+        int frames = 0;
+        ASSERT_TRUE(Until(
+            [this, popup, &frames] {
+                if (Building(Kitchen).Is<Visible>()) return true;
+                if (++frames % 30 == 0) popup->buildButton->ProcessClick();
+                return false;
+            },
+            5));
+        f->Frames(70);
+    }
+};
+
+} // namespace
+
+TEST(DailyTaskTutorialTest, TheKitchensMergesAreLedOnItsBoardThenItsOrderCardUntilTheOrderIsHandedOver) {
+    eng::test::LogCapture log;
+    KitchenRun run;
+    ASSERT_NE(run.location, nullptr);
+    run.StartWithKitchen();
+    ASSERT_NE(run.location, nullptr);
+    ASSERT_TRUE(run.Until([&run] { return run.View() != nullptr; }, 3)) << "the chain's link starts the tutorial";
+    EXPECT_FALSE(run.Ticking());
+    EXPECT_EQ(run.Steps(), std::vector<std::string>{"quest6_claim"});
+    EXPECT_EQ(run.location->Resolve<IQuestService>()->QuestsCount().Value(), 3);
+    EXPECT_EQ(run.location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount(), 1);
+    for (const std::string& order : run.location->Resolve<ITaskService>()->GetOrders())
+        EXPECT_EQ(run.location->Resolve<ITaskService>()->GetOrderModel(order)->BuildingId(), Kitchen)
+            << "only the kitchen has orders";
+
+    MergeCanvasHandler* hints = nullptr;
+    for (size_t merge = 0; merge < 2; ++merge) {
+        ASSERT_TRUE(run.Until([&run] { return TouchLocker::LockersCount().Value() == 0; }, 3));
+        hints = run.View()->mergeCanvasHandler;
+        run.f->Frames(5);
+        run.Drag(*hints->_firstAnchor, *hints->_secondAnchor);
+        ASSERT_TRUE(run.Until([&run, merge] { return run.Steps().size() == merge + 2; }, 3)) << "merge " << merge;
+    }
+    EXPECT_EQ(run.Steps(), (std::vector<std::string>{"quest6_claim", "kitchen_merge_1", "kitchen_merge_2"}));
+    EXPECT_EQ(run.device->GetString(H::ProgressKey, ""), "[0,1]");
+
+    // The order: a hand on the kitchen's card, lifted over the panel, until that order is handed over.
+    WidgetOrderUIView* card = nullptr;
+    ASSERT_TRUE(run.Until(
+        [&run, &card] {
+            card = run.KitchenCard();
+            return card && card->Model()->IsDone().Value() && test::LocationTutorialRun::IsShown(run.View()->helloCanvas2);
+        },
+        5));
+    // The hand follows the card as the strip settles, a frame behind at most.
+    const eng::Vector3 hand = run.View()->indicatorElementRoots.front()->transform().Position();
+    const eng::Vector3 at = card->gameObject().transform().Position();
+    EXPECT_NEAR(hand.x, at.x, 2.0f) << "the hand is on the card";
+    EXPECT_NEAR(hand.y, at.y, 2.0f);
+    EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
+    const std::string order = card->Id();
+    std::vector<std::string> published;
+    auto watch = run.location->Resolve<ITutorialPassService>()->PassedTutorials().ObserveAdd().Subscribe(
+        [&published](const auto& added) { published.push_back(added.value); });
+    run.Press(card->gameObject());
+    ASSERT_TRUE(run.Until([&run] { return run.Stored("_DailyTaskTutorialTEMP"); }, 5))
+        << "the completed order stores the id";
+    EXPECT_TRUE(published.empty()) << "published a second later";
+    run.f->Frames(65);
+    EXPECT_EQ(published, std::vector<std::string>{"_DailyTaskTutorialTEMP"});
+    EXPECT_EQ(run.location->Resolve<ITaskService>()->GetOrderModel(order), nullptr) << "the order is done";
+    EXPECT_NE(run.Handler(), nullptr) << "the handler stays, idle";
+    EXPECT_FALSE(test::LocationTutorialRun::IsShown(run.View()->helloCanvas2));
+    EXPECT_FALSE(run.Ticking());
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+TEST(DailyTaskTutorialTest, AfterARestartTheMergesDoneEndAtOnceAndTheirStepsAreSentAgain) {
+    eng::test::LogCapture log;
+    KitchenRun run;
+    ASSERT_NE(run.location, nullptr);
+    run.BuildKitchen();
+    run.device->SetString(H::ProgressKey, "[0,1]");
+    run.Restart(PassedBefore);
+    ASSERT_NE(run.location, nullptr);
+    run.GiveKitchenOrders();
+    ASSERT_TRUE(run.Until([&run] { return run.View() && test::LocationTutorialRun::IsShown(run.View()->helloCanvas2); }, 5))
+        << "straight to the order";
+    EXPECT_EQ(run.Steps(), (std::vector<std::string>{"quest6_claim", "kitchen_merge_1", "kitchen_merge_2"}));
+    EXPECT_NE(KitchenRun::KitchenCard(), nullptr);
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+TEST(DailyTaskTutorialTest, WithoutTheKitchensBoardItFailsWithOneLineAndGivesTheSettlementBack) {
+    eng::test::LogCapture log;
+    KitchenRun run;
+    ASSERT_NE(run.location, nullptr);
+    const int quests = run.location->Resolve<IQuestService>()->QuestsCount().Value();
+    const int daily = run.location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount();
+    run.Restart(PassedBefore); // the kitchen is not built: its board never opens
+    ASSERT_NE(run.location, nullptr);
+    ASSERT_NE(run.Handler(), nullptr);
+    EXPECT_FALSE(run.Ticking());
+    ASSERT_TRUE(run.Until([&run] { return run.Handler() == nullptr; }, 8)) << "the handler stops";
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "tutorial 'daily-task-tutorial' failed: No board exists"));
+    EXPECT_EQ(log.Errors(), 1u);
+    EXPECT_TRUE(run.Ticking()) << "the clock ticks again";
+    EXPECT_EQ(run.location->Resolve<IQuestService>()->QuestsCount().Value(), quests);
+    EXPECT_EQ(run.location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount(), daily);
+    EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
+    EXPECT_FALSE(run.Stored("_DailyTaskTutorialTEMP"));
+    EXPECT_EQ(run.device->GetString(H::ProgressKey, ""), "");
+}
