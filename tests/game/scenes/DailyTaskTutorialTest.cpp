@@ -42,17 +42,19 @@ namespace {
 
 using H = DailyTask_TutorialHandler;
 constexpr const char* Kitchen = "b736c0cb-62cd-4b61-b689-004b4c496277-[kitchen]";
-// Every link of the chain before the kitchen's daily task passed: it starts with the location.
+// Every link of the chain before the kitchen's daily task passed (and the tutorials beside the
+// chain): it starts with the location.
 constexpr const char* PassedBefore =
     R"(["_InitialTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1","_BuildSawmill",)"
     R"("BoardOpenTutorial","_UpgradeFireplace","_ClaimAllQuests-1","VN_T_2","_UpgradeSawmill","_ClaimAllQuests1",)"
-    R"("_BuildKitchen","_BuildHostel2","_ClaimAllQuests2"])";
+    R"("_BuildKitchen","_BuildHostel2","_ClaimAllQuests2","FirstInGameTutorial","UpgradeSawmillTutorial"])";
 // The whole chain passed: no tutorial starts.
 constexpr const char* AllPassed =
     R"(["_InitialTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1","_BuildSawmill",)"
     R"("BoardOpenTutorial","_UpgradeFireplace","_ClaimAllQuests-1","VN_T_2","_UpgradeSawmill","_ClaimAllQuests1",)"
     R"("_BuildKitchen","_BuildHostel2","_ClaimAllQuests2","_DailyTaskTutorialTEMP","_UpgradeKitchen",)"
-    R"("_ClaimAllQuests3","_ExtraEnergy","_DailyTasksDescription","_FinishTutorial","ExpeditionTutorial"])";
+    R"("_ClaimAllQuests3","_ExtraEnergy","_DailyTasksDescription","_FinishTutorial","ExpeditionTutorial",)"
+    R"("FirstInGameTutorial","UpgradeSawmillTutorial"])";
 
 struct KitchenRun : test::LocationTutorialRun {
     KitchenRun() : LocationTutorialRun(AllPassed) {}
