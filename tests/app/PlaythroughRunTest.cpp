@@ -1,6 +1,7 @@
 // The first hours played from a fresh install, headless on the real content: a script taps what a
 // player taps (the privacy popup's accept, the pointed elements, the buttons of the popups) and
-// the tutorials of the chain pass one after another as far as the script leads them.
+// the tutorials of the chain pass one after another as far as the script leads them: the first
+// shelter tutorial whole, then the first merge the shelter's board tutorial leads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,9 +40,9 @@ std::vector<std::string> PassedTutorials(const std::filesystem::path& dataDir) {
 
 } // namespace
 
-TEST(PlaythroughRunTest, AFreshInstallPlaysTheFirstShelterTutorialThroughByTapsOnly) {
+TEST(PlaythroughRunTest, AFreshInstallPlaysTheFirstShelterTutorialThroughAndTheShelterBoardsFirstMerge) {
     TempDir dir;
-    const auto run = RunThawline("--headless --frames 3000 --seed 3 --data-dir '" + (dir.path / "data").string() +
+    const auto run = RunThawline("--headless --frames 3840 --seed 3 --data-dir '" + (dir.path / "data").string() +
                                  "' --input '" + std::string(THAWLINE_PLAYTHROUGH) + "'");
     ASSERT_EQ(run.code, 0) << run.output;
     // Every tap of the script found its object on the screen.
@@ -52,7 +53,10 @@ TEST(PlaythroughRunTest, AFreshInstallPlaysTheFirstShelterTutorialThroughByTapsO
     EXPECT_EQ(passed.front(), "_InitialTutorial");
 
     const std::vector<std::string> firstShelter = {"start", "dorm1_plus_click", "dorm1_build_popup_click",
-                                                   "quests_enter", "quest1_claim"};
+                                                   "quests_enter", "quest1_claim",
+                                                   // The quest row's Go opens the shelter's board, where
+                                                   // the merge tutorial leads the first merge.
+                                                   "dorms_merge_1"};
     const auto steps = TutorialSteps(dir.path / "data");
     ASSERT_GE(steps.size(), firstShelter.size());
     EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + firstShelter.size()), firstShelter);
