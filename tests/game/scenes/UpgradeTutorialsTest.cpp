@@ -25,7 +25,6 @@
 #include "game/gui/ui/Button.h"
 #include "game/meta/daily/IDailyTasksService.h"
 #include "game/meta/quests/IQuestService.h"
-#include "game/tutorials/VN_T_1/VN_T_1_TutorialHandler.h"
 #include "game/tutorials/core/ITutorialService.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/tutorials/core/TutorialProgress.h"
@@ -36,8 +35,8 @@
 #include "game/ui/planes/PanelWidgets.h"
 #include "game/ui/popups/build/BuildPopupController.h"
 #include "game/ui/popups/upgrade/UpgradeBuildPopupController.h"
+#include "tests/game/scenes/BuildingTutorialRun.h"
 #include "tests/game/scenes/GameFixture.h"
-#include "tests/game/scenes/TutorialSteps.h"
 #include "tests/game/scenes/ShownPopups.h"
 #include "tests/support/LogCapture.h"
 
@@ -48,98 +47,7 @@ namespace {
 constexpr const char* Shelter = t_upgrade_hostel1_TutorialHandler::BuildingKey;
 constexpr const char* Fireplace = t_upgrade_fireplace_TutorialHandler::BuildingKey;
 
-// The location of a player past the first tutorial, with what a test reads of it.
-struct UpgradeRun {
-    explicit UpgradeRun(const char* passed = R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial"])") : device(std::make_shared<eng::MemoryStorage>()) {
-        device->SetString(TutorialProgress::Key, passed);
-        f.emplace(eng::assets::AssetDatabase::DefaultContentRoot(), device);
-        // The chain's links are reached here by their ids, without the first merge tutorial that
-        // would otherwise run beside them; the next game made registers it again.
-        TutorialHandlerTemplates::Unregister(VN_T_1_TutorialHandler::TemplateKey);
-        location = f->StartOnLocation();
-        if (location) popups.emplace(*location);
-    }
-
-    template <typename THandler> [[nodiscard]] THandler* Handler() const {
-        for (ITutorialHandler* handler : location->Resolve<ITutorialService>()->ActiveTutorials())
-            if (auto* found = dynamic_cast<THandler*>(handler)) return found;
-        return nullptr;
-    }
-    template <typename THandler> [[nodiscard]] BaseUpgrade_UITutorial* View() const {
-        THandler* handler = Handler<THandler>();
-        return handler ? handler->gameObject().template GetComponentInChildren<BaseUpgrade_UITutorial>() : nullptr;
-    }
-    [[nodiscard]] static bool Shown(eng::CanvasGroup* group) {
-        return group && group->gameObject().ActiveInHierarchy() && group->Alpha() > 0.99f;
-    }
-    bool Until(const std::function<bool()>& condition, double seconds = 10) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (condition()) return true;
-            f->Frames(1);
-        }
-        return condition();
-    }
-    void Tap(const eng::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        const std::optional<eng::Vector2> at = eng::InputReplay::ScreenPointOf(*object);
-        ASSERT_TRUE(at.has_value()) << object->Name();
-        eng::EventSystem* events = eng::EventSystem::Current();
-        ASSERT_NE(events, nullptr);
-        events->PointerDown(0, *at);
-        events->PointerUp(0, *at);
-        f->Frames(1);
-    }
-
-    [[nodiscard]] Contexts& Ecs() const { return location->Resolve<IEcsContext>()->Contexts(); }
-    [[nodiscard]] BuildingEntity& Building(const std::string& key) const { return *GetEntityWithKey(Ecs().building, key); }
-    [[nodiscard]] int Level(const std::string& key) const { return Building(key).Get<UpgradeLevelComponent>().Index; }
-    [[nodiscard]] bool Ticking() const { return Ecs().location.GetLocationEntity()->Is<TickTimeComponent>(); }
-    void SetWood(double count) {
-        ResourcesBufferEntity* wood = nullptr;
-        for (ResourcesBufferEntity* buffer : GetEntitiesWithResourceKey(Ecs().resourcesBuffer, "gr_wood").ToVector())
-            wood = buffer;
-        ASSERT_NE(wood, nullptr);
-        wood->Replace<ResourcesCountComponent>(count);
-    }
-    [[nodiscard]] std::string Passed() const { return device->GetString(TutorialProgress::Key, ""); }
-    [[nodiscard]] std::vector<std::string> Steps() const { return test::TutorialSteps(*f->sink); }
-    [[nodiscard]] int DailyMax() const { return location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount(); }
-    [[nodiscard]] int Quests() const { return location->Resolve<IQuestService>()->QuestsCount().Value(); }
-    // The upgrade button of the open panel of the building.
-    [[nodiscard]] Button* PanelUpgradeButton() const {
-        for (const auto& controller : location->Resolve<IPlanesController>()->ActualControllers()) {
-            auto* view = controller ? dynamic_cast<eng::Component*>(controller->View()) : nullptr;
-            auto* widget = view ? view->gameObject().GetComponentInChildren<UpgradeBuildButtonUIWidget>() : nullptr;
-            if (widget && widget->button) return widget->button.Get();
-        }
-        return nullptr;
-    }
-
-    // The shelter built through its build popup, as the first tutorial leaves it.
-    void BuildShelter() {
-        SetWood(5000);
-        f->Frames(70);
-        UiInputBus::Send<std::string>("open-build-popup", Shelter);
-        ASSERT_TRUE(Until([this] { return popups->Last<BuildPopupController>() != nullptr; }, 3));
-        auto* popup = popups->Last<BuildPopupController>();
-        ASSERT_TRUE(Until([popup] { return popup->AllowedToBought(); }, 3));
-        // The popup takes presses once it is in, and the level handler allows the level once a second.
-        int frames = 0;
-        ASSERT_TRUE(Until(
-            [this, popup, &frames] {
-                if (Building(Shelter).Is<Visible>()) return true;
-                if (++frames % 30 == 0) popup->buildButton->ProcessClick();
-                return false;
-            },
-            5));
-        f->Frames(70);
-    }
-
-    std::shared_ptr<eng::MemoryStorage> device;
-    std::optional<test::GameFixture> f;
-    eng::di::Container* location = nullptr;
-    std::optional<test::Shown> popups;
-};
+using UpgradeRun = test::BuildingTutorialRun;
 
 } // namespace
 

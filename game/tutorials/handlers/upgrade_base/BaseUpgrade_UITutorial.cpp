@@ -1,9 +1,7 @@
 #include "game/tutorials/handlers/upgrade_base/BaseUpgrade_UITutorial.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/ObjectRef.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/tutorials/presentation/HandView.h"
 #include "game/tutorials/presentation/TutorialViewParts.h"
@@ -11,42 +9,29 @@
 namespace game {
 
 void BaseUpgrade_UITutorial::DeclareFields(TutorialViewFields& fields) const {
-    BaseUITutorial::DeclareFields(fields);
+    BuildingTutorialView::DeclareFields(fields);
     fields.Add(&BaseUpgrade_UITutorial::clickUpgradeCanvas, FieldAccess::Public);
     fields.Add(&BaseUpgrade_UITutorial::lastClickCanvas, FieldAccess::Public);
 }
 
-void BaseUpgrade_UITutorial::Show() { BaseUITutorial::Show(); }
+void BaseUpgrade_UITutorial::Show() { BuildingTutorialView::Show(); }
 
 eng::async::Task<> BaseUpgrade_UITutorial::Hide() {
-    auto hide = BaseUITutorial::Hide();
+    auto hide = BuildingTutorialView::Hide();
     co_await hide;
 }
 
-eng::Vector3 BaseUpgrade_UITutorial::CentreOf(eng::GameObject* element) {
-    const eng::RectTransform* rect = element ? element->GetComponent<eng::RectTransform>() : nullptr;
-    if (!rect) return element ? element->transform().Position() : eng::Vector3{};
-    const eng::Rect area = rect->WorldRect();
-    return {area.x + area.width / 2, area.y + area.height / 2, 0};
-}
-
-eng::async::Task<BaseUpgrade_UITutorial::Handle> BaseUpgrade_UITutorial::ShowFollowing(eng::CanvasGroup* group,
-                                                                                      eng::GameObject* element) {
-    const eng::ObjectRef<eng::GameObject> target(element);
-    auto handle = std::make_shared<eng::rx::CompositeDisposable>();
-    handle->Add(HandleUI([target] { return CentreOf(target.Get()); }));
-    auto fade = AffectCanvas(group, 1);
-    co_await fade;
-    co_return handle;
-}
-
-eng::async::Task<BaseUpgrade_UITutorial::Handle> BaseUpgrade_UITutorial::ShowClickMainUpgrade(eng::GameObject* element) {
+eng::async::Task<BaseUpgrade_UITutorial::Handle>
+BaseUpgrade_UITutorial::ShowClickMainUpgrade(eng::GameObject* element) {
     return ShowFollowing(clickUpgradeCanvas, element);
 }
 
-eng::async::Task<> BaseUpgrade_UITutorial::HideClickMainUpgrade() { return AffectCanvas(clickUpgradeCanvas, 0); }
+eng::async::Task<> BaseUpgrade_UITutorial::HideClickMainUpgrade() {
+    return AffectCanvas(clickUpgradeCanvas, 0);
+}
 
-eng::async::Task<BaseUpgrade_UITutorial::Handle> BaseUpgrade_UITutorial::ShowNextClick(eng::GameObject* element) {
+eng::async::Task<BaseUpgrade_UITutorial::Handle>
+BaseUpgrade_UITutorial::ShowNextClick(eng::GameObject* element) {
     return ShowFollowing(lastClickCanvas, element);
 }
 
@@ -60,9 +45,7 @@ void BaseUpgrade_UITutorial::LinkHints(BaseUpgrade_UITutorial& view, LayoutLinks
 }
 
 BaseUpgrade_UITutorial::DialogHandle BaseUpgradeDialog_UITutorial::ShowDialog1() {
-    DialogHandle hide;
-    if (dialog1) dialog1->Show(hide);
-    return hide;
+    return ShowDialog(dialog1);
 }
 
 } // namespace game

@@ -3,12 +3,8 @@
 // of the building's panel and one over the upgrade button of the upgrade popup. While a hint is
 // shown the view's pointer objects follow the element it was shown for; the yielded handle stops
 // the following, the matching Hide operation fades the hint out.
-#include <memory>
-
 #include "engine/async/Task.h"
-#include "engine/rx/CompositeDisposable.h"
-#include "game/tutorials/presentation/BaseUITutorial.h"
-#include "game/tutorials/presentation/TutorialCharacterDialog.h"
+#include "game/tutorials/handlers/building_base/BuildingTutorialView.h"
 
 namespace eng::assets {
 class AssetDatabase;
@@ -18,11 +14,8 @@ namespace game {
 
 class LayoutLinks;
 
-class BaseUpgrade_UITutorial : public BaseUITutorial {
+class BaseUpgrade_UITutorial : public BuildingTutorialView {
 public:
-    using Handle = std::shared_ptr<eng::rx::CompositeDisposable>;
-    using DialogHandle = std::shared_ptr<TutorialCharacterDialog::HideHandler>;
-
     // ---- template data ------------------------------------------------------------------------
     eng::CanvasGroup* clickUpgradeCanvas = nullptr;
     eng::CanvasGroup* lastClickCanvas = nullptr;
@@ -35,16 +28,11 @@ public:
     eng::async::Task<Handle> ShowNextClick(eng::GameObject* element);
     eng::async::Task<> HideNextClick();
 
-    // The middle of an interface element's rectangle, wherever its pivot lies.
-    [[nodiscard]] static eng::Vector3 CentreOf(eng::GameObject* element);
     // The hints, their hands and the dialog's skip zone of an upgrade view's layout.
     static void LinkHints(BaseUpgrade_UITutorial& view, LayoutLinks& links);
 
 protected:
     void DeclareFields(TutorialViewFields& fields) const override;
-
-private:
-    eng::async::Task<Handle> ShowFollowing(eng::CanvasGroup* group, eng::GameObject* element);
 };
 
 // The view of an upgrade tutorial that speaks once the building is upgraded.
