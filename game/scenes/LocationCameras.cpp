@@ -95,7 +95,13 @@ LocationCameras LocationCameras::Build(eng::Scene& scene, LocationLinksProvider&
     auto& drag = states.AddComponent<WorldCameraDragController>();
     drag.camera = &world;
     drag.bounds = {Width / 2 - DragRangeX, Height / 2 - DragRangeY, 2 * DragRangeX, 2 * DragRangeY};
-    auto& touches = states.AddComponent<CameraInputTouches>();
+    // The touches that drag the world camera sit on their own object, which a tutorial switches off
+    // while the camera must stay where it flew.
+    eng::GameObject& dragInput = states.CreateChild("CameraDragController");
+    auto& dragKey = dragInput.AddComponent<InstanceKeyProvider>();
+    dragKey.key = CameraDragControllerKey;
+    dragKey.staticIdentify = true;
+    auto& touches = dragInput.AddComponent<CameraInputTouches>();
     touches.controller = &drag;
     auto& state = states.AddComponent<CameraStateController>();
     state.provider = &links;

@@ -25,6 +25,8 @@ struct LocationCameras {
     static constexpr const char* WorldCameraKey = "location-world-camera";
     static constexpr const char* BuildingCameraKey = "location-building-camera";
     static constexpr const char* CommonCameraKey = "location-common-vcamera";
+    // The object of the world camera's drag input (GameObjectIdentifier::Get).
+    static constexpr const char* CameraDragControllerKey = "camera-drag-controller";
 
     eng::Camera* camera = nullptr;
     CameraContextSwitchController* switchController = nullptr;

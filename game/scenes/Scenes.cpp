@@ -80,6 +80,7 @@
 #include "game/tutorials/VN_T_1/VN_T_1_TutorialHandler.h"
 #include "game/tutorials/VN_T_2/VN_T_2_TutorialHandler.h"
 #include "game/tutorials/VN_T_3/VN_T_3_TutorialHandler.h"
+#include "game/tutorials/board_open/BoardOpen_TutorialHandler.h"
 #include "game/tutorials/VN_T_4/VN_T_4_ConsoleStarter.h"
 #include "game/tutorials/firstgen/FirstGenTutorials.h"
 #include "game/tutorials/VN_T_4/VN_T_4_TutorialHandler.h"
@@ -456,6 +457,7 @@ void RegisterScenes(Game& game) {
     VN_T_1_TutorialHandler::Register(*game.Environment().assets);
     VN_T_2_TutorialHandler::Register(*game.Environment().assets);
     VN_T_3_TutorialHandler::Register(*game.Environment().assets);
+    BoardOpen_TutorialHandler::Register(*game.Environment().assets);
     VN_T_4_TutorialHandler::Register();
     FirstGenTutorials::Register(*game.Environment().assets);
     if (const auto icons =

@@ -30,8 +30,7 @@
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/tutorials/core/TutorialProgress.h"
 #include "game/ui/planes/PanelTemplates.h"
-#include "tests/game/scenes/GameFixture.h"
-#include "tests/game/scenes/TutorialSteps.h"
+#include "tests/game/scenes/BoardTutorialRun.h"
 #include "tests/support/LogCapture.h"
 
 using namespace game;
@@ -40,28 +39,17 @@ namespace {
 
 constexpr const char* Shelter = "9f184851-2337-4f35-8f60-9a9e3158f326-[shelter-1]";
 constexpr const char* ShelterBoard = "daf7d8ff-ccb5-4f12-a5e5-31b9381d4d8e-[hostel-board]";
-// The location as the first tutorial leaves it: the shelter built.
-constexpr const char* BuiltShelter =
-    R"({"locationConfig":[],"buildingInfos":[{"buildingKey":"9f184851-2337-4f35-8f60-9a9e3158f326-[shelter-1]",)"
-    R"("isOpened":true,"buildingProcess":[{"Key":"upgrade_level","Value":"{\"value\":1}"}]}]})";
-
-struct FirstMergeRun {
+struct FirstMergeRun : test::BoardTutorialRun {
+    // The location as the first tutorial leaves it: the shelter built.
     explicit FirstMergeRun(const char* passed = R"(["_InitialTutorial","FirstInGameTutorial"])", const char* progress = nullptr,
                            const std::function<void()>& beforeStart = {})
-        : device(std::make_shared<eng::MemoryStorage>()) {
-        device->SetString(TutorialProgress::Key, passed);
-        device->SetString("__location__building__l:location-1", BuiltShelter);
-        if (progress) device->SetString(VN_T_1_TutorialHandler::ProgressKey, progress);
-        f.emplace(eng::assets::AssetDatabase::DefaultContentRoot(), device);
-        if (beforeStart) beforeStart();
-        location = f->StartOnLocation();
-    }
+        : BoardTutorialRun(passed, {Shelter}, Stored(progress), beforeStart) {}
 
-    [[nodiscard]] VN_T_1_TutorialHandler* Handler() const {
-        for (ITutorialHandler* handler : location->Resolve<ITutorialService>()->ActiveTutorials())
-            if (auto* found = dynamic_cast<VN_T_1_TutorialHandler*>(handler)) return found;
-        return nullptr;
+    static std::vector<std::pair<std::string, std::string>> Stored(const char* progress) {
+        if (!progress) return {};
+        return {{VN_T_1_TutorialHandler::ProgressKey, progress}};
     }
+    [[nodiscard]] VN_T_1_TutorialHandler* Handler() const { return BoardTutorialRun::Handler<VN_T_1_TutorialHandler>(); }
     [[nodiscard]] VN_T_1_UITutorial* View() const {
         VN_T_1_TutorialHandler* handler = Handler();
         return handler ? handler->gameObject().GetComponentInChildren<VN_T_1_UITutorial>(true) : nullptr;
@@ -76,70 +64,13 @@ struct FirstMergeRun {
         return view && view->_generatorClickCanvas->gameObject().ActiveInHierarchy() &&
                view->_generatorClickCanvas->Alpha() > 0.99f && TouchLocker::LockersCount().Value() == 0;
     }
-    bool Until(const std::function<bool()>& condition, double seconds = 10) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (condition()) return true;
-            f->Frames(1);
-        }
-        return condition();
-    }
-    [[nodiscard]] static eng::Vector2 ScreenOf(const eng::GameObject* object) {
-        const std::optional<eng::Vector2> at = object ? eng::InputReplay::ScreenPointOf(*object) : std::nullopt;
-        EXPECT_TRUE(at.has_value());
-        return at.value_or(eng::Vector2{});
-    }
-    // A finger down at from, moved there in a few frames, up at to.
-    void Drag(eng::Vector2 from, eng::Vector2 to) {
-        eng::EventSystem* events = eng::EventSystem::Current();
-        ASSERT_NE(events, nullptr);
-        events->PointerDown(0, from);
-        f->Frames(1);
-        for (int i = 1; i <= 10; ++i) {
-            events->PointerMove(0, {from.x + (to.x - from.x) * static_cast<float>(i) / 10,
-                                    from.y + (to.y - from.y) * static_cast<float>(i) / 10});
-            f->Frames(1);
-        }
-        events->PointerUp(0, to);
-        f->Frames(2);
-    }
-    void Tap(const eng::GameObject* object) {
-        const eng::Vector2 at = ScreenOf(object);
-        eng::EventSystem* events = eng::EventSystem::Current();
-        ASSERT_NE(events, nullptr);
-        events->PointerDown(0, at);
-        f->Frames(1);
-        events->PointerUp(0, at);
-        f->Frames(1);
-    }
     // The pointed merge, from the hand's first anchor to its second.
     void DragAsPointed() {
         VN_T_1_UITutorial* view = View();
         ASSERT_NE(view, nullptr);
-        Drag(ScreenOf(view->_mergeCanvasHandler->_firstAnchor), ScreenOf(view->_mergeCanvasHandler->_secondAnchor));
+        Drag(view->_mergeCanvasHandler->_firstAnchor, view->_mergeCanvasHandler->_secondAnchor);
     }
-
-    [[nodiscard]] std::string Cell(int cell) const {
-        const auto board = location->Resolve<IBoardService>()->LoadBoard(ShelterBoard);
-        const auto found = board && board->Value() ? board->Value()->GetCell(cell) : nullptr;
-        return found && found->Element ? found->Element->ElementId() : "";
-    }
-    [[nodiscard]] bool Ticking() const {
-        return location->Resolve<IEcsContext>()->Contexts().location.GetLocationEntity()->Is<TickTimeComponent>();
-    }
-    [[nodiscard]] std::string Passed() const { return device->GetString(TutorialProgress::Key, ""); }
-    [[nodiscard]] std::vector<std::string> Steps() const { return test::TutorialSteps(*f->sink); }
-    [[nodiscard]] std::vector<std::string> OrderBuildings() const {
-        std::vector<std::string> buildings;
-        for (const auto& order : location->Resolve<ITaskService>()->GetOrders<OrderModelReadOnlyUI>())
-            buildings.push_back(order->BuildingId());
-        return buildings;
-    }
-    [[nodiscard]] int DailyMax() const { return location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount(); }
-    [[nodiscard]] int Quests() const { return location->Resolve<IQuestService>()->QuestsCount().Value(); }
-
-    std::shared_ptr<eng::MemoryStorage> device;
-    std::optional<test::GameFixture> f;
-    eng::di::Container* location = nullptr;
+    [[nodiscard]] std::string Cell(int cell) const { return BoardTutorialRun::Cell(ShelterBoard, cell); }
 };
 
 } // namespace
@@ -159,8 +90,8 @@ TEST(FirstMergeTutorialTest, LeadsTheShelterBoardThroughItsMergesTheGeneratorAnd
 
     // Only the pointed drag is taken: the same two blankets dragged the other way stay as they are.
     VN_T_1_UITutorial* view = run.View();
-    const eng::Vector2 from = FirstMergeRun::ScreenOf(view->_mergeCanvasHandler->_firstAnchor);
-    const eng::Vector2 to = FirstMergeRun::ScreenOf(view->_mergeCanvasHandler->_secondAnchor);
+    const eng::Vector2 from = test::BoardTutorialRun::ScreenOf(view->_mergeCanvasHandler->_firstAnchor);
+    const eng::Vector2 to = test::BoardTutorialRun::ScreenOf(view->_mergeCanvasHandler->_secondAnchor);
     EXPECT_GT(from.y - to.y, 20) << "the hand glides from a cell to the one below it";
     run.Drag(to, from);
     EXPECT_EQ(run.Cell(24), "KVL_hostel_blanket_1");
