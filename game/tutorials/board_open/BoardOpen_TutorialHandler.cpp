@@ -328,6 +328,8 @@ eng::async::Task<> BoardOpen_TutorialHandler::Result4(int step) {
     Ui().KillTweens();
     PlaceOver(Ui().orderPos, card);
     Ui().ShowMergeHint4();
+    // The order may ask for more than the lumber led so far: the board is the player's again.
+    LiftBoardRestrictions();
     HeldHandle lift(TutorialHelpers::Overlay(card, TutorialHelpers::TutorialLayer, TutorialHelpers::BoardOverlayOrder));
     // An order completed before the step began does not count.
     auto completed = eng::async::FirstValue(_taskService->OnOrderCompleted(), Token());

@@ -13,6 +13,9 @@
 #include "game/gui/ui/Button.h"
 #include "game/meta/flight/WidgetOrderUIView.h"
 #include "game/scenes/LocationCameras.h"
+#include "game/board/view/IBoardTutorial.h"
+#include "engine/ui/RectTransform.h"
+#include "game/tutorials/board/MergeCanvasHandler.h"
 #include "game/tutorials/board_open/BoardOpen_TutorialHandler.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/tutorials/presentation/VignetteView.h"
@@ -51,6 +54,17 @@ struct BoardOpenRun : test::BoardTutorialRun {
     [[nodiscard]] bool Free() const { return TouchLocker::LockersCount().Value() == 0; }
     [[nodiscard]] std::string Cell(int cell) const { return BoardTutorialRun::Cell(H::BoardKey, cell); }
     [[nodiscard]] std::string Record() const { return device->GetString(H::ProgressKey, ""); }
+    // Where the board picture shows the cell.
+    [[nodiscard]] static eng::Vector2 CellOnScreen(int cell) {
+        eng::GameObject* image = GameObjectIdentifier::Get(MergeTablePanelTemplate::BoardImageKey);
+        IBoardTutorial* board = FindBoardTutorial();
+        EXPECT_TRUE(image && board);
+        eng::Vector2 viewport;
+        if (!image || !board || !board->TryGetCellViewport(cell, viewport)) return {};
+        const eng::Vector3 at = MergeCanvasHandler::GetWorldPositionByViewport(
+            *image->GetComponent<eng::RectTransform>(), {viewport.x, viewport.y, 0});
+        return {at.x, at.y};
+    }
     [[nodiscard]] eng::GameObject* DragInput() const {
         return eng::InputReplay::FindByPath("LocationCameras/CameraStates/CameraDragController");
     }
@@ -114,12 +128,17 @@ TEST(BoardOpenTutorialTest, OpensTheSawmillBoardLeadsTwoMergesTheGeneratorAndAnO
     ASSERT_TRUE(run.Until([&run] { return run.Cell(17) == "KVL_sawmill_lumbert_1"; }, 3));
     ASSERT_TRUE(run.Until([&run] { return run.Record() == "[0,1,2,3]" && run.Free(); }, 3));
 
-    // The fireplace's order, filled by the lumber of the second merge.
+    // The fireplace's order asks for firewood: the board is free again and two pieces make it.
     eng::GameObject* cards = GameObjectIdentifier::Get(MergeTablePanelTemplate::OrdersContainerKey);
     ASSERT_NE(cards, nullptr);
     auto* card = cards->GetComponentInChildren<WidgetOrderUIView>();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->Id(), "order_fireplace_1");
+    ASSERT_EQ(run.Cell(23), "KVL_sawmill_firewood_1");
+    ASSERT_EQ(run.Cell(19), "KVL_sawmill_firewood_1");
+    run.f->Frames(30);
+    run.Drag(BoardOpenRun::CellOnScreen(23), BoardOpenRun::CellOnScreen(19));
+    ASSERT_TRUE(run.Until([&run] { return run.Cell(19) == "KVL_sawmill_firewood_2"; }, 3));
     std::vector<std::string> published;
     auto watch = run.location->Resolve<ITutorialPassService>()->PassedTutorials().ObserveAdd().Subscribe(
         [&published](const eng::rx::CollectionAddEvent<std::string>& e) { published.push_back(e.value); });
