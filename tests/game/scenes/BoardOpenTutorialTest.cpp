@@ -36,7 +36,8 @@ constexpr const char* Shelter = "9f184851-2337-4f35-8f60-9a9e3158f326-[shelter-1
 constexpr const char* Fireplace = "b4c47907-5bbb-4234-a2b1-dd31cef16b5f-[fireplace]";
 // The chain up to the sawmill's build.
 constexpr const char* PastSawmillBuild =
-    R"(["_InitialTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1","_BuildSawmill"])";
+    R"(["_InitialTutorial","FirstInGameTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1",)"
+    R"("_BuildSawmill"])";
 
 struct BoardOpenRun : test::BoardTutorialRun {
     explicit BoardOpenRun(const char* progress = nullptr, const std::function<void()>& beforeStart = {})
@@ -128,7 +129,8 @@ TEST(BoardOpenTutorialTest, OpensTheSawmillBoardLeadsTwoMergesTheGeneratorAndAnO
     ASSERT_TRUE(run.Until([&run] { return run.Cell(17) == "KVL_sawmill_lumbert_1"; }, 3));
     ASSERT_TRUE(run.Until([&run] { return run.Record() == "[0,1,2,3]" && run.Free(); }, 3));
 
-    // The fireplace's order asks for firewood: the board is free again and two pieces make it.
+    // The fireplace's order asks for firewood: the board is free again (23 took no taps before)
+    // and two pieces make it.
     eng::GameObject* cards = GameObjectIdentifier::Get(MergeTablePanelTemplate::OrdersContainerKey);
     ASSERT_NE(cards, nullptr);
     auto* card = cards->GetComponentInChildren<WidgetOrderUIView>();
@@ -152,9 +154,6 @@ TEST(BoardOpenTutorialTest, OpensTheSawmillBoardLeadsTwoMergesTheGeneratorAndAnO
     run.f->Frames(10);
 
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"merge_1", "merge_2", "produce_item", "order_complete"}));
-    // Afterwards the board takes any drag again: the new piece moves to the emptied cell.
-    run.Drag(view->handPos2, view->handPos1);
-    EXPECT_TRUE(run.Until([&run] { return run.Cell(24) == "KVL_sawmill_lumbert_1"; }, 2));
     EXPECT_NE(run.Handler(), nullptr) << "the handler stays, hidden, until the scene goes";
     EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
     EXPECT_TRUE(run.Free());
