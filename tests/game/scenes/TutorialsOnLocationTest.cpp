@@ -73,16 +73,20 @@ TEST(TutorialsOnLocationTest, TheLocationReachesTheGamesOnePassServiceAndTutoria
 TEST(TutorialsOnLocationTest, ALinkWhoseTutorialHasNoHandlerYetSaysSoAndTheChainWaitsThere) {
     eng::test::LogCapture log;
     test::GameFixture f;
-    // Past the links up to the sawmill's build, whose tutorial is still to come.
+    // Past the links up to the expeditions', whose tutorial is still to come.
     f.storage->SetString(TutorialProgress::Key,
-                         R"(["_InitialTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1"])");
+                         R"(["_InitialTutorial","FirstInGameTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0",)"
+                         R"("_InitialTutorial1","_BuildSawmill","BoardOpenTutorial","_UpgradeFireplace",)"
+                         R"("_ClaimAllQuests-1","VN_T_2","_UpgradeSawmill","_ClaimAllQuests1","_BuildKitchen",)"
+                         R"("_BuildHostel2","_ClaimAllQuests2","_DailyTaskTutorialTEMP","_UpgradeKitchen",)"
+                         R"("_ClaimAllQuests3","_ExtraEnergy","_DailyTasksDescription","_FinishTutorial"])");
     eng::di::Container* location = f.StartOnLocation();
     ASSERT_NE(location, nullptr);
     auto* chain = eng::InputReplay::FindByPath("Tutorials");
     ASSERT_NE(chain, nullptr);
     EXPECT_EQ(chain->GetComponent<Location1TutorialsHandler>()->Handlers().size(), 23u);
     EXPECT_EQ(log.sink().Count(eng::LogLevel::Warning), 1u);
-    EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "'build-sawmill-tutorial'"));
+    EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "'expedition-tutorial'"));
 
     // The location's limits: a daily reset goes back to the daily service's own count.
     const auto limits = location->Resolve<ITutorialContextAffector>();
