@@ -1,6 +1,8 @@
 #include "game/scenes/Game.h"
 
 #include "engine/async/Task.h"
+#include "engine/core/App.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -8,6 +10,7 @@
 #include "game/board/model/GemInstaller.h"
 #include "game/board/model/ZelInstaller.h"
 #include "game/foundation/bootstrap/TB.h"
+#include "game/foundation/contracts/DeltaTimeProvider.h"
 #include "game/foundation/data/DataMangerInstaller.h"
 #include "game/foundation/events/EventBusInstaller.h"
 #include "game/foundation/features/AvailableFeaturesInstaller.h"
@@ -35,6 +38,22 @@ public:
 
 private:
     const GameEnvironment& _environment;
+};
+
+// The frame loop's time and the device's wall clock, for every context: the game reads them only
+// through these (a location scene binds its own delta time provider and clock over them).
+class FrameLoopInstaller final : public eng::di::Installer {
+public:
+    explicit FrameLoopInstaller(eng::App& app) : _app(app) {}
+    void InstallBindings(eng::di::Container& container) override {
+        container.BindInstance(std::shared_ptr<const eng::Clock>(_app.ClockPtr()));
+        container.Bind<DeltaTimeProvider>()
+            .As<IDeltaTimeProvider, IDeterminatedDeltaTimeProvider>()
+            .AsSingle();
+    }
+
+private:
+    eng::App& _app;
 };
 
 class AnalyticsInstaller final : public eng::di::Installer {
@@ -67,6 +86,7 @@ Game::~Game() {
 void Game::Start() {
     _startupError = StartupContent::Check(*_environment.assets);
     _project.AddInstaller(std::make_shared<EnvironmentInstaller>(_environment));
+    _project.AddInstaller(std::make_shared<FrameLoopInstaller>(_scenes.GetApp()));
     _project.AddInstaller(std::make_shared<EventBusInstaller>());
     _project.AddInstaller(std::make_shared<DataMangerInstaller>());
     _project.AddInstaller(std::make_shared<AvailableFeaturesInstaller>());

@@ -4,8 +4,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace game {
+
+TimerHelper::TimerHelper(std::shared_ptr<const eng::Clock> clock) : _clock(std::move(clock)) {}
 
 std::shared_ptr<Timer> TimerHelper::RestoreTimer(const GeneratorModel& generatorModel,
                                                  TimerModel& timerModel) const {
@@ -15,7 +18,7 @@ std::shared_ptr<Timer> TimerHelper::RestoreTimer(const GeneratorModel& generator
     const float stored = timerModel.CurrentRestoreRate;
     const float rate = std::isfinite(stored) && stored > 0 ? stored : 0;
     const float duration = generatorModel.RestoreDuration;
-    const float e = static_cast<float>(GetSecondsPassed(timerModel)) - rate;
+    const float e = static_cast<float>(GetSecondsPassed(timerModel, _clock->UtcNow())) - rate;
     int64_t added = 0;
     // Still waiting; a timestamp from the future never makes the wait longer than it was.
     float newRate = std::min(std::fabs(e), std::max(rate, duration));
@@ -36,14 +39,14 @@ std::shared_ptr<Timer> TimerHelper::RestoreTimer(const GeneratorModel& generator
     timer->Validate();
     timerModel.CurrentCapacity = timer->CurrentCapacity.Value();
     timerModel.CurrentRestoreRate = timer->CurrentRestoreRate.Value();
-    timerModel.UpdateAccesTimestamp(TimerClockNow());
+    timerModel.UpdateAccesTimestamp(_clock->UtcNow());
     return timer;
 }
 
 TimerModel TimerHelper::CreateNewTimerModel(const std::string& boardId,
                                             const GeneratorModel& defaultModel) const {
     TimerModel model{boardId, defaultModel.Capacity, defaultModel.RestoreDuration, 0};
-    model.UpdateAccesTimestamp(TimerClockNow());
+    model.UpdateAccesTimestamp(_clock->UtcNow());
     return model;
 }
 
@@ -59,7 +62,7 @@ void TimerHelper::UpdateTimerModel(Timer& timer, TimerModel& timerModel,
     timer.MaxRestoreRate.SetValue(generatorModel.RestoreDuration);
     timer.CurrentRestoreRate.SetValue(rate);
     timerModel.CurrentRestoreRate = rate;
-    timerModel.UpdateAccesTimestamp(TimerClockNow());
+    timerModel.UpdateAccesTimestamp(_clock->UtcNow());
 }
 
 void TimerHelper::IncreaseCapacity(Timer& timer, TimerModel& timerModel, int delta) const {
@@ -67,7 +70,7 @@ void TimerHelper::IncreaseCapacity(Timer& timer, TimerModel& timerModel, int del
     const int capacity =
         static_cast<int>(std::clamp<int64_t>(wanted, 0, std::max(0, timer.MaxCapacity.Value())));
     timerModel.CurrentCapacity = capacity;
-    timerModel.UpdateAccesTimestamp(TimerClockNow());
+    timerModel.UpdateAccesTimestamp(_clock->UtcNow());
     timer.CurrentCapacity.SetValue(capacity);
 }
 
@@ -78,7 +81,7 @@ void TimerHelper::IncreaseRestoreRate(Timer& timer, TimerModel& timerModel, floa
         value = timer.MaxRestoreRate.Value();
     }
     timerModel.CurrentRestoreRate = value;
-    timerModel.UpdateAccesTimestamp(TimerClockNow());
+    timerModel.UpdateAccesTimestamp(_clock->UtcNow());
     timer.CurrentRestoreRate.SetValue(value);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Clock.h"
 #include "game/board/generators/GeneratorConfig.h"
 #include "game/board/generators/Timer.h"
 #include "game/board/generators/TimerModel.h"
@@ -12,6 +13,8 @@ namespace game {
 
 class TimerHelper {
 public:
+    explicit TimerHelper(std::shared_ptr<const eng::Clock> clock);
+
     // A live timer from the saved model, making up the time passed since its timestamp: with
     // e = seconds passed - the saved wait and D = RestoreDuration, e >= 0 brings back trunc(e / D) + 1
     // units and leaves D - (e mod D) to wait; e < 0 (the clock was set back, or too little time
@@ -29,6 +32,9 @@ public:
     // Adds delta seconds to the wait (negative to count down); reaching 0 brings back one unit and
     // restarts a whole wait (the rest of the frame below 0 is dropped).
     void IncreaseRestoreRate(Timer& timer, TimerModel& timerModel, float delta) const;
+
+private:
+    std::shared_ptr<const eng::Clock> _clock;
 };
 
 } // namespace game

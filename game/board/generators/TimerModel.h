@@ -31,11 +31,9 @@ struct TimerSaveModel {
     std::vector<TimerModel> Timers; // new models are appended
 };
 
-// Whole seconds from the model's timestamp to now, truncated toward zero (negative when the
-// device clock was set back).
-[[nodiscard]] int GetSecondsPassed(const TimerModel& model);
-// The device's real clock: the running App's clock, the system clock without one.
-[[nodiscard]] eng::DateTime TimerClockNow();
+// Whole seconds from the model's timestamp to now (the device's real clock), truncated toward zero
+// (negative when the device clock was set back).
+[[nodiscard]] int GetSecondsPassed(const TimerModel& model, const eng::DateTime& now);
 
 } // namespace game
 

@@ -13,9 +13,11 @@ namespace game {
 TimerService::TimerService(std::shared_ptr<IBoardService> boardService,
                            std::shared_ptr<IDataManager> dataManager,
                            std::shared_ptr<IEventBusesProvider> eventBusesProvider,
-                           LocationIdWrapper locationId)
+                           std::shared_ptr<IDeltaTimeProvider> deltaTimeProvider,
+                           std::shared_ptr<const eng::Clock> clock, LocationIdWrapper locationId)
     : _boardService(std::move(boardService)), _dataManager(std::move(dataManager)),
-      _eventBusesProvider(std::move(eventBusesProvider)), _locationId(locationId.Value()) {
+      _eventBusesProvider(std::move(eventBusesProvider)), _deltaTimeProvider(std::move(deltaTimeProvider)),
+      _locationId(locationId.Value()), _timerHelper(std::move(clock)) {
     Load();
     if (!eng::App::HasCurrent()) return;
     eng::rx::OnApplicationPause()
@@ -131,8 +133,7 @@ void TimerService::IncreaseCapacity(const std::string& boardId, int capacity) {
 
 void TimerService::Tick() {
     if (_disposed) return;
-    const float delta =
-        eng::App::HasCurrent() ? static_cast<float>(eng::App::Current().Time().deltaTime) : 0.0f;
+    const float delta = _deltaTimeProvider->DeltaTime();
     bool refilled = false;
     for (auto& [key, timer] : _timers) {
         const int capacity = timer->CurrentCapacity.Value();

@@ -20,6 +20,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/Clock.h"
 #include "engine/di/Deps.h"
 #include "engine/di/Roles.h"
 #include "engine/rx/CompositeDisposable.h"
@@ -28,6 +29,7 @@
 #include "game/board/generators/TimerModel.h"
 #include "game/board/model/IBoardService.h"
 #include "game/board/model/LocationIdWrapper.h"
+#include "game/foundation/contracts/IDeltaTimeProvider.h"
 #include "game/foundation/data/IDataManager.h"
 #include "game/foundation/events/IEventBusesProvider.h"
 
@@ -35,9 +37,12 @@ namespace game {
 
 class TimerService final : public ITimerService, public eng::di::ITickable, public eng::rx::IDisposable {
 public:
-    using Inject = eng::di::Deps<IBoardService, IDataManager, IEventBusesProvider>;
+    using Inject =
+        eng::di::Deps<IBoardService, IDataManager, IEventBusesProvider, IDeltaTimeProvider, const eng::Clock>;
     TimerService(std::shared_ptr<IBoardService> boardService, std::shared_ptr<IDataManager> dataManager,
-                 std::shared_ptr<IEventBusesProvider> eventBusesProvider, LocationIdWrapper locationId);
+                 std::shared_ptr<IEventBusesProvider> eventBusesProvider,
+                 std::shared_ptr<IDeltaTimeProvider> deltaTimeProvider,
+                 std::shared_ptr<const eng::Clock> clock, LocationIdWrapper locationId);
     ~TimerService() override;
     TimerService(const TimerService&) = delete;
     TimerService& operator=(const TimerService&) = delete;
@@ -74,6 +79,7 @@ private:
     std::shared_ptr<IBoardService> _boardService;
     std::shared_ptr<IDataManager> _dataManager;
     std::shared_ptr<IEventBusesProvider> _eventBusesProvider;
+    std::shared_ptr<IDeltaTimeProvider> _deltaTimeProvider;
     std::string _locationId;
     std::unordered_map<TimerKey, std::shared_ptr<Timer>> _timers;
     TimerSaveModel _saveModel;

@@ -4,34 +4,38 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/async/Task.h"
+#include "engine/core/App.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/storage/KeyValueStorage.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "game/board/model/ZelInstaller.h"
+#include "engine/ui/Text.h"
 #include "game/board/generators/GeneratorButton.h"
+#include "game/board/model/ZelInstaller.h"
 #include "game/board/wiring/BoardGeneratorProvider.h"
 #include "game/board/wiring/BoardInputAdapter.h"
 #include "game/board/wiring/BoardInstaller.h"
-#include "game/board/wiring/BoardTemplates.h"
 #include "game/board/wiring/BoardOpenTrigger.h"
+#include "game/board/wiring/BoardTemplates.h"
 #include "game/board/wiring/GodObserver.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/BoxCollider.h"
-#include "engine/ui/Text.h"
 #include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
 #include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/contracts/DeltaTimeProvider.h"
 #include "game/foundation/contracts/EnergyProvider.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/data/DataMangerInstaller.h"
@@ -48,14 +52,19 @@ class SandboxInstaller final : public eng::di::Installer {
 public:
     SandboxInstaller(std::shared_ptr<eng::KeyValueStorage> storage,
                      std::shared_ptr<eng::assets::AssetDatabase> assets,
-                     std::shared_ptr<const LocationConfig> locationConfig)
+                     std::shared_ptr<const LocationConfig> locationConfig,
+                     std::shared_ptr<const eng::Clock> clock)
         : _storage(std::move(storage)), _assets(std::move(assets)),
-          _locationConfig(std::move(locationConfig)) {}
+          _locationConfig(std::move(locationConfig)), _clock(std::move(clock)) {}
 
     void InstallBindings(eng::di::Container& container) override {
         container.BindInstance(_storage);
         container.BindInstance(_assets);
         container.BindInstance(_locationConfig);
+        container.BindInstance(_clock);
+        container.Bind<DeltaTimeProvider>()
+            .As<IDeltaTimeProvider, IDeterminatedDeltaTimeProvider>()
+            .AsSingle();
         auto active = std::make_shared<ActiveBuildingsGUIDProvider>();
         active->AddKey(BoardSandbox::BoardId);
         container.BindInstance(active).As<IActiveBuildingsGUIDProvider>();
@@ -68,6 +77,7 @@ private:
     std::shared_ptr<eng::KeyValueStorage> _storage;
     std::shared_ptr<eng::assets::AssetDatabase> _assets;
     std::shared_ptr<const LocationConfig> _locationConfig;
+    std::shared_ptr<const eng::Clock> _clock;
 };
 
 // Keeps the board square as wide as the screen allows, centred, and the button below it.
@@ -155,7 +165,8 @@ void BuildSandbox(eng::Scene& scene, const std::shared_ptr<eng::KeyValueStorage>
     auto& context = contextObject.AddComponent<eng::di::SceneContext>();
     context.SetParent(nullptr); // its own chain: the sandbox runs without the game's contexts
     context.AddInstaller(std::make_shared<SandboxInstaller>(
-        storage, assets, ConfigLoader::Load<LocationConfig>(*assets, BoardSandbox::LocationConfigAddress)));
+        storage, assets, ConfigLoader::Load<LocationConfig>(*assets, BoardSandbox::LocationConfigAddress),
+        scene.Manager().GetApp().ClockPtr()));
     context.AddInstaller(contextObject.AddComponent<EventBusInstaller>());
     context.AddInstaller(contextObject.AddComponent<DataMangerInstaller>());
     context.AddInstaller(contextObject.AddComponent<ZelInstaller>());

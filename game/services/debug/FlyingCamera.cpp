@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/App.h"
 #include "engine/scene/GameObject.h"
 
 namespace game {
+
+void FlyingCamera::Construct(std::shared_ptr<IDeltaTimeProvider> deltaTimeProvider) {
+    _deltaTimeProvider = std::move(deltaTimeProvider);
+}
 
 void FlyingCamera::Initialize(eng::Camera* camera, std::shared_ptr<ICameraMovementDataProvider> provider) {
     _camera = camera;
@@ -23,7 +26,7 @@ void FlyingCamera::OnDisable() {
 
 void FlyingCamera::Update() {
     if (!_camera) return;
-    const auto deltaTime = static_cast<float>(eng::App::Current().Time().deltaTime);
+    const float deltaTime = _deltaTimeProvider->DeltaTime();
     UpdateInput(deltaTime);
     velocity = eng::Vector3::Lerp(velocity, eng::Vector3::Zero(),
                                   std::clamp(dampingCoefficient * deltaTime, 0.0f, 1.0f));

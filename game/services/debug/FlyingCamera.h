@@ -8,9 +8,11 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "engine/di/Deps.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "game/foundation/contracts/IDeltaTimeProvider.h"
 #include "game/services/debug/ICameraMovementDataProvider.h"
 #include "game/services/debug/IKeyboardState.h"
 
@@ -28,6 +30,10 @@ public:
     std::shared_ptr<IKeyboardState> keyboard;
     eng::ObjectRef<eng::Component> rigBrain;
 
+    // The frame time it moves by (scaled: the camera stops while the game is paused).
+    using InjectMethod = eng::di::Deps<IDeltaTimeProvider>;
+    void Construct(std::shared_ptr<IDeltaTimeProvider> deltaTimeProvider);
+
     void Initialize(eng::Camera* camera, std::shared_ptr<ICameraMovementDataProvider> provider);
 
     [[nodiscard]] eng::Camera* FlownCamera() const { return _camera.Get(); }
@@ -44,6 +50,7 @@ private:
 
     eng::ObjectRef<eng::Camera> _camera;
     std::shared_ptr<ICameraMovementDataProvider> _cameraMovementDataProvider;
+    std::shared_ptr<IDeltaTimeProvider> _deltaTimeProvider;
 };
 
 } // namespace game

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/rx/Sources.h"
 
 namespace game {
 
-ApplicationSessionHandler::ApplicationSessionHandler(std::shared_ptr<IDataManager> data)
-    : _data(std::move(data)) {
+ApplicationSessionHandler::ApplicationSessionHandler(std::shared_ptr<IDataManager> data,
+                                                     std::shared_ptr<const eng::Clock> clock)
+    : _data(std::move(data)), _clock(std::move(clock)) {
     // A stored number is outside input: a negative one counts as no session yet.
     _sessionNumber.SetValue(std::max(_data->GetInt(SessionNumberKey, 0), 0));
     _writer = _sessionNumber.Subscribe([this](int number) { _data->SetInt(SessionNumberKey, number, true); });
@@ -27,7 +28,7 @@ void ApplicationSessionHandler::StartNewSession() {
 }
 
 void ApplicationSessionHandler::OnPause(bool paused) {
-    const eng::DateTime now = eng::App::Current().GetClock().Now();
+    const eng::DateTime now = _clock->Now();
     if (paused) {
         stopSessionTime = now;
         return;

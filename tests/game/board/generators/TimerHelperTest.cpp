@@ -27,7 +27,7 @@ TEST(TimerHelperTest, StoredTimestampsAndWaitsOutOfRangeLeaveATimerWithinItsBoun
          {Case{std::numeric_limits<int64_t>::min(), 10, 5}, Case{std::numeric_limits<int64_t>::max(), 10, 1},
           Case{now, nan, 2}, Case{now, inf, 2}, Case{now, -inf, 2}, Case{now - 30'000, 20, 2}, Case{now, -5, 2}}) {
         TimerModel model{"Board_x", 1, c.rate, c.timestamp};
-        const auto timer = TimerHelper().RestoreTimer(generator, model);
+        const auto timer = TimerHelper(t.app().ClockPtr()).RestoreTimer(generator, model);
         EXPECT_EQ(model.CurrentCapacity, c.capacity) << c.timestamp << " " << c.rate;
         EXPECT_TRUE(std::isfinite(model.CurrentRestoreRate)) << c.timestamp << " " << c.rate;
         EXPECT_GE(model.CurrentRestoreRate, 0) << c.timestamp << " " << c.rate;

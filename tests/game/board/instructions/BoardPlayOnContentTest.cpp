@@ -32,6 +32,7 @@
 #include "game/board/wiring/BoardTemplates.h"
 #include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
 #include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/contracts/DeltaTimeProvider.h"
 #include "game/foundation/contracts/EnergyProvider.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/data/DataManager.h"
@@ -65,6 +66,8 @@ protected:
         c.BindInstance(active).As<IActiveBuildingsGUIDProvider>();
         c.BindInstance(ConfigLoader::Load<GeneratorsList>(*assets, "common/catalogue/GeneratorsList"));
         c.Bind<DataManager>().As<IDataManager>().AsSingle();
+        c.Bind<DeltaTimeProvider>().As<IDeltaTimeProvider>().AsSingle();
+        c.BindInstance(std::shared_ptr<const eng::Clock>(scene.t.app().ClockPtr()));
         c.Bind<EventBusesProvider>().As<IEventBusesProvider>().AsSingle();
         c.Bind<EnergyProvider>().As<IEnergyProvider, IEnergyDecrementService>().AsSingle();
         c.Bind<AlreadyViewedElements>()

@@ -23,6 +23,7 @@
 #include "game/board/model/BoardConfigExtensions.h"
 #include "game/board/model/BoardService.h"
 #include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
+#include "game/foundation/contracts/DeltaTimeProvider.h"
 #include "game/foundation/contracts/EnergyProvider.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/events/EventBusesProvider.h"
@@ -198,7 +199,9 @@ public:
     void Start() {
         boardService = std::make_shared<BoardService>(designer, data, catalogue, activeBoards,
                                                       LocationIdWrapper("location-1"));
-        timers = std::make_shared<TimerService>(boardService, data, buses, LocationIdWrapper("location-1"));
+        timers =
+            std::make_shared<TimerService>(boardService, data, buses, std::make_shared<DeltaTimeProvider>(),
+                                           scene.t.app().ClockPtr(), LocationIdWrapper("location-1"));
         dispatcher = std::make_shared<BoardDispatcher>(designer, catalogue, chains, boardService, timers,
                                                        energy, energy, buses, viewed, activeBoards, assets,
                                                        TemplateReference(BoardViewTemplate));

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "game/board/model/DateTimeExtensions.h"
 #include "game/board/model/GemService.h"
 #include "game/foundation/data/DataManager.h"
 #include "tests/game/board/BoardFakes.h"
-#include "tests/support/TestApp.h"
 
 using namespace game;
 
@@ -46,7 +46,7 @@ TEST(DateTimeExtensionsTest, UnixTimeCountsFromTheEpochInUniversalTime) {
     EXPECT_EQ(ToUnixTimeMilliSeconds(local), ToUnixTimeMilliSeconds(utc));
 
     // An unspecified date is local time at the device's offset.
-    eng::test::TestApp app(std::make_shared<eng::ManualClock>(utc, eng::TimeSpan::FromHours(2)));
+    const eng::ManualClock clock(utc, eng::TimeSpan::FromHours(2));
     const eng::DateTime unspecified(2024, 3, 1, 14, 0, 0, 0, eng::DateTimeKind::Unspecified);
-    EXPECT_EQ(ToUnixTime(unspecified), ToUnixTime(utc));
+    EXPECT_EQ(ToUnixTime(unspecified, clock.LocalOffset()), ToUnixTime(utc));
 }

@@ -14,6 +14,7 @@
 #include "game/board/wiring/BoardTemplates.h"
 #include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
 #include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/contracts/DeltaTimeProvider.h"
 #include "game/foundation/contracts/EnergyProvider.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/data/DataManager.h"
@@ -30,6 +31,8 @@ void BindLocation(eng::di::Container& container, std::shared_ptr<const LocationC
     container.BindInstance(std::make_shared<eng::MemoryStorage>()).As<eng::KeyValueStorage>();
     container.BindInstance(std::move(location));
     container.Bind<DataManager>().As<IDataManager>().AsSingle();
+    container.Bind<DeltaTimeProvider>().As<IDeltaTimeProvider>().AsSingle();
+    container.BindInstance(std::shared_ptr<const eng::Clock>(std::make_shared<eng::ManualClock>()));
     container.Bind<EventBusesProvider>().As<IEventBusesProvider>().AsSingle();
     container.Bind<ActiveBuildingsGUIDProvider>().As<IActiveBuildingsGUIDProvider>().AsSingle();
     container.Bind<EnergyProvider>().As<IEnergyProvider, IEnergyDecrementService>().AsSingle();

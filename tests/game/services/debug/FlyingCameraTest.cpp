@@ -7,6 +7,7 @@
 #include "engine/debug/DebugConsole.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "game/foundation/contracts/DeltaTimeProvider.h"
 #include "game/services/debug/CameraFlyDebugController.h"
 #include "game/services/debug/FlyingCamera.h"
 #include "tests/support/SceneTestUtil.h"
@@ -45,6 +46,7 @@ protected:
         view = &controls.CreateChild("View").AddComponent<Joystick>();
         move = &controls.CreateChild("Move").AddComponent<Joystick>();
         flying = &f.Root("Debug").AddComponent<FlyingCamera>();
+        flying->Construct(std::make_shared<DeltaTimeProvider>());
         flying->keyboard = keyboard;
         flying->rigBrain = brain;
     }

@@ -29,6 +29,7 @@ struct ApplicationEventsServiceTest : ::testing::Test, analytics_test::Analytics
         container->BindInstance(std::make_shared<eng::sdk::SdkSet>(sdks.Set()));
         container->BindInstance(settings);
         container->BindInstance(std::shared_ptr<IDataManager>(data));
+        container->BindInstance(std::shared_ptr<const eng::Clock>(t.app().ClockPtr()));
         AnalyticsModuleInstaller::Install(*container);
         installer->InstallBindings(*container);
         container->CreateEagerServices();

@@ -16,16 +16,17 @@ struct ApplicationSessionHandlerTest : ::testing::Test {
     eng::test::TestApp t;
     std::shared_ptr<eng::MemoryStorage> storage = std::make_shared<eng::MemoryStorage>();
     std::shared_ptr<game::DataManager> data = std::make_shared<game::DataManager>(storage);
+    std::shared_ptr<const eng::Clock> clock = t.app().ClockPtr();
 };
 } // namespace
 
 TEST_F(ApplicationSessionHandlerTest, EveryLaunchStartsTheNextSessionStoredAndFlushed) {
     {
-        ApplicationSessionHandler handler(data);
+        ApplicationSessionHandler handler(data, clock);
         EXPECT_EQ(handler.SessionNumber().Value(), 1);
     }
     storage->SimulateCrash(); // only what was flushed survives
-    ApplicationSessionHandler second(data);
+    ApplicationSessionHandler second(data, clock);
     EXPECT_EQ(second.SessionNumber().Value(), 2);
     EXPECT_EQ(storage->GetInt(ApplicationSessionHandler::SessionNumberKey), 2);
     EXPECT_EQ(log.sink().Texts(eng::LogLevel::Info),
@@ -46,7 +47,7 @@ TEST_F(ApplicationSessionHandlerTest, ANewSessionStartsOnlyAfterSixWholeMinutesI
     };
     for (const Case& c : cases) {
         storage->DeleteAll();
-        ApplicationSessionHandler handler(data);
+        ApplicationSessionHandler handler(data, clock);
         t.app().RaisePause(true);
         t.clock().Advance(c.away);
         t.app().RaisePause(false);
@@ -56,7 +57,7 @@ TEST_F(ApplicationSessionHandlerTest, ANewSessionStartsOnlyAfterSixWholeMinutesI
 }
 
 TEST_F(ApplicationSessionHandlerTest, AResumeWithoutAPauseOrASecondResumeStartsNothing) {
-    ApplicationSessionHandler handler(data);
+    ApplicationSessionHandler handler(data, clock);
     t.app().RaisePause(false);
     t.app().RaisePause(true);
     t.clock().Advance(eng::TimeSpan(0, 10, 0));
@@ -76,7 +77,7 @@ TEST_F(ApplicationSessionHandlerTest, AStoredNumberOutOfRangeNeitherWrapsNorGoes
                           Case{-5, 1}, Case{std::numeric_limits<int>::min(), 1}}) {
         storage->DeleteAll();
         storage->SetInt(ApplicationSessionHandler::SessionNumberKey, c.stored);
-        ApplicationSessionHandler handler(data);
+        ApplicationSessionHandler handler(data, clock);
         EXPECT_EQ(handler.SessionNumber().Value(), c.session) << c.stored;
         EXPECT_EQ(storage->GetInt(ApplicationSessionHandler::SessionNumberKey), c.session) << c.stored;
     }
