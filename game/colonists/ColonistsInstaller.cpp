@@ -16,7 +16,12 @@ void ColonistsInstaller::InstallBindings(eng::di::Container& container) {
     const std::shared_ptr<const eng::Clock> clock =
         eng::App::HasCurrent() ? std::shared_ptr<const eng::Clock>(eng::App::Current().ClockPtr())
                                : std::make_shared<eng::SystemClock>();
-    container.Bind<RandomService>().As<IRandomService>().AsSingle();
+    // The location's draws (colonists, boards), split from the run's generator on the project
+    // context so that a seeded run repeats them; a fresh device seed without one.
+    if (const auto run = container.TryResolve<IRandomService>())
+        container.BindInstance(run->CreateSubService());
+    else
+        container.Bind<RandomService>().As<IRandomService>().AsSingle();
     container.Bind<AgentFactory>().As<IAgentFactory>().AsSingle().WithArguments(&container, agentsRoot);
     // Without settings no colonist can be made; the location runs without them.
     if (configsProvider && !configsProvider->Configs().empty()) {

@@ -3,6 +3,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -14,6 +15,7 @@
 #include "game/foundation/data/DataMangerInstaller.h"
 #include "game/foundation/events/EventBusInstaller.h"
 #include "game/foundation/features/AvailableFeaturesInstaller.h"
+#include "game/foundation/random/GeneratorRandomService.h"
 #include "game/gui/cameras/SingleCameraInstaller.h"
 #include "game/gui/manager/GuiManagerInstaller.h"
 #include "game/scenes/GuiComposition.h"
@@ -40,16 +42,19 @@ private:
     const GameEnvironment& _environment;
 };
 
-// The frame loop's time and the device's wall clock, for every context: the game reads them only
-// through these (a location scene binds its own delta time provider and clock over them).
-class FrameLoopInstaller final : public eng::di::Installer {
+// What the running application gives every context: the device's wall clock, the frame time and
+// the run's random generator (the one a given seed repeats). The game reads them only through these;
+// a location scene binds its own delta time provider, clock and random service over them.
+class RunInstaller final : public eng::di::Installer {
 public:
-    explicit FrameLoopInstaller(eng::App& app) : _app(app) {}
+    explicit RunInstaller(eng::App& app) : _app(app) {}
     void InstallBindings(eng::di::Container& container) override {
         container.BindInstance(std::shared_ptr<const eng::Clock>(_app.ClockPtr()));
         container.Bind<DeltaTimeProvider>()
             .As<IDeltaTimeProvider, IDeterminatedDeltaTimeProvider>()
             .AsSingle();
+        container.BindInstance(std::make_shared<GeneratorRandomService>(eng::Random::Shared()))
+            .As<IRandomService>();
     }
 
 private:
@@ -86,7 +91,7 @@ Game::~Game() {
 void Game::Start() {
     _startupError = StartupContent::Check(*_environment.assets);
     _project.AddInstaller(std::make_shared<EnvironmentInstaller>(_environment));
-    _project.AddInstaller(std::make_shared<FrameLoopInstaller>(_scenes.GetApp()));
+    _project.AddInstaller(std::make_shared<RunInstaller>(_scenes.GetApp()));
     _project.AddInstaller(std::make_shared<EventBusInstaller>());
     _project.AddInstaller(std::make_shared<DataMangerInstaller>());
     _project.AddInstaller(std::make_shared<AvailableFeaturesInstaller>());

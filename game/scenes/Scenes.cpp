@@ -194,6 +194,7 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
     tb.overlayCanvas = &overlay;
     tb.overlayErrorText = &errorText;
     tb.storage = game.Environment().storage;
+    tb.random = game.Project().GetContainer()->Resolve<IRandomService>();
     tb.startupError = game.StartupError();
 }
 

@@ -44,8 +44,6 @@ std::vector<int> GeneratorConfigDto::Tickets() const {
     return tickets;
 }
 
-std::string GeneratorConfigDto::GetRandomObjectId() const { return ObjectId(Random(Tickets())); }
-
 std::string GeneratorConfigDto::GetRandomObjectId(IRandomService& random) const {
     return ObjectId(Random(Tickets(), random));
 }

@@ -76,7 +76,6 @@ public:
     // The element id of the object of a drawn ticket (the first object when there are no tickets).
     // A generator without objects, or an object without an element, gives an empty id and an error
     // line.
-    [[nodiscard]] std::string GetRandomObjectId() const;
     [[nodiscard]] std::string GetRandomObjectId(IRandomService& random) const;
 
     [[nodiscard]] std::shared_ptr<GeneratorConfigSerializable> ToSerializable() const;

@@ -47,7 +47,8 @@ BoardDispatcher::BoardDispatcher(
     std::shared_ptr<IEventBusesProvider> eventBusesProvider,
     std::shared_ptr<IAlreadyViewedElementsWritable> alreadyViewedElementsWritable,
     std::shared_ptr<IActiveBuildingsGUIDProvider> activeBuildingsGUIDProvider,
-    std::shared_ptr<eng::assets::AssetDatabase> assets, TemplateReference boardViewTemplate)
+    std::shared_ptr<eng::assets::AssetDatabase> assets, std::shared_ptr<IRandomService> random,
+    TemplateReference boardViewTemplate)
     : _boardConfigProvider(std::move(boardConfigProvider)),
       _elementsConfigProvider(std::move(elementsConfigProvider)),
       _elementsChainProvider(std::move(elementsChainProvider)), _boardService(std::move(boardService)),
@@ -56,8 +57,8 @@ BoardDispatcher::BoardDispatcher(
       _eventBusesProvider(std::move(eventBusesProvider)),
       _alreadyViewedElementsWritable(std::move(alreadyViewedElementsWritable)),
       _activeBuildingsGUIDProvider(std::move(activeBuildingsGUIDProvider)), _assets(std::move(assets)),
-      _boardViewTemplate(std::move(boardViewTemplate)),
-      _processor(std::make_shared<BoardProcessor>(_elementsChainProvider, _boardService)) {}
+      _random(std::move(random)), _boardViewTemplate(std::move(boardViewTemplate)),
+      _processor(std::make_shared<BoardProcessor>(_elementsChainProvider, _boardService, _random)) {}
 
 // ---- the queue of calls ---------------------------------------------------------------------
 
@@ -288,7 +289,7 @@ Task<IBoardView*> BoardDispatcher::OpenView(BoardDispatcher* self, std::shared_p
     const Task<> initialize = view->Initialize(
         boardSize, self->_timerService, self->_elementsChainProvider, self->AsController(),
         self->_eventBusesProvider, self->_energyProvider, self->_energyDecrementService, self->_processor,
-        self->_alreadyViewedElementsWritable, self->_boardService, boardId);
+        self->_alreadyViewedElementsWritable, self->_boardService, self->_random, boardId);
     co_await initialize;
     if (!IsOpen(alive, view)) co_return nullptr;
     view->SetupBackground(defaultConfig->BackgroundElements);

@@ -47,6 +47,7 @@
 #include "game/foundation/contracts/IEnergyProvider.h"
 #include "game/foundation/contracts/TemplateReference.h"
 #include "game/foundation/events/IEventBusesProvider.h"
+#include "game/foundation/random/IRandomService.h"
 
 namespace game {
 
@@ -58,7 +59,7 @@ public:
     using Inject = eng::di::Deps<IBoardConfigProvider, IElementsConfigProvider, IElementsChainProvider,
                                  IBoardService, ITimerService, IEnergyProvider, IEnergyDecrementService,
                                  IEventBusesProvider, IAlreadyViewedElementsWritable,
-                                 IActiveBuildingsGUIDProvider, eng::assets::AssetDatabase>;
+                                 IActiveBuildingsGUIDProvider, eng::assets::AssetDatabase, IRandomService>;
     BoardDispatcher(std::shared_ptr<IBoardConfigProvider> boardConfigProvider,
                     std::shared_ptr<IElementsConfigProvider> elementsConfigProvider,
                     std::shared_ptr<IElementsChainProvider> elementsChainProvider,
@@ -68,7 +69,8 @@ public:
                     std::shared_ptr<IEventBusesProvider> eventBusesProvider,
                     std::shared_ptr<IAlreadyViewedElementsWritable> alreadyViewedElementsWritable,
                     std::shared_ptr<IActiveBuildingsGUIDProvider> activeBuildingsGUIDProvider,
-                    std::shared_ptr<eng::assets::AssetDatabase> assets, TemplateReference boardViewTemplate);
+                    std::shared_ptr<eng::assets::AssetDatabase> assets,
+                    std::shared_ptr<IRandomService> random, TemplateReference boardViewTemplate);
 
     // IBoardViewFactory
     eng::async::Task<IBoardView*> CreateBoardView(std::string boardId, eng::Vector3 positionInWorld) override;
@@ -133,6 +135,8 @@ private:
     std::shared_ptr<IAlreadyViewedElementsWritable> _alreadyViewedElementsWritable;
     std::shared_ptr<IActiveBuildingsGUIDProvider> _activeBuildingsGUIDProvider;
     std::shared_ptr<eng::assets::AssetDatabase> _assets;
+    // The draws of the spawns (its processor's) and of the open views' hints.
+    std::shared_ptr<IRandomService> _random;
     TemplateReference _boardViewTemplate;
     std::shared_ptr<IInstructionsProcessor> _processor;
     std::vector<BoardViewContainer> _boardViews;

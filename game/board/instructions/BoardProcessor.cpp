@@ -151,11 +151,11 @@ Instructions BoardProcessor::CreateSpawnInstructions(const std::string& boardId)
             const int id = column + line * board->Columns();
             if (IsEmpty(board->GetCell(id))) free.push_back(id);
         }
-    const int cell = _random ? Random(free, *_random) : Random(free);
+    const int cell = Random(free, *_random);
     // Drawn on a full board too, so the draws do not depend on how full the board is.
     std::string elementId;
     if (const auto& generator = board->GeneratorConfig())
-        elementId = _random ? generator->GetRandomObjectId(*_random) : generator->GetRandomObjectId();
+        elementId = generator->GetRandomObjectId(*_random);
     else
         eng::Log::Error("Board {0} has no generator: nothing to spawn", boardId);
     if (elementId.empty()) return {Make(InstructionType::None, *board, 0)};

@@ -20,18 +20,16 @@
 #include "game/board/instructions/IInstructionsProcessor.h"
 #include "game/board/model/IBoardService.h"
 #include "game/board/model/IElementsChainProvider.h"
+#include "game/foundation/random/IRandomService.h"
 
 namespace game {
 
-class IRandomService;
-
 class BoardProcessor final : public IInstructionsProcessor {
 public:
-    using Inject = eng::di::Deps<IElementsChainProvider, IBoardService>;
-    // random: the draws of the spawn cell and element; null uses the engine's shared generator.
+    using Inject = eng::di::Deps<IElementsChainProvider, IBoardService, IRandomService>;
+    // random: the draws of the spawn cell and element.
     BoardProcessor(std::shared_ptr<IElementsChainProvider> elementsChainProvider,
-                   std::shared_ptr<IBoardService> boardService,
-                   std::shared_ptr<IRandomService> random = nullptr);
+                   std::shared_ptr<IBoardService> boardService, std::shared_ptr<IRandomService> random);
 
     [[nodiscard]] std::optional<Instructions> CreateMoveInstructions(const std::string& boardId,
                                                                      int sourceCell, int targetCell) override;

@@ -31,6 +31,7 @@ class IEnergyDecrementService;
 class IEnergyProvider;
 class IEventBusesProvider;
 class IInstructionsProcessor;
+class IRandomService;
 class ITimerService;
 
 using AnimationParameters = std::shared_ptr<const ElementAnimationParameters>;
@@ -43,7 +44,7 @@ public:
     // ends when it is destroyed.
     [[nodiscard]] virtual eng::GameObject& ViewObject() const = 0;
     [[nodiscard]] virtual eng::Camera* ViewCamera() const = 0;
-    // boardSize: (Columns, Lines) of the designer board.
+    // boardSize: (Columns, Lines) of the designer board; random: the draws of the hints.
     virtual eng::async::Task<>
     Initialize(eng::Vector2 boardSize, std::shared_ptr<ITimerService> timerService,
                std::shared_ptr<IElementsChainProvider> elementsChainProvider,
@@ -53,7 +54,8 @@ public:
                std::shared_ptr<IEnergyDecrementService> energyDecrementService,
                std::shared_ptr<IInstructionsProcessor> instructionsProcessor,
                std::shared_ptr<IAlreadyViewedElementsWritable> alreadyViewedElementsWritable,
-               std::shared_ptr<IBoardService> boardService, std::string boardId) = 0;
+               std::shared_ptr<IBoardService> boardService, std::shared_ptr<IRandomService> random,
+               std::string boardId) = 0;
     // One cell background per cell, the templates taken in turn.
     virtual void SetupBackground(const std::vector<TemplateReference>& images) = 0;
     // Places a new element view in a free cell.

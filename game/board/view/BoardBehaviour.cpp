@@ -70,9 +70,11 @@ BoardBehaviour::Initialize(eng::Vector2 boardSize, std::shared_ptr<ITimerService
                            std::shared_ptr<IEnergyDecrementService> energyDecrementService,
                            std::shared_ptr<IInstructionsProcessor> instructionsProcessor,
                            std::shared_ptr<IAlreadyViewedElementsWritable> alreadyViewedElementsWritable,
-                           std::shared_ptr<IBoardService> boardService, std::string boardId) {
+                           std::shared_ptr<IBoardService> boardService,
+                           std::shared_ptr<IRandomService> random, std::string boardId) {
     _boardId = std::move(boardId);
     _elementsChainProvider = std::move(elementsChainProvider);
+    _random = std::move(random);
     _boardController = std::move(boardController);
     _eventBusesProvider = std::move(eventBusesProvider);
     _instructionsProcessor = std::move(instructionsProcessor);

@@ -83,7 +83,8 @@ public:
                std::shared_ptr<IEnergyDecrementService> energyDecrementService,
                std::shared_ptr<IInstructionsProcessor> instructionsProcessor,
                std::shared_ptr<IAlreadyViewedElementsWritable> alreadyViewedElementsWritable,
-               std::shared_ptr<IBoardService> boardService, std::string boardId) override;
+               std::shared_ptr<IBoardService> boardService, std::shared_ptr<IRandomService> random,
+               std::string boardId) override;
     // Walks the cells row by row from the bottom, each row from the left: the k-th cell takes
     // images[k mod count]. No templates: an error line and no backgrounds.
     void SetupBackground(const std::vector<TemplateReference>& images) override;
@@ -185,6 +186,7 @@ private:
     std::shared_ptr<IBoardController> _boardController;
     std::shared_ptr<IEventBusesProvider> _eventBusesProvider;
     std::shared_ptr<IElementsChainProvider> _elementsChainProvider;
+    std::shared_ptr<IRandomService> _random;
     std::shared_ptr<IInstructionsProcessor> _instructionsProcessor;
     std::shared_ptr<IAlreadyViewedElementsWritable> _alreadyViewedElementsWritable;
     std::optional<BoardRuntimeAttributes> _boardAttributes;

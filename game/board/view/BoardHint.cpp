@@ -7,10 +7,10 @@
 #include <map>
 
 #include "engine/async/TaskCombinators.h"
-#include "engine/core/Random.h"
 #include "engine/rx/Sources.h"
 #include "game/board/model/IElementsChainProvider.h"
 #include "game/board/view/BoardBehaviour.h"
+#include "game/foundation/random/IRandomService.h"
 
 namespace game {
 namespace {
@@ -78,14 +78,14 @@ std::optional<BoardBehaviour::HintPair> BoardBehaviour::ChoosePair() const {
                                             [](const ElementBehaviour* view) { return view->IsMovable(); });
         if (group.size() >= 2 && anyMovable) eligible.push_back(&group);
     }
-    if (eligible.empty()) return std::nullopt;
+    if (eligible.empty() || !_random) return std::nullopt;
 
-    eng::Random& random = eng::Random::Shared();
-    const auto& group = *eligible[random.RangeInt(0, static_cast<int>(eligible.size()))];
+    IRandomService& random = *_random;
+    const auto& group = *eligible[random.Random(0, static_cast<int>(eligible.size()))];
     std::vector<ElementBehaviour*> movable;
     std::copy_if(group.begin(), group.end(), std::back_inserter(movable),
                  [](const ElementBehaviour* view) { return view->IsMovable(); });
-    ElementBehaviour* first = movable[random.RangeInt(0, static_cast<int>(movable.size()))];
+    ElementBehaviour* first = movable[random.Random(0, static_cast<int>(movable.size()))];
     // A uniform draw among the members that can merge with the first (what drawing again until one
     // fits gives).
     std::vector<ElementBehaviour*> partners;
@@ -93,7 +93,7 @@ std::optional<BoardBehaviour::HintPair> BoardBehaviour::ChoosePair() const {
         if (view != first && view->Config() && first->CanBeMerged(*_elementsChainProvider, *view->Config()))
             partners.push_back(view);
     if (partners.empty()) return std::nullopt;
-    ElementBehaviour* second = partners[random.RangeInt(0, static_cast<int>(partners.size()))];
+    ElementBehaviour* second = partners[random.Random(0, static_cast<int>(partners.size()))];
     return HintPair{first, second};
 }
 

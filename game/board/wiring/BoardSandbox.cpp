@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
 #include "engine/render/Camera.h"
@@ -40,6 +41,7 @@
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/data/DataMangerInstaller.h"
 #include "game/foundation/events/EventBusInstaller.h"
+#include "game/foundation/random/GeneratorRandomService.h"
 
 namespace game {
 namespace {
@@ -62,6 +64,8 @@ public:
         container.BindInstance(_assets);
         container.BindInstance(_locationConfig);
         container.BindInstance(_clock);
+        container.BindInstance(std::make_shared<GeneratorRandomService>(eng::Random::Shared()))
+            .As<IRandomService>();
         container.Bind<DeltaTimeProvider>()
             .As<IDeltaTimeProvider, IDeterminatedDeltaTimeProvider>()
             .AsSingle();

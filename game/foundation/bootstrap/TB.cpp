@@ -2,7 +2,6 @@
 
 #include "engine/async/FrameWaits.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/di/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -50,7 +49,7 @@ eng::async::Task<> TB::Run(eng::async::CancellationToken token) {
         ShowOverlayError(startupError);
         co_return;
     }
-    if (!HasUserHash()) SetUserHash(eng::Random::Shared().RangeInt(HashMin, HashMaxExclusive));
+    if (!HasUserHash()) SetUserHash(random->Random(HashMin, HashMaxExclusive));
     context->Run();
 
     if (!PrivacyPolicyAccepted() && _popup) {

@@ -18,6 +18,7 @@
 #include "game/foundation/bootstrap/LocationSceneSettings.h"
 #include "game/foundation/contracts/IApplicationEventsService.h"
 #include "game/foundation/contracts/IPopup.h"
+#include "game/foundation/random/IRandomService.h"
 
 namespace eng {
 class CanvasGroup;
@@ -57,6 +58,9 @@ public:
     std::string startupError;
     // The device's key-value storage (the platform's own, not a service of the context).
     std::shared_ptr<eng::KeyValueStorage> storage;
+    // The run's random service (the project context's): it draws the player's hash before the
+    // bootstrap context runs.
+    std::shared_ptr<IRandomService> random;
 
     [[nodiscard]] bool HasUserHash() const { return storage->HasKey(HashKey); }
     [[nodiscard]] int UserHash() const { return storage->GetInt(HashKey, 0); }

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Random.h"
-
 namespace game::MinMaxUtils {
 namespace {
 float L(float a, float b, float t) { return a + (b - a) * t; }
-eng::Random& Shared() { return eng::Random::Shared(); }
 } // namespace
 
 float Lerp(const IMinMaxValue<float>& range, float factor) { return L(range.MinValue(), range.MaxValue(), factor); }
@@ -30,27 +27,6 @@ eng::Color Lerp(const IMinMaxValue<eng::Color>& range, float factor) {
 
 eng::Quaternion Lerp(const IMinMaxValue<eng::Quaternion>& range, float factor) {
     return eng::Quaternion::Lerp(range.MinValue(), range.MaxValue(), factor);
-}
-
-float Random(const IMinMaxValue<float>& range) { return Shared().RangeFloat(range.MinValue(), range.MaxValue()); }
-
-int Random(const IMinMaxValue<int>& range) { return Shared().RangeInt(range.MinValue(), range.MaxValue() + 1); }
-
-eng::Vector2 Random(const IMinMaxValue<eng::Vector2>& range) {
-    const auto a = range.MinValue();
-    const auto b = range.MaxValue();
-    const float x = Shared().RangeFloat(a.x, b.x);
-    const float y = Shared().RangeFloat(a.y, b.y);
-    return {x, y};
-}
-
-eng::Vector3 Random(const IMinMaxValue<eng::Vector3>& range) {
-    const auto a = range.MinValue();
-    const auto b = range.MaxValue();
-    const float x = Shared().RangeFloat(a.x, b.x);
-    const float y = Shared().RangeFloat(a.y, b.y);
-    const float z = Shared().RangeFloat(a.z, b.z);
-    return {x, y, z};
 }
 
 float Random(const IMinMaxValue<float>& range, IRandomService& randomService) {

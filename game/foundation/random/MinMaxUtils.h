@@ -13,12 +13,7 @@ eng::Vector3 Lerp(const IMinMaxValue<eng::Vector3>& range, float factor);
 eng::Color Lerp(const IMinMaxValue<eng::Color>& range, float factor);
 eng::Quaternion Lerp(const IMinMaxValue<eng::Quaternion>& range, float factor);
 
-// Draws by the engine's shared generator; both ends included, for integers too.
-float Random(const IMinMaxValue<float>& range);
-int Random(const IMinMaxValue<int>& range);
-eng::Vector2 Random(const IMinMaxValue<eng::Vector2>& range);
-eng::Vector3 Random(const IMinMaxValue<eng::Vector3>& range);
-
+// Draws by the given service; both ends included, for integers too.
 float Random(const IMinMaxValue<float>& range, IRandomService& randomService);
 int Random(const IMinMaxValue<int>& range, IRandomService& randomService);
 eng::Vector2 Random(const IMinMaxValue<eng::Vector2>& range, IRandomService& randomService);

@@ -27,13 +27,7 @@ float WeightOf(const T& element) {
 }
 } // namespace detail
 
-// An element at an index drawn by the engine's shared generator; the default of T when empty.
-template <typename T>
-T Random(const std::vector<T>& list) {
-    if (list.empty()) return T{};
-    return list[static_cast<size_t>(eng::Random::Shared().RangeInt(0, static_cast<int>(list.size())))];
-}
-
+// An element at an index drawn by the service; the default of T when empty.
 template <typename T>
 T Random(const std::vector<T>& list, IRandomService& randomService) {
     if (list.empty()) return T{};

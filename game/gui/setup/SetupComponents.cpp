@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 
 namespace game {
@@ -14,8 +13,8 @@ void FrameRateInstaller::Awake() {
 }
 
 void FrameRateInstaller::Update() {
-    if (!emulateNonStableFramerate || maxFrameRate <= targetEditorFramerate) return;
-    eng::Device::SetTargetFrameRate(eng::Random::Shared().RangeInt(targetEditorFramerate, maxFrameRate));
+    if (!emulateNonStableFramerate || maxFrameRate <= targetEditorFramerate || !_random) return;
+    eng::Device::SetTargetFrameRate(_random->Random(targetEditorFramerate, maxFrameRate));
 }
 
 void ScreenOrientationInstaller::Awake() {

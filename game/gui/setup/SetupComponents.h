@@ -7,8 +7,13 @@
 //   ScreenOrientationInstaller sets the orientation and the sleep timeout, then removes its object
 //   ScreenResolutionHack      renders at most maxRenderResolution pixels along the measured side
 //                             (the display's width, or its height): 1080 x 2400 renders at 720 x 1600
+#include <memory>
+#include <utility>
+
 #include "engine/core/Device.h"
+#include "engine/di/Deps.h"
 #include "engine/scene/Component.h"
+#include "game/foundation/random/IRandomService.h"
 
 namespace game {
 
@@ -22,9 +27,17 @@ public:
     bool emulateNonStableFramerate = false;
     int maxFrameRate = 0;
 
+    // The draws of the emulated frame rate.
+    using InjectMethod = eng::di::Deps<IRandomService>;
+    void Construct(std::shared_ptr<IRandomService> random) { _random = std::move(random); }
+
 protected:
     void Awake() override;
+    // While emulating an unstable frame rate (and once injected), a new target every frame.
     void Update() override;
+
+private:
+    std::shared_ptr<IRandomService> _random;
 };
 
 class ScreenOrientationInstaller final : public eng::Component {

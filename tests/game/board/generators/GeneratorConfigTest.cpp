@@ -54,8 +54,9 @@ TEST(GeneratorConfigTest, TheDrawnTicketNamesTheElement) {
 
 TEST(GeneratorConfigTest, AGeneratorWithNothingToEmitGivesAnEmptyIdAndAnError) {
     eng::test::LogCapture log;
-    EXPECT_EQ(Generator({}).GetRandomObjectId(), "");
-    EXPECT_EQ(GeneratorConfigDto("GENERATOR_g", {{nullptr, 1.0f}}, {}).GetRandomObjectId(), "");
+    game::test::QueuedRandom random({0});
+    EXPECT_EQ(Generator({}).GetRandomObjectId(random), "");
+    EXPECT_EQ(GeneratorConfigDto("GENERATOR_g", {{nullptr, 1.0f}}, {}).GetRandomObjectId(random), "");
     EXPECT_EQ(log.Errors(), 2u);
 }
 

@@ -234,7 +234,7 @@ TEST_F(BoardDispatcherTest, AViewThatCannotBeMadeOpensNothing) {
     EXPECT_EQ(world.Open("unknown"), nullptr);
     auto noTemplate = std::make_shared<BoardDispatcher>(
         world.designer, world.catalogue, world.chains, world.boardService, world.timers, world.energy,
-        world.energy, world.buses, world.viewed, world.activeBoards, world.assets,
+        world.energy, world.buses, world.viewed, world.activeBoards, world.assets, world.random,
         TemplateReference("test/board/none"));
     auto opening = noTemplate->CreateBoardView("A", {});
     ASSERT_TRUE(opening.IsCompletedSuccessfully());

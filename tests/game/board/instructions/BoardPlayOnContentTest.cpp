@@ -37,6 +37,7 @@
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/events/EventBusesProvider.h"
+#include "game/foundation/random/RandomService.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SceneTestUtil.h"
 
@@ -67,6 +68,7 @@ protected:
         c.BindInstance(ConfigLoader::Load<GeneratorsList>(*assets, "common/catalogue/GeneratorsList"));
         c.Bind<DataManager>().As<IDataManager>().AsSingle();
         c.Bind<DeltaTimeProvider>().As<IDeltaTimeProvider>().AsSingle();
+        c.BindInstance(std::make_shared<RandomService>(1)).As<IRandomService>();
         c.BindInstance(std::shared_ptr<const eng::Clock>(scene.t.app().ClockPtr()));
         c.Bind<EventBusesProvider>().As<IEventBusesProvider>().AsSingle();
         c.Bind<EnergyProvider>().As<IEnergyProvider, IEnergyDecrementService>().AsSingle();

@@ -46,7 +46,7 @@ protected:
         for (size_t i = 0; i < boards.size(); ++i)
             world.AddBoard("case-" + std::to_string(i), boards[i]);
         world.Start();
-        processor = std::make_shared<BoardProcessor>(world.chains, world.boardService);
+        processor = std::make_shared<BoardProcessor>(world.chains, world.boardService, world.random);
     }
 
     eng::test::LogCapture log;

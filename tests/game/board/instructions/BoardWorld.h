@@ -13,6 +13,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/MemoryStorage.h"
 #include "game/board/generators/TimerService.h"
@@ -27,6 +28,7 @@
 #include "game/foundation/contracts/EnergyProvider.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/events/EventBusesProvider.h"
+#include "game/foundation/random/GeneratorRandomService.h"
 #include "tests/game/board/BoardFakes.h"
 #include "tests/support/SceneTestUtil.h"
 
@@ -79,14 +81,13 @@ class FakeBoardView final : public eng::Component, public IBoardView {
 public:
     [[nodiscard]] eng::GameObject& ViewObject() const override { return gameObject(); }
     [[nodiscard]] eng::Camera* ViewCamera() const override { return nullptr; }
-    eng::async::Task<> Initialize(eng::Vector2 size, std::shared_ptr<ITimerService>,
-                                  std::shared_ptr<IElementsChainProvider>,
-                                  std::shared_ptr<IBoardController> controller,
-                                  std::shared_ptr<IEventBusesProvider>, std::shared_ptr<IEnergyProvider>,
-                                  std::shared_ptr<IEnergyDecrementService>,
-                                  std::shared_ptr<IInstructionsProcessor> instructionsProcessor,
-                                  std::shared_ptr<IAlreadyViewedElementsWritable>,
-                                  std::shared_ptr<IBoardService>, std::string id) override {
+    eng::async::Task<>
+    Initialize(eng::Vector2 size, std::shared_ptr<ITimerService>, std::shared_ptr<IElementsChainProvider>,
+               std::shared_ptr<IBoardController> controller, std::shared_ptr<IEventBusesProvider>,
+               std::shared_ptr<IEnergyProvider>, std::shared_ptr<IEnergyDecrementService>,
+               std::shared_ptr<IInstructionsProcessor> instructionsProcessor,
+               std::shared_ptr<IAlreadyViewedElementsWritable>, std::shared_ptr<IBoardService>,
+               std::shared_ptr<IRandomService>, std::string id) override {
         boardSize = size;
         boardController = std::move(controller);
         processor = std::move(instructionsProcessor);
@@ -204,7 +205,7 @@ public:
                                            scene.t.app().ClockPtr(), LocationIdWrapper("location-1"));
         dispatcher = std::make_shared<BoardDispatcher>(designer, catalogue, chains, boardService, timers,
                                                        energy, energy, buses, viewed, activeBoards, assets,
-                                                       TemplateReference(BoardViewTemplate));
+                                                       random, TemplateReference(BoardViewTemplate));
     }
     void Stop() {
         dispatcher.reset();
@@ -268,6 +269,8 @@ public:
     std::shared_ptr<eng::assets::AssetDatabase> assets = std::make_shared<eng::assets::AssetDatabase>();
     std::shared_ptr<BoardService> boardService;
     std::shared_ptr<TimerService> timers;
+    // The board's draws: the engine's generator, which a test may seed.
+    std::shared_ptr<IRandomService> random = std::make_shared<GeneratorRandomService>(eng::Random::Shared());
     std::shared_ptr<BoardDispatcher> dispatcher;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/core/Random.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -24,6 +25,7 @@
 #include "game/board/view/SelectionBehaviour.h"
 #include "game/foundation/events/BoardSelectionBus.h"
 #include "game/foundation/events/EventBusesProvider.h"
+#include "game/foundation/random/GeneratorRandomService.h"
 #include "tests/game/board/BoardFakes.h"
 #include "tests/support/SceneTestUtil.h"
 
@@ -243,8 +245,9 @@ public:
                     selections.push_back(change ? std::to_string(change->CellId) + ":" + change->ElementId
                                                 : "none");
                 });
-        auto initialize = board->Initialize({7, 6}, nullptr, std::move(chains), controller, buses, nullptr,
-                                            nullptr, processor, viewed, nullptr, BoardId);
+        auto initialize = board->Initialize(
+            {7, 6}, nullptr, std::move(chains), controller, buses, nullptr, nullptr, processor, viewed,
+            nullptr, std::make_shared<GeneratorRandomService>(eng::Random::Shared()), BoardId);
         board->SetupBackground({TemplateReference(CellTemplate)});
     }
 

@@ -19,6 +19,7 @@
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/events/EventBusesProvider.h"
+#include "game/foundation/random/RandomService.h"
 #include "tests/support/TestApp.h"
 
 using namespace game;
@@ -32,6 +33,7 @@ void BindLocation(eng::di::Container& container, std::shared_ptr<const LocationC
     container.BindInstance(std::move(location));
     container.Bind<DataManager>().As<IDataManager>().AsSingle();
     container.Bind<DeltaTimeProvider>().As<IDeltaTimeProvider>().AsSingle();
+    container.BindInstance(std::make_shared<RandomService>(1)).As<IRandomService>();
     container.BindInstance(std::shared_ptr<const eng::Clock>(std::make_shared<eng::ManualClock>()));
     container.Bind<EventBusesProvider>().As<IEventBusesProvider>().AsSingle();
     container.Bind<ActiveBuildingsGUIDProvider>().As<IActiveBuildingsGUIDProvider>().AsSingle();

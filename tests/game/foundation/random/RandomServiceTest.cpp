@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Random.h"
+#include "game/foundation/random/GeneratorRandomService.h"
 #include "game/foundation/random/MinMaxUtils.h"
 #include "game/foundation/random/RandomListExtensions.h"
 #include "game/foundation/random/RandomService.h"
@@ -80,8 +82,10 @@ TEST(RandomListExtensionsTest, EmptyListsGiveTheDefaultAndOneElementStillDraws) 
     EXPECT_EQ(r.draws, 0);
     EXPECT_EQ(Random(std::vector<int>{42}, r), 42);
     EXPECT_EQ(r.draws, 1);
-    EXPECT_EQ(Random(std::vector<int>{}), 0);
-    EXPECT_EQ(Random(std::vector<int>{9}), 9);
+    eng::Random generator(5);
+    GeneratorRandomService onGenerator(generator);
+    EXPECT_EQ(Random(std::vector<int>{}, onGenerator), 0);
+    EXPECT_EQ(Random(std::vector<int>{9}, onGenerator), 9);
 }
 
 TEST(RandomListExtensionsTest, RandomByWeightWalksTheRunningSum) {
@@ -115,12 +119,14 @@ TEST(RandomListExtensionsTest, ShuffleKeepsTheElements) {
 
 TEST(MinMaxUtilsTest, IntegerDrawsIncludeTheMaximum) {
     const MinMaxValue<int> same(2, 2);
-    EXPECT_EQ(MinMaxUtils::Random(same), 2);
-    const MinMaxValue<int> range(2, 5);
     RandomService r(3);
+    EXPECT_EQ(MinMaxUtils::Random(same, r), 2);
+    const MinMaxValue<int> range(2, 5);
+    eng::Random generator(3);
+    GeneratorRandomService onGenerator(generator);
     std::set<int> seen;
     for (int i = 0; i < 400; ++i) {
-        seen.insert(MinMaxUtils::Random(range));
+        seen.insert(MinMaxUtils::Random(range, onGenerator));
         seen.insert(MinMaxUtils::Random(range, r));
     }
     EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5}));
@@ -135,4 +141,27 @@ TEST(MinMaxUtilsTest, LerpExtrapolatesNumbersAndClampsColours) {
     const ProbabilityMinMaxValue p(0.8f, 0.2f);
     EXPECT_FLOAT_EQ(p.MinValue(), 0.2f);
     EXPECT_FLOAT_EQ(p.MaxValue(), 0.8f);
+}
+
+TEST(GeneratorRandomServiceTest, EveryDrawIsTheGeneratorsOwnSoASeededRunRepeatsIt) {
+    eng::Random generator(42);
+    eng::Random same(42);
+    GeneratorRandomService service(generator);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(service.Random(-3, 1000), same.RangeInt(-3, 1000));
+        EXPECT_EQ(service.Random(2.0f, 3.0f), same.RangeFloat(2.0f, 3.0f));
+        const float value = service.Value();
+        EXPECT_EQ(value, static_cast<float>(same.NextDouble()));
+        EXPECT_LT(value, 1.0f);
+    }
+    // A child draws on its own, seeded by one draw of the generator.
+    const auto child = service.CreateSubService();
+    RandomService expected(same.RangeInt(RandomService::SeedMin, RandomService::SeedMaxExclusive));
+    EXPECT_EQ(child->Random(0, 1 << 30), expected.Random(0, 1 << 30));
+    EXPECT_EQ(service.Random(0, 1 << 30), same.RangeInt(0, 1 << 30)) << "the child took nothing more";
+
+    service.UpdateSeed(7);
+    eng::Random seven(7);
+    EXPECT_EQ(generator.RangeInt(0, 1 << 30), seven.RangeInt(0, 1 << 30))
+        << "the generator itself is reseeded";
 }

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/core/Device.h"
+#include "engine/core/Random.h"
 #include "engine/rx/Disposable.h"
 #include "engine/scene/GameObject.h"
+#include "game/foundation/random/GeneratorRandomService.h"
 #include "game/gui/common/DisposeExtensions.h"
 #include "game/gui/common/GameObjectExtensions.h"
 #include "game/gui/setup/SetupComponents.h"
@@ -68,6 +70,26 @@ TEST(SetupComponentsTest, TheOneShotInstallersSetTheDeviceUpAndLeave) {
     EXPECT_EQ(eng::Device::SleepTimeout(), eng::Device::NeverSleep);
     EXPECT_EQ(eng::Device::ScreenOrientation(), eng::Device::Orientation::Portrait);
     EXPECT_TRUE(f.scenes.ActiveScene().RootObjects().empty()) << "both removed their objects";
+}
+
+TEST(SetupComponentsTest, AnEmulatedUnstableFrameRateTakesANewTargetEveryFrameFromItsRandomService) {
+    eng::test::SceneFixture f;
+    eng::GameObject& object = f.Root("FrameRate");
+    object.SetActive(false);
+    auto& frames = object.AddComponent<FrameRateInstaller>();
+    frames.emulateNonStableFramerate = true;
+    frames.targetEditorFramerate = 20;
+    frames.maxFrameRate = 90;
+    eng::Random generator(11);
+    eng::Random same(11);
+    frames.Construct(std::make_shared<GeneratorRandomService>(generator));
+    object.SetActive(true);
+    for (int i = 0; i < 5; ++i) {
+        f.Frame();
+        EXPECT_EQ(eng::Device::TargetFrameRate(), same.RangeInt(20, 90)) << i;
+    }
+    EXPECT_FALSE(f.scenes.ActiveScene().RootObjects().empty()) << "it stays while it emulates";
+    eng::Device::SetTargetFrameRate(FrameRateInstaller::TargetFrameRate);
 }
 
 TEST(GameObjectExtensionsTest, SetActiveSafeLooksAtTheObjectsOwnFlag) {
