@@ -28,7 +28,8 @@ void ColonistsInstaller::InstallBindings(eng::di::Container& container) {
         container.BindInstance(configsProvider);
         container.Bind<ColonistsFactory>().As<IColonistsFactory>().AsSingle();
         container.Bind<ColonistsViewCreateService>().As<IColonistsViewCreateService>().AsSingle();
-        auto controllers = std::make_shared<SimpleAIControllerFactory>();
+        auto controllers =
+            std::make_shared<SimpleAIControllerFactory>(container.Resolve<const eng::FrameTime>());
         container.BindInstance(std::static_pointer_cast<IAIControllerFactory>(controllers)).WithId(ControllerFactoryId);
         container.Bind<ColonistsProvider>()
             .As<IColonistsProvider, eng::rx::IDisposable>()

@@ -42,14 +42,18 @@ private:
     const GameEnvironment& _environment;
 };
 
-// What the running application gives every context: the device's wall clock, the frame time and
-// the run's random generator (the one a given seed repeats). The game reads them only through these;
-// a location scene binds its own delta time provider, clock and random service over them.
+// What the running application gives every context: the device's wall clock, the frame time (and
+// the scaled delta time provider over it) and the run's random generator (the one a given seed repeats). The
+// game reads them only through these; a location scene binds its own delta time provider, clock and random
+// service over them.
 class RunInstaller final : public eng::di::Installer {
 public:
     explicit RunInstaller(eng::App& app) : _app(app) {}
     void InstallBindings(eng::di::Container& container) override {
         container.BindInstance(std::shared_ptr<const eng::Clock>(_app.ClockPtr()));
+        // The App outlives the game: the frame time is handed out without being owned.
+        container.BindInstance(
+            std::shared_ptr<const eng::FrameTime>(std::shared_ptr<const eng::FrameTime>(), &_app.Time()));
         container.Bind<DeltaTimeProvider>()
             .As<IDeltaTimeProvider, IDeterminatedDeltaTimeProvider>()
             .AsSingle();

@@ -20,6 +20,10 @@ public:
     [[nodiscard]] App& app() { return _app; }
     [[nodiscard]] ManualClock& clock() { return *_clock; }
     [[nodiscard]] const FrameTime& Time() const { return _app.Time(); }
+    // The same, as the services that read the frame time hold it (it lives as long as the app).
+    [[nodiscard]] std::shared_ptr<const FrameTime> FrameTimePtr() const {
+        return std::shared_ptr<const FrameTime>(std::shared_ptr<const FrameTime>(), &_app.Time());
+    }
 
 private:
     std::shared_ptr<ManualClock> _clock;

@@ -1,9 +1,11 @@
 #include "game/board/model/BoardService.h"
 
 #include <exception>
+#include <functional>
 #include <utility>
 #include <vector>
 
+#include "engine/async/FrameWaits.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/json/Serializer.h"
@@ -11,6 +13,13 @@
 
 namespace game {
 namespace {
+
+// Runs the work in the next Update pump's continuations: this frame's when the pump has not begun.
+eng::async::Task<> AtNextUpdate(std::function<void()> work) {
+    auto next = eng::async::NextFrame();
+    co_await next;
+    work();
+}
 
 // Why a saved board cannot stand for the board of that id; empty when it can.
 std::string Fault(const BoardModelSerializable& saved, const std::string& boardId) {
@@ -181,10 +190,9 @@ void BoardService::RequestSave(const std::string& boardId) {
         SaveIfLatest(boardId, token);
         return;
     }
-    eng::App::Current().Post(eng::Timing::Update,
-                             [this, alive = std::weak_ptr<bool>(_alive), boardId, token] {
-                                 if (!alive.expired()) SaveIfLatest(boardId, token);
-                             });
+    eng::async::Forget(AtNextUpdate([this, alive = std::weak_ptr<bool>(_alive), boardId, token] {
+        if (!alive.expired()) SaveIfLatest(boardId, token);
+    }));
 }
 
 void BoardService::SaveIfLatest(const std::string& boardId, uint64_t token) {

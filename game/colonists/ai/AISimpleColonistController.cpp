@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/async/FrameWaits.h"
-#include "engine/core/App.h"
 #include "game/colonists/ai/AIContextConstants.h"
 #include "game/colonists/ai/AiDebug.h"
 #include "game/colonists/ai/ControllerParts.h"
@@ -21,15 +20,11 @@
 
 namespace game {
 
-namespace {
-
-[[nodiscard]] int64_t FrameNow() { return eng::App::HasCurrent() ? eng::App::Current().Time().frameCount : 0; }
-
-} // namespace
-
 AISimpleColonistController::AISimpleColonistController(std::shared_ptr<IBehaviourContext> behaviourContext,
-                                                       int64_t colonistId)
-    : _behaviourContext(std::move(behaviourContext)), _colonistId(colonistId) {
+                                                       int64_t colonistId,
+                                                       std::shared_ptr<const eng::FrameTime> frameTime)
+    : _behaviourContext(std::move(behaviourContext)), _frameTime(std::move(frameTime)),
+      _colonistId(colonistId) {
     _contexts = _behaviourContext->Get<IEcsContext>(AIContextConstants::EcsContext);
     _findManufactureService =
         _behaviourContext->Get<IFindManufactureToColonistService>(AIContextConstants::FindManufactureService);
@@ -129,16 +124,19 @@ void AISimpleColonistController::StartAction(std::shared_ptr<IAIState<bool>> sta
     _currentState = state;
     _cancellationTokenSource.emplace();
     state->Reset(_cancellationTokenSource->Token());
-    eng::async::Forget(RunState(_alive, this, std::move(state), FrameNow()));
+    eng::async::Forget(RunState(_alive, this, std::move(state), _frameTime, _frameTime->frameCount));
 }
 
-eng::async::Task<> AISimpleColonistController::RunState(std::weak_ptr<bool> alive, AISimpleColonistController* self,
-                                                        std::shared_ptr<IAIState<bool>> state, int64_t startFrame) {
+eng::async::Task<> AISimpleColonistController::RunState(std::weak_ptr<bool> alive,
+                                                        AISimpleColonistController* self,
+                                                        std::shared_ptr<IAIState<bool>> state,
+                                                        std::shared_ptr<const eng::FrameTime> frameTime,
+                                                        int64_t startFrame) {
     eng::async::Task<bool> result = state->GetResult();
     co_await result;
     // A state that ends in the frame it started waits for the next one, so that a state which can
     // not run (and ends at once every time) does not spin the choice without end inside one frame.
-    if (FrameNow() == startFrame) co_await eng::async::NextFrame();
+    if (frameTime->frameCount == startFrame) co_await eng::async::NextFrame();
     const auto flag = alive.lock();
     if (!flag || !*flag) co_return;
     self->ChooseState();
@@ -194,7 +192,7 @@ std::shared_ptr<IBehaviourContext> SimpleAIControllerFactory::CreateContext(std:
 
 std::shared_ptr<IAIController> SimpleAIControllerFactory::CreateAIController(std::shared_ptr<IBehaviourContext> context,
                                                                              int64_t colonistId) {
-    return std::make_shared<AISimpleColonistController>(std::move(context), colonistId);
+    return std::make_shared<AISimpleColonistController>(std::move(context), colonistId, _frameTime);
 }
 
 } // namespace game

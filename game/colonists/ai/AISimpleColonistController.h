@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/core/App.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "game/colonists/ai/IAIState.h"
 #include "game/foundation/contracts/AgentContracts.h"
@@ -26,7 +28,9 @@ class AISimpleColonistController final : public IAIController {
 public:
     static constexpr double FindManufactureDelay = 5.0;
 
-    AISimpleColonistController(std::shared_ptr<IBehaviourContext> behaviourContext, int64_t colonistId);
+    // frameTime: the frame loop's time (its frame count tells a state that ends in the frame it started).
+    AISimpleColonistController(std::shared_ptr<IBehaviourContext> behaviourContext, int64_t colonistId,
+                               std::shared_ptr<const eng::FrameTime> frameTime);
     ~AISimpleColonistController() override;
     AISimpleColonistController(const AISimpleColonistController&) = delete;
     AISimpleColonistController& operator=(const AISimpleColonistController&) = delete;
@@ -41,7 +45,8 @@ private:
     void ChooseState();
     void StartAction(std::shared_ptr<IAIState<bool>> state);
     static eng::async::Task<> RunState(std::weak_ptr<bool> alive, AISimpleColonistController* self,
-                                       std::shared_ptr<IAIState<bool>> state, int64_t startFrame);
+                                       std::shared_ptr<IAIState<bool>> state,
+                                       std::shared_ptr<const eng::FrameTime> frameTime, int64_t startFrame);
     void CheckState();
     void UpdateState(MainSchedulePhaseTypes phase);
     void Interrupt();
@@ -51,6 +56,7 @@ private:
     }
 
     std::shared_ptr<IBehaviourContext> _behaviourContext;
+    std::shared_ptr<const eng::FrameTime> _frameTime;
     std::shared_ptr<IMainScheduleService> _mainScheduleService;
     std::shared_ptr<IExpeditionInfoProvider> _expeditionInfoProvider;
     std::shared_ptr<IFindManufactureToColonistService> _findManufactureService;
@@ -86,10 +92,16 @@ class SimpleAIControllerFactory final : public IAIControllerFactory {
 public:
     static constexpr const char* Id = "colonistAI";
 
+    explicit SimpleAIControllerFactory(std::shared_ptr<const eng::FrameTime> frameTime)
+        : _frameTime(std::move(frameTime)) {}
+
     [[nodiscard]] std::shared_ptr<IBehaviourContext> CreateContext(std::shared_ptr<IEcsContext> ecs,
                                                                    std::shared_ptr<INotifiedElementsQueue> queue) override;
     [[nodiscard]] std::shared_ptr<IAIController> CreateAIController(std::shared_ptr<IBehaviourContext> context,
                                                                     int64_t colonistId) override;
+
+private:
+    std::shared_ptr<const eng::FrameTime> _frameTime;
 };
 
 } // namespace game

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/render/Layers.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/foundation/pool/PoolExtensions.h"
+#include "game/gui/common/FrameLoopOf.h"
 
 namespace game {
 
@@ -92,7 +92,7 @@ void ControlableParticleHandler::Update() {
         _stopTimer = 0;
         return;
     }
-    _stopTimer += static_cast<float>(eng::App::Current().Time().deltaTime);
+    _stopTimer += static_cast<float>(FrameLoopOf(*this).Time().deltaTime);
     if (_stopTimer > stopDuration) {
         _isStopped = false;
         DestroyOrReturnToPool(&gameObject());

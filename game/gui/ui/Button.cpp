@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "game/gui/common/FrameLoopOf.h"
 #include "game/gui/ui/ButtonDisableViewHandler.h"
 
 namespace game {
@@ -20,6 +20,7 @@ struct Shared {
     Button::PressSignal pressUp;
     float lastClickTime = Button::NeverClicked;
     // The run whose real-time clock lastClickTime was read from: a new App starts its clock again.
+    // None for a time set by hand, which holds in any run.
     const eng::App* clockOf = nullptr;
 };
 
@@ -28,9 +29,7 @@ Shared& Statics() {
     return shared;
 }
 
-[[nodiscard]] float UnscaledNow() {
-    return eng::App::HasCurrent() ? static_cast<float>(eng::App::Current().Time().unscaledTime) : 0.0f;
-}
+[[nodiscard]] float UnscaledNow(const eng::App& app) { return static_cast<float>(app.Time().unscaledTime); }
 
 const ButtonSettings DefaultSettings{};
 
@@ -39,15 +38,11 @@ const ButtonSettings DefaultSettings{};
 eng::rx::Observable<Button*> Button::OnEveryClick() { return Statics().wasClickedStatic.AsObservable(); }
 Button::PressSignal& Button::OnPressDown() { return Statics().pressDown; }
 Button::PressSignal& Button::OnPressUp() { return Statics().pressUp; }
-float Button::LastClickTime() {
-    const Shared& s = Statics();
-    const eng::App* app = eng::App::HasCurrent() ? &eng::App::Current() : nullptr;
-    return s.clockOf == app ? s.lastClickTime : NeverClicked;
-}
+float Button::LastClickTime() { return Statics().lastClickTime; }
 
 void Button::SetLastClickTime(float value) {
     Statics().lastClickTime = value;
-    Statics().clockOf = eng::App::HasCurrent() ? &eng::App::Current() : nullptr;
+    Statics().clockOf = nullptr;
 }
 
 void Button::SetIsEnabledButton(bool value) {
@@ -69,11 +64,19 @@ void Button::OnEnable() {
 
 void Button::OnDisable() { StopPush(false); }
 
-bool Button::IsAllowedProcessClick() const { return LastClickTime() + TimeBetweenClicks() < UnscaledNow(); }
+bool Button::IsAllowedProcessClick() const {
+    const Shared& s = Statics();
+    const eng::App& app = FrameLoopOf(*this);
+    // A click of an earlier run is on a clock that has started again since.
+    const float last = s.clockOf == nullptr || s.clockOf == &app ? s.lastClickTime : NeverClicked;
+    return last + TimeBetweenClicks() < UnscaledNow(app);
+}
 
 void Button::HandleOnClick(bool isSuccessClick) {
     if (!IsAllowedProcessClick()) return;
-    SetLastClickTime(UnscaledNow());
+    const eng::App& app = FrameLoopOf(*this);
+    Statics().lastClickTime = UnscaledNow(app);
+    Statics().clockOf = &app;
     if (isSuccessClick) {
         Statics().wasClickedStatic.OnNext(this);
         _wasClicked.OnNext(this);

@@ -63,7 +63,8 @@ public:
     void SetIsSoundClickEnabled(bool value) { isSoundClickEnabled = value; }
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& WasDrag() const { return _wasDrag; }
 
-    // Seconds of real time of the last accepted click of any button (of this run of the App).
+    // Seconds of real time of the last accepted click of any button, on the clock of the run it was
+    // taken in (a click of an earlier run of the App does not hold a button of a later one back).
     [[nodiscard]] static float LastClickTime();
     static void SetLastClickTime(float value);
     static constexpr float NeverClicked = std::numeric_limits<float>::lowest();

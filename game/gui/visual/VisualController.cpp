@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/async/FrameWaits.h"
-#include "engine/core/App.h"
 #include "engine/scene/GameObject.h"
+#include "game/gui/common/FrameLoopOf.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ void VisualController::CustomUpdate(float deltaTime) {
 }
 
 void VisualController::Update() {
-    CustomUpdate(static_cast<float>(eng::App::Current().Time().unscaledDeltaTime));
+    CustomUpdate(static_cast<float>(FrameLoopOf(*this).Time().unscaledDeltaTime));
 }
 
 void VisualController::OnDestroy() { EndState(); }

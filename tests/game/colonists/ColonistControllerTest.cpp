@@ -59,7 +59,10 @@ struct Controlled {
         bed.Add<BedViewComponent>(std::make_shared<SceneBed>(stand, sleep));
         h.colonist.entity->Replace<LinkedBedKeyComponent>("bed-1");
     }
-    void Start() { controller = std::make_shared<AISimpleColonistController>(h.context, h.Id()); }
+    void Start() {
+        controller =
+            std::make_shared<AISimpleColonistController>(h.context, h.Id(), h.world.scene.t.FrameTimePtr());
+    }
     template <class S> [[nodiscard]] bool Runs() const { return dynamic_cast<S*>(controller->CurrentState()) != nullptr; }
 
     test::BehaviourHarness h;

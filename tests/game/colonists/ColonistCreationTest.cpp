@@ -52,9 +52,9 @@ struct Creation {
             std::make_shared<ColonistsFactory>(world.ecs, settings),
             std::make_shared<ColonistsViewCreateService>(world.ecs, nullptr), settings,
             std::make_shared<AgentFactory>(nullptr, agentsRoot),
-            std::make_shared<ManufactureWorkstationTransformProvider>(), std::make_shared<NoRoster>(), nullptr,
-            std::make_shared<LocationTimeService>(), nullptr, nullptr, nullptr, world.ecs, random,
-            std::make_shared<SimpleAIControllerFactory>());
+            std::make_shared<ManufactureWorkstationTransformProvider>(), std::make_shared<NoRoster>(),
+            nullptr, std::make_shared<LocationTimeService>(), nullptr, nullptr, nullptr, world.ecs, random,
+            std::make_shared<SimpleAIControllerFactory>(world.scene.t.FrameTimePtr()));
     }
     ~Creation() { provider->Dispose(); }
 
