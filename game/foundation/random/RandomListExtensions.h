@@ -1,12 +1,10 @@
 #pragma once
 // Random picks from lists: uniform, by weight, and in-place shuffles.
 #include <memory>
-#include <random>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "engine/core/Random.h"
 #include "game/foundation/random/IRandomService.h"
 
 namespace game {
@@ -55,18 +53,6 @@ void Shuffle(std::vector<T>& list, IRandomService& randomService) {
     size_t n = list.size();
     while (n > 1) {
         const auto k = static_cast<size_t>(randomService.Random(0, static_cast<int>(n)));
-        --n;
-        std::swap(list[k], list[n]);
-    }
-}
-
-// Shuffles with a fresh generator seeded by the device.
-template <typename T>
-void Shuffle(std::vector<T>& list) {
-    eng::Random fresh(std::random_device{}());
-    size_t n = list.size();
-    while (n > 1) {
-        const auto k = static_cast<size_t>(fresh.RangeInt(0, static_cast<int>(n)));
         --n;
         std::swap(list[k], list[n]);
     }

@@ -43,9 +43,10 @@ void AssignColonistsOnExpeditionHandler::ExpeditionHandler::PutRandomColonist(co
 AssignColonistsOnExpeditionHandler::AssignColonistsOnExpeditionHandler(
     std::shared_ptr<const LocationConfig> locationConfig, std::shared_ptr<IEcsContext> ecsContext,
     std::shared_ptr<const ExpeditionSceneConfig> expeditionSceneConfig,
-    std::shared_ptr<IDataManager> dataManager)
+    std::shared_ptr<IDataManager> dataManager, std::shared_ptr<IRandomService> random)
     : _locationConfig(std::move(locationConfig)), _ecsContext(std::move(ecsContext)),
-      _expeditionSceneConfig(std::move(expeditionSceneConfig)), _dataManager(std::move(dataManager)) {
+      _expeditionSceneConfig(std::move(expeditionSceneConfig)), _dataManager(std::move(dataManager)),
+      _random(std::move(random)) {
     Load();
     _colonistKeysOnExpedition.ObserveCountChanged()
         .Subscribe([this](const int&) { Save(); })
@@ -125,7 +126,7 @@ void AssignColonistsOnExpeditionHandler::Assign() {
         _colonistKeysOnExpedition.Add(key);
     std::vector<std::string> candidates(_colonistsFromAnotherManufactures.begin(),
                                         _colonistsFromAnotherManufactures.end());
-    Shuffle(candidates);
+    Shuffle(candidates, *_random);
     const int take = _expeditionSceneConfig ? std::max(_expeditionSceneConfig->RandomWorkersCount(), 0) : 0;
     const size_t count = std::min(candidates.size(), static_cast<size_t>(take));
     for (size_t i = 0; i < count; ++i)

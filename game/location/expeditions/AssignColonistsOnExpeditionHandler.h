@@ -25,10 +25,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/foundation/contracts/IExpeditionService.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/data/IDataManager.h"
+#include "game/foundation/random/IRandomService.h"
 #include "game/location/expeditions/ExpeditionConfigs.h"
-#include "game/foundation/contracts/IExpeditionService.h"
 
 namespace game {
 
@@ -52,12 +53,14 @@ public:
         AssignColonistsOnExpeditionHandler* handler = nullptr;
     };
 
-    using Inject =
-        eng::di::Deps<const LocationConfig, IEcsContext, const ExpeditionSceneConfig, IDataManager>;
+    using Inject = eng::di::Deps<const LocationConfig, IEcsContext, const ExpeditionSceneConfig, IDataManager,
+                                 IRandomService>;
+    // random: the draw of the workers taken from other work places.
     AssignColonistsOnExpeditionHandler(std::shared_ptr<const LocationConfig> locationConfig,
                                        std::shared_ptr<IEcsContext> ecsContext,
                                        std::shared_ptr<const ExpeditionSceneConfig> expeditionSceneConfig,
-                                       std::shared_ptr<IDataManager> dataManager);
+                                       std::shared_ptr<IDataManager> dataManager,
+                                       std::shared_ptr<IRandomService> random);
     ~AssignColonistsOnExpeditionHandler() override;
 
     void Initialize() override;
@@ -84,6 +87,7 @@ private:
     std::shared_ptr<IEcsContext> _ecsContext;
     std::shared_ptr<const ExpeditionSceneConfig> _expeditionSceneConfig;
     std::shared_ptr<IDataManager> _dataManager;
+    std::shared_ptr<IRandomService> _random;
     eng::ObjectRef<eng::GameObject> _expeditionHandler;
     eng::rx::ReactiveCollection<std::string> _colonistKeysOnExpedition;
     eng::rx::CompositeDisposable _disposable;

@@ -9,6 +9,7 @@
 
 #include "engine/storage/MemoryStorage.h"
 #include "game/foundation/data/DataManager.h"
+#include "game/foundation/random/RandomService.h"
 #include "game/location/expeditions/AssignColonistsOnExpeditionHandler.h"
 #include "game/location/expeditions/ExpeditionService.h"
 #include "tests/support/LocationWorld.h"
@@ -45,7 +46,8 @@ public:
         config = std::make_shared<const ExpeditionLocationConfig>(std::move(expedition));
         data = std::make_shared<DataManager>(storage);
         roster = std::make_shared<AssignColonistsOnExpeditionHandler>(
-            location, world.ecs, std::shared_ptr<const ExpeditionSceneConfig>(config, &config->scene), data);
+            location, world.ecs, std::shared_ptr<const ExpeditionSceneConfig>(config, &config->scene), data,
+            std::make_shared<RandomService>(1));
         calculator = std::make_shared<ExpeditionRewardCalculator>(world.ecs, config);
         service = std::make_shared<ExpeditionService>(location, roster, calculator, queue, data,
                                                       world.scene.t.app().ClockPtr());
