@@ -73,6 +73,23 @@ TEST_F(ButtonTest, OneDebounceServesEveryButton) {
     EXPECT_EQ(journal, (std::vector<std::string>{"Left:click", "Right:click", "Left:click"}));
 }
 
+TEST_F(ButtonTest, AClickOfAnEarlierRunDoesNotHoldBackAButtonOfALaterOne) {
+    f.t.Frames(5, 2.0);
+    left->ProcessClick();
+    ASSERT_EQ(journal, (std::vector<std::string>{"Left:click"}));
+    // A new App starts its real-time clock again: the click at 10 s was on the old one.
+    eng::test::SceneFixture later;
+    eng::GameObject& canvas = later.Root("Canvas");
+    eng::test::MakeOverlayCanvas(canvas);
+    Button& button = MakeButton(canvas, "Later", {100, 100, 200, 200});
+    later.t.Frame(0.1);
+    button.ProcessClick();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Left:click", "Later:click"}));
+    later.t.Frame(0.1);
+    button.ProcessClick();
+    EXPECT_EQ(journal.size(), 2u) << "the later run debounces on its own clock";
+}
+
 TEST_F(ButtonTest, UnsuccessfulClicksCarryTheInteractableFlagAndStillDebounce) {
     std::vector<Button*> every;
     auto watch = Button::OnEveryClick().Subscribe([&](Button* b) { every.push_back(b); });
