@@ -51,11 +51,14 @@ inline std::string With(std::string record, const std::string& id) {
 }
 
 struct FirstGenRun {
-    explicit FirstGenRun(const std::string& passed, const std::function<void(eng::MemoryStorage&)>& seed = {})
+    // seed: further device entries; beforeStart runs once the game is made, before it starts.
+    explicit FirstGenRun(const std::string& passed, const std::function<void(eng::MemoryStorage&)>& seed = {},
+                         const std::function<void()>& beforeStart = {})
         : device(std::make_shared<eng::MemoryStorage>()) {
         device->SetString(TutorialProgress::Key, passed);
         if (seed) seed(*device);
         f.emplace(eng::assets::AssetDatabase::DefaultContentRoot(), device);
+        if (beforeStart) beforeStart();
         location = f->StartOnLocation();
         if (location) popups.emplace(*location);
     }

@@ -10,6 +10,8 @@
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/gui/ui/Button.h"
+#include "game/tutorials/board_open/BoardOpen_TutorialHandler.h"
+#include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/tutorials/firstgen/sawmill_upgrade/UpgradeSawmill_TutorialHandler.h"
 #include "game/ui/planes/MergeTablePanel.h"
 #include "game/ui/popups/upgrade/UpgradeBuildPopupController.h"
@@ -22,16 +24,19 @@ using H = UpgradeSawmill_TutorialHandler;
 namespace {
 
 constexpr const char* Sawmill = H::SawmillKey;
-// Past the chain but for the board opening, whose publication would start the tutorial at the load.
+// Past the chain but for the board opening, whose publication would start the tutorial at the load;
+// the chain's own board opening tutorial, which would start in its place, is left out of the game.
 const std::string PastStart = test::PastTheChainWithout({"BoardOpenTutorial", "UpgradeSawmillTutorial"});
 constexpr const char* BuiltSawmill =
     R"({"locationConfig":[],"buildingInfos":[{"buildingKey":"2f1db6a4-721e-4328-b766-877f4f5eef26-[saws]",)"
     R"("isOpened":true,"buildingProcess":[{"Key":"upgrade_level","Value":"{\"value\":1}"}]}]})";
 
 struct SawmillRun : test::FirstGenRun {
-    SawmillRun() : FirstGenRun(PastStart, [](eng::MemoryStorage& storage) {
-                       storage.SetString("__location__building__l:location-1", BuiltSawmill);
-                   }) {}
+    SawmillRun()
+        : FirstGenRun(
+              PastStart,
+              [](eng::MemoryStorage& storage) { storage.SetString("__location__building__l:location-1", BuiltSawmill); },
+              [] { TutorialHandlerTemplates::Unregister(BoardOpen_TutorialHandler::TemplateKey); }) {}
     [[nodiscard]] UpgradeSawmill_UITutorial* Ui() const { return View<H>(); }
     [[nodiscard]] int Level() const { return Building(Sawmill)->Get<UpgradeLevelComponent>().Index; }
     [[nodiscard]] bool Requests() const { return Ui() && IsShown(Ui()->letsBuildCanvas); }
