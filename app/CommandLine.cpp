@@ -38,7 +38,8 @@ CLI::Validator PositiveSeconds() {
         [](std::string& text) -> std::string {
             double value = 0;
             const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (ec != std::errc() || end != text.data() + text.size()) return "'" + text + "' is not a number";
+            if (ec != std::errc() || end != text.data() + text.size())
+                return "'" + text + "' is not a number";
             if (!(value > 0)) return text + " is not a number of seconds above 0";
             return {};
         },
@@ -70,7 +71,8 @@ std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv) 
     cli.add_option("--screenshot", options.screenshot, "PNG of the screen after --frames N (window)");
     cli.add_option("--input", options.input, "replay the scripted actions of a JSON file");
     cli.add_option("--font", options.font, "TrueType font for the window's texts");
-    cli.add_option("--scene", options.scene, "load this scene in place of the game's bootstrap (board-sandbox)");
+    cli.add_option("--scene", options.scene,
+                   "load this scene in place of the game's bootstrap (board-sandbox)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -86,7 +88,8 @@ std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv) 
     if (options.headless && options.frames == 0)
         return fail("--headless needs --frames N (a run without a window has no other end)");
     if (options.screenshot && (options.headless || options.frames == 0))
-        return fail("--screenshot needs the window and --frames N (without a display: SDL_VIDEODRIVER=offscreen)");
+        return fail(
+            "--screenshot needs the window and --frames N (without a display: SDL_VIDEODRIVER=offscreen)");
     return options;
 }
 

@@ -50,8 +50,9 @@ int RunHeadless(const app::Options& options) {
         ++framesRun;
     }
     session.Leave();
-    std::printf("thawline: %d frames run, %.2f s simulated, scene %s, data dir %s\n", framesRun, game.Time().time,
-                session.scenes.ActiveScene().Name().c_str(), session.dataDir.string().c_str());
+    std::printf("thawline: %d frames run, %.2f s simulated, scene %s, data dir %s\n", framesRun,
+                game.Time().time, session.scenes.ActiveScene().Name().c_str(),
+                session.dataDir.string().c_str());
     return 0;
 }
 

@@ -142,12 +142,12 @@ inline void PrintSummary() {
 
 } // namespace bench
 
-#define BENCH_MAIN_WITH_RATIOS()                                                                     \
-    int main(int argc, char** argv) {                                                                \
-        benchmark::Initialize(&argc, argv);                                                          \
-        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;                            \
-        benchmark::RunSpecifiedBenchmarks();                                                         \
-        benchmark::Shutdown();                                                                       \
-        bench::PrintSummary();                                                                       \
-        return 0;                                                                                    \
+#define BENCH_MAIN_WITH_RATIOS()                                                                             \
+    int main(int argc, char** argv) {                                                                        \
+        benchmark::Initialize(&argc, argv);                                                                  \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;                                    \
+        benchmark::RunSpecifiedBenchmarks();                                                                 \
+        benchmark::Shutdown();                                                                               \
+        bench::PrintSummary();                                                                               \
+        return 0;                                                                                            \
     }

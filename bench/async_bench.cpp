@@ -135,7 +135,8 @@ void DisposeSubscriptions(benchmark::State& state) {
         subscriptions.reserve(n);
         rounds.Baseline([&] {
             for (size_t i = 0; i < n; ++i)
-                subscriptions.push_back(eng::rx::EveryUpdate().Subscribe([&counter](const int64_t&) { ++counter; }));
+                subscriptions.push_back(
+                    eng::rx::EveryUpdate().Subscribe([&counter](const int64_t&) { ++counter; }));
         });
         rounds.Measured([&] {
             for (auto& subscription : subscriptions)

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/Rounds.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
@@ -41,7 +42,6 @@
 #include "game/foundation/contracts/EnergyProvider.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/events/EventBusesProvider.h"
-#include "bench/Rounds.h"
 
 namespace {
 

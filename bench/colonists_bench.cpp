@@ -83,9 +83,11 @@ struct World {
     eng::App app{std::make_shared<eng::ManualClock>()};
     eng::SceneManager scenes{app};
     eng::Scene& scene = scenes.CreateScene("Location");
-    std::shared_ptr<game::EcsContext> ecs = std::make_shared<game::EcsContext>(std::make_shared<eng::MemoryStorage>(), nullptr);
+    std::shared_ptr<game::EcsContext> ecs =
+        std::make_shared<game::EcsContext>(std::make_shared<eng::MemoryStorage>(), nullptr);
     std::shared_ptr<game::LocationTimeService> clock = std::make_shared<game::LocationTimeService>();
-    std::shared_ptr<game::MainScheduleService> schedule = std::make_shared<game::MainScheduleService>(clock, ecs);
+    std::shared_ptr<game::MainScheduleService> schedule =
+        std::make_shared<game::MainScheduleService>(clock, ecs);
     double elapsed = 0;
 };
 
@@ -116,7 +118,9 @@ struct Settlement {
             seat.Set<game::Visible>(true);
             seat.Set<game::FreePlaceComponent>(true);
             seat.Add<game::SitPlaceHandlerComponent>(game::NotOwned<game::ITableSitHandler>(
-                &world.Point("Seat", {16.0f + 0.7f * static_cast<float>(i % 4), 0, -2.4f - 1.2f * static_cast<float>(i / 4)})
+                &world
+                     .Point("Seat", {16.0f + 0.7f * static_cast<float>(i % 4), 0,
+                                     -2.4f - 1.2f * static_cast<float>(i / 4)})
                      .AddComponent<game::TableSitHandler>()));
         }
         // The workplaces, with the kitchen's work.
@@ -125,8 +129,9 @@ struct Settlement {
             game::ResourceManufacturerEntity& workplace = *c.resourceManufacturer.CreateEntity();
             workplace.Add<game::KeyComponent>(key);
             eng::GameObject& station = world.Point("Workstation", random());
-            workplace.Add<game::ManufactureScheduleHandlerComponent>(game::NotOwned<game::ILocationManufactureScheduleHandler>(
-                &station.AddComponent<game::LocationKitchenScheduleHandler>()));
+            workplace.Add<game::ManufactureScheduleHandlerComponent>(
+                game::NotOwned<game::ILocationManufactureScheduleHandler>(
+                    &station.AddComponent<game::LocationKitchenScheduleHandler>()));
             workstations->AddWorkstationTransform(key, &station.transform());
         }
         auto shared = std::make_shared<game::BehaviourContext>();
@@ -157,7 +162,8 @@ struct Settlement {
             navigation.Construct(world.ecs);
             navigation.Initialize(agent.Get<game::IdComponent>().Value);
             navigation.NavigationAgent()->SetNavigator(mesh);
-            agent.Add<game::AgentRefComponent>(std::shared_ptr<game::IAgent>(std::shared_ptr<game::IAgent>(), &navigation));
+            agent.Add<game::AgentRefComponent>(
+                std::shared_ptr<game::IAgent>(std::shared_ptr<game::IAgent>(), &navigation));
             game::ColonistsEntity& colonist = *c.colonists.CreateEntity();
             colonist.Set<game::FollowByAgentComponent>(true);
             colonist.Add<game::PositionComponent>(stand);
@@ -176,19 +182,23 @@ struct Settlement {
             status.Add<game::LinkedColonistIdComponent>(id);
 
             auto store = std::make_shared<game::BehaviourContext>();
-            store->Put(game::AIContextConstants::EcsContext, std::static_pointer_cast<game::IEcsContext>(world.ecs));
-            store->Put(game::AIContextConstants::WorkstationTransformProvider,
-                       std::static_pointer_cast<game::IManufactureWorkstationTransformProvider>(workstations));
+            store->Put(game::AIContextConstants::EcsContext,
+                       std::static_pointer_cast<game::IEcsContext>(world.ecs));
+            store->Put(
+                game::AIContextConstants::WorkstationTransformProvider,
+                std::static_pointer_cast<game::IManufactureWorkstationTransformProvider>(workstations));
             store->Put(game::AIContextConstants::MainScheduleService,
                        std::static_pointer_cast<game::IMainScheduleService>(world.schedule));
-            store->Put(game::AIContextConstants::SharedBehaviourContext, std::static_pointer_cast<game::IBehaviourContext>(shared));
+            store->Put(game::AIContextConstants::SharedBehaviourContext,
+                       std::static_pointer_cast<game::IBehaviourContext>(shared));
             store->Put(game::AIContextConstants::LocationTimeService,
                        std::static_pointer_cast<game::ILocationTimeService>(world.clock));
             controllers.push_back(std::make_shared<game::AISimpleColonistController>(store, id));
         }
     }
     ~Settlement() {
-        for (const auto& controller : controllers) controller->Dispose();
+        for (const auto& controller : controllers)
+            controller->Dispose();
     }
 
     World& world;
@@ -206,7 +216,8 @@ void ColonistsDayFrame(benchmark::State& state) {
     eng::Log::SetSinks({quiet});
     eng::assets::AssetDatabase assets;
     const auto mesh = LocationMesh(assets);
-    const auto schedule = game::ConfigLoader::Load<game::MainScheduleConfigSO>(assets, "location-1/MainScheduleConfig");
+    const auto schedule =
+        game::ConfigLoader::Load<game::MainScheduleConfigSO>(assets, "location-1/MainScheduleConfig");
     if (!mesh || !schedule) {
         state.SkipWithError("the location's navigation mesh or day schedule did not load");
         return;
@@ -224,7 +235,8 @@ void ColonistsDayFrame(benchmark::State& state) {
             rounds.Measured([&] { living.Step(); });
         }
     rounds.Report("the empty frame", 0);
-    bench::AddSummary("ColonistsDayFrame/500", "us per frame", rounds.MeasuredMedian() / 1e3, GoalMicroseconds);
+    bench::AddSummary("ColonistsDayFrame/500", "us per frame", rounds.MeasuredMedian() / 1e3,
+                      GoalMicroseconds);
 }
 
 BENCHMARK(ColonistsDayFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1);

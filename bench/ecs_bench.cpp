@@ -205,10 +205,18 @@ void GroupWalk(benchmark::State& state, const char* name, bool churn) {
 }
 
 void BM_GroupWalkInPlace(benchmark::State& state) { GroupWalk(state, "GroupWalkInPlace", false); }
-BENCHMARK(BM_GroupWalkInPlace)->Arg(EntityCount)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GroupWalkInPlace)
+    ->Arg(EntityCount)
+    ->Arg(100'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_GroupWalkAfterChurn(benchmark::State& state) { GroupWalk(state, "GroupWalkAfterChurn", true); }
-BENCHMARK(BM_GroupWalkAfterChurn)->Arg(EntityCount)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GroupWalkAfterChurn)
+    ->Arg(EntityCount)
+    ->Arg(100'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Replaces the position from the velocity: pooled objects, group update, events.
 void BM_GroupWalkReplace(benchmark::State& state) {

@@ -46,7 +46,8 @@ struct Targets {
     eng::Vector3 Next() {
         std::uniform_real_distribution<float> x(-21, 21);
         std::uniform_real_distribution<float> z(-43, 33);
-        return mesh->NearestPoint({x(random), 0, z(random)}, eng::nav::NavAreas::AllAreas).value_or(eng::Vector3{});
+        return mesh->NearestPoint({x(random), 0, z(random)}, eng::nav::NavAreas::AllAreas)
+            .value_or(eng::Vector3{});
     }
     std::shared_ptr<const eng::nav::INavigator> mesh;
     std::mt19937 random{7};
@@ -115,7 +116,8 @@ struct World {
     eng::App app{std::make_shared<eng::ManualClock>()};
     eng::SceneManager scenes{app};
     eng::Scene& scene = scenes.CreateScene("Location");
-    std::shared_ptr<game::EcsContext> ecs = std::make_shared<game::EcsContext>(std::make_shared<eng::MemoryStorage>(), nullptr);
+    std::shared_ptr<game::EcsContext> ecs =
+        std::make_shared<game::EcsContext>(std::make_shared<eng::MemoryStorage>(), nullptr);
 };
 
 void ColonistsWalkingFrame(benchmark::State& state) {
@@ -141,7 +143,8 @@ void ColonistsWalkingFrame(benchmark::State& state) {
         component.Construct(walking.ecs);
         component.Initialize(agent.Get<game::IdComponent>().Value);
         component.NavigationAgent()->SetNavigator(mesh);
-        agent.Add<game::AgentRefComponent>(std::shared_ptr<game::IAgent>(std::shared_ptr<game::IAgent>(), &component));
+        agent.Add<game::AgentRefComponent>(
+            std::shared_ptr<game::IAgent>(std::shared_ptr<game::IAgent>(), &component));
         agent.Add<game::NavMeshDestinationComponent>(targets.Next());
         game::ColonistsEntity& colonist = *c.colonists.CreateEntity();
         colonist.Set<game::FollowByAgentComponent>(true);
@@ -164,7 +167,8 @@ void ColonistsWalkingFrame(benchmark::State& state) {
             },
             [&] { walking.Step(); });
     rounds.Report("the empty frame", 0);
-    bench::AddSummary("ColonistsWalkingFrame/500", "us per frame", rounds.MeasuredMedian() / 1e3, GoalMicroseconds);
+    bench::AddSummary("ColonistsWalkingFrame/500", "us per frame", rounds.MeasuredMedian() / 1e3,
+                      GoalMicroseconds);
 }
 
 BENCHMARK(NavAgentsFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);

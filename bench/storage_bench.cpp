@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class BenchDir {
-  public:
+public:
     BenchDir() {
         static std::atomic<int> counter{0};
         std::random_device random;
@@ -37,14 +37,15 @@ class BenchDir {
     BenchDir& operator=(const BenchDir&) = delete;
     [[nodiscard]] const fs::path& Path() const { return _path; }
 
-  private:
+private:
     fs::path _path;
 };
 
 std::vector<std::string> Keys(int64_t n) {
     std::vector<std::string> keys;
     keys.reserve(static_cast<size_t>(n));
-    for (int64_t i = 0; i < n; ++i) keys.push_back("colonist-" + std::to_string(i) + "-warmth");
+    for (int64_t i = 0; i < n; ++i)
+        keys.push_back("colonist-" + std::to_string(i) + "-warmth");
     return keys;
 }
 

@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
+#include "bench/Rounds.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/storage/MemoryStorage.h"
 #include "game/board/generators/TimerService.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/events/EventBusesProvider.h"
-#include "bench/Rounds.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ private:
 std::shared_ptr<TimerService> CountingTimer(int others) {
     TimerSaveModel saved;
     for (int i = 0; i < others; ++i)
-        saved.Timers.push_back(TimerModel{"Board_" + std::to_string(i) + "-0000-0000-0000-000000000000", 1, 30, 0});
+        saved.Timers.push_back(
+            TimerModel{"Board_" + std::to_string(i) + "-0000-0000-0000-000000000000", 1, 30, 0});
     saved.Timers.push_back(TimerModel{"Board_counting", 2, 1e30f, 0});
     auto data = std::make_shared<DataManager>(std::make_shared<eng::MemoryStorage>());
     data->SetObject(TimerService::StorageKey("location-1"), saved, true);

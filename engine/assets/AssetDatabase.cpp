@@ -16,9 +16,7 @@
 namespace eng::assets {
 namespace {
 
-std::string Demangle(const std::type_info& type) {
-    return eng::TypeName(type);
-}
+std::string Demangle(const std::type_info& type) { return eng::TypeName(type); }
 
 // Addresses stay inside the content root: relative, no "..", no empty steps.
 bool ValidAddress(std::string_view address) {

@@ -46,14 +46,15 @@ public:
         auto* block = static_cast<FreeBlock*>(frame);
         block->next = _free[index];
         _free[index] = block;
-        THAW_POISON(reinterpret_cast<char*>(block) + sizeof(FreeBlock), (index + 1) * Granule - sizeof(FreeBlock));
+        THAW_POISON(reinterpret_cast<char*>(block) + sizeof(FreeBlock),
+                    (index + 1) * Granule - sizeof(FreeBlock));
     }
 
 private:
     FreeBlock* Carve(std::size_t index) {
         const std::size_t blockSize = (index + 1) * Granule;
         // Never freed: the blocks are reused for the life of the program.
-        char* chunk = static_cast<char*>(::operator new(blockSize * BlocksPerChunk));
+        char* chunk = static_cast<char*>(::operator new(blockSize* BlocksPerChunk));
         // Linked so that the lowest address is handed out first.
         FreeBlock* head = nullptr;
         for (std::size_t i = BlocksPerChunk; i-- > 0;) {

@@ -54,7 +54,8 @@ public:
     FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind,
               std::function<bool()> predicate, CancellationToken token)
         : _kind(kind), _timing(timing), _timeKind(timeKind), _frames(frames), _seconds(seconds),
-          _token(std::move(token)), _condition(std::make_unique<Condition>(Condition{std::move(predicate), {}})) {}
+          _token(std::move(token)),
+          _condition(std::make_unique<Condition>(Condition{std::move(predicate), {}})) {}
     // A frame count or delay (no condition), with or without a token.
     FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind) noexcept
         : _kind(kind), _timing(timing), _timeKind(timeKind), _frames(frames), _seconds(seconds) {}
@@ -66,8 +67,9 @@ public:
     FrameWait(const FrameWait& other)
         : _kind(other._kind), _timing(other._timing), _timeKind(other._timeKind), _frames(other._frames),
           _seconds(other._seconds), _token(other._token),
-          _condition(other._condition ? std::make_unique<Condition>(Condition{other._condition->predicate, {}})
-                                      : nullptr) {}
+          _condition(other._condition
+                         ? std::make_unique<Condition>(Condition{other._condition->predicate, {}})
+                         : nullptr) {}
     FrameWait& operator=(const FrameWait&) = delete;
     ~FrameWait() {
         if (_queue) detail::FrameScheduler::Remove(*_queue, _index);

@@ -8,7 +8,8 @@ namespace {
 App* g_current = nullptr;
 }
 
-App::App(std::shared_ptr<Clock> clock) : _clock(std::move(clock)), _stages(static_cast<size_t>(Stage::Count)) {
+App::App(std::shared_ptr<Clock> clock)
+    : _clock(std::move(clock)), _stages(static_cast<size_t>(Stage::Count)) {
     _previous = g_current;
     g_current = this;
 }

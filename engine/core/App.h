@@ -40,12 +40,12 @@ enum class Stage {
 
 // Frame time as the game reads it. Scaled values stop at time scale 0; unscaled ones do not.
 struct FrameTime {
-    double deltaTime = 0;           // last frame, scaled
-    double unscaledDeltaTime = 0;   // last frame, real
-    double fixedDeltaTime = 0.02;   // the fixed step (read only by a few providers)
-    double time = 0;                // scaled seconds since start
-    double unscaledTime = 0;        // real seconds since start (realtimeSinceStartup)
-    int64_t frameCount = 0;         // frames begun; the first Step makes it 1
+    double deltaTime = 0;         // last frame, scaled
+    double unscaledDeltaTime = 0; // last frame, real
+    double fixedDeltaTime = 0.02; // the fixed step (read only by a few providers)
+    double time = 0;              // scaled seconds since start
+    double unscaledTime = 0;      // real seconds since start (realtimeSinceStartup)
+    int64_t frameCount = 0;       // frames begun; the first Step makes it 1
     float timeScale = 1;
 };
 

@@ -53,7 +53,8 @@ template <class T, class B> [[nodiscard]] T* CachedCast(B* p) {
             return cast;
         }
         if (!entry.isA) return nullptr;
-        return reinterpret_cast<T*>(reinterpret_cast<char*>(const_cast<std::remove_const_t<B>*>(p)) + entry.offset);
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(const_cast<std::remove_const_t<B>*>(p)) +
+                                    entry.offset);
     }
 }
 

@@ -36,11 +36,14 @@ int DateTime::DaysInMonth(int year, int month) {
     return days[month] - days[month - 1];
 }
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
-    : _ticks(DateToTicks(year, month, day) + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
-             second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond),
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
+                   DateTimeKind kind)
+    : _ticks(DateToTicks(year, month, day) + hour * TimeSpan::TicksPerHour +
+             minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
+             millisecond * TimeSpan::TicksPerMillisecond),
       _kind(kind) {
-    assert(year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month));
+    assert(year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(year, month));
 }
 
 void DateTime::Split(int& year, int& month, int& day) const {
@@ -58,15 +61,30 @@ void DateTime::Split(int& year, int& month, int& day) const {
     n -= y1 * 365;
     const int* days = IsLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
     int m = static_cast<int>(n >> 5) + 1;
-    while (n >= days[m]) ++m;
+    while (n >= days[m])
+        ++m;
     month = m;
     day = static_cast<int>(n - days[m - 1] + 1);
 }
 
-int DateTime::Year() const { int y, m, d; Split(y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; Split(y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; Split(y, m, d); return d; }
-int DateTime::DayOfYear() const { return static_cast<int>((_ticks - DateToTicks(Year(), 1, 1)) / TimeSpan::TicksPerDay) + 1; }
+int DateTime::Year() const {
+    int y, m, d;
+    Split(y, m, d);
+    return y;
+}
+int DateTime::Month() const {
+    int y, m, d;
+    Split(y, m, d);
+    return m;
+}
+int DateTime::Day() const {
+    int y, m, d;
+    Split(y, m, d);
+    return d;
+}
+int DateTime::DayOfYear() const {
+    return static_cast<int>((_ticks - DateToTicks(Year(), 1, 1)) / TimeSpan::TicksPerDay) + 1;
+}
 
 DateTime DateTime::AddMonths(int months) const {
     int y, m, d;
@@ -80,7 +98,8 @@ DateTime DateTime::AddMonths(int months) const {
 
 DateTime DateTime::ToUniversalTime() const {
     if (_kind == DateTimeKind::Utc) return *this;
-    return DateTime(_ticks - static_cast<int64_t>(_offsetMinutes) * TimeSpan::TicksPerMinute, DateTimeKind::Utc);
+    return DateTime(_ticks - static_cast<int64_t>(_offsetMinutes) * TimeSpan::TicksPerMinute,
+                    DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime(TimeSpan offset) const {
@@ -100,7 +119,8 @@ DateTime DateTime::FromUnixTimeMilliseconds(int64_t ms) {
 int64_t DateTime::ToUnixTimeSeconds() const {
     const int64_t t = ToUniversalTime()._ticks - UnixEpochTicks;
     // floor division, as the Unix helpers do for dates before 1970
-    return t >= 0 ? t / TimeSpan::TicksPerSecond : -((-t + TimeSpan::TicksPerSecond - 1) / TimeSpan::TicksPerSecond);
+    return t >= 0 ? t / TimeSpan::TicksPerSecond
+                  : -((-t + TimeSpan::TicksPerSecond - 1) / TimeSpan::TicksPerSecond);
 }
 
 int64_t DateTime::ToUnixTimeMilliseconds() const {
@@ -119,7 +139,8 @@ std::string DateTime::ToIsoString() const {
     if (fraction != 0) {
         std::snprintf(buf, sizeof buf, ".%07d", fraction);
         std::string f = buf;
-        while (f.back() == '0') f.pop_back();
+        while (f.back() == '0')
+            f.pop_back();
         s += f;
     }
     if (_kind == DateTimeKind::Utc) {
@@ -141,7 +162,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view s) {
     size_t pos = 10;
     int64_t fraction = 0;
     if (pos < s.size() && (s[pos] == 'T' || s[pos] == ' ')) {
-        if (!ReadInt(s, pos + 1, 2, h) || pos + 3 >= s.size() || s[pos + 3] != ':' || !ReadInt(s, pos + 4, 2, mi))
+        if (!ReadInt(s, pos + 1, 2, h) || pos + 3 >= s.size() || s[pos + 3] != ':' ||
+            !ReadInt(s, pos + 4, 2, mi))
             return std::nullopt;
         pos += 6;
         if (pos < s.size() && s[pos] == ':') {
@@ -160,7 +182,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view s) {
                 ++pos;
             }
             if (digits == 0) return std::nullopt;
-            for (int i = digits; i < 7; ++i) fraction *= 10;
+            for (int i = digits; i < 7; ++i)
+                fraction *= 10;
         }
     }
     DateTimeKind kind = DateTimeKind::Unspecified;

@@ -22,15 +22,16 @@ public:
     static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999LL;
 
     constexpr DateTime() = default;
-    constexpr explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified, int offsetMinutes = 0)
+    constexpr explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified,
+                                int offsetMinutes = 0)
         : _ticks(ticks), _kind(kind), _offsetMinutes(kind == DateTimeKind::Local ? offsetMinutes : 0) {}
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
 
     static DateTime MinValue() { return DateTime(0); }
     static DateTime MaxValue() { return DateTime(MaxTicks); }
-    static DateTime FromUnixTimeSeconds(int64_t seconds);   // Utc
-    static DateTime FromUnixTimeMilliseconds(int64_t ms);   // Utc
+    static DateTime FromUnixTimeSeconds(int64_t seconds); // Utc
+    static DateTime FromUnixTimeMilliseconds(int64_t ms); // Utc
 
     [[nodiscard]] constexpr int64_t Ticks() const { return _ticks; }
     [[nodiscard]] constexpr DateTimeKind Kind() const { return _kind; }
@@ -42,8 +43,12 @@ public:
     [[nodiscard]] int Hour() const { return static_cast<int>((_ticks / TimeSpan::TicksPerHour) % 24); }
     [[nodiscard]] int Minute() const { return static_cast<int>((_ticks / TimeSpan::TicksPerMinute) % 60); }
     [[nodiscard]] int Second() const { return static_cast<int>((_ticks / TimeSpan::TicksPerSecond) % 60); }
-    [[nodiscard]] int Millisecond() const { return static_cast<int>((_ticks / TimeSpan::TicksPerMillisecond) % 1000); }
-    [[nodiscard]] DayOfWeek GetDayOfWeek() const { return static_cast<DayOfWeek>((_ticks / TimeSpan::TicksPerDay + 1) % 7); }
+    [[nodiscard]] int Millisecond() const {
+        return static_cast<int>((_ticks / TimeSpan::TicksPerMillisecond) % 1000);
+    }
+    [[nodiscard]] DayOfWeek GetDayOfWeek() const {
+        return static_cast<DayOfWeek>((_ticks / TimeSpan::TicksPerDay + 1) % 7);
+    }
     [[nodiscard]] DateTime Date() const { return With(_ticks - _ticks % TimeSpan::TicksPerDay); }
     [[nodiscard]] TimeSpan TimeOfDay() const { return TimeSpan(_ticks % TimeSpan::TicksPerDay); }
 
@@ -59,9 +64,11 @@ public:
     // Kind conversions. Unspecified counts as local for ToUniversalTime and as UTC for ToLocalTime.
     [[nodiscard]] DateTime ToUniversalTime() const;
     [[nodiscard]] DateTime ToLocalTime(TimeSpan offset) const;
-    [[nodiscard]] DateTime WithKind(DateTimeKind kind) const { return DateTime(_ticks, kind, _offsetMinutes); }
+    [[nodiscard]] DateTime WithKind(DateTimeKind kind) const {
+        return DateTime(_ticks, kind, _offsetMinutes);
+    }
 
-    [[nodiscard]] int64_t ToUnixTimeSeconds() const;       // of the UTC instant
+    [[nodiscard]] int64_t ToUnixTimeSeconds() const; // of the UTC instant
     [[nodiscard]] int64_t ToUnixTimeMilliseconds() const;
 
     // ISO 8601 that keeps the kind: "2023-01-01T09:00:00" (Unspecified), "...Z" (Utc),

@@ -75,7 +75,8 @@ bool Device::IsWebAddress(std::string_view url) {
     if (rest == std::string_view::npos || (scheme != "http" && scheme != "https")) return false;
     const std::string_view afterScheme = url.substr(rest + 3);
     // A host comes first: not an empty one, nor a path or query in its place.
-    if (afterScheme.empty() || afterScheme.front() == '/' || afterScheme.front() == '?' || afterScheme.front() == '#')
+    if (afterScheme.empty() || afterScheme.front() == '/' || afterScheme.front() == '?' ||
+        afterScheme.front() == '#')
         return false;
     for (const char c : url)
         if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
@@ -93,7 +94,9 @@ bool Device::OpenUrl(const std::string& url) {
     return true;
 }
 
-void Device::SetUrlOpener(std::function<void(const std::string& url)> opener) { Get().urlOpener = std::move(opener); }
+void Device::SetUrlOpener(std::function<void(const std::string& url)> opener) {
+    Get().urlOpener = std::move(opener);
+}
 const std::vector<std::string>& Device::OpenedUrls() { return Get().urls; }
 
 } // namespace eng

@@ -1,8 +1,8 @@
 #include "engine/core/Format.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cctype>
 #include <cstdio>
 
 namespace eng {
@@ -27,7 +27,8 @@ std::string Fixed(double v, int precision) {
     char buf[512];
     std::snprintf(buf, sizeof buf, "%.*f", precision, v);
     std::string s = buf;
-    if (s == "-0" || (s.rfind("-0.", 0) == 0 && s.find_first_not_of("-0.") == std::string::npos)) s.erase(0, 1);
+    if (s == "-0" || (s.rfind("-0.", 0) == 0 && s.find_first_not_of("-0.") == std::string::npos))
+        s.erase(0, 1);
     return s;
 }
 
@@ -55,14 +56,16 @@ std::string ToInvariantString(double value) {
         std::string exp = s.substr(e + 1);
         const char sign = exp[0] == '-' ? '-' : '+';
         if (exp[0] == '-' || exp[0] == '+') exp.erase(0, 1);
-        while (exp.size() < 2) exp.insert(exp.begin(), '0');
+        while (exp.size() < 2)
+            exp.insert(exp.begin(), '0');
         s = mant + "E" + sign + exp;
     }
     return s;
 }
 
 std::string FormatArg::ToString(std::string_view format) const {
-    const char spec = format.empty() ? 'G' : static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
+    const char spec =
+        format.empty() ? 'G' : static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
     switch (_kind) {
     case Kind::Text:
         return _text;
@@ -77,22 +80,32 @@ std::string FormatArg::ToString(std::string_view format) const {
             const int width = ParsePrecision(format, 0);
             const bool neg = !digits.empty() && digits[0] == '-';
             std::string body = neg ? digits.substr(1) : digits;
-            while (static_cast<int>(body.size()) < width) body.insert(body.begin(), '0');
+            while (static_cast<int>(body.size()) < width)
+                body.insert(body.begin(), '0');
             return neg ? "-" + body : body;
         }
-        case 'F': return Fixed(asDouble, ParsePrecision(format, 2));
-        case 'N': return GroupThousands(Fixed(asDouble, ParsePrecision(format, 2)));
-        case 'P': return Fixed(asDouble * 100, ParsePrecision(format, 2)) + " %";
-        default: return digits;
+        case 'F':
+            return Fixed(asDouble, ParsePrecision(format, 2));
+        case 'N':
+            return GroupThousands(Fixed(asDouble, ParsePrecision(format, 2)));
+        case 'P':
+            return Fixed(asDouble * 100, ParsePrecision(format, 2)) + " %";
+        default:
+            return digits;
         }
     }
     case Kind::Double:
         switch (spec) {
-        case 'F': return Fixed(_double, ParsePrecision(format, 2));
-        case 'N': return GroupThousands(Fixed(_double, ParsePrecision(format, 2)));
-        case 'P': return Fixed(_double * 100, ParsePrecision(format, 2)) + " %";
-        case 'D': return Fixed(std::trunc(_double), 0);
-        default: return ToInvariantString(_double);
+        case 'F':
+            return Fixed(_double, ParsePrecision(format, 2));
+        case 'N':
+            return GroupThousands(Fixed(_double, ParsePrecision(format, 2)));
+        case 'P':
+            return Fixed(_double * 100, ParsePrecision(format, 2)) + " %";
+        case 'D':
+            return Fixed(std::trunc(_double), 0);
+        default:
+            return ToInvariantString(_double);
         }
     }
     return {};
@@ -125,13 +138,15 @@ std::string FormatItems(std::string_view pattern, size_t count, const FormatItem
         const std::string_view body = pattern.substr(i + 1, close - i - 1);
         const size_t colon = body.find(':');
         const std::string_view head = body.substr(0, colon);
-        const std::string_view fmt = colon == std::string_view::npos ? std::string_view{} : body.substr(colon + 1);
+        const std::string_view fmt =
+            colon == std::string_view::npos ? std::string_view{} : body.substr(colon + 1);
         const size_t comma = head.find(',');
         const std::string_view indexText = head.substr(0, comma);
         int alignment = 0;
         if (comma != std::string_view::npos) {
             std::string_view a = head.substr(comma + 1);
-            while (!a.empty() && a.front() == ' ') a.remove_prefix(1);
+            while (!a.empty() && a.front() == ' ')
+                a.remove_prefix(1);
             std::from_chars(a.data(), a.data() + a.size(), alignment);
         }
         size_t index = 0;
@@ -154,14 +169,16 @@ std::string FormatItems(std::string_view pattern, size_t count, const FormatItem
 }
 
 std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& args) {
-    return FormatItems(pattern, args.size(),
-                       [&args](size_t index, std::string_view format) { return args[index].ToString(format); });
+    return FormatItems(pattern, args.size(), [&args](size_t index, std::string_view format) {
+        return args[index].ToString(format);
+    });
 }
 
 std::string Excerpt(std::string_view text, size_t max) {
     if (text.size() <= max) return std::string(text);
     size_t end = max;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
     return std::string(text.substr(0, end)) + "... (" + std::to_string(text.size()) + " characters)";
 }
 

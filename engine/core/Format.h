@@ -19,25 +19,24 @@ public:
     enum class Kind { Int, UInt, Double, Bool, Text };
 
     template <typename T>
-        requires std::is_integral_v<T> && (!std::is_same_v<T, bool>) && std::is_signed_v<T>
-    FormatArg(T v) : _kind(Kind::Int), _int(v) {}
+    requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)&&std::is_signed_v<T> FormatArg(T v)
+        : _kind(Kind::Int), _int(v) {}
     template <typename T>
-        requires std::is_integral_v<T> && (!std::is_same_v<T, bool>) && std::is_unsigned_v<T>
-    FormatArg(T v) : _kind(Kind::UInt), _uint(v) {}
+    requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)&&std::is_unsigned_v<T> FormatArg(T v)
+        : _kind(Kind::UInt), _uint(v) {}
     template <typename T>
-        requires std::is_floating_point_v<T>
-    FormatArg(T v) : _kind(Kind::Double), _double(static_cast<double>(v)) {}
+    requires std::is_floating_point_v<T> FormatArg(T v)
+        : _kind(Kind::Double), _double(static_cast<double>(v)) {}
     FormatArg(bool v) : _kind(Kind::Bool), _bool(v) {}
     FormatArg(std::string_view v) : _kind(Kind::Text), _text(v) {}
     FormatArg(const std::string& v) : _kind(Kind::Text), _text(v) {}
     FormatArg(const char* v) : _kind(Kind::Text), _text(v ? v : "") {}
     template <typename T>
-        requires std::is_enum_v<T>
-    FormatArg(T v) : FormatArg(static_cast<std::underlying_type_t<T>>(v)) {}
+    requires std::is_enum_v<T> FormatArg(T v) : FormatArg(static_cast<std::underlying_type_t<T>>(v)) {}
     template <typename T>
-        requires requires(const T& t) {
-            { t.ToString() } -> std::convertible_to<std::string>;
-        }
+    requires requires(const T& t) {
+        { t.ToString() } -> std::convertible_to<std::string>;
+    }
     FormatArg(const T& v) : _kind(Kind::Text), _text(v.ToString()) {}
 
     // The argument's text for a format string (empty = general format).
@@ -59,8 +58,7 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
 using FormatItem = std::function<std::string(size_t index, std::string_view format)>;
 std::string FormatItems(std::string_view pattern, size_t count, const FormatItem& item);
 
-template <typename... Args>
-std::string Format(std::string_view pattern, const Args&... args) {
+template <typename... Args> std::string Format(std::string_view pattern, const Args&... args) {
     return FormatArgs(pattern, std::vector<FormatArg>{FormatArg(args)...});
 }
 

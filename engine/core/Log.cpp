@@ -21,10 +21,14 @@ Sinks& Registry() {
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    case LogLevel::Exception: return "exception";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    case LogLevel::Exception:
+        return "exception";
     }
     return "?";
 }
@@ -38,7 +42,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     // A line that echoes outside text (a stored value, a content file) stays a line.
     const std::string capped = text.size() > MaxLineLength ? Excerpt(text, MaxLineLength) : std::string();
     const std::string_view line = capped.empty() ? text : std::string_view(capped);
-    for (const auto& sink : snapshot) sink->Write(level, line);
+    for (const auto& sink : snapshot)
+        sink->Write(level, line);
 }
 
 void Log::Exception(const std::exception& e, std::string_view context) {
@@ -83,13 +88,20 @@ void StderrSink::Write(LogLevel level, std::string_view text) {
     static const bool colour = isatty(fileno(stderr)) != 0;
     const char* tint = "";
     switch (level) {
-    case LogLevel::Info: tint = ""; break;
-    case LogLevel::Warning: tint = "\033[33m"; break;
+    case LogLevel::Info:
+        tint = "";
+        break;
+    case LogLevel::Warning:
+        tint = "\033[33m";
+        break;
     case LogLevel::Error:
-    case LogLevel::Exception: tint = "\033[31m"; break;
+    case LogLevel::Exception:
+        tint = "\033[31m";
+        break;
     }
     std::fprintf(stderr, "%s[%.*s] %.*s%s\n", colour ? tint : "", static_cast<int>(ToString(level).size()),
-                 ToString(level).data(), static_cast<int>(text.size()), text.data(), colour && *tint ? "\033[0m" : "");
+                 ToString(level).data(), static_cast<int>(text.size()), text.data(),
+                 colour && *tint ? "\033[0m" : "");
 }
 
 void MemorySink::Write(LogLevel level, std::string_view text) {
@@ -112,13 +124,15 @@ std::vector<std::string> MemorySink::Texts(LogLevel level) const {
 
 size_t MemorySink::Count(LogLevel level) const {
     std::lock_guard lock(_mutex);
-    return static_cast<size_t>(std::count_if(_lines.begin(), _lines.end(), [&](const Line& l) { return l.level == level; }));
+    return static_cast<size_t>(
+        std::count_if(_lines.begin(), _lines.end(), [&](const Line& l) { return l.level == level; }));
 }
 
 bool MemorySink::Contains(LogLevel level, std::string_view fragment) const {
     std::lock_guard lock(_mutex);
-    return std::any_of(_lines.begin(), _lines.end(),
-                       [&](const Line& l) { return l.level == level && l.text.find(fragment) != std::string::npos; });
+    return std::any_of(_lines.begin(), _lines.end(), [&](const Line& l) {
+        return l.level == level && l.text.find(fragment) != std::string::npos;
+    });
 }
 
 void MemorySink::Clear() {

@@ -89,7 +89,8 @@ inline Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 }
 
 inline Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    return AngleAxis(yDeg, Vector3::Up()) * AngleAxis(xDeg, Vector3::Right()) * AngleAxis(zDeg, Vector3::Forward());
+    return AngleAxis(yDeg, Vector3::Up()) * AngleAxis(xDeg, Vector3::Right()) *
+           AngleAxis(zDeg, Vector3::Forward());
 }
 
 inline Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {

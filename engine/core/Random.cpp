@@ -17,7 +17,8 @@ uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 Random::Random(uint64_t seed) { Seed(seed); }
 
 void Random::Seed(uint64_t seed) {
-    for (auto& s : _s) s = SplitMix(seed);
+    for (auto& s : _s)
+        s = SplitMix(seed);
 }
 
 uint64_t Random::NextUInt64() {
@@ -38,7 +39,8 @@ int Random::RangeInt(int min, int maxExclusive) {
     // Rejection keeps the draw uniform.
     const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t r = NextUInt64();
-    while (r >= limit) r = NextUInt64();
+    while (r >= limit)
+        r = NextUInt64();
     return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(r % span));
 }
 

@@ -39,8 +39,7 @@ private:
     std::function<void()> _disconnect;
 };
 
-template <typename... Args>
-class Signal {
+template <typename... Args> class Signal {
 public:
     using Handler = std::function<void(Args...)>;
 

@@ -20,7 +20,8 @@ public:
     constexpr TimeSpan(int hours, int minutes, int seconds)
         : _ticks(hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond) {}
     constexpr TimeSpan(int days, int hours, int minutes, int seconds)
-        : _ticks(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond) {}
+        : _ticks(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
+                 seconds * TicksPerSecond) {}
 
     static TimeSpan FromTicks(int64_t t) { return TimeSpan(t); }
     // Fractional values round to the nearest tick.
@@ -32,7 +33,9 @@ public:
     static constexpr TimeSpan Zero() { return TimeSpan(0); }
 
     [[nodiscard]] constexpr int64_t Ticks() const { return _ticks; }
-    [[nodiscard]] double TotalMilliseconds() const { return static_cast<double>(_ticks) / TicksPerMillisecond; }
+    [[nodiscard]] double TotalMilliseconds() const {
+        return static_cast<double>(_ticks) / TicksPerMillisecond;
+    }
     [[nodiscard]] double TotalSeconds() const { return static_cast<double>(_ticks) / TicksPerSecond; }
     [[nodiscard]] double TotalMinutes() const { return static_cast<double>(_ticks) / TicksPerMinute; }
     [[nodiscard]] double TotalHours() const { return static_cast<double>(_ticks) / TicksPerHour; }
@@ -42,20 +45,30 @@ public:
     [[nodiscard]] constexpr int Hours() const { return static_cast<int>((_ticks / TicksPerHour) % 24); }
     [[nodiscard]] constexpr int Minutes() const { return static_cast<int>((_ticks / TicksPerMinute) % 60); }
     [[nodiscard]] constexpr int Seconds() const { return static_cast<int>((_ticks / TicksPerSecond) % 60); }
-    [[nodiscard]] constexpr int Milliseconds() const { return static_cast<int>((_ticks / TicksPerMillisecond) % 1000); }
+    [[nodiscard]] constexpr int Milliseconds() const {
+        return static_cast<int>((_ticks / TicksPerMillisecond) % 1000);
+    }
 
     constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(_ticks + o._ticks); }
     constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(_ticks - o._ticks); }
     constexpr TimeSpan operator-() const { return TimeSpan(-_ticks); }
-    TimeSpan& operator+=(TimeSpan o) { _ticks += o._ticks; return *this; }
-    TimeSpan& operator-=(TimeSpan o) { _ticks -= o._ticks; return *this; }
+    TimeSpan& operator+=(TimeSpan o) {
+        _ticks += o._ticks;
+        return *this;
+    }
+    TimeSpan& operator-=(TimeSpan o) {
+        _ticks -= o._ticks;
+        return *this;
+    }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
     // "[-][d.]hh:mm:ss[.fffffff]", the constant form.
     [[nodiscard]] std::string ToString() const;
 
 private:
-    static TimeSpan FromUnits(double v, int64_t unit) { return TimeSpan(static_cast<int64_t>(std::llround(v * static_cast<double>(unit)))); }
+    static TimeSpan FromUnits(double v, int64_t unit) {
+        return TimeSpan(static_cast<int64_t>(std::llround(v * static_cast<double>(unit))));
+    }
     int64_t _ticks = 0;
 };
 

@@ -31,8 +31,7 @@ const std::shared_ptr<State>& SharedState() {
     return state;
 }
 
-template <typename T>
-constexpr OptionKind KindOf() {
+template <typename T> constexpr OptionKind KindOf() {
     if constexpr (std::is_same_v<T, bool>)
         return OptionKind::Bool;
     else if constexpr (std::is_same_v<T, int>)
@@ -63,8 +62,7 @@ void WarnKind(std::string_view category, std::string_view name, OptionKind kind,
 }
 
 // Runs a callback of the game; what it throws is logged, not passed to the console's caller.
-template <typename Fn>
-bool Guarded(std::string_view category, std::string_view name, Fn&& fn) {
+template <typename Fn> bool Guarded(std::string_view category, std::string_view name, Fn&& fn) {
     try {
         fn();
         return true;
@@ -76,8 +74,7 @@ bool Guarded(std::string_view category, std::string_view name, Fn&& fn) {
     return false;
 }
 
-template <typename T>
-const Property<T>* FindProperty(std::string_view category, std::string_view name) {
+template <typename T> const Property<T>* FindProperty(std::string_view category, std::string_view name) {
     const Option* option = Find(category, name);
     if (!option) return nullptr;
     const auto* property = std::get_if<Property<T>>(&option->value);
@@ -126,8 +123,7 @@ std::optional<bool> ParseBool(std::string_view text) {
     return std::nullopt;
 }
 
-template <typename T>
-std::optional<T> ParseNumber(std::string_view text) {
+template <typename T> std::optional<T> ParseNumber(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
     const auto read = std::from_chars(text.data(), end, value);

@@ -13,8 +13,7 @@ enum class OptionKind { Action, Bool, Int, Float, String };
 
 [[nodiscard]] std::string_view ToString(OptionKind kind);
 
-template <typename T>
-struct Property {
+template <typename T> struct Property {
     std::function<T()> get;
     std::function<void(T)> set; // empty: read-only
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/TypeName.h"
 
-
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
@@ -14,9 +13,7 @@
 namespace eng::di {
 namespace detail {
 
-std::string TypeName(const std::type_info& type) {
-    return eng::TypeName(type);
-}
+std::string TypeName(const std::type_info& type) { return eng::TypeName(type); }
 
 } // namespace detail
 

@@ -32,8 +32,7 @@ template <typename... Ts, typename... Os> struct DepsWithOptional<Deps<Ts...>, O
     }
 
     // The scene's hook (eng::ComponentInjector), taken by GameObject::AddComponent<T>.
-    template <typename T>
-    static void InjectComponent(eng::Component& component, Container& container) {
+    template <typename T> static void InjectComponent(eng::Component& component, Container& container) {
         CallConstruct<T>(static_cast<T&>(component), container);
     }
 };

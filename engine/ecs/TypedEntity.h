@@ -155,7 +155,8 @@ private:
 
     template <class T, class... A> [[nodiscard]] T& MakeNew(A&&... fields) {
         Context& context = GetContext();
-        T* made = new (context.ReserveComponent(IndexOf<T>)) T(detail::MakeComponent<T>(std::forward<A>(fields)...));
+        T* made = new (context.ReserveComponent(IndexOf<T>))
+            T(detail::MakeComponent<T>(std::forward<A>(fields)...));
         context.CommitComponent(IndexOf<T>, made);
         return *made;
     }

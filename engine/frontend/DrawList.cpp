@@ -189,7 +189,8 @@ private:
             c.rect = rect;
             c.color = color;
             c.text = text->GetText();
-            c.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->FontSize()) * scale)));
+            c.fontSize =
+                std::max(1, static_cast<int>(std::lround(static_cast<float>(text->FontSize()) * scale)));
             c.alignment = text->Alignment();
             c.richText = text->RichText();
             if (!c.text.empty()) _out.push_back(std::move(c));

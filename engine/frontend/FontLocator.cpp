@@ -66,7 +66,8 @@ FontLookup LocateFont(const std::optional<std::string>& setting) {
 }
 
 std::optional<std::string> LocateEmojiFont() {
-    if (auto path = FromFontconfig("Noto Color Emoji", "Noto Color Emoji"); path && IsFile(*path)) return path;
+    if (auto path = FromFontconfig("Noto Color Emoji", "Noto Color Emoji"); path && IsFile(*path))
+        return path;
     if (IsFile(DebianNotoEmoji)) return std::string(DebianNotoEmoji);
     return std::nullopt;
 }

@@ -25,7 +25,9 @@ struct Piece {
     int style;
 };
 
-int Style(const TextRun& run) { return (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0); }
+int Style(const TextRun& run) {
+    return (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
+}
 
 // Drops the textures no command of the frame used; marks the others for the next frame.
 template <typename Map> void SweepUnused(Map& textures) {
@@ -59,7 +61,8 @@ Painter::~Painter() {
         TTF_CloseFont(font);
 }
 
-void Painter::Paint(const std::vector<DrawCommand>& commands, SDL_Texture* screenTarget, Placement placement) {
+void Painter::Paint(const std::vector<DrawCommand>& commands, SDL_Texture* screenTarget,
+                    Placement placement) {
     _placement = placement;
     _onScreen = true;
     _passClip.reset();
@@ -99,8 +102,10 @@ DrawCommand Painter::Placed(const DrawCommand& c) const {
     if (c.kind == DrawKind::Target) {
         DrawCommand out = c;
         if (c.texture != 0) {
-            out.width = std::max(1, static_cast<int>(std::ceil(static_cast<float>(c.width) * _placement.scale)));
-            out.height = std::max(1, static_cast<int>(std::ceil(static_cast<float>(c.height) * _placement.scale)));
+            out.width =
+                std::max(1, static_cast<int>(std::ceil(static_cast<float>(c.width) * _placement.scale)));
+            out.height =
+                std::max(1, static_cast<int>(std::ceil(static_cast<float>(c.height) * _placement.scale)));
         } else {
             out.width = static_cast<int>(std::lround(static_cast<float>(c.width) * _placement.scale));
             out.height = static_cast<int>(std::lround(static_cast<float>(c.height) * _placement.scale));
@@ -114,7 +119,8 @@ DrawCommand Painter::Placed(const DrawCommand& c) const {
     const float dy = _onScreen ? _placement.y : 0;
     out.rect = {c.rect.x * s + dx, c.rect.y * s + dy, c.rect.width * s, c.rect.height * s};
     out.radius = c.radius * s;
-    if (c.fontSize > 0) out.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(c.fontSize) * s)));
+    if (c.fontSize > 0)
+        out.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(c.fontSize) * s)));
     out.sizeScale = c.sizeScale * s;
     return out;
 }
@@ -132,8 +138,8 @@ void Painter::SetTarget(const DrawCommand& c, SDL_Texture* screenTarget) {
     if (c.texture == 0) {
         SDL_SetRenderTarget(_renderer, screenTarget);
         // The screen's pass stays in its box: the bars around it are the window's.
-        _passClip = SDL_Rect{static_cast<int>(std::lround(_placement.x)), static_cast<int>(std::lround(_placement.y)),
-                             c.width, c.height};
+        _passClip = SDL_Rect{static_cast<int>(std::lround(_placement.x)),
+                             static_cast<int>(std::lround(_placement.y)), c.width, c.height};
         RestoreClip();
         return;
     }
@@ -236,7 +242,8 @@ void Painter::Glyph(const DrawCommand& c) {
     const CachedText* t = GlyphTexture(c.text, w, h);
     if (!t) return;
     const SDL_Rect dst{static_cast<int>(std::lround(c.rect.x + (c.rect.width - static_cast<float>(w)) / 2)),
-                       static_cast<int>(std::lround(c.rect.y + (c.rect.height - static_cast<float>(h)) / 2)), w, h};
+                       static_cast<int>(std::lround(c.rect.y + (c.rect.height - static_cast<float>(h)) / 2)),
+                       w, h};
     const SDL_Color col = ToSdl(c.color);
     SDL_SetTextureColorMod(t->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(t->texture, col.a);
@@ -353,7 +360,8 @@ void Painter::Label(const DrawCommand& c) {
     if (c.richText && c.sizeScale != 1 && c.text.find("<size=") != std::string::npos) {
         runs = RichText::Parse(c.text, c.color, 0);
         for (TextRun& run : runs)
-            run.size = run.size == 0 ? size : std::max(1, static_cast<int>(std::lround(run.size * c.sizeScale)));
+            run.size =
+                run.size == 0 ? size : std::max(1, static_cast<int>(std::lround(run.size * c.sizeScale)));
     }
     struct Placed {
         const CachedText* texture;

@@ -91,7 +91,7 @@ private:
     bool _emojiFailed = false;
     std::map<std::string, SDL_Surface*> _glyphSurfaces; // for the painter's life: a game has few
     std::map<std::string, CachedText> _glyphs;          // by width, height and glyph, while used
-    std::map<std::string, int> _fittingSizes;   // "size|width|text" -> size
+    std::map<std::string, int> _fittingSizes;           // "size|width|text" -> size
     Placement _placement;
     Target* _current = nullptr; // the render texture of the pass, null on the screen
     bool _onScreen = true;

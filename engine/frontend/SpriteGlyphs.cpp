@@ -44,7 +44,8 @@ std::optional<SpritePicture> SpriteGlyphs::Find(std::string_view spriteName) con
     const auto fromEntry = [](const SpriteGlyph& g) {
         return SpritePicture{g.glyph, BoxColor(g.box), g.badge};
     };
-    if (const auto it = sprites.find(std::string(spriteName)); it != sprites.end()) return fromEntry(it->second);
+    if (const auto it = sprites.find(std::string(spriteName)); it != sprites.end())
+        return fromEntry(it->second);
     const size_t slash = spriteName.rfind('/');
     const std::string_view last = slash == std::string_view::npos ? spriteName : spriteName.substr(slash + 1);
     if (const auto it = sprites.find(std::string(last)); it != sprites.end()) return fromEntry(it->second);

@@ -54,7 +54,8 @@ public:
 
     int Open() {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            std::fprintf(stderr, "thawline: SDL cannot start its video: %s\n%s", SDL_GetError(), NoDisplayHelp);
+            std::fprintf(stderr, "thawline: SDL cannot start its video: %s\n%s", SDL_GetError(),
+                         NoDisplayHelp);
             return 2;
         }
         _sdl = true;
@@ -84,20 +85,21 @@ public:
         }
         const std::optional<std::string> emoji = LocateEmojiFont();
         if (!emoji && _options.glyphs)
-            Log::Warning("Window: no colour emoji font (install fonts-noto-color-emoji); sprites are drawn as "
-                         "labelled boxes");
+            Log::Warning(
+                "Window: no colour emoji font (install fonts-noto-color-emoji); sprites are drawn as "
+                "labelled boxes");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         const auto [width, height] = InitialSize();
-        _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) {
             std::fprintf(stderr, "thawline: cannot open a window: %s\n", SDL_GetError());
             return 2;
         }
         const Uint32 vsync = _options.fixedDt > 0 ? 0 : SDL_RENDERER_PRESENTVSYNC;
         if (!_options.softwareRenderer)
-            _renderer =
-                SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+            _renderer = SDL_CreateRenderer(_window, -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
         if (!_renderer)
             _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (!_renderer) {
@@ -132,7 +134,8 @@ public:
             PollEvents();
             if (_quit) break;
             const Uint64 now = SDL_GetPerformanceCounter();
-            const double real = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+            const double real =
+                static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
             last = now;
             _app.Step(_options.fixedDt > 0 ? _options.fixedDt : std::min(real, MaxFrameSeconds));
             ++frames;
@@ -144,7 +147,8 @@ public:
         std::string error;
         const Rect box = CurrentLetterbox();
         const SDL_Rect region{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
-                              static_cast<int>(std::lround(box.width)), static_cast<int>(std::lround(box.height))};
+                              static_cast<int>(std::lround(box.width)),
+                              static_cast<int>(std::lround(box.height))};
         if (!SaveScreenshot(_renderer, nullptr, *_options.screenshot, error, region)) {
             std::fprintf(stderr, "thawline: screenshot failed: %s\n", error.c_str());
             return 1;
@@ -154,7 +158,8 @@ public:
     }
 
     void Draw(bool force, bool present = true) {
-        std::vector<DrawCommand> commands = DrawList::Build(Screen::Width(), Screen::Height(), _options.glyphs.get());
+        std::vector<DrawCommand> commands =
+            DrawList::Build(Screen::Width(), Screen::Height(), _options.glyphs.get());
         // The software renderer's window keeps its pixels: an unchanged frame needs no drawing.
         if (!force && !_dirty && !_consoleOpen && commands == _lastCommands) return;
         _dirty = false;
@@ -270,10 +275,12 @@ private:
                     QueueMouse(PointerAction::Kind::Down, e.button.x, e.button.y);
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) QueueMouse(PointerAction::Kind::Up, e.button.x, e.button.y);
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    QueueMouse(PointerAction::Kind::Up, e.button.x, e.button.y);
                 break;
             case SDL_MOUSEMOTION:
-                if (!uiWantsMouse || _mouseDown) QueueMouse(PointerAction::Kind::Move, e.motion.x, e.motion.y);
+                if (!uiWantsMouse || _mouseDown)
+                    QueueMouse(PointerAction::Kind::Move, e.motion.x, e.motion.y);
                 break;
             default:
                 break;
@@ -326,7 +333,8 @@ private:
     Connection _renderStage;
 };
 
-GameWindow::GameWindow(App& app, WindowOptions options) : _impl(std::make_unique<Impl>(app, std::move(options))) {}
+GameWindow::GameWindow(App& app, WindowOptions options)
+    : _impl(std::make_unique<Impl>(app, std::move(options))) {}
 GameWindow::~GameWindow() = default;
 int GameWindow::Open() { return _impl->Open(); }
 int GameWindow::Run() { return _impl->Run(); }
@@ -339,9 +347,10 @@ int RunWindow(App& app, const WindowOptions& options) {
     // A player's window opens links in the desktop's browser (the address as one argument, no
     // shell); a scripted run of set frames opens nothing.
     const bool played = options.frames == 0;
-    if (played) Device::SetUrlOpener([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("The browser did not open: {0}", SDL_GetError());
-    });
+    if (played)
+        Device::SetUrlOpener([](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("The browser did not open: {0}", SDL_GetError());
+        });
     const int code = window.Run();
     if (played) Device::SetUrlOpener({});
     return code;

@@ -20,14 +20,12 @@
 
 namespace eng::json {
 
-template <typename T>
-struct Codec {};
+template <typename T> struct Codec {};
 
 // What a field writes when its optional or pointer value is empty.
 enum class WhenEmpty { WriteNull, Omit };
 
-template <typename Class, typename Member>
-struct FieldDef {
+template <typename Class, typename Member> struct FieldDef {
     std::string_view name;
     Member Class::*member;
     WhenEmpty whenEmpty;

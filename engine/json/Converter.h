@@ -28,8 +28,7 @@ public:
 };
 
 // A converter for exactly one type T.
-template <typename T>
-class Converter : public IConverter {
+template <typename T> class Converter : public IConverter {
 public:
     [[nodiscard]] bool CanConvert(std::type_index type) const final {
         return type == std::type_index(typeid(T));
@@ -47,8 +46,7 @@ public:
 };
 
 // A converter for T from two functions; an empty function leaves that direction to T's codec.
-template <typename T>
-class FunctionConverter final : public Converter<T> {
+template <typename T> class FunctionConverter final : public Converter<T> {
 public:
     using WriteFn = std::function<void(const T&, Json&, const Serializer&)>;
     using ReadFn = std::function<void(const Json&, T&, const Serializer&)>;

@@ -7,8 +7,7 @@
 
 namespace eng::json {
 
-template <>
-struct Codec<DateTime> {
+template <> struct Codec<DateTime> {
     static void Write(const DateTime& value, Json& out, const Serializer& serializer);
     static void Read(const Json& in, DateTime& value, const Serializer& serializer);
 };

@@ -7,20 +7,17 @@
 
 namespace eng::json {
 
-template <>
-struct Codec<Vector3> {
+template <> struct Codec<Vector3> {
     static constexpr auto Fields =
         std::make_tuple(Field("x", &Vector3::x), Field("y", &Vector3::y), Field("z", &Vector3::z));
 };
 
-template <>
-struct Codec<Quaternion> {
+template <> struct Codec<Quaternion> {
     static constexpr auto Fields = std::make_tuple(Field("x", &Quaternion::x), Field("y", &Quaternion::y),
                                                    Field("z", &Quaternion::z), Field("w", &Quaternion::w));
 };
 
-template <>
-struct Codec<Color> {
+template <> struct Codec<Color> {
     static constexpr auto Fields = std::make_tuple(Field("r", &Color::r), Field("g", &Color::g),
                                                    Field("b", &Color::b), Field("a", &Color::a));
 };

@@ -6,8 +6,7 @@
 
 namespace eng::json {
 
-template <typename T>
-class Result {
+template <typename T> class Result {
 public:
     static Result Success(T value) {
         Result r;

@@ -11,9 +11,7 @@ void Serializer::Fail(std::string message) { throw JsonError(std::move(message))
 
 namespace detail {
 
-std::string TypeName(const std::type_info& type) {
-    return eng::TypeName(type);
-}
+std::string TypeName(const std::type_info& type) { return eng::TypeName(type); }
 
 double ShortestFloat(float value) {
     // A float widened to double prints as 0.10000000149011612; going through its own shortest

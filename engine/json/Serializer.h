@@ -42,26 +42,17 @@ namespace eng::json {
 
 namespace detail {
 
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename T, typename A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-template <typename T>
-struct IsSet : std::false_type {};
-template <typename T, typename C, typename A>
-struct IsSet<std::set<T, C, A>> : std::true_type {};
-template <typename T>
-struct IsStringMap : std::false_type {};
+template <typename T> struct IsVector : std::false_type {};
+template <typename T, typename A> struct IsVector<std::vector<T, A>> : std::true_type {};
+template <typename T> struct IsSet : std::false_type {};
+template <typename T, typename C, typename A> struct IsSet<std::set<T, C, A>> : std::true_type {};
+template <typename T> struct IsStringMap : std::false_type {};
 template <typename V, typename C, typename A>
 struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
-template <typename T>
-struct IsOptional : std::false_type {};
-template <typename T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <typename T>
-struct IsSharedPtr : std::false_type {};
-template <typename T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <typename T> struct IsOptional : std::false_type {};
+template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <typename T> struct IsSharedPtr : std::false_type {};
+template <typename T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 template <typename T>
 concept RecordCodec = requires {
@@ -87,8 +78,7 @@ concept Nullable = IsOptional<T>::value || IsSharedPtr<T>::value;
 
 // Whether T has a form of its own. A shared_ptr always has one: to a type without a codec (an
 // abstract base, say) it fails at run time unless a converter handles it.
-template <typename T>
-constexpr bool HasCodec() {
+template <typename T> constexpr bool HasCodec() {
     if constexpr (std::is_same_v<T, Json> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string> ||
                   std::is_enum_v<T> || CustomCodec<T> || RecordCodec<T> || IsSharedPtr<T>::value)
         return true;
@@ -101,8 +91,7 @@ constexpr bool HasCodec() {
 }
 
 // A shared_ptr<T> is written through T's own codec when T can be made and has one.
-template <typename T>
-constexpr bool PointeeHasCodec() {
+template <typename T> constexpr bool PointeeHasCodec() {
     if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>)
         return false;
     else
@@ -117,8 +106,7 @@ constexpr bool PointeeHasCodec() {
 [[nodiscard]] std::string DescribeFailure(const std::exception& e);
 
 // Runs fn and adds a step (prepend(error)) to the path of any failure it raises.
-template <typename Prepend, typename Fn>
-void WithPath(Prepend&& prepend, Fn&& fn) {
+template <typename Prepend, typename Fn> void WithPath(Prepend&& prepend, Fn&& fn) {
     try {
         fn();
     } catch (JsonError& e) {
@@ -130,12 +118,10 @@ void WithPath(Prepend&& prepend, Fn&& fn) {
         throw error;
     }
 }
-template <typename Fn>
-void AtMember(std::string_view member, Fn&& fn) {
+template <typename Fn> void AtMember(std::string_view member, Fn&& fn) {
     WithPath([member](JsonError& e) { e.PrependMember(member); }, std::forward<Fn>(fn));
 }
-template <typename Fn>
-void AtIndex(size_t index, Fn&& fn) {
+template <typename Fn> void AtIndex(size_t index, Fn&& fn) {
     WithPath([index](JsonError& e) { e.PrependIndex(index); }, std::forward<Fn>(fn));
 }
 
@@ -149,29 +135,23 @@ public:
     [[nodiscard]] const SerializerSettings& Settings() const { return *_settings; }
 
     // Through a converter that accepts T, else T's codec.
-    template <typename T>
-    void Write(const T& value, Json& out) const;
-    template <typename T>
-    [[nodiscard]] Json Write(const T& value) const {
+    template <typename T> void Write(const T& value, Json& out) const;
+    template <typename T> [[nodiscard]] Json Write(const T& value) const {
         Json out;
         Write(value, out);
         return out;
     }
     // Into an existing value: what the JSON does not mention stays as it is.
-    template <typename T>
-    void Read(const Json& in, T& value) const;
-    template <typename T>
-    [[nodiscard]] T Read(const Json& in) const {
+    template <typename T> void Read(const Json& in, T& value) const;
+    template <typename T> [[nodiscard]] T Read(const Json& in) const {
         T value{};
         Read(in, value);
         return value;
     }
 
     // T's own codec, skipping the converters (for a converter that wraps the default form).
-    template <typename T>
-    void WriteDefault(const T& value, Json& out) const;
-    template <typename T>
-    void ReadDefault(const Json& in, T& value) const;
+    template <typename T> void WriteDefault(const T& value, Json& out) const;
+    template <typename T> void ReadDefault(const Json& in, T& value) const;
 
     // Reports bad input from a codec or converter.
     [[noreturn]] static void Fail(std::string message);
@@ -186,16 +166,14 @@ private:
     void WriteField(const T& record, const FieldDef<C, M>& field, Json& out) const;
     template <typename T, typename C, typename M>
     void ReadField(const Json& in, const FieldDef<C, M>& field, T& record) const;
-    template <typename T>
-    static T ReadInteger(const Json& in);
+    template <typename T> static T ReadInteger(const Json& in);
 
     const SerializerSettings* _settings;
 };
 
 // ---------------------------------------------------------------------------------------------
 
-template <typename T>
-void Serializer::Write(const T& value, Json& out) const {
+template <typename T> void Serializer::Write(const T& value, Json& out) const {
     static_assert(detail::HasCodec<T>(), "no JSON form for this type: declare eng::json::Codec<T>");
     if (!_settings->Converters.empty())
         if (const IConverter* converter = _settings->FindWriter(typeid(T))) {
@@ -205,8 +183,7 @@ void Serializer::Write(const T& value, Json& out) const {
     WriteDefault(value, out);
 }
 
-template <typename T>
-void Serializer::Read(const Json& in, T& value) const {
+template <typename T> void Serializer::Read(const Json& in, T& value) const {
     static_assert(detail::HasCodec<T>(), "no JSON form for this type: declare eng::json::Codec<T>");
     if (!_settings->Converters.empty())
         if (const IConverter* converter = _settings->FindReader(typeid(T))) {
@@ -216,8 +193,7 @@ void Serializer::Read(const Json& in, T& value) const {
     ReadDefault(in, value);
 }
 
-template <typename T>
-void Serializer::WriteDefault(const T& value, Json& out) const {
+template <typename T> void Serializer::WriteDefault(const T& value, Json& out) const {
     if constexpr (std::is_same_v<T, Json>) {
         out = value;
     } else if constexpr (detail::CustomCodec<T>) {
@@ -275,8 +251,7 @@ void Serializer::WriteDefault(const T& value, Json& out) const {
     }
 }
 
-template <typename T>
-void Serializer::ReadDefault(const Json& in, T& value) const {
+template <typename T> void Serializer::ReadDefault(const Json& in, T& value) const {
     if constexpr (std::is_same_v<T, Json>) {
         value = in;
         return;
@@ -376,8 +351,7 @@ void Serializer::ReadField(const Json& in, const FieldDef<C, M>& field, T& recor
     detail::AtMember(field.name, [&] { Read(*it, record.*(field.member)); });
 }
 
-template <typename T>
-T Serializer::ReadInteger(const Json& in) {
+template <typename T> T Serializer::ReadInteger(const Json& in) {
     if (in.is_number_unsigned()) {
         const auto number = in.get<uint64_t>();
         if (!std::in_range<T>(number)) Fail("number out of range: " + in.dump());

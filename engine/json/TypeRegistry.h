@@ -20,8 +20,7 @@
 
 namespace eng::json {
 
-template <typename Base>
-class TypeRegistry {
+template <typename Base> class TypeRegistry {
     static_assert(std::is_polymorphic_v<Base>, "a type registry needs a polymorphic base");
 
 public:
@@ -40,8 +39,7 @@ public:
 
     // Registers a concrete Derived with a codec under key. A key or class registered twice is an
     // error line; the first registration stays.
-    template <typename Derived>
-    bool Register(std::string key);
+    template <typename Derived> bool Register(std::string key);
 
     [[nodiscard]] const std::string& Discriminator() const { return _discriminator; }
     // The key of the value's run-time class, or nullptr when that class is not registered.
@@ -108,9 +106,7 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
-template <typename Base>
-template <typename Derived>
-bool TypeRegistry<Base>::Register(std::string key) {
+template <typename Base> template <typename Derived> bool TypeRegistry<Base>::Register(std::string key) {
     static_assert(std::is_base_of_v<Base, Derived>, "a registered class derives from the registry's base");
     static_assert(!std::is_abstract_v<Derived> && std::is_default_constructible_v<Derived>,
                   "a registered class can be made with its default constructor");
@@ -136,8 +132,7 @@ bool TypeRegistry<Base>::Register(std::string key) {
     return true;
 }
 
-template <typename Base>
-const std::string* TypeRegistry<Base>::KeyOf(const Base& value) const {
+template <typename Base> const std::string* TypeRegistry<Base>::KeyOf(const Base& value) const {
     const auto it = _byType.find(std::type_index(typeid(value)));
     return it == _byType.end() ? nullptr : &_entries[it->second].key;
 }
@@ -206,8 +201,7 @@ Result<Json> TypeRegistry<Base>::Write(const Base& value, const SerializerSettin
     }
 }
 
-template <typename Base>
-std::shared_ptr<IConverter> TypeRegistry<Base>::MakeConverter() const {
+template <typename Base> std::shared_ptr<IConverter> TypeRegistry<Base>::MakeConverter() const {
     return std::make_shared<RegistryConverter>(*this);
 }
 

@@ -19,7 +19,8 @@ public:
     // The corners of a walk from start to end, the start left out and the last corner the end (or,
     // when the end cannot be reached, the reachable point nearest to it). False, with no corners,
     // when start or end has no walkable ground near it.
-    [[nodiscard]] virtual bool FindPath(Vector3 start, Vector3 end, int areaMask, std::vector<Vector3>& corners) const = 0;
+    [[nodiscard]] virtual bool FindPath(Vector3 start, Vector3 end, int areaMask,
+                                        std::vector<Vector3>& corners) const = 0;
 };
 
 class StraightLineNavigator final : public INavigator {

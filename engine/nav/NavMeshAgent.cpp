@@ -33,7 +33,8 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     if (!IsActiveAndEnabled()) return false;
     const std::shared_ptr<const INavigator> navigator = Navigator();
     std::vector<Vector3> corners;
-    if (!navigator || !navigator->FindPath(transform().Position(), target, areaMask, corners) || corners.empty()) {
+    if (!navigator || !navigator->FindPath(transform().Position(), target, areaMask, corners) ||
+        corners.empty()) {
         ResetPath();
         return false;
     }
@@ -99,8 +100,11 @@ void NavMeshAgent::Advance(float dt) {
         return;
     }
     float target = std::max(0.0f, speed);
-    if (autoBraking) target = std::min(target, std::sqrt(2 * std::max(0.0f, acceleration) * (remaining - stoppingDistance)));
-    _currentSpeed = _currentSpeed < target ? std::min(target, _currentSpeed + std::max(0.0f, acceleration) * dt) : target;
+    if (autoBraking)
+        target =
+            std::min(target, std::sqrt(2 * std::max(0.0f, acceleration) * (remaining - stoppingDistance)));
+    _currentSpeed =
+        _currentSpeed < target ? std::min(target, _currentSpeed + std::max(0.0f, acceleration) * dt) : target;
 
     // Along the corners, exactly: never off the straight segments of the path.
     Vector3 position = transform().Position();

@@ -22,7 +22,13 @@
 
 namespace eng::nav {
 
-enum class ObstacleAvoidanceType { NoObstacleAvoidance = 0, LowQuality = 1, MedQuality = 2, GoodQuality = 3, HighQuality = 4 };
+enum class ObstacleAvoidanceType {
+    NoObstacleAvoidance = 0,
+    LowQuality = 1,
+    MedQuality = 2,
+    GoodQuality = 3,
+    HighQuality = 4
+};
 
 class NavMeshAgent final : public Component {
 public:

@@ -31,8 +31,8 @@ struct NavMeshSource {
 
 // How finely a mesh is built and for what agents.
 struct NavMeshBuildSettings {
-    float cellSize = 0.1f;     // horizontal resolution of the rasterised ground
-    float agentRadius = 0.2f;  // clearance kept from footprints and edges
+    float cellSize = 0.1f;    // horizontal resolution of the rasterised ground
+    float agentRadius = 0.2f; // clearance kept from footprints and edges
     float agentHeight = 2.0f;
     float searchExtent = 2.0f; // how far (horizontally) a point is first looked for on the mesh
 };
@@ -59,6 +59,6 @@ template <> struct eng::json::Codec<eng::nav::NavPolygon> {
 };
 template <> struct eng::json::Codec<eng::nav::NavMeshSource> {
     using T = eng::nav::NavMeshSource;
-    static constexpr auto Fields = std::make_tuple(Field("ground", &T::ground), Field("obstacles", &T::obstacles),
-                                                   Field("areas", &T::areas));
+    static constexpr auto Fields = std::make_tuple(
+        Field("ground", &T::ground), Field("obstacles", &T::obstacles), Field("areas", &T::areas));
 };

@@ -42,7 +42,8 @@ bool InTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c) {
 // Ear clipping of a simple polygon into triangles (indices), wound so Recast sees them face up.
 std::vector<int> Triangulate(std::vector<Vector3> polygon) {
     std::vector<int> order(polygon.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
     if (SignedArea(polygon) < 0) std::reverse(order.begin(), order.end()); // counter-clockwise in x, z
     std::vector<int> triangles;
     size_t guard = order.size() * order.size();
@@ -72,14 +73,16 @@ std::vector<int> Triangulate(std::vector<Vector3> polygon) {
     }
     if (order.size() == 3) triangles.insert(triangles.end(), {order[0], order[1], order[2]});
     // Counter-clockwise in (x, z) is clockwise seen from above (+y): Recast wants the other way.
-    for (size_t i = 0; i + 2 < triangles.size(); i += 3) std::swap(triangles[i + 1], triangles[i + 2]);
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+        std::swap(triangles[i + 1], triangles[i + 2]);
     return triangles;
 }
 
 std::vector<float> Flat(const std::vector<Vector3>& points, float y) {
     std::vector<float> flat;
     flat.reserve(points.size() * 3);
-    for (const Vector3& p : points) flat.insert(flat.end(), {p.x, y, p.z});
+    for (const Vector3& p : points)
+        flat.insert(flat.end(), {p.x, y, p.z});
     return flat;
 }
 
@@ -112,7 +115,8 @@ RecastNavigator::~RecastNavigator() {
 }
 
 std::unique_ptr<RecastNavigator> RecastNavigator::Build(const NavMeshSource& source,
-                                                        const NavMeshBuildSettings& settings, std::string& error) {
+                                                        const NavMeshBuildSettings& settings,
+                                                        std::string& error) {
     if (source.ground.size() < 3 || std::abs(SignedArea(source.ground)) <= 0) {
         error = "the ground needs a polygon of at least three points around an area";
         return nullptr;
@@ -158,16 +162,18 @@ std::unique_ptr<RecastNavigator> RecastNavigator::Build(const NavMeshSource& sou
     data.polys = rcAllocPolyMesh();
     data.detail = rcAllocPolyMeshDetail();
     if (!data.solid || !data.compact || !data.contours || !data.polys || !data.detail ||
-        !rcCreateHeightfield(&context, *data.solid, config.width, config.height, config.bmin, config.bmax, config.cs,
-                             config.ch) ||
-        !rcRasterizeTriangles(&context, vertices.data(), static_cast<int>(source.ground.size()), triangles.data(),
-                              areas.data(), static_cast<int>(areas.size()), *data.solid, config.walkableClimb)) {
+        !rcCreateHeightfield(&context, *data.solid, config.width, config.height, config.bmin, config.bmax,
+                             config.cs, config.ch) ||
+        !rcRasterizeTriangles(&context, vertices.data(), static_cast<int>(source.ground.size()),
+                              triangles.data(), areas.data(), static_cast<int>(areas.size()), *data.solid,
+                              config.walkableClimb)) {
         error = "the ground could not be rasterised";
         return nullptr;
     }
     rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *data.solid);
     rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *data.solid);
-    if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *data.solid, *data.compact)) {
+    if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *data.solid,
+                                   *data.compact)) {
         error = "the ground could not be compacted";
         return nullptr;
     }
@@ -188,7 +194,8 @@ std::unique_ptr<RecastNavigator> RecastNavigator::Build(const NavMeshSource& sou
     if (!rcErodeWalkableArea(&context, config.walkableRadius, *data.compact) ||
         !rcBuildDistanceField(&context, *data.compact) ||
         !rcBuildRegions(&context, *data.compact, 0, config.minRegionArea, config.mergeRegionArea) ||
-        !rcBuildContours(&context, *data.compact, config.maxSimplificationError, config.maxEdgeLen, *data.contours) ||
+        !rcBuildContours(&context, *data.compact, config.maxSimplificationError, config.maxEdgeLen,
+                         *data.contours) ||
         !rcBuildPolyMesh(&context, *data.contours, config.maxVertsPerPoly, *data.polys) ||
         !rcBuildPolyMeshDetail(&context, *data.polys, *data.compact, config.detailSampleDist,
                                config.detailSampleMaxError, *data.detail)) {
@@ -261,7 +268,8 @@ std::optional<RecastNavigator::Located> RecastNavigator::Locate(Vector3 point, i
     for (const float extent : {_searchExtent, _wholeExtent + outside}) {
         const float halfExtents[3] = {extent, 4.0f + std::abs(point.y), extent};
         Located found;
-        if (dtStatusSucceed(_query->findNearestPoly(center, halfExtents, &filter, &found.ref, found.point.data())) &&
+        if (dtStatusSucceed(
+                _query->findNearestPoly(center, halfExtents, &filter, &found.ref, found.point.data())) &&
             found.ref != 0)
             return found;
     }
@@ -274,7 +282,8 @@ std::optional<Vector3> RecastNavigator::NearestPoint(Vector3 point, int areaMask
     return Vector3{found->point[0], found->point[1], found->point[2]};
 }
 
-bool RecastNavigator::FindPath(Vector3 start, Vector3 end, int areaMask, std::vector<Vector3>& corners) const {
+bool RecastNavigator::FindPath(Vector3 start, Vector3 end, int areaMask,
+                               std::vector<Vector3>& corners) const {
     corners.clear();
     const std::optional<Located> from = Locate(start, areaMask);
     const std::optional<Located> to = Locate(end, areaMask);
@@ -284,14 +293,15 @@ bool RecastNavigator::FindPath(Vector3 start, Vector3 end, int areaMask, std::ve
     filter.setExcludeFlags(0);
     std::array<dtPolyRef, MaxPolys> path{};
     int pathCount = 0;
-    if (dtStatusFailed(_query->findPath(from->ref, to->ref, from->point.data(), to->point.data(), &filter, path.data(),
-                                        &pathCount, MaxPolys)) ||
+    if (dtStatusFailed(_query->findPath(from->ref, to->ref, from->point.data(), to->point.data(), &filter,
+                                        path.data(), &pathCount, MaxPolys)) ||
         pathCount == 0)
         return false;
     // A partial path (the end lies on ground the start cannot reach) ends at the nearest reachable point.
     std::array<float, 3> goal = to->point;
     if (path[static_cast<size_t>(pathCount - 1)] != to->ref)
-        _query->closestPointOnPoly(path[static_cast<size_t>(pathCount - 1)], to->point.data(), goal.data(), nullptr);
+        _query->closestPointOnPoly(path[static_cast<size_t>(pathCount - 1)], to->point.data(), goal.data(),
+                                   nullptr);
     std::array<float, MaxCorners * 3> straight{};
     int cornerCount = 0;
     if (dtStatusFailed(_query->findStraightPath(from->point.data(), goal.data(), path.data(), pathCount,

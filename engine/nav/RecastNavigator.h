@@ -29,11 +29,12 @@ public:
 
     // Null, with the reason in error, when the source is degenerate (a ground of fewer than three
     // points, no area left after the cut-outs) or a build step fails.
-    [[nodiscard]] static std::unique_ptr<RecastNavigator> Build(const NavMeshSource& source,
-                                                                const NavMeshBuildSettings& settings, std::string& error);
+    [[nodiscard]] static std::unique_ptr<RecastNavigator>
+    Build(const NavMeshSource& source, const NavMeshBuildSettings& settings, std::string& error);
 
     [[nodiscard]] std::optional<Vector3> NearestPoint(Vector3 point, int areaMask) const override;
-    [[nodiscard]] bool FindPath(Vector3 start, Vector3 end, int areaMask, std::vector<Vector3>& corners) const override;
+    [[nodiscard]] bool FindPath(Vector3 start, Vector3 end, int areaMask,
+                                std::vector<Vector3>& corners) const override;
 
     [[nodiscard]] int PolygonCount() const;
 

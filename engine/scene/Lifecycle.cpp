@@ -2,7 +2,6 @@
 
 #include "engine/core/TypeName.h"
 
-
 #include <algorithm>
 #include <cstdlib>
 #include <exception>

@@ -15,7 +15,8 @@ public:
     // A key held in another slot reads as missing: the default comes back.
     [[nodiscard]] virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
     [[nodiscard]] virtual float GetFloat(std::string_view key, float defaultValue = 0) const = 0;
-    [[nodiscard]] virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    [[nodiscard]] virtual std::string GetString(std::string_view key,
+                                                std::string_view defaultValue = {}) const = 0;
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;

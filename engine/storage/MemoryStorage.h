@@ -9,7 +9,7 @@
 namespace eng {
 
 class MemoryStorage final : public KeyValueStorage {
-  public:
+public:
     [[nodiscard]] bool HasKey(std::string_view key) const override;
     [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const override;
     [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0) const override;
@@ -28,7 +28,7 @@ class MemoryStorage final : public KeyValueStorage {
     // Save() flushed (empty before the first one).
     void SimulateCrash();
 
-  private:
+private:
     StorageEntries _entries;
     StorageEntries _flushed;
     size_t _flushCount = 0;

@@ -62,11 +62,16 @@ struct Problem {
 
 [[nodiscard]] const char* TypeName(int sqliteType) {
     switch (sqliteType) {
-    case SQLITE_INTEGER: return "integer";
-    case SQLITE_FLOAT: return "real";
-    case SQLITE_TEXT: return "text";
-    case SQLITE_BLOB: return "blob";
-    default: return "null";
+    case SQLITE_INTEGER:
+        return "integer";
+    case SQLITE_FLOAT:
+        return "real";
+    case SQLITE_TEXT:
+        return "text";
+    case SQLITE_BLOB:
+        return "blob";
+    default:
+        return "null";
     }
 }
 
@@ -327,12 +332,14 @@ std::variant<bool, Problem> SqliteStorage::Impl::CheckSchema() const {
     }
     std::vector<std::string> names;
     int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW) names.push_back(ColumnText(tables.get(), 0));
+    while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW)
+        names.push_back(ColumnText(tables.get(), 0));
     if (rc != SQLITE_DONE) return Failure(db.get(), rc);
     if (names.empty()) return true;
     if (names != std::vector<std::string>{"entries"}) {
         std::string list;
-        for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+        for (const std::string& name : names)
+            list += (list.empty() ? "" : ", ") + name;
         return Problem{true, "unexpected tables: " + list};
     }
 
@@ -349,7 +356,8 @@ std::variant<bool, Problem> SqliteStorage::Impl::CheckSchema() const {
     std::vector<Column> columns;
     while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
         std::string type = ColumnText(info.get(), 2);
-        for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char& c : type)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         columns.push_back(Column{ColumnText(info.get(), 1), std::move(type),
                                  sqlite3_column_int(info.get(), 3), sqlite3_column_int(info.get(), 5)});
     }
@@ -457,7 +465,8 @@ void SqliteStorage::Impl::Save() {
         dirty.clear();
         clearPending = false;
         if (!failing.empty()) {
-            Log::Info("Storage: saving progress to {0} works again; every change kept is saved", file.string());
+            Log::Info("Storage: saving progress to {0} works again; every change kept is saved",
+                      file.string());
             failing.clear();
         }
         return;
@@ -467,9 +476,10 @@ void SqliteStorage::Impl::Save() {
     const std::string state = std::string(failedStep) + " (" + reason + ")";
     if (state == failing) return;
     failing = state;
-    Log::Error("Storage: saving progress to {0} failed at {1}; {2} changes kept for the next save (said again "
-               "only when this changes)",
-               file.string(), state, changes);
+    Log::Error(
+        "Storage: saving progress to {0} failed at {1}; {2} changes kept for the next save (said again "
+        "only when this changes)",
+        file.string(), state, changes);
 }
 
 SqliteStorage::SqliteStorage(const fs::path& dataDir) : SqliteStorage(dataDir, DefaultClock()) {}

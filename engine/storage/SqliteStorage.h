@@ -30,7 +30,7 @@
 namespace eng {
 
 class SqliteStorage final : public KeyValueStorage {
-  public:
+public:
     static constexpr const char* FileName = "progress.sqlite3";
 
     // Opens (creating the data dir and the file when missing) and loads every entry. The clock
@@ -57,7 +57,7 @@ class SqliteStorage final : public KeyValueStorage {
     // <data-dir>/progress.sqlite3.
     [[nodiscard]] const std::filesystem::path& FilePath() const;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

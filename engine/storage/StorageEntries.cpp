@@ -8,8 +8,7 @@ namespace eng {
 
 namespace {
 
-template <typename T>
-const T* Slot(const StorageEntries& entries, std::string_view key) {
+template <typename T> const T* Slot(const StorageEntries& entries, std::string_view key) {
     const StorageValue* value = entries.Find(key);
     return value ? std::get_if<T>(value) : nullptr;
 }
@@ -63,9 +62,12 @@ bool StorageEntries::Erase(std::string_view key) {
 
 const char* KindName(const StorageValue& value) {
     switch (value.index()) {
-    case 0: return "int";
-    case 1: return "float";
-    default: return "string";
+    case 0:
+        return "int";
+    case 1:
+        return "float";
+    default:
+        return "string";
     }
 }
 

@@ -13,7 +13,7 @@ namespace eng {
 using StorageValue = std::variant<int, float, std::string>;
 
 class StorageEntries {
-  public:
+public:
     using Map = std::map<std::string, StorageValue, std::less<>>;
 
     [[nodiscard]] bool Has(std::string_view key) const { return _map.find(key) != _map.end(); }
@@ -34,7 +34,7 @@ class StorageEntries {
     [[nodiscard]] const Map& All() const { return _map; }
     [[nodiscard]] size_t Size() const { return _map.size(); }
 
-  private:
+private:
     Map _map;
 };
 

@@ -220,7 +220,8 @@ void Tween::FireEnded() {
     _endFired = true;
     auto listeners = std::move(_endListeners);
     _endListeners.clear();
-    for (auto& listener : listeners) listener(_finished);
+    for (auto& listener : listeners)
+        listener(_finished);
 }
 
 } // namespace eng::tween

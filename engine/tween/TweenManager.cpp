@@ -82,8 +82,7 @@ void TweenManager::Step() {
     Compact();
 }
 
-template <typename Match>
-int TweenManager::KillWhere(Match match, bool complete) {
+template <typename Match> int TweenManager::KillWhere(Match match, bool complete) {
     std::vector<std::shared_ptr<Tween>> doomed;
     for (const auto& tween : _tweens)
         if (tween->IsActive() && tween->_manager == this && match(*tween)) doomed.push_back(tween);

@@ -58,8 +58,7 @@ private:
     // One frame of play, from the App's pump.
     void Step();
 
-    template <typename Match>
-    int KillWhere(Match match, bool complete);
+    template <typename Match> int KillWhere(Match match, bool complete);
     // A tween moves into a sequence: the sequence positions it from now on.
     void Detach(Tween& tween);
     void TweenDied() { _dirty = true; }

@@ -11,8 +11,7 @@ Vector3 Lerp(Vector3 a, Vector3 b, float k) {
     return {a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k};
 }
 
-template <typename T>
-std::shared_ptr<T> Play(std::shared_ptr<T> tween) {
+template <typename T> std::shared_ptr<T> Play(std::shared_ptr<T> tween) {
     TweenManager::Current().Add(tween);
     return tween;
 }

@@ -84,7 +84,9 @@ std::optional<std::vector<ReplayAction>> InputReplay::Parse(std::string_view jso
         const bool drag = entry.contains("drag");
         const bool console = entry.contains("console");
         const bool key = entry.contains("key");
-        if (static_cast<int>(tap) + static_cast<int>(drag) + static_cast<int>(console) + static_cast<int>(key) != 1)
+        if (static_cast<int>(tap) + static_cast<int>(drag) + static_cast<int>(console) +
+                static_cast<int>(key) !=
+            1)
             return fail("needs exactly one of \"tap\", \"drag\", \"console\" and \"key\"");
         if (console) {
             const Json& c = entry["console"];

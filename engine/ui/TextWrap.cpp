@@ -6,7 +6,8 @@ namespace eng {
 namespace {
 
 bool SameStyle(const TextRun& a, const TextRun& b) {
-    return a.color == b.color && a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.link == b.link;
+    return a.color == b.color && a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+           a.link == b.link;
 }
 
 // One unbreakable piece: a word (which may change style inside), the spaces between words, or a
@@ -21,7 +22,9 @@ std::vector<Token> Tokens(const std::vector<TextRun>& runs) {
     std::vector<Token> tokens;
     for (const TextRun& run : runs) {
         for (const char c : run.text) {
-            const Token::Kind kind = c == '\n' ? Token::Kind::Break : c == ' ' ? Token::Kind::Space : Token::Kind::Word;
+            const Token::Kind kind = c == '\n'  ? Token::Kind::Break
+                                     : c == ' ' ? Token::Kind::Space
+                                                : Token::Kind::Word;
             const bool extend = kind != Token::Kind::Break && !tokens.empty() && tokens.back().kind == kind;
             if (!extend) tokens.push_back({kind, {}});
             if (kind == Token::Kind::Break) continue;

@@ -30,7 +30,8 @@ void ColonistsInstaller::InstallBindings(eng::di::Container& container) {
         container.Bind<ColonistsViewCreateService>().As<IColonistsViewCreateService>().AsSingle();
         auto controllers =
             std::make_shared<SimpleAIControllerFactory>(container.Resolve<const eng::FrameTime>());
-        container.BindInstance(std::static_pointer_cast<IAIControllerFactory>(controllers)).WithId(ControllerFactoryId);
+        container.BindInstance(std::static_pointer_cast<IAIControllerFactory>(controllers))
+            .WithId(ControllerFactoryId);
         container.Bind<ColonistsProvider>()
             .As<IColonistsProvider, eng::rx::IDisposable>()
             .AsSingle()
@@ -42,7 +43,8 @@ void ColonistsInstaller::InstallBindings(eng::di::Container& container) {
         .As<IRequestNewColonistAfterBedsAdd, eng::rx::IDisposable>()
         .AsSingle()
         .NonLazy();
-    container.Bind<FindBedToColonistService>().As<IFindBedToColonistService>().AsSingle().WithArguments(clock);
+    container.Bind<FindBedToColonistService>().As<IFindBedToColonistService>().AsSingle().WithArguments(
+        clock);
     container.Bind<FindManufactureToColonistService>()
         .As<IFindManufactureToColonistService, eng::rx::IDisposable>()
         .AsSingle()

@@ -17,7 +17,8 @@ public:
     static constexpr const char* Category = "Boards";
 
     using InjectMethod = eng::di::Deps<const LocationConfig, ILocationLinksProvider>;
-    void Construct(std::shared_ptr<const LocationConfig> config, std::shared_ptr<ILocationLinksProvider> links);
+    void Construct(std::shared_ptr<const LocationConfig> config,
+                   std::shared_ptr<ILocationLinksProvider> links);
 
     // Makes the building's context the current one (its camera, board and panel).
     void OpenBuilding(const std::string& buildingId) const;

@@ -98,8 +98,10 @@ void BuildFurnaceWorkplace(eng::GameObject& place, eng::GameObject& worker, eng:
     auto& view = fire.AddComponent<LocationFurnaceViewHandler>();
     // The glow of the fire, as the mode sets it.
     view.lightMaterial = &fire.AddComponent<eng::SpriteRenderer>();
-    for (const auto& [mode, factor] : {std::pair{FurnaceMode::Mode1, 0.5f}, std::pair{FurnaceMode::Mode2, 1.0f}}) {
-        eng::GameObject& effect = eng::GameObject::Create(mode == FurnaceMode::Mode1 ? "Mode1" : "Mode2", &fire);
+    for (const auto& [mode, factor] :
+         {std::pair{FurnaceMode::Mode1, 0.5f}, std::pair{FurnaceMode::Mode2, 1.0f}}) {
+        eng::GameObject& effect =
+            eng::GameObject::Create(mode == FurnaceMode::Mode1 ? "Mode1" : "Mode2", &fire);
         view.elements.push_back({mode, &effect.AddComponent<BaseParticleHandler>(), factor});
     }
     view.elements.push_back({FurnaceMode::None, nullptr, 0.0f});
@@ -141,7 +143,8 @@ struct Ground {
         const eng::Vector2 screen{place.x / static_cast<float>(eng::Screen::DefaultWidth),
                                   place.y / static_cast<float>(eng::Screen::DefaultHeight)};
         return {world.GroundPoint(screen),
-                place.size * world.UnitsPerPoint(static_cast<float>(eng::Screen::DefaultWidth)) * FootprintShare / 2};
+                place.size * world.UnitsPerPoint(static_cast<float>(eng::Screen::DefaultWidth)) *
+                    FootprintShare / 2};
     }
     eng::GameObject& Point(eng::GameObject& parent, const std::string& name, eng::Vector3 position) const {
         eng::GameObject& object = eng::GameObject::Create(name, &parent);
@@ -150,7 +153,9 @@ struct Ground {
     }
 };
 
-float Share(size_t index, size_t count) { return (static_cast<float>(index) + 0.5f) / static_cast<float>(count); }
+float Share(size_t index, size_t count) {
+    return (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
+}
 
 // The work done at a workplace during work hours, as the layout names it.
 void AddScheduleHandler(eng::GameObject& workplace, const std::string& work) {
@@ -163,13 +168,16 @@ void AddScheduleHandler(eng::GameObject& workplace, const std::string& work) {
 }
 
 // The beds of a hostel: each steps off the ground in front of the building and lies inside it.
-void BuildBeds(const Ground& ground, eng::GameObject& site, const Footing& footing, const std::vector<std::string>& beds) {
+void BuildBeds(const Ground& ground, eng::GameObject& site, const Footing& footing,
+               const std::vector<std::string>& beds) {
     for (size_t i = 0; i < beds.size(); ++i) {
         eng::GameObject& bed = ground.Point(site, "Bed " + beds[i], footing.Inside(Share(i, beds.size())));
         Identify(bed, beds[i]);
         auto& handler = bed.AddComponent<LocationBedHandler>();
-        handler.standTransform = &ground.Point(bed, "Stand", footing.Front(Share(i, beds.size()))).transform();
-        handler.sleepTransform = &ground.Point(bed, "Sleep", footing.Inside(Share(i, beds.size()))).transform();
+        handler.standTransform =
+            &ground.Point(bed, "Stand", footing.Front(Share(i, beds.size()))).transform();
+        handler.sleepTransform =
+            &ground.Point(bed, "Sleep", footing.Inside(Share(i, beds.size()))).transform();
     }
 }
 
@@ -179,8 +187,8 @@ void BuildKitchen(const Ground& ground, eng::GameObject& site, const LocationPic
                   const std::vector<std::string>& seats) {
     auto& queue = site.AddComponent<LocationQueueProvider>();
     for (size_t i = 0; i < place.queue.size(); ++i)
-        queue.places.push_back(
-            &ground.Point(site, "Queue " + std::to_string(i), place.queue[i]).AddComponent<QueuePositionHandler>());
+        queue.places.push_back(&ground.Point(site, "Queue " + std::to_string(i), place.queue[i])
+                                    .AddComponent<QueuePositionHandler>());
     site.AddComponent<GetEatPositionHandler>().target = &ground.Point(site, "Food stand", place.stand);
     for (size_t i = 0; i < seats.size() && i < place.seats.size(); ++i) {
         eng::GameObject& seat = ground.Point(site, "Seat " + seats[i], place.seats[i]);
@@ -205,7 +213,8 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     eng::GameObject& title = UiBuilder::Rect(built, "Title", {-0.4f, -0.22f}, {1.4f, 0});
     UiBuilder::AddText(title, place.title, TitleSize, TitleColour);
     eng::GameObject& levelObject = UiBuilder::Rect(built, "Level", {-0.4f, -0.4f}, {1.4f, -0.2f});
-    eng::Text& levelText = UiBuilder::AddText(levelObject, BuildingLevelLabel::LevelText(0), LevelSize, TitleColour);
+    eng::Text& levelText =
+        UiBuilder::AddText(levelObject, BuildingLevelLabel::LevelText(0), LevelSize, TitleColour);
     bool furnace = false;
     const std::vector<std::string> workplaces = Workplaces(buildings, place.key, furnace);
     // Snow on the roof, seen only from afar; the fireplace burns in the open.
@@ -276,7 +285,8 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
         }
     }
     if (!buildings) return;
-    if (const auto* hostel = buildings->HostelConfigs().Find(place.key)) BuildBeds(ground, site, footing, hostel->beds);
+    if (const auto* hostel = buildings->HostelConfigs().Find(place.key))
+        BuildBeds(ground, site, footing, hostel->beds);
     if (const auto* kitchen = buildings->KitchenConfigs().Find(place.key))
         BuildKitchen(ground, site, place, kitchen->SitPlaces());
 }

@@ -65,10 +65,11 @@ eng::GameObject* Marker(FollowingMarkerController& controller, const char* addre
 
 void BuildMarkers(eng::Scene& scene, const LocationIndicatorsConfig& config) {
     const MinMaxValue<float> range{BuildingMarksMinSize, BuildingMarksMaxSize};
-    auto& temperature =
-        Add<LocationTemperatureUIController>(scene, "TemperatureMarker", WorldIndicatorTemplates::TemperatureMarker, range, 4);
+    auto& temperature = Add<LocationTemperatureUIController>(
+        scene, "TemperatureMarker", WorldIndicatorTemplates::TemperatureMarker, range, 4);
     temperature.targetFirePlace = config.fireplace;
-    temperature.temperatureSprites = {"ui/indicators/fire-none", "ui/indicators/fire-1", "ui/indicators/fire-2"};
+    temperature.temperatureSprites = {"ui/indicators/fire-none", "ui/indicators/fire-1",
+                                      "ui/indicators/fire-2"};
     if (eng::GameObject* marker = Marker(temperature, WorldIndicatorTemplates::TemperatureMarker)) {
         temperature.temperatureLabel = At<eng::Text>(*marker, "Body/Label");
         temperature.temperatureImageComponent = At<eng::Image>(*marker, "Body/Mode");
@@ -106,17 +107,19 @@ void Build(eng::Scene& scene, eng::assets::AssetDatabase& assets, const std::str
     const LocationIndicatorsConfig config = loaded ? *loaded : LocationIndicatorsConfig{};
     BuildFrost(scene, config);
     const MinMaxValue<float> buildings{BuildingMarksMinSize, BuildingMarksMaxSize};
-    Add<BuildingInformationUIController>(scene, "BuildingLevelIndicators", WorldIndicatorTemplates::BuildingLevel,
-                                         buildings, 0);
-    Add<ManufactureProgressUIController>(scene, "ManufactureIndicators", WorldIndicatorTemplates::ManufactureProgress,
-                                         buildings, 1);
-    Add<LocationOrderIndicatorUIController>(scene, "OrderIndicators", WorldIndicatorTemplates::Order, buildings, 2);
+    Add<BuildingInformationUIController>(scene, "BuildingLevelIndicators",
+                                         WorldIndicatorTemplates::BuildingLevel, buildings, 0);
+    Add<ManufactureProgressUIController>(scene, "ManufactureIndicators",
+                                         WorldIndicatorTemplates::ManufactureProgress, buildings, 1);
+    Add<LocationOrderIndicatorUIController>(scene, "OrderIndicators", WorldIndicatorTemplates::Order,
+                                            buildings, 2);
     // Colonists' troubles show at every zoom.
-    Add<ColonistStatusesController>(scene, "ColonistStatusIndicators", WorldIndicatorTemplates::ColonistStatus,
-                                    {0, BuildingMarksMaxSize}, 3);
+    Add<ColonistStatusesController>(scene, "ColonistStatusIndicators",
+                                    WorldIndicatorTemplates::ColonistStatus, {0, BuildingMarksMaxSize}, 3);
     BuildMarkers(scene, config);
     eng::GameObject& results = UiBuilder::CanvasRoot(scene, "ManufactureResults", SortingOrder + 5);
-    results.AddComponent<CompleteManufactureUIController>().progressView = WorldIndicatorTemplates::ManufactureResult;
+    results.AddComponent<CompleteManufactureUIController>().progressView =
+        WorldIndicatorTemplates::ManufactureResult;
 }
 
 } // namespace game::LocationIndicators

@@ -49,11 +49,12 @@ void Build(eng::Scene& scene, eng::assets::AssetDatabase& assets, const std::str
 
 template <> struct eng::json::Codec<game::TemperatureStruct> {
     using T = game::TemperatureStruct;
-    static constexpr auto Fields = std::make_tuple(Field("temperature", &T::temperature), Field("factor", &T::factor),
-                                                   Field("hasSnowThunder", &T::hasSnowThunder));
+    static constexpr auto Fields =
+        std::make_tuple(Field("temperature", &T::temperature), Field("factor", &T::factor),
+                        Field("hasSnowThunder", &T::hasSnowThunder));
 };
 template <> struct eng::json::Codec<game::LocationIndicatorsConfig> {
     using T = game::LocationIndicatorsConfig;
-    static constexpr auto Fields =
-        std::make_tuple(Field("fireplace", &T::fireplace), Field("food", &T::food), Field("frost", &T::frost));
+    static constexpr auto Fields = std::make_tuple(Field("fireplace", &T::fireplace), Field("food", &T::food),
+                                                   Field("frost", &T::frost));
 };

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ecs/context/IEcsContext.h"
 #include "game/colonists/bear/BearCreation.h"
+#include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/scenes/UiBuilder.h"
 
@@ -27,7 +27,8 @@ eng::Image& Picture(eng::GameObject& object, const std::string& sprite) {
 
 } // namespace
 
-void LocationPicture::Construct(std::shared_ptr<IEcsContext> ecs, std::shared_ptr<IInteractWithBearService> bearService) {
+void LocationPicture::Construct(std::shared_ptr<IEcsContext> ecs,
+                                std::shared_ptr<IInteractWithBearService> bearService) {
     _ecs = std::move(ecs);
     _bearService = std::move(bearService);
     if (_bearTap) _bearTap->_bearService = _bearService;
@@ -44,7 +45,8 @@ eng::GameObject& LocationPicture::Place(const LocationPicturePlace& place, const
 
 void LocationPicture::Awake() {
     eng::GameObject& ground = UiBuilder::Rect(gameObject(), "Ground");
-    eng::Image& groundImage = UiBuilder::AddImage(ground, GroundColour, layout ? layout->ground : std::string());
+    eng::Image& groundImage =
+        UiBuilder::AddImage(ground, GroundColour, layout ? layout->ground : std::string());
     groundImage.SetRaycastTarget(false);
     if (!layout) return;
     for (const LocationPicturePlace& place : layout->scenery)
@@ -77,7 +79,8 @@ void LocationPicture::Awake() {
 void LocationPicture::ShowWalker(WalkerView& view, bool shown, const eng::Vector3* position) const {
     if (view.object->ActiveSelf() != shown) view.object->SetActive(shown);
     if (!shown) return;
-    const eng::Vector2 at = position && layout->world.IsSet() ? layout->world.ScreenPoint(*position) : view.rest;
+    const eng::Vector2 at =
+        position && layout->world.IsSet() ? layout->world.ScreenPoint(*position) : view.rest;
     auto* rect = view.object->GetComponent<eng::RectTransform>();
     if (rect->AnchorMin() == at) return;
     rect->SetAnchorMin(at);

@@ -97,7 +97,8 @@ public:
     static constexpr int MaxColonistsShown = 8;
 
     using InjectMethod = eng::di::Deps<IEcsContext, IInteractWithBearService>;
-    void Construct(std::shared_ptr<IEcsContext> ecs, std::shared_ptr<IInteractWithBearService> bearService = nullptr);
+    void Construct(std::shared_ptr<IEcsContext> ecs,
+                   std::shared_ptr<IInteractWithBearService> bearService = nullptr);
 
     // Set by the scene builder before the object wakes; null draws the ground colour only.
     std::shared_ptr<const LocationPictureLayout> layout;
@@ -137,8 +138,10 @@ template <> struct eng::json::Codec<game::LocationPicturePlace> {
         Field("key", &game::LocationPicturePlace::key), Field("sprite", &game::LocationPicturePlace::sprite),
         Field("title", &game::LocationPicturePlace::title), Field("x", &game::LocationPicturePlace::x),
         Field("y", &game::LocationPicturePlace::y), Field("size", &game::LocationPicturePlace::size),
-        Field("work", &game::LocationPicturePlace::work), Field("waypoints", &game::LocationPicturePlace::waypoints),
-        Field("queue", &game::LocationPicturePlace::queue), Field("stand", &game::LocationPicturePlace::stand),
+        Field("work", &game::LocationPicturePlace::work),
+        Field("waypoints", &game::LocationPicturePlace::waypoints),
+        Field("queue", &game::LocationPicturePlace::queue),
+        Field("stand", &game::LocationPicturePlace::stand),
         Field("seats", &game::LocationPicturePlace::seats));
 };
 template <> struct eng::json::Codec<game::LocationPictureWorld> {
@@ -147,10 +150,12 @@ template <> struct eng::json::Codec<game::LocationPictureWorld> {
         Field("maxX", &game::LocationPictureWorld::maxX), Field("maxZ", &game::LocationPictureWorld::maxZ));
 };
 template <> struct eng::json::Codec<game::LocationPictureLayout> {
-    static constexpr auto Fields = std::make_tuple(
-        Field("ground", &game::LocationPictureLayout::ground), Field("plot", &game::LocationPictureLayout::plot),
-        Field("buildings", &game::LocationPictureLayout::buildings),
-        Field("scenery", &game::LocationPictureLayout::scenery),
-        Field("colonists", &game::LocationPictureLayout::colonists),
-        Field("bear", &game::LocationPictureLayout::bear), Field("world", &game::LocationPictureLayout::world));
+    static constexpr auto Fields =
+        std::make_tuple(Field("ground", &game::LocationPictureLayout::ground),
+                        Field("plot", &game::LocationPictureLayout::plot),
+                        Field("buildings", &game::LocationPictureLayout::buildings),
+                        Field("scenery", &game::LocationPictureLayout::scenery),
+                        Field("colonists", &game::LocationPictureLayout::colonists),
+                        Field("bear", &game::LocationPictureLayout::bear),
+                        Field("world", &game::LocationPictureLayout::world));
 };

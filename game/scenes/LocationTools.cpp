@@ -48,7 +48,8 @@ void BuildLocationSound(eng::Scene& scene) {
     mixing.music = eng::AudioMixer::Create("Music", {{SoundCategoryAffectHandler::MusicParameter, 0}});
 
     auto container = std::make_shared<SoundsContainer>();
-    container->mixers = {Category("", mixing.sounds, EffectsAtOnce), Category(UiCategory, mixing.ui, UiSoundsAtOnce),
+    container->mixers = {Category("", mixing.sounds, EffectsAtOnce),
+                         Category(UiCategory, mixing.ui, UiSoundsAtOnce),
                          Category(MusicCategory, mixing.music, MusicAtOnce)};
     auto& pool = audio.CreateChild("AudioClipPool").AddComponent<AudioClipPool>();
     pool.preInitCount = PooledSoundObjects;
@@ -73,6 +74,8 @@ void BuildFlyingCamera(eng::Scene& scene) {
     controller.movementJoystick = &movement.AddComponent<Joystick>();
 }
 
-void BuildFeatureSwitcher(eng::Scene& scene) { scene.CreateRoot("FeatureSwitcher").AddComponent<FeatureSwitcher>(); }
+void BuildFeatureSwitcher(eng::Scene& scene) {
+    scene.CreateRoot("FeatureSwitcher").AddComponent<FeatureSwitcher>();
+}
 
 } // namespace game

@@ -18,10 +18,12 @@ void PopupsDebugger::Construct(std::shared_ptr<const LocationConfig> config) {
         for (const auto& building : config->BuildingConfig()->Buildings()) {
             const std::string key = building.BuildingId();
             options.AddAction("Upgrade " + key, [key] {
-                if (UiInputBus::IsInitialized()) UiInputBus::Send<std::string>(OpenUpgradePopupHandler::OpenUpgradePopup, key);
+                if (UiInputBus::IsInitialized())
+                    UiInputBus::Send<std::string>(OpenUpgradePopupHandler::OpenUpgradePopup, key);
             });
             options.AddAction("Build " + key, [key] {
-                if (UiInputBus::IsInitialized()) UiInputBus::Send<std::string>(OpenBuildPopupHandler::OpenBuildPopup, key);
+                if (UiInputBus::IsInitialized())
+                    UiInputBus::Send<std::string>(OpenBuildPopupHandler::OpenBuildPopup, key);
             });
         }
     }

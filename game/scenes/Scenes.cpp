@@ -61,53 +61,53 @@
 #include "game/scenes/LocationPicture.h"
 #include "game/scenes/LocationTools.h"
 #include "game/scenes/PopupsDebugger.h"
-#include "game/scenes/TutorialPresentationDebugger.h"
 #include "game/scenes/StartupContent.h"
+#include "game/scenes/TutorialPresentationDebugger.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/scenes/installers/ECSInstaller.h"
 #include "game/scenes/installers/LocationConfigInstaller.h"
 #include "game/scenes/installers/LocationInstaller.h"
-#include "game/ui/indicators/hud/HudTemplates.h"
-#include "game/ui/indicators/hud/QuestPanel.h"
-#include "game/ui/indicators/notifications/LocationsNotificationInstaller.h"
-#include "game/ui/indicators/world/WorldIndicatorTemplates.h"
 #include "game/services/analytics/application/InitialAnalyticsMonoInstaller.h"
+#include "game/tutorials/VN_T_1/VN_T_1_TutorialHandler.h"
+#include "game/tutorials/VN_T_2/VN_T_2_TutorialHandler.h"
+#include "game/tutorials/VN_T_3/VN_T_3_TutorialHandler.h"
+#include "game/tutorials/VN_T_4/VN_T_4_ConsoleStarter.h"
+#include "game/tutorials/VN_T_4/VN_T_4_TutorialHandler.h"
+#include "game/tutorials/board_open/BoardOpen_TutorialHandler.h"
 #include "game/tutorials/core/TutorialCoreInstaller.h"
 #include "game/tutorials/core/chain/Location1TutorialsHandler.h"
 #include "game/tutorials/core/chain/TutorialsDebugger.h"
 #include "game/tutorials/daily/DailyTutorialTemplates.h"
-#include "game/tutorials/late/LateTutorialTemplates.h"
-#include "game/tutorials/VN_T_1/VN_T_1_TutorialHandler.h"
-#include "game/tutorials/VN_T_2/VN_T_2_TutorialHandler.h"
-#include "game/tutorials/VN_T_3/VN_T_3_TutorialHandler.h"
-#include "game/tutorials/board_open/BoardOpen_TutorialHandler.h"
-#include "game/tutorials/VN_T_4/VN_T_4_ConsoleStarter.h"
 #include "game/tutorials/firstgen/FirstGenTutorials.h"
-#include "game/tutorials/VN_T_4/VN_T_4_TutorialHandler.h"
-#include "game/ui/planes/MergeTablePanel.h"
+#include "game/tutorials/handlers/building_tutorials/BuildingTutorials.h"
+#include "game/tutorials/late/LateTutorialTemplates.h"
+#include "game/tutorials/presentation/TutorialPreviewView.h"
+#include "game/ui/indicators/hud/HudTemplates.h"
+#include "game/ui/indicators/hud/QuestPanel.h"
+#include "game/ui/indicators/notifications/LocationsNotificationInstaller.h"
+#include "game/ui/indicators/world/WorldIndicatorTemplates.h"
 #include "game/ui/planes/FurnacePanel.h"
+#include "game/ui/planes/MergeTablePanel.h"
+#include "game/ui/planes/PanelBases.h"
 #include "game/ui/planes/PanelTemplates.h"
 #include "game/ui/planes/orders/OrdersTemplates.h"
-#include "game/ui/planes/PanelBases.h"
-#include "game/ui/popups/privacy/PrivacyPopupController.h"
 #include "game/ui/popups/PopupTemplates.h"
 #include "game/ui/popups/build/OpenBuildingPopupHandlers.h"
 #include "game/ui/popups/debug/OrdersTestHandler.h"
 #include "game/ui/popups/debug/SimpleRoadMaterialConfigurer.h"
 #include "game/ui/popups/debug/TaskLoggers.h"
 #include "game/ui/popups/debug/TimeScaleDebugger.h"
+#include "game/ui/popups/elementinfo/MergeElementInfoPopupController.h"
 #include "game/ui/popups/expedition/ExpeditionPopupController.h"
 #include "game/ui/popups/noenergy/NoEnergyPopupController.h"
-#include "game/ui/popups/elementinfo/MergeElementInfoPopupController.h"
-#include "game/ui/popups/scheduler/SchedulerPopupsController.h"
-#include "game/ui/popups/settings/SettingsPopupController.h"
+#include "game/ui/popups/privacy/PolicyLinks.h"
+#include "game/ui/popups/privacy/PrivacyPopupController.h"
+#include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
 #include "game/ui/popups/quests/QuestPopupController.h"
 #include "game/ui/popups/quests/QuestPopupTemplates.h"
 #include "game/ui/popups/resetgenerator/ResetGeneratorPopupController.h"
-#include "game/ui/popups/privacy/PolicyLinks.h"
-#include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
-#include "game/tutorials/handlers/building_tutorials/BuildingTutorials.h"
-#include "game/tutorials/presentation/TutorialPreviewView.h"
+#include "game/ui/popups/scheduler/SchedulerPopupsController.h"
+#include "game/ui/popups/settings/SettingsPopupController.h"
 
 namespace game {
 namespace {
@@ -138,7 +138,8 @@ PrivacyPopupController* BuildPrivacyPopup(eng::assets::AssetDatabase& assets, en
     // The pages of the policy's links.
     if (popup)
         if (const auto links = ConfigLoader::Load<PolicyLinks>(assets, PolicyLinks::Address))
-            for (const PolicyLink& link : links->links) popup->urls.push_back({link.LinkId, link.URL});
+            for (const PolicyLink& link : links->links)
+                popup->urls.push_back({link.LinkId, link.URL});
     return popup;
 }
 
@@ -155,7 +156,8 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
     context.AddInstaller(locationData);
     context.AddInstaller(contextObject.AddComponent<PopupsListenerInstaller>());
     auto configs = std::make_shared<ConfigsInstaller>();
-    configs->rewardIconsProvider = ConfigLoader::Load<RewardIconsProvider>(assets, StartupContent::RewardIconsAddress);
+    configs->rewardIconsProvider =
+        ConfigLoader::Load<RewardIconsProvider>(assets, StartupContent::RewardIconsAddress);
     context.AddInstaller(configs);
     context.AddInstaller(contextObject.AddComponent<InitialAnalyticsMonoInstaller>());
     // The pass records and the tutorial service outlive every location scene.
@@ -177,8 +179,7 @@ void BuildBootstrapScene(Game& game, eng::Scene& scene) {
     eng::Text& errorText = UiBuilder::AddText(error, "", 36, {1, 0.45f, 0.4f, 1});
 
     // A game that cannot start shows only its error: no popup, whose layout may be what is broken.
-    PrivacyPopupController* popup =
-        game.StartupError().empty() ? BuildPrivacyPopup(assets, scene) : nullptr;
+    PrivacyPopupController* popup = game.StartupError().empty() ? BuildPrivacyPopup(assets, scene) : nullptr;
 
     // The device's set-up: frame pacing and screen (both leave at once) and the render resolution.
     eng::GameObject& setup = scene.CreateRoot("DeviceSetup");
@@ -210,7 +211,8 @@ PanelsLinker& BuildPlanes(eng::Scene& scene, const LocationConfig* config, Plane
     if (config && config->BuildingConfig()) {
         for (const auto& building : config->BuildingConfig()->Buildings()) {
             if (config->BuildingConfig()->FurnaceConfigs().Find(building.BuildingId())) {
-                auto& furnace = planes.CreateChild("Furnace " + building.BuildingId()).AddComponent<FurnaceViewLinker>();
+                auto& furnace =
+                    planes.CreateChild("Furnace " + building.BuildingId()).AddComponent<FurnaceViewLinker>();
                 furnace.key = building.BuildingId();
                 furnace.configs.buildingId = building.BuildingId();
                 furnace.configs.boardId = building.BoardId();
@@ -219,7 +221,8 @@ PanelsLinker& BuildPlanes(eng::Scene& scene, const LocationConfig* config, Plane
                 continue;
             }
             if (building.BoardId().empty()) continue;
-            auto& table = planes.CreateChild("MergeTable " + building.BuildingId()).AddComponent<MergeTablePanelLinker>();
+            auto& table = planes.CreateChild("MergeTable " + building.BuildingId())
+                              .AddComponent<MergeTablePanelLinker>();
             table.key = building.BuildingId();
             table.configs.buildingId = building.BuildingId();
             table.configs.tableView = MergeTablePanelTemplate::Address;
@@ -260,7 +263,8 @@ void BuildLights(eng::Scene& scene) {
 
 // The walkable ground of the location (content/<location>/NavMesh.json) and the root of the agents
 // that walk it. A missing or unusable ground is an error line; agents then stand where they are put.
-eng::Transform& BuildNavigation(eng::assets::AssetDatabase& assets, eng::Scene& scene, const char* locationId) {
+eng::Transform& BuildNavigation(eng::assets::AssetDatabase& assets, eng::Scene& scene,
+                                const char* locationId) {
     auto& surface = scene.CreateRoot("Navigation").AddComponent<eng::nav::NavMeshSurface>();
     if (auto source = assets.Load<eng::nav::NavMeshSource>(std::string(locationId) + "/NavMesh"))
         surface.Build(*source, eng::nav::NavMeshBuildSettings{});
@@ -318,7 +322,8 @@ constexpr LocationScene LocationScenes[] = {{"Location-1", "location-1"}, {"Loca
 // The location that follows, or none for the last.
 std::string NextLocationOf(const char* locationId) {
     for (size_t i = 0; i + 1 < std::size(LocationScenes); ++i)
-        if (std::string_view(LocationScenes[i].locationId) == locationId) return LocationScenes[i + 1].locationId;
+        if (std::string_view(LocationScenes[i].locationId) == locationId)
+            return LocationScenes[i + 1].locationId;
     return {};
 }
 
@@ -336,13 +341,14 @@ void BuildMainScreen(eng::assets::AssetDatabase& assets, eng::Scene& scene, cons
 
 void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     auto& assets = *game.Environment().assets;
-    auto locationConfig =
-        ConfigLoader::Load<LocationConfig>(assets, std::string(locationId) + StartupContent::LocationConfigSuffix);
+    auto locationConfig = ConfigLoader::Load<LocationConfig>(
+        assets, std::string(locationId) + StartupContent::LocationConfigSuffix);
     auto statusesContainer = ConfigLoader::Load<StatusesContainer>(assets, StartupContent::StatusesAddress);
     if (!locationConfig || !statusesContainer) {
         // The start-up check stops the game before this; a location built anyway stays empty (the
         // bootstrap then shows that it cannot be loaded) rather than running on missing data.
-        eng::Log::Error("The location scene of '{0}' is not built: its configuration did not load", locationId);
+        eng::Log::Error("The location scene of '{0}' is not built: its configuration did not load",
+                        locationId);
         return;
     }
     eng::GameObject& root = scene.CreateRoot("LocationContext");
@@ -381,8 +387,8 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
         assets, std::string(locationId) + ColonistConfigsProvider::AddressSuffix);
     context.AddInstaller(colonists);
     auto& bear = root.AddComponent<BearInstaller>();
-    bear._configsProvider =
-        ConfigLoader::Load<BearConfigsProvider>(assets, std::string(locationId) + BearConfigsProvider::AddressSuffix);
+    bear._configsProvider = ConfigLoader::Load<BearConfigsProvider>(
+        assets, std::string(locationId) + BearConfigsProvider::AddressSuffix);
     bear._waypointsProvider = ConfigLoader::Load<WaypointsProvider>(
         assets, std::string(locationId) + BearConfigsProvider::WaypointsAddressSuffix);
     context.AddInstaller(bear);
@@ -461,15 +467,15 @@ void RegisterScenes(Game& game) {
     BoardOpen_TutorialHandler::Register(*game.Environment().assets);
     VN_T_4_TutorialHandler::Register();
     FirstGenTutorials::Register(*game.Environment().assets);
-    if (const auto icons =
-            ConfigLoader::Load<RewardIconsProvider>(*game.Environment().assets, StartupContent::RewardIconsAddress))
+    if (const auto icons = ConfigLoader::Load<RewardIconsProvider>(*game.Environment().assets,
+                                                                   StartupContent::RewardIconsAddress))
         PopupTemplates::RegisterIcons(*icons);
     eng::SceneRegistry::Register(Game::BootstrapSceneName,
                                  [&game](eng::Scene& scene) { BuildBootstrapScene(game, scene); });
     for (const LocationScene& location : LocationScenes)
-        eng::SceneRegistry::Register(location.sceneName, [&game, id = location.locationId](eng::Scene& scene) {
-            BuildLocationScene(game, scene, id);
-        });
+        eng::SceneRegistry::Register(
+            location.sceneName,
+            [&game, id = location.locationId](eng::Scene& scene) { BuildLocationScene(game, scene, id); });
 }
 
 void UnregisterScenes() {

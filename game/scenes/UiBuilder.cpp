@@ -18,7 +18,8 @@ eng::GameObject& CanvasRoot(eng::Scene& scene, std::string name, int sortingOrde
     return root;
 }
 
-eng::GameObject& Rect(eng::GameObject& parent, std::string name, eng::Vector2 anchorMin, eng::Vector2 anchorMax) {
+eng::GameObject& Rect(eng::GameObject& parent, std::string name, eng::Vector2 anchorMin,
+                      eng::Vector2 anchorMax) {
     eng::GameObject& child = eng::GameObject::Create(std::move(name), &parent);
     auto& rect = child.AddComponent<eng::RectTransform>();
     rect.SetAnchorMin(anchorMin);

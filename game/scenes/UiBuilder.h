@@ -19,6 +19,7 @@ eng::GameObject& CanvasRoot(eng::Scene& scene, std::string name, int sortingOrde
 eng::GameObject& Rect(eng::GameObject& parent, std::string name, eng::Vector2 anchorMin = {0, 0},
                       eng::Vector2 anchorMax = {1, 1});
 eng::Image& AddImage(eng::GameObject& object, eng::Color color, std::string sprite = {});
-eng::Text& AddText(eng::GameObject& object, std::string text, int fontSize, eng::Color color = eng::Color::White());
+eng::Text& AddText(eng::GameObject& object, std::string text, int fontSize,
+                   eng::Color color = eng::Color::White());
 
 } // namespace game::UiBuilder

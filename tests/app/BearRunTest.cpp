@@ -21,7 +21,8 @@ double SavedEnergy(const std::filesystem::path& dataDir) {
         if (buffer["bufferKey"] == "energy-buffer")
             for (const auto& component : buffer["bufferComponents"])
                 if (component["Key"] == "resource_count")
-                    return nlohmann::json::parse(component["Value"].get<std::string>())["value"].get<double>();
+                    return nlohmann::json::parse(component["Value"].get<std::string>())["value"]
+                        .get<double>();
     return -1;
 }
 
@@ -43,14 +44,16 @@ std::pair<double, int> Play(const std::string& taps) {
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     eng::SqliteStorage storage(data);
-    const auto bear = nlohmann::json::parse(storage.HasKey("BearService") ? storage.GetString("BearService")
-                                                                           : std::string(R"({"AvailableEnergy":3})"));
+    const auto bear =
+        nlohmann::json::parse(storage.HasKey("BearService") ? storage.GetString("BearService")
+                                                            : std::string(R"({"AvailableEnergy":3})"));
     return {SavedEnergy(data), bear["AvailableEnergy"].get<int>()};
 }
 
 TEST(BearRunTest, EachRewardedTapOnTheBearGivesExactlyOneEnergy) {
     const auto untouched = Play("[]");
-    const auto tapped = Play(R"([{"at": 20.0, "tap": "LocationPicture/Bear"}, {"at": 20.5, "tap": "LocationPicture/Bear"},
+    const auto tapped =
+        Play(R"([{"at": 20.0, "tap": "LocationPicture/Bear"}, {"at": 20.5, "tap": "LocationPicture/Bear"},
                                 {"at": 30.0, "tap": "LocationPicture/Bear"}])");
     EXPECT_EQ(untouched.second, 3);
     // The second tap falls in the first one's 2 s of eating: two gifts.

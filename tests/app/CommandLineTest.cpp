@@ -55,7 +55,8 @@ TEST(CommandLineTest, EachBadCommandLineEndsBeforeAnyFrameWithOneLineSayingWhatI
 TEST(CommandLineTest, FreshDataFoldersGetTheirOwnPlayerIdUnlessTheSeedIsGiven) {
     const auto playerId = [](const std::string& extra) {
         TempDir data;
-        const auto run = RunThawline("--headless --frames 10 --data-dir '" + data.path.string() + "' " + extra);
+        const auto run =
+            RunThawline("--headless --frames 10 --data-dir '" + data.path.string() + "' " + extra);
         EXPECT_EQ(run.code, 0) << run.output;
         EXPECT_NE(run.output.find("Random seed"), std::string::npos) << run.output;
         eng::SqliteStorage storage(data.path);
@@ -87,7 +88,8 @@ TEST(CommandLineTest, AReadOnlyDataFolderIsPlayedFromItsProgressAndSaysOnceThatN
     // the file (0644) are read-only; any other user loses the write permissions.
     const bool root = ::geteuid() == 0;
     if (root && ::access("/usr/bin/setpriv", X_OK) != 0)
-        GTEST_SKIP() << "the tests run as root and /usr/bin/setpriv, to run the game as another user, is missing";
+        GTEST_SKIP()
+            << "the tests run as root and /usr/bin/setpriv, to run the game as another user, is missing";
     // A checkout below a folder that only root may enter (mktemp -d makes 0700 folders) keeps the
     // game and its content out of nobody's reach; the run would prove nothing about the data folder.
     const std::string asNobody = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups";
@@ -101,8 +103,7 @@ TEST(CommandLineTest, AReadOnlyDataFolderIsPlayedFromItsProgressAndSaysOnceThatN
     fs::permissions(data, readOnly | exec);
     for (const auto& entry : fs::directory_iterator(data))
         fs::permissions(entry.path(), readOnly);
-    const auto run = RunThawline("--headless --frames 300 --seed 3" + dataDir, "",
-                                 root ? asNobody : "");
+    const auto run = RunThawline("--headless --frames 300 --seed 3" + dataDir, "", root ? asNobody : "");
     fs::permissions(data, fs::perms::owner_all);
 
     SCOPED_TRACE(run.output);

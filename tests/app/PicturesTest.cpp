@@ -5,8 +5,8 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/frontend/SpriteGlyphs.h"
-#include "game/board/model/ElementsConfigLoader.h"
 #include "game/board/model/BoardElement.h"
+#include "game/board/model/ElementsConfigLoader.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/scenes/LocationPicture.h"
@@ -20,18 +20,22 @@ TEST(PicturesTest, EveryBoardAndLocationSpriteHasAPictureAndTheLayoutPlacesEvery
     const auto glyphs = assets.Load<eng::frontend::SpriteGlyphs>(eng::frontend::SpriteGlyphs::Address);
     ASSERT_NE(glyphs, nullptr);
 
-    std::vector<std::string> sprites = {"board/backgrounds/cell-light", "board/backgrounds/cell-dark",
-                                        "board/backgrounds/locked",     "board/selection",
-                                        "board/ice/frost",              "board/modificators/blocker/lock",
+    std::vector<std::string> sprites = {"board/backgrounds/cell-light",
+                                        "board/backgrounds/cell-dark",
+                                        "board/backgrounds/locked",
+                                        "board/selection",
+                                        "board/ice/frost",
+                                        "board/modificators/blocker/lock",
                                         "sawmill"}; // the board sandbox's building
-    const auto elements =
-        game::ConfigLoader::LoadAllWithLabel<game::BoardElementScriptable>(assets, game::ElementsConfigLoader::Label);
+    const auto elements = game::ConfigLoader::LoadAllWithLabel<game::BoardElementScriptable>(
+        assets, game::ElementsConfigLoader::Label);
     ASSERT_FALSE(elements.empty());
     for (const auto& element : elements) {
         sprites.push_back("board/elements/" + element->ElementId);
         sprites.push_back("ui/elements/" + element->ElementId);
     }
-    const auto layout = game::ConfigLoader::Load<game::LocationPictureLayout>(assets, "location-1/LocationPicture");
+    const auto layout =
+        game::ConfigLoader::Load<game::LocationPictureLayout>(assets, "location-1/LocationPicture");
     ASSERT_NE(layout, nullptr);
     sprites.push_back(layout->ground);
     sprites.push_back(layout->plot);

@@ -42,8 +42,9 @@ std::vector<std::string> PassedTutorials(const std::filesystem::path& dataDir) {
 
 TEST(PlaythroughRunTest, AFreshInstallPlaysTheFirstShelterTutorialThroughAndTheShelterBoardsFirstMerge) {
     TempDir dir;
-    const auto run = RunThawline("--headless --frames 3840 --seed 3 --data-dir '" + (dir.path / "data").string() +
-                                 "' --input '" + std::string(THAWLINE_PLAYTHROUGH) + "'");
+    const auto run =
+        RunThawline("--headless --frames 3840 --seed 3 --data-dir '" + (dir.path / "data").string() +
+                    "' --input '" + std::string(THAWLINE_PLAYTHROUGH) + "'");
     ASSERT_EQ(run.code, 0) << run.output;
     // Every tap of the script found its object on the screen.
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;

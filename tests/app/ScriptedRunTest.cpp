@@ -15,7 +15,8 @@ namespace {
 using app::test::RunThawline;
 using app::test::TempDir;
 
-constexpr const char* SawmillBoardKey = "Location_Board_location-1_Board_1a9c7800-6a46-4d63-a97b-3e9aeb65c1fd";
+constexpr const char* SawmillBoardKey =
+    "Location_Board_location-1_Board_1a9c7800-6a46-4d63-a97b-3e9aeb65c1fd";
 
 // How many elements of each id the saved sawmill board holds.
 std::map<std::string, int> SavedElements(const std::filesystem::path& dataDir) {
@@ -34,9 +35,10 @@ void SeedBuiltSawmill(const std::filesystem::path& dataDir) {
     std::filesystem::create_directories(dataDir);
     eng::SqliteStorage storage(dataDir);
     storage.SetInt("__pp_accept__", 1);
-    storage.SetString("__location__building__l:location-1",
-                      R"({"locationConfig":[],"buildingInfos":[{"buildingKey":"2f1db6a4-721e-4328-b766-877f4f5eef26-[saws]",)"
-                      R"("isOpened":true,"buildingProcess":[{"Key":"upgrade_level","Value":"{\"value\":1}"}]}]})");
+    storage.SetString(
+        "__location__building__l:location-1",
+        R"({"locationConfig":[],"buildingInfos":[{"buildingKey":"2f1db6a4-721e-4328-b766-877f4f5eef26-[saws]",)"
+        R"("isOpened":true,"buildingProcess":[{"Key":"upgrade_level","Value":"{\"value\":1}"}]}]})");
     storage.Save();
 }
 
@@ -51,8 +53,9 @@ std::map<std::string, int> Play(const std::string& script, bool builtSawmill = f
         storage.Save();
     }
     std::ofstream(dir.path / "script.json") << script;
-    const auto run = RunThawline("--headless --frames 360 --seed 3 --data-dir '" + (dir.path / "data").string() +
-                                 "' --input '" + (dir.path / "script.json").string() + "'");
+    const auto run =
+        RunThawline("--headless --frames 360 --seed 3 --data-dir '" + (dir.path / "data").string() +
+                    "' --input '" + (dir.path / "script.json").string() + "'");
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     return SavedElements(dir.path / "data");

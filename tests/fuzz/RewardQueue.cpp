@@ -47,10 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t kept = queue.ElementsQueue().size();
 
     // What was written back is the queue's own text: it reads whole, with the same entries.
-    storage->DeleteKey(std::string(game::NotifiedElementsQueue::Key) + game::NotifiedElementsQueue::CorruptSuffix);
+    storage->DeleteKey(std::string(game::NotifiedElementsQueue::Key) +
+                       game::NotifiedElementsQueue::CorruptSuffix);
     const game::NotifiedElementsQueue again(manager);
     if (again.ElementsQueue().size() != kept ||
-        storage->HasKey(std::string(game::NotifiedElementsQueue::Key) + game::NotifiedElementsQueue::CorruptSuffix))
+        storage->HasKey(std::string(game::NotifiedElementsQueue::Key) +
+                        game::NotifiedElementsQueue::CorruptSuffix))
         __builtin_trap();
     return 0;
 }

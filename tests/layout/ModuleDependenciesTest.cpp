@@ -96,7 +96,8 @@ std::set<std::string> Listed(const std::map<std::string, const Module*>& byTarge
 std::vector<std::string> UnlistedIncludes(const fs::path& root) {
     const std::vector<Module> modules = ReadModules(root);
     std::map<std::string, const Module*> byTarget;
-    for (const Module& module : modules) byTarget[module.Target] = &module;
+    for (const Module& module : modules)
+        byTarget[module.Target] = &module;
 
     static const std::regex include(R"(^\s*#\s*include\s*"((engine|game)/[^"]+)\")");
     std::vector<std::string> faults;
@@ -112,15 +113,17 @@ std::vector<std::string> UnlistedIncludes(const fs::path& root) {
             for (std::string line; std::getline(in, line);) {
                 ++number;
                 std::smatch match;
-                if (line.find("include") == std::string::npos || !std::regex_search(line, match, include)) continue;
+                if (line.find("include") == std::string::npos || !std::regex_search(line, match, include))
+                    continue;
                 const std::string header = match[1];
                 const Module* target = Owner(modules, header);
-                const std::string where = file + ":" + std::to_string(number) + " includes \"" + header + "\"";
+                const std::string where =
+                    file + ":" + std::to_string(number) + " includes \"" + header + "\"";
                 if (target == nullptr) {
                     faults.push_back(where + ", which no module holds");
                 } else if (target != &module && listed.count(target->Target) == 0) {
-                    faults.push_back(where + " of " + target->Target + ", which the DEPS of " + module.Target +
-                                     " (" + module.Dir + "/CMakeLists.txt) do not list");
+                    faults.push_back(where + " of " + target->Target + ", which the DEPS of " +
+                                     module.Target + " (" + module.Dir + "/CMakeLists.txt) do not list");
                 }
             }
         }
@@ -131,7 +134,8 @@ std::vector<std::string> UnlistedIncludes(const fs::path& root) {
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string out;
-    for (const std::string& line : lines) out += line + "\n";
+    for (const std::string& line : lines)
+        out += line + "\n";
     return out;
 }
 
@@ -157,8 +161,8 @@ TEST(ModuleDependenciesTest, FindsUnlistedIncludesAndAcceptsOwnDirectAndTransiti
     // Listed over two lines, with a comment and a package target among the DEPS.
     write("game/board/CMakeLists.txt", "# the board\nthaw_module(thaw_game_board DEPS thaw_engine_rx\n"
                                        "            nlohmann_json::nlohmann_json) # no ui\n");
-    write("game/board/Board.cpp", "#include \"engine/core/Clock.h\"\n"   // through thaw_engine_rx
-                                  "#include \"engine/rx/Subject.h\"\n"   // listed
+    write("game/board/Board.cpp", "#include \"engine/core/Clock.h\"\n"    // through thaw_engine_rx
+                                  "#include \"engine/rx/Subject.h\"\n"    // listed
                                   "  #  include \"engine/ui/Canvas.h\"\n" // no module holds it
                                   "// #include \"game/ui/popups/Popup.h\"\n"
                                   "#include <vector>\n");

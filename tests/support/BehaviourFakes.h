@@ -12,8 +12,11 @@ namespace game::test {
 // A bed of the scene: where the colonist stands beside it and where it lies.
 class SceneBed final : public IBedView {
 public:
-    SceneBed(eng::GameObject& stand, eng::GameObject& sleep) : _stand(&stand.transform()), _sleep(&sleep.transform()) {}
-    [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override { return _none; }
+    SceneBed(eng::GameObject& stand, eng::GameObject& sleep)
+        : _stand(&stand.transform()), _sleep(&sleep.transform()) {}
+    [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override {
+        return _none;
+    }
     [[nodiscard]] eng::Transform* StandTransform() const override { return _stand; }
     [[nodiscard]] eng::Transform* SleepTransform() const override { return _sleep; }
 
@@ -25,7 +28,8 @@ private:
 
 class TestSchedule final : public IMainScheduleService {
 public:
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<MainSchedulePhaseTypes>& CurrentPhaseType() const override {
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<MainSchedulePhaseTypes>&
+    CurrentPhaseType() const override {
         return phase;
     }
     [[nodiscard]] int GetNextPhaseTime() override { return nextPhaseTime; }

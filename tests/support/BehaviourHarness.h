@@ -32,7 +32,8 @@ class BehaviourHarness {
 public:
     enum class AgentKind { StraightLine, Scripted };
 
-    explicit BehaviourHarness(eng::Vector3 at = {}, AgentKind kind = AgentKind::StraightLine, float speed = 2.0f) {
+    explicit BehaviourHarness(eng::Vector3 at = {}, AgentKind kind = AgentKind::StraightLine,
+                              float speed = 2.0f) {
         world.CreateLocation();
         std::shared_ptr<IAgent> navigation;
         if (kind == AgentKind::StraightLine) {
@@ -42,12 +43,14 @@ public:
             navigation = std::shared_ptr<IAgent>(std::shared_ptr<IAgent>(), &component);
         }
         colonist = SpawnColonist(world.c, at, speed, navigation);
-        if (agent) agent->NavigationAgent()->SetNavigator(std::make_shared<eng::nav::StraightLineNavigator>());
+        if (agent)
+            agent->NavigationAgent()->SetNavigator(std::make_shared<eng::nav::StraightLineNavigator>());
         state = std::make_shared<ColonistStateController>();
         colonist.entity->Add<ColonistStateControllerComponent>(state);
         colonist.agentEntity->Replace<AgentStateControllerComponent>(state);
         context->Put(AIContextConstants::EcsContext, std::static_pointer_cast<IEcsContext>(world.ecs));
-        context->Put(AIContextConstants::FindBedService, std::static_pointer_cast<IFindBedToColonistService>(beds));
+        context->Put(AIContextConstants::FindBedService,
+                     std::static_pointer_cast<IFindBedToColonistService>(beds));
         context->Put(AIContextConstants::FindManufactureService,
                      std::static_pointer_cast<IFindManufactureToColonistService>(workplaces));
         context->Put(AIContextConstants::WorkstationTransformProvider,
@@ -59,7 +62,9 @@ public:
 
     [[nodiscard]] int64_t Id() const { return colonist.entity->Get<IdComponent>().Value; }
     [[nodiscard]] eng::Vector3 Position() const { return colonist.entity->Get<PositionComponent>().Value; }
-    [[nodiscard]] bool HasDestination() const { return colonist.agentEntity->Has<NavMeshDestinationComponent>(); }
+    [[nodiscard]] bool HasDestination() const {
+        return colonist.agentEntity->Has<NavMeshDestinationComponent>();
+    }
 
     void Frames(int n, float dt = 1.0f / 60) { world.Frames(n, dt); }
     // The device's clock moves on by seconds (the bed and work place requests follow it).
@@ -71,7 +76,8 @@ public:
     std::shared_ptr<ColonistStateController> state;
     std::shared_ptr<BehaviourContext> context = std::make_shared<BehaviourContext>();
     std::shared_ptr<const eng::Clock> clock = world.scene.t.app().ClockPtr();
-    std::shared_ptr<FindBedToColonistService> beds = std::make_shared<FindBedToColonistService>(world.ecs, clock);
+    std::shared_ptr<FindBedToColonistService> beds =
+        std::make_shared<FindBedToColonistService>(world.ecs, clock);
     std::shared_ptr<FindManufactureToColonistService> workplaces =
         std::make_shared<FindManufactureToColonistService>(world.ecs, clock);
     std::shared_ptr<ManufactureWorkstationTransformProvider> workstations =

@@ -24,7 +24,9 @@ namespace game::test {
 // A transform that records where it was put.
 class RecordingTransform : public virtual ITransformProviderWritable {
 public:
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<eng::Vector3>& Position() const override { return position; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<eng::Vector3>& Position() const override {
+        return position;
+    }
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<eng::Quaternion>& Rotation() const override {
         return rotation;
     }
@@ -73,7 +75,9 @@ public:
 
 class RecordingAgentStateController final : public IAgentStateController {
 public:
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& MoveSpeed() const override { return moveSpeed; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& MoveSpeed() const override {
+        return moveSpeed;
+    }
     void AffectMove(float value) override {
         moveSpeed.SetValue(value);
         moves.push_back(value);

@@ -2,8 +2,8 @@
 // A location's entity world as the location scene composes it, for the simulation tests: the real
 // EcsContext with all its features, bound in a location container with the services the systems
 // take (frame time, location clock, event buses, furnace modes, energy, a recording analytics
-// adapter, a recording board service and the completion events of the manufactures), frames pumped with a chosen delta time, and components read back through the typed
-// lookups.
+// adapter, a recording board service and the completion events of the manufactures), frames pumped with a
+// chosen delta time, and components read back through the typed lookups.
 //
 //     test::LocationWorld world;
 //     world.Start(test::TestLocation{}.Build());   // the real start-up from a configuration
@@ -32,9 +32,9 @@
 #include "game/foundation/contracts/DeltaTimeProvider.h"
 #include "game/foundation/contracts/EnergyProvider.h"
 #include "game/foundation/contracts/FurnaceModeProvider.h"
-#include "game/foundation/contracts/ReadyToProcessManufactures.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/contracts/LocationTimeService.h"
+#include "game/foundation/contracts/ReadyToProcessManufactures.h"
 #include "game/foundation/contracts/StatusesContainer.h"
 #include "game/foundation/events/EventBusesProvider.h"
 #include "game/location/startup/LocationContextStartHandler.h"
@@ -68,7 +68,8 @@ public:
 
 class LocationWorld {
 public:
-    explicit LocationWorld(std::shared_ptr<eng::MemoryStorage> sharedStorage = std::make_shared<eng::MemoryStorage>())
+    explicit LocationWorld(
+        std::shared_ptr<eng::MemoryStorage> sharedStorage = std::make_shared<eng::MemoryStorage>())
         : storage(std::move(sharedStorage)) {}
     ~LocationWorld() { container.Dispose(); }
     LocationWorld(const LocationWorld&) = delete;
@@ -122,13 +123,15 @@ public:
     // A level change request, as the building level handler writes it.
     TaskRequestEntity& RequestUpgrade(const std::string& buildingKey, bool immediately, int deltaLevel) {
         TaskRequestEntity& request = *c.taskRequest.CreateEntity();
-        request.Add<RequestBuildingUpgradeComponent>(buildingKey,
-                                                     RequestBuildingUpgradeComponent::Data{immediately, deltaLevel});
+        request.Add<RequestBuildingUpgradeComponent>(
+            buildingKey, RequestBuildingUpgradeComponent::Data{immediately, deltaLevel});
         return request;
     }
 
     [[nodiscard]] LocationEntity* Location() const { return c.location.GetLocationEntity(); }
-    [[nodiscard]] BuildingEntity* Building(const std::string& key) const { return GetEntityWithKey(c.building, key); }
+    [[nodiscard]] BuildingEntity* Building(const std::string& key) const {
+        return GetEntityWithKey(c.building, key);
+    }
     [[nodiscard]] ResourceManufacturerEntity* Manufacturer(const std::string& key) const {
         return GetEntityWithKey(c.resourceManufacturer, key);
     }
@@ -145,11 +148,14 @@ public:
     std::shared_ptr<RecordingAnalyticsAdapter> analytics = std::make_shared<RecordingAnalyticsAdapter>();
     std::shared_ptr<RecordingBoardService> boards = std::make_shared<RecordingBoardService>();
     std::shared_ptr<EnergyProvider> energy = std::make_shared<EnergyProvider>();
-    std::shared_ptr<ActiveBuildingsGUIDProvider> activeBuildings = std::make_shared<ActiveBuildingsGUIDProvider>();
+    std::shared_ptr<ActiveBuildingsGUIDProvider> activeBuildings =
+        std::make_shared<ActiveBuildingsGUIDProvider>();
     std::shared_ptr<const StatusesContainer> statuses = std::make_shared<StatusesContainer>();
     std::shared_ptr<LocationTimeService> time = std::make_shared<LocationTimeService>();
-    std::shared_ptr<CompleteManufactureEventHandler> completions = std::make_shared<CompleteManufactureEventHandler>();
-    std::shared_ptr<ReadyToProcessManufactures> readyManufactures = std::make_shared<ReadyToProcessManufactures>();
+    std::shared_ptr<CompleteManufactureEventHandler> completions =
+        std::make_shared<CompleteManufactureEventHandler>();
+    std::shared_ptr<ReadyToProcessManufactures> readyManufactures =
+        std::make_shared<ReadyToProcessManufactures>();
     std::shared_ptr<const LocationConfig> config;
     eng::di::Container container;
     std::shared_ptr<EcsContext> ecs = ComposeLocation();
@@ -169,7 +175,9 @@ private:
         container.BindInstance(time).As<ILocationTimeService, ISimpleProvider<eng::DateTime>>();
         container.BindInstance(completions).As<ICompleteManufactureEventHandler>();
         // What the ECS installer binds, in its order.
-        container.Bind<DeltaTimeProvider>().As<IDeltaTimeProvider, IDeterminatedDeltaTimeProvider>().AsSingle();
+        container.Bind<DeltaTimeProvider>()
+            .As<IDeltaTimeProvider, IDeterminatedDeltaTimeProvider>()
+            .AsSingle();
         container.Bind<FurnaceModeProvider>().As<IFurnaceModeProvider>().AsSingle();
         container.BindInstance(readyManufactures).As<IReadyToProcessManufactures>();
         container.Bind<EcsContext>()

@@ -14,9 +14,13 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     [[nodiscard]] MemorySink& sink() { return *_sink; }
-    [[nodiscard]] size_t Errors() const { return _sink->Count(LogLevel::Error) + _sink->Count(LogLevel::Exception); }
+    [[nodiscard]] size_t Errors() const {
+        return _sink->Count(LogLevel::Error) + _sink->Count(LogLevel::Exception);
+    }
     [[nodiscard]] size_t Warnings() const { return _sink->Count(LogLevel::Warning); }
-    [[nodiscard]] bool Has(LogLevel level, std::string_view fragment) const { return _sink->Contains(level, fragment); }
+    [[nodiscard]] bool Has(LogLevel level, std::string_view fragment) const {
+        return _sink->Contains(level, fragment);
+    }
 
 private:
     std::shared_ptr<MemorySink> _sink = std::make_shared<MemorySink>();

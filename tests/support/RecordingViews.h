@@ -22,7 +22,8 @@ using Journal = std::vector<std::string>;
 
 class RecordingVisibilityHandler final : public IElementVisibilityHandler {
 public:
-    RecordingVisibilityHandler(Journal& journal, std::string name) : _journal(&journal), _name(std::move(name)) {}
+    RecordingVisibilityHandler(Journal& journal, std::string name)
+        : _journal(&journal), _name(std::move(name)) {}
     eng::async::Task<> Open(bool isImmediately) override {
         _journal->push_back(_name + " open" + (isImmediately ? " now" : ""));
         return eng::async::Task<>::Completed();
@@ -55,15 +56,20 @@ protected:
 class RecordingBedView final : public IBedView, private RecordingElementViewBase {
 public:
     RecordingBedView(Journal& journal, const std::string& name) : RecordingElementViewBase(journal, {name}) {}
-    [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override { return _handlers; }
+    [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override {
+        return _handlers;
+    }
     [[nodiscard]] eng::Transform* StandTransform() const override { return nullptr; }
     [[nodiscard]] eng::Transform* SleepTransform() const override { return nullptr; }
 };
 
 class RecordingThingView final : public IThingView, private RecordingElementViewBase {
 public:
-    RecordingThingView(Journal& journal, const std::string& name) : RecordingElementViewBase(journal, {name}) {}
-    [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override { return _handlers; }
+    RecordingThingView(Journal& journal, const std::string& name)
+        : RecordingElementViewBase(journal, {name}) {}
+    [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override {
+        return _handlers;
+    }
 };
 
 class RecordingBuildView final : public ILocationBuildView,
@@ -73,9 +79,13 @@ class RecordingBuildView final : public ILocationBuildView,
 public:
     RecordingBuildView(Journal& journal, std::string name)
         : RecordingElementViewBase(journal, {name}), _journal(&journal), _name(std::move(name)) {}
-    [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override { return _handlers; }
+    [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override {
+        return _handlers;
+    }
     [[nodiscard]] eng::Transform* InfoRoot() const override { return nullptr; }
-    [[nodiscard]] const std::vector<IBuildUpgradeHandler*>& UpgradeHandlers() const override { return _upgrade; }
+    [[nodiscard]] const std::vector<IBuildUpgradeHandler*>& UpgradeHandlers() const override {
+        return _upgrade;
+    }
     [[nodiscard]] const std::vector<IReadyForUpgradeHandler*>& ReadyForUpgradeHandlers() const override {
         return _ready;
     }
@@ -112,8 +122,8 @@ private:
 class RecordingBoardService final : public IBoardService {
 public:
     void Add(const BoardConfigSerializable& board) {
-        _boards[board.BoardId] = std::make_shared<eng::rx::ReactiveProperty<std::shared_ptr<const BoardConfigDto>>>(
-            board.ToDto());
+        _boards[board.BoardId] =
+            std::make_shared<eng::rx::ReactiveProperty<std::shared_ptr<const BoardConfigDto>>>(board.ToDto());
     }
     [[nodiscard]] std::shared_ptr<BoardProperty> LoadBoard(const std::string& boardId) override {
         const auto found = _boards.find(boardId);
@@ -123,12 +133,15 @@ public:
         ++updates;
         Add(*board);
     }
-    [[nodiscard]] int Level(const std::string& boardId) const { return _boards.at(boardId)->Value()->Level(); }
+    [[nodiscard]] int Level(const std::string& boardId) const {
+        return _boards.at(boardId)->Value()->Level();
+    }
 
     int updates = 0;
 
 private:
-    std::map<std::string, std::shared_ptr<eng::rx::ReactiveProperty<std::shared_ptr<const BoardConfigDto>>>> _boards;
+    std::map<std::string, std::shared_ptr<eng::rx::ReactiveProperty<std::shared_ptr<const BoardConfigDto>>>>
+        _boards;
 };
 
 } // namespace game::test

@@ -13,7 +13,8 @@ public:
 
     // Runs n frames of dt real seconds each.
     void Frames(int n, double dt = 1.0 / 60) {
-        for (int i = 0; i < n; ++i) _app.Step(dt);
+        for (int i = 0; i < n; ++i)
+            _app.Step(dt);
     }
     void Frame(double dt = 1.0 / 60) { _app.Step(dt); }
 

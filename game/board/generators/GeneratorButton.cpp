@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/async/Task.h"
-#include "game/board/generators/BoardGeneratorBehaviour.h"
-#include "game/board/wiring/BoardGeneratorProvider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/board/generators/BoardGeneratorBehaviour.h"
+#include "game/board/wiring/BoardGeneratorProvider.h"
 #include "game/gui/ui/Button.h"
 #include "game/gui/ui/ButtonVisibilityHandlers.h"
 

@@ -89,17 +89,19 @@ namespace {
 
 void CheckChance(float chance) {
     if (!(chance >= 0 && chance <= game::GeneratorConfigDto::MaxChance))
-        eng::json::Serializer::FailMember("Chance", "a chance of " + eng::ToInvariantString(chance) +
-                                                        " is not from 0 to " +
-                                                        eng::ToInvariantString(game::GeneratorConfigDto::MaxChance));
+        eng::json::Serializer::FailMember(
+            "Chance", "a chance of " + eng::ToInvariantString(chance) + " is not from 0 to " +
+                          eng::ToInvariantString(game::GeneratorConfigDto::MaxChance));
 }
 
 } // namespace
 
-void eng::json::Codec<game::GeneratorsObjectSerializable>::Check(const game::GeneratorsObjectSerializable& value) {
+void eng::json::Codec<game::GeneratorsObjectSerializable>::Check(
+    const game::GeneratorsObjectSerializable& value) {
     CheckChance(value.Chance);
 }
 
-void eng::json::Codec<game::GeneratorsObjectScriptable>::Check(const game::GeneratorsObjectScriptable& value) {
+void eng::json::Codec<game::GeneratorsObjectScriptable>::Check(
+    const game::GeneratorsObjectScriptable& value) {
     CheckChance(value.Chance);
 }

@@ -19,8 +19,8 @@ int GetSecondsPassed(const TimerModel& model, const eng::DateTime& now) {
         passed = model.LastAccesTimestamp < 0 ? std::numeric_limits<int64_t>::max()
                                               : std::numeric_limits<int64_t>::min();
     // Integer division truncates toward zero.
-    return static_cast<int>(std::clamp<int64_t>(passed / 1000, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(passed / 1000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace game

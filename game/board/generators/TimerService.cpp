@@ -61,8 +61,9 @@ void TimerService::Load() {
         fault = read.Error();
     }
     // Kept aside before the first save writes the fresh timers over the key.
-    eng::Log::Error("Saved generator timers {0} cannot be read ({1}); copied to {0}{2}, every timer starts full",
-                    key, fault, StoredText::CorruptSuffix);
+    eng::Log::Error(
+        "Saved generator timers {0} cannot be read ({1}); copied to {0}{2}, every timer starts full", key,
+        fault, StoredText::CorruptSuffix);
     StoredText::CopyAside(*_dataManager, key, stored.text);
 }
 

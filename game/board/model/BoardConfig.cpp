@@ -100,7 +100,8 @@ namespace {
 
 void CheckSide(std::string_view member, int side) {
     if (side < 1 || side > game::BoardConfigScriptable::MaxSide)
-        eng::json::Serializer::FailMember(member, "a board side of " + std::to_string(side) + " is not from 1 to " +
+        eng::json::Serializer::FailMember(member, "a board side of " + std::to_string(side) +
+                                                      " is not from 1 to " +
                                                       std::to_string(game::BoardConfigScriptable::MaxSide));
 }
 

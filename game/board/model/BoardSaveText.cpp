@@ -22,7 +22,7 @@ bool BoardSaveText::KeptFor(const Cell& kept, const BoardCellSerializable& cell)
 }
 
 eng::json::Result<std::string> BoardSaveText::Write(const BoardModelSerializable& entry,
-                                                   const eng::json::SerializerSettings& settings) {
+                                                    const eng::json::SerializerSettings& settings) {
     if (!entry.BoardConfig) return eng::json::Serialize(entry, settings);
     if (_settings != &settings || _converterCount != settings.Converters.size()) {
         _envelope = {};
@@ -41,7 +41,8 @@ eng::json::Result<std::string> BoardSaveText::Write(const BoardModelSerializable
         withoutCells->Lines = board.Lines;
         withoutCells->Level = board.Level;
         withoutCells->GeneratorConfig = board.GeneratorConfig;
-        auto text = eng::json::Serialize(BoardModelSerializable(entry.Key, std::move(withoutCells)), settings);
+        auto text =
+            eng::json::Serialize(BoardModelSerializable(entry.Key, std::move(withoutCells)), settings);
         // A failure, or a text of another shape than expected: the whole entry the plain way.
         if (!text || !std::string_view(text.Value()).ends_with(EmptyCellsEnd)) {
             envelope = {};
@@ -49,8 +50,8 @@ eng::json::Result<std::string> BoardSaveText::Write(const BoardModelSerializable
         }
         std::string cut = std::move(text).Value();
         cut.resize(cut.size() - 3); // "]}}"
-        envelope = {entry.Key.BoardId(), board.BoardId, board.Columns, board.Lines, board.Level,
-                    board.GeneratorConfig, std::move(cut)};
+        envelope = {entry.Key.BoardId(), board.BoardId,         board.Columns, board.Lines,
+                    board.Level,         board.GeneratorConfig, std::move(cut)};
     }
 
     _cells.resize(board.Cells.size());

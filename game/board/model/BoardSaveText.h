@@ -25,7 +25,7 @@ class BoardSaveText {
 public:
     // The entry as Serialize(entry, settings) writes it, or its failure.
     [[nodiscard]] eng::json::Result<std::string> Write(const BoardModelSerializable& entry,
-                                                      const eng::json::SerializerSettings& settings);
+                                                       const eng::json::SerializerSettings& settings);
 
 private:
     // What a kept text was made from. The objects are held so that their addresses cannot be taken

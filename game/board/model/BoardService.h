@@ -66,7 +66,7 @@ public:
     // A saved board's text read as the board of boardId, or the reason it is not one. Reads with
     // the shared settings (the element components' converter installed).
     [[nodiscard]] static eng::json::Result<BoardModelSerializable> ReadSaved(std::string_view text,
-                                                                           const std::string& boardId);
+                                                                             const std::string& boardId);
 
 private:
     using Property = eng::rx::ReactiveProperty<std::shared_ptr<const BoardConfigDto>>;

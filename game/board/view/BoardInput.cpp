@@ -117,8 +117,8 @@ eng::async::Task<> BoardBehaviour::ApplyDrop(int sourceCellId, int targetCellId)
     if (_boardController && _instructionsProcessor) {
         // Built when the drop's turn comes: a call queued before it (a generated element, an order
         // taking its elements) may have changed either cell meanwhile.
-        IBoardController::InstructionsBuilder build = [processor = _instructionsProcessor,
-                                                       boardId = _boardId, sourceCellId, targetCellId] {
+        IBoardController::InstructionsBuilder build = [processor = _instructionsProcessor, boardId = _boardId,
+                                                       sourceCellId, targetCellId] {
             auto list = processor->CreateMoveInstructions(boardId, sourceCellId, targetCellId);
             return list ? std::move(*list) : Instructions{};
         };

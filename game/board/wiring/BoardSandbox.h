@@ -36,7 +36,7 @@ struct BoardSandbox {
     // The sawmill's building, above the board image: tapped, it opens the board (GodObserver).
     static constexpr const char* BuildingName = "Sawmill";
     static constexpr float CameraDistance = 10;
-    static constexpr float CameraSize = 5;      // half the screen's height, in world units
+    static constexpr float CameraSize = 5;        // half the screen's height, in world units
     static constexpr float BuildingHeight = 3.9f; // near the top of the screen
     static constexpr float BuildingSize = 1.2f;
 };
@@ -51,7 +51,8 @@ void UnregisterBoardSandbox();
 class BoardSandboxDriver final : public eng::Component {
 public:
     using InjectMethod = eng::di::Deps<IEnergyProvider, IEnergyDecrementService>;
-    void Construct(std::shared_ptr<IEnergyProvider> energy, std::shared_ptr<IEnergyDecrementService> decrement);
+    void Construct(std::shared_ptr<IEnergyProvider> energy,
+                   std::shared_ptr<IEnergyDecrementService> decrement);
 
 protected:
     void Start() override;

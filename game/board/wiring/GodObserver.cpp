@@ -65,7 +65,8 @@ void GodObserver::OnPress(eng::Vector2 screen) {
     if (trigger->BuildingId == _buildingId) return;
     if (!_buildingId.empty()) _boardViewFactory->CloseBoardView(_buildingId);
     _buildingId = trigger->BuildingId;
-    eng::async::Forget(_boardViewFactory->CreateBoardView(_buildingId, {BoardPosition, BoardPosition, BoardPosition}));
+    eng::async::Forget(
+        _boardViewFactory->CreateBoardView(_buildingId, {BoardPosition, BoardPosition, BoardPosition}));
 }
 
 void GodObserver::OnPointerClick(eng::PointerEventData&) {

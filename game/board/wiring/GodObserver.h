@@ -38,7 +38,8 @@ public:
     void Construct(std::shared_ptr<IBoardController> controller,
                    std::shared_ptr<IBoardConfigProvider> boardConfigProvider,
                    std::shared_ptr<IElementsConfigProvider> elementsConfigProvider,
-                   std::shared_ptr<IBoardService> boardService, std::shared_ptr<IBoardViewFactory> boardViewFactory);
+                   std::shared_ptr<IBoardService> boardService,
+                   std::shared_ptr<IBoardViewFactory> boardViewFactory);
 
     // The building whose board was opened last ("" before the first).
     [[nodiscard]] const std::string& BuildingId() const { return _buildingId; }

@@ -29,25 +29,31 @@ AISimpleColonistController::AISimpleColonistController(std::shared_ptr<IBehaviou
     _findManufactureService =
         _behaviourContext->Get<IFindManufactureToColonistService>(AIContextConstants::FindManufactureService);
 
-    const ColonistsEntity* colonist = _contexts ? GetEntityWithId(_contexts->Contexts().colonists, colonistId) : nullptr;
+    const ColonistsEntity* colonist =
+        _contexts ? GetEntityWithId(_contexts->Contexts().colonists, colonistId) : nullptr;
     if (colonist && !colonist->Has<LinkedResourceManufacturerKey>() && _findManufactureService)
         _findManufactureService->FindManufacture(colonistId, static_cast<float>(FindManufactureDelay));
 
-    _mainScheduleService = _behaviourContext->Get<IMainScheduleService>(AIContextConstants::MainScheduleService);
-    _expeditionInfoProvider = _behaviourContext->Get<IExpeditionInfoProvider>(AIContextConstants::ExpeditionService);
+    _mainScheduleService =
+        _behaviourContext->Get<IMainScheduleService>(AIContextConstants::MainScheduleService);
+    _expeditionInfoProvider =
+        _behaviourContext->Get<IExpeditionInfoProvider>(AIContextConstants::ExpeditionService);
 
     // The stored phase and the roster flag come first, so that CheckState sees them up to date.
     const auto onRoster = [this](int) {
-        const ColonistsEntity* self = _contexts ? GetEntityWithId(_contexts->Contexts().colonists, _colonistId) : nullptr;
-        _isOnExpedition = self && self->Has<KeyComponent>() && _expeditionInfoProvider &&
-                          _expeditionInfoProvider->ColonistsInExpedition().Contains(self->Get<KeyComponent>().Value);
+        const ColonistsEntity* self =
+            _contexts ? GetEntityWithId(_contexts->Contexts().colonists, _colonistId) : nullptr;
+        _isOnExpedition =
+            self && self->Has<KeyComponent>() && _expeditionInfoProvider &&
+            _expeditionInfoProvider->ColonistsInExpedition().Contains(self->Get<KeyComponent>().Value);
     };
     if (_mainScheduleService)
         _mainScheduleService->CurrentPhaseType()
             .Subscribe([this](MainSchedulePhaseTypes phase) { _neededStateBySchedule = phase; })
             .AddTo(_disposable);
     if (_expeditionInfoProvider)
-        _expeditionInfoProvider->ColonistsInExpedition().ObserveCountChanged(true).Subscribe(onRoster).AddTo(_disposable);
+        _expeditionInfoProvider->ColonistsInExpedition().ObserveCountChanged(true).Subscribe(onRoster).AddTo(
+            _disposable);
     if (_mainScheduleService)
         _mainScheduleService->CurrentPhaseType()
             .Subscribe([this](MainSchedulePhaseTypes) { CheckState(); })
@@ -58,8 +64,8 @@ AISimpleColonistController::AISimpleColonistController(std::shared_ptr<IBehaviou
             .Subscribe([this](int) { CheckState(); })
             .AddTo(_disposable);
 
-    _currentShedulePhaseType =
-        _mainScheduleService ? _mainScheduleService->CurrentPhaseType().Value() : MainSchedulePhaseTypes::None;
+    _currentShedulePhaseType = _mainScheduleService ? _mainScheduleService->CurrentPhaseType().Value()
+                                                    : MainSchedulePhaseTypes::None;
     InitStates();
     ChooseState();
 }
@@ -77,7 +83,8 @@ void AISimpleColonistController::Dispose() {
 void AISimpleColonistController::InitStates() {
     _sleepState = std::make_shared<AISleepControllerState>(_behaviourContext, _colonistId, false);
     _eatState = std::make_shared<AIEatControllerState>(_behaviourContext, _colonistId, false);
-    _waitInShelterState = std::make_shared<AIWaitInShelterControllerState>(_behaviourContext, _colonistId, false);
+    _waitInShelterState =
+        std::make_shared<AIWaitInShelterControllerState>(_behaviourContext, _colonistId, false);
     _findBedState = std::make_shared<AIFindBedState>(_behaviourContext, _colonistId, true);
     _expeditionState = std::make_shared<AIExpeditionState>(_behaviourContext, _colonistId, false);
 }
@@ -87,7 +94,8 @@ void AISimpleColonistController::ClearTokenSource() { game::ClearTokenSource(_ca
 void AISimpleColonistController::ChooseState() {
     ClearTokenSource();
     if (_disposed) return;
-    const ColonistsEntity* colonist = _contexts ? GetEntityWithId(_contexts->Contexts().colonists, _colonistId) : nullptr;
+    const ColonistsEntity* colonist =
+        _contexts ? GetEntityWithId(_contexts->Contexts().colonists, _colonistId) : nullptr;
     if (!colonist) {
         _currentState.reset();
         return;
@@ -163,8 +171,8 @@ void AISimpleColonistController::UpdateState(MainSchedulePhaseTypes phase) {
     const bool work = HasFlag(phase, MainSchedulePhaseTypes::Work);
     const bool sleep = HasFlag(phase, MainSchedulePhaseTypes::Sleep);
     const bool eat = HasFlag(phase, MainSchedulePhaseTypes::Eat);
-    if ((work && !IsCurrent(_workState) && !IsCurrent(_waitInShelterState)) || (sleep && !IsCurrent(_sleepState)) ||
-        (eat && !IsCurrent(_eatState)))
+    if ((work && !IsCurrent(_workState) && !IsCurrent(_waitInShelterState)) ||
+        (sleep && !IsCurrent(_sleepState)) || (eat && !IsCurrent(_eatState)))
         Interrupt();
 }
 
@@ -174,7 +182,8 @@ void AISimpleColonistController::Interrupt() {
     if (!state) return;
     const auto source = _cancellationTokenSource;
     if (!state->IsStopped()) state->Stop();
-    if (state->IsInterruptible() && _currentState == state && _cancellationTokenSource == source) ClearTokenSource();
+    if (state->IsInterruptible() && _currentState == state && _cancellationTokenSource == source)
+        ClearTokenSource();
 }
 
 std::shared_ptr<IBehaviourContext> NewBehaviourContext(std::shared_ptr<IEcsContext> ecs,
@@ -185,13 +194,15 @@ std::shared_ptr<IBehaviourContext> NewBehaviourContext(std::shared_ptr<IEcsConte
     return context;
 }
 
-std::shared_ptr<IBehaviourContext> SimpleAIControllerFactory::CreateContext(std::shared_ptr<IEcsContext> ecs,
-                                                                            std::shared_ptr<INotifiedElementsQueue> queue) {
+std::shared_ptr<IBehaviourContext>
+SimpleAIControllerFactory::CreateContext(std::shared_ptr<IEcsContext> ecs,
+                                         std::shared_ptr<INotifiedElementsQueue> queue) {
     return NewBehaviourContext(std::move(ecs), std::move(queue));
 }
 
-std::shared_ptr<IAIController> SimpleAIControllerFactory::CreateAIController(std::shared_ptr<IBehaviourContext> context,
-                                                                             int64_t colonistId) {
+std::shared_ptr<IAIController>
+SimpleAIControllerFactory::CreateAIController(std::shared_ptr<IBehaviourContext> context,
+                                              int64_t colonistId) {
     return std::make_shared<AISimpleColonistController>(std::move(context), colonistId, _frameTime);
 }
 

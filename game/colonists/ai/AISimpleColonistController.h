@@ -82,10 +82,10 @@ private:
 class IAIControllerFactory {
 public:
     virtual ~IAIControllerFactory() = default;
-    [[nodiscard]] virtual std::shared_ptr<IBehaviourContext> CreateContext(std::shared_ptr<IEcsContext> ecs,
-                                                                           std::shared_ptr<INotifiedElementsQueue> queue) = 0;
-    [[nodiscard]] virtual std::shared_ptr<IAIController> CreateAIController(std::shared_ptr<IBehaviourContext> context,
-                                                                            int64_t colonistId) = 0;
+    [[nodiscard]] virtual std::shared_ptr<IBehaviourContext>
+    CreateContext(std::shared_ptr<IEcsContext> ecs, std::shared_ptr<INotifiedElementsQueue> queue) = 0;
+    [[nodiscard]] virtual std::shared_ptr<IAIController>
+    CreateAIController(std::shared_ptr<IBehaviourContext> context, int64_t colonistId) = 0;
 };
 
 class SimpleAIControllerFactory final : public IAIControllerFactory {
@@ -95,10 +95,10 @@ public:
     explicit SimpleAIControllerFactory(std::shared_ptr<const eng::FrameTime> frameTime)
         : _frameTime(std::move(frameTime)) {}
 
-    [[nodiscard]] std::shared_ptr<IBehaviourContext> CreateContext(std::shared_ptr<IEcsContext> ecs,
-                                                                   std::shared_ptr<INotifiedElementsQueue> queue) override;
-    [[nodiscard]] std::shared_ptr<IAIController> CreateAIController(std::shared_ptr<IBehaviourContext> context,
-                                                                    int64_t colonistId) override;
+    [[nodiscard]] std::shared_ptr<IBehaviourContext>
+    CreateContext(std::shared_ptr<IEcsContext> ecs, std::shared_ptr<INotifiedElementsQueue> queue) override;
+    [[nodiscard]] std::shared_ptr<IAIController>
+    CreateAIController(std::shared_ptr<IBehaviourContext> context, int64_t colonistId) override;
 
 private:
     std::shared_ptr<const eng::FrameTime> _frameTime;

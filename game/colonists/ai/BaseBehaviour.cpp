@@ -20,7 +20,8 @@ struct Mark {
 
 // In the order they are tried; the first that matches counts.
 constexpr std::array<Mark, 4> Marks = {Mark{"start", " : [Start state] "}, Mark{"end", " : [Finish state] "},
-                                       Mark{"finish", " : [Finish state]  "}, Mark{"stop", " : [Stop state] "}};
+                                       Mark{"finish", " : [Finish state]  "},
+                                       Mark{"stop", " : [Stop state] "}};
 
 bool StartsWithIgnoringCase(const std::string& text, std::string_view word) {
     if (text.size() < word.size()) return false;
@@ -38,6 +39,8 @@ std::string BaseBehaviour::Line(const std::string& className, const std::string&
     return className + " : " + message;
 }
 
-void BaseBehaviour::Log(std::string message) { AiDebug::Log(Line(UnqualifiedClassName(typeid(*this)), message)); }
+void BaseBehaviour::Log(std::string message) {
+    AiDebug::Log(Line(UnqualifiedClassName(typeid(*this)), message));
+}
 
 } // namespace game

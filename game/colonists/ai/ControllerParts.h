@@ -17,8 +17,8 @@ class IEcsContext;
 class INotifiedElementsQueue;
 
 // A new store holding the entity world under "ecs" and the reward queue under "reward_queue".
-[[nodiscard]] std::shared_ptr<IBehaviourContext> NewBehaviourContext(std::shared_ptr<IEcsContext> ecs,
-                                                                     std::shared_ptr<INotifiedElementsQueue> queue);
+[[nodiscard]] std::shared_ptr<IBehaviourContext>
+NewBehaviourContext(std::shared_ptr<IEcsContext> ecs, std::shared_ptr<INotifiedElementsQueue> queue);
 
 // Cancels, disposes and forgets the source, if any.
 inline void ClearTokenSource(std::optional<eng::async::CancellationTokenSource>& source) {

@@ -52,14 +52,15 @@ BearViewCreateService::BearViewCreateService(std::shared_ptr<IEcsContext> ecs,
                                              std::shared_ptr<IInteractWithBearService> bearService)
     : _ecs(std::move(ecs)), _assets(std::move(assets)), _bearService(std::move(bearService)) {}
 
-eng::async::Task<> BearViewCreateService::LinkViewWithBear(int64_t bearId, eng::async::CancellationToken token) {
+eng::async::Task<> BearViewCreateService::LinkViewWithBear(int64_t bearId,
+                                                           eng::async::CancellationToken token) {
     return Link(_ecs, _assets, _bearService, bearId, std::move(token));
 }
 
 eng::async::Task<> BearViewCreateService::Link(std::shared_ptr<IEcsContext> ecs,
                                                std::shared_ptr<eng::assets::AssetDatabase> assets,
-                                               std::shared_ptr<IInteractWithBearService> bearService, int64_t bearId,
-                                               eng::async::CancellationToken token) {
+                                               std::shared_ptr<IInteractWithBearService> bearService,
+                                               int64_t bearId, eng::async::CancellationToken token) {
     BearEntity* bear = GetEntityWithId(ecs->Contexts().bear, bearId);
     if (!bear || !bear->Has<ViewIdComponent>() || !assets) co_return;
     auto handle = RAddressables(assets).InstantiateAsync(bear->Get<ViewIdComponent>().Value, nullptr, token);
@@ -73,7 +74,8 @@ eng::async::Task<> BearViewCreateService::Link(std::shared_ptr<IEcsContext> ecs,
         handle->Dispose();
         co_return;
     }
-    if (bear->Has<PositionComponent>()) instance->transform().SetPosition(bear->Get<PositionComponent>().Value);
+    if (bear->Has<PositionComponent>())
+        instance->transform().SetPosition(bear->Get<PositionComponent>().Value);
     instance->transform().SetRotation(eng::Quaternion::Identity());
     if (auto* behaviour = instance->GetComponent<BearBehaviour>()) behaviour->_bearService = bearService;
     if (BearController* marker = refs->Bear())
@@ -110,12 +112,16 @@ void BearBehaviour::OnPointerClick(eng::PointerEventData& data) {
 
 // ---- provider ---------------------------------------------------------------------------------------
 
-BearProvider::BearProvider(std::shared_ptr<IBearFactory> factory, std::shared_ptr<IBearViewCreateService> views,
-                           std::shared_ptr<const BearConfigsProvider> settings, std::shared_ptr<IAgentFactory> agents,
+BearProvider::BearProvider(std::shared_ptr<IBearFactory> factory,
+                           std::shared_ptr<IBearViewCreateService> views,
+                           std::shared_ptr<const BearConfigsProvider> settings,
+                           std::shared_ptr<IAgentFactory> agents,
                            std::shared_ptr<INotifiedElementsQueue> queue, std::shared_ptr<IEcsContext> ecs,
-                           std::shared_ptr<IRandomService> random, std::shared_ptr<IAIControllerFactory> controllers)
-    : _factory(std::move(factory)), _views(std::move(views)), _settings(std::move(settings)), _agents(std::move(agents)),
-      _queue(std::move(queue)), _ecs(std::move(ecs)), _random(std::move(random)), _controllers(std::move(controllers)) {}
+                           std::shared_ptr<IRandomService> random,
+                           std::shared_ptr<IAIControllerFactory> controllers)
+    : _factory(std::move(factory)), _views(std::move(views)), _settings(std::move(settings)),
+      _agents(std::move(agents)), _queue(std::move(queue)), _ecs(std::move(ecs)), _random(std::move(random)),
+      _controllers(std::move(controllers)) {}
 
 void BearProvider::Dispose() {
     if (_disposed) return;
@@ -147,7 +153,8 @@ void BearProvider::CreateBear() {
 
     AgentEntity* agentEntity = bear.Get<LinkedAgent>().Value;
     const int64_t agentId = agentEntity->Get<IdComponent>().Value;
-    if (std::shared_ptr<IAgent> agent = _agents ? _agents->CreateSimple(eng::Format(AgentName, agentId)) : nullptr) {
+    if (std::shared_ptr<IAgent> agent =
+            _agents ? _agents->CreateSimple(eng::Format(AgentName, agentId)) : nullptr) {
         agent->Initialize(agentId);
         const int area = eng::nav::NavAreas::GetAreaFromName("Bear");
         agent->SetAgentLayerMask(1 << ((area % 32 + 32) % 32));

@@ -72,13 +72,15 @@ public:
 class BearViewCreateService final : public IBearViewCreateService {
 public:
     using Inject = eng::di::Deps<IEcsContext, eng::assets::AssetDatabase, IInteractWithBearService>;
-    BearViewCreateService(std::shared_ptr<IEcsContext> ecs, std::shared_ptr<eng::assets::AssetDatabase> assets,
+    BearViewCreateService(std::shared_ptr<IEcsContext> ecs,
+                          std::shared_ptr<eng::assets::AssetDatabase> assets,
                           std::shared_ptr<IInteractWithBearService> bearService);
 
     eng::async::Task<> LinkViewWithBear(int64_t bearId, eng::async::CancellationToken token) override;
 
 private:
-    static eng::async::Task<> Link(std::shared_ptr<IEcsContext> ecs, std::shared_ptr<eng::assets::AssetDatabase> assets,
+    static eng::async::Task<> Link(std::shared_ptr<IEcsContext> ecs,
+                                   std::shared_ptr<eng::assets::AssetDatabase> assets,
                                    std::shared_ptr<IInteractWithBearService> bearService, int64_t bearId,
                                    eng::async::CancellationToken token);
 
@@ -98,8 +100,8 @@ public:
     static constexpr const char* AgentName = "Agent-For-Entity-{0}";
 
     // The controller factory (the location's "bearAI") comes after the injected services.
-    using Inject = eng::di::Deps<IBearFactory, IBearViewCreateService, const BearConfigsProvider, IAgentFactory,
-                                 INotifiedElementsQueue, IEcsContext, IRandomService>;
+    using Inject = eng::di::Deps<IBearFactory, IBearViewCreateService, const BearConfigsProvider,
+                                 IAgentFactory, INotifiedElementsQueue, IEcsContext, IRandomService>;
     BearProvider(std::shared_ptr<IBearFactory> factory, std::shared_ptr<IBearViewCreateService> views,
                  std::shared_ptr<const BearConfigsProvider> settings, std::shared_ptr<IAgentFactory> agents,
                  std::shared_ptr<INotifiedElementsQueue> queue, std::shared_ptr<IEcsContext> ecs,
@@ -127,7 +129,9 @@ private:
 class BearBehaviour final : public eng::Component, public eng::IPointerClickHandler {
 public:
     using InjectMethod = eng::di::Deps<IInteractWithBearService>;
-    void Construct(std::shared_ptr<IInteractWithBearService> bearService) { _bearService = std::move(bearService); }
+    void Construct(std::shared_ptr<IInteractWithBearService> bearService) {
+        _bearService = std::move(bearService);
+    }
 
     void OnPointerClick(eng::PointerEventData& data) override;
 

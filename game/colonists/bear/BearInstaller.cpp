@@ -26,8 +26,10 @@ void BearInstaller::InstallBindings(eng::di::Container& container) {
     container.BindInstance(_configsProvider);
     container.Bind<BearFactory>().As<IBearFactory>().AsSingle().WithArguments(_waypointsProvider);
     container.Bind<BearViewCreateService>().As<IBearViewCreateService>().AsSingle();
-    auto controllers = std::make_shared<SimpleBearAIControllerFactory>(container.Resolve<IBearService>(), _waypointsProvider);
-    container.BindInstance(std::static_pointer_cast<IAIControllerFactory>(controllers)).WithId(ControllerFactoryId);
+    auto controllers = std::make_shared<SimpleBearAIControllerFactory>(container.Resolve<IBearService>(),
+                                                                       _waypointsProvider);
+    container.BindInstance(std::static_pointer_cast<IAIControllerFactory>(controllers))
+        .WithId(ControllerFactoryId);
     container.Bind<BearProvider>()
         .As<IBearProvider, eng::di::IInitializable, eng::rx::IDisposable>()
         .AsSingle()

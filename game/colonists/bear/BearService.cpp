@@ -15,7 +15,9 @@ BearService::BearService(std::shared_ptr<IDataManager> dataManager, std::shared_
     }
 }
 
-eng::rx::Observable<eng::rx::Unit> BearService::OnBearClicked() const { return _onBearClicked.AsObservable(); }
+eng::rx::Observable<eng::rx::Unit> BearService::OnBearClicked() const {
+    return _onBearClicked.AsObservable();
+}
 
 void BearService::IncreaseAvailableEnergy(int energy) {
     _saveModel.AvailableEnergy += energy;

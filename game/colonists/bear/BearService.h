@@ -70,6 +70,6 @@ private:
 
 template <> struct eng::json::Codec<game::BearServiceModel> {
     using T = game::BearServiceModel;
-    static constexpr auto Fields =
-        std::make_tuple(Field("LastAccessDate", &T::LastAccessDate), Field("AvailableEnergy", &T::AvailableEnergy));
+    static constexpr auto Fields = std::make_tuple(Field("LastAccessDate", &T::LastAccessDate),
+                                                   Field("AvailableEnergy", &T::AvailableEnergy));
 };

@@ -36,7 +36,8 @@ void AIBearMoveState::CheckPosition() {
     const AgentEntity* agent = BearAgent();
     if (!agent || !agent->Has<PositionComponent>()) return;
     const float radius = agent->Has<RadiusComponent>() ? agent->Get<RadiusComponent>().Value : 0.0f;
-    const float close = agent->Has<CloseDistanceComponent>() ? agent->Get<CloseDistanceComponent>().Value : 0.0f;
+    const float close =
+        agent->Has<CloseDistanceComponent>() ? agent->Get<CloseDistanceComponent>().Value : 0.0f;
     const eng::Vector3 at = agent->Get<PositionComponent>().Value;
     const float dx = _targetPosition->x - at.x;
     const float dy = _targetPosition->y - at.y;
@@ -69,7 +70,8 @@ void AIBearMoveState::Stop() {
 // ---- the walk along the path --------------------------------------------------------------------------
 
 AIWanderingControllerState::AIWanderingControllerState(const std::shared_ptr<IBehaviourContext>& context,
-                                                       int64_t bearId, std::shared_ptr<const WaypointsProvider> waypoints,
+                                                       int64_t bearId,
+                                                       std::shared_ptr<const WaypointsProvider> waypoints,
                                                        bool isInterruptible)
     : BearStateBase(context, bearId, isInterruptible), _waypoints(std::move(waypoints)),
       _wanderingState(context, bearId, true) {}
@@ -113,8 +115,8 @@ void AIWanderingControllerState::Stop() {
 
 // ---- the reward ---------------------------------------------------------------------------------------
 
-AIRewardControllerState::AIRewardControllerState(const std::shared_ptr<IBehaviourContext>& context, int64_t bearId,
-                                                 bool isInterruptible)
+AIRewardControllerState::AIRewardControllerState(const std::shared_ptr<IBehaviourContext>& context,
+                                                 int64_t bearId, bool isInterruptible)
     : BearStateBase(context, bearId, isInterruptible),
       _waitState(std::make_shared<AIWaitTimeState>(context, RewardDelayInMilliseconds, false)) {}
 
@@ -140,15 +142,17 @@ void AIRewardControllerState::Stop() {
 
 // ---- controller ---------------------------------------------------------------------------------------
 
-AISimpleBearController::AISimpleBearController(std::shared_ptr<IBehaviourContext> behaviourContext, int64_t bearId,
-                                               std::shared_ptr<IBearService> bearService,
+AISimpleBearController::AISimpleBearController(std::shared_ptr<IBehaviourContext> behaviourContext,
+                                               int64_t bearId, std::shared_ptr<IBearService> bearService,
                                                std::shared_ptr<const WaypointsProvider> waypoints)
     : _behaviourContext(std::move(behaviourContext)), _bearService(std::move(bearService)), _bearId(bearId) {
     _contexts = _behaviourContext->Get<IEcsContext>(AIContextConstants::EcsContext);
     _notifiedElementsQueue = _behaviourContext->Get<INotifiedElementsQueue>(AIContextConstants::RewardQueue);
-    _walkState = std::make_shared<AIWanderingControllerState>(_behaviourContext, bearId, std::move(waypoints), true);
+    _walkState =
+        std::make_shared<AIWanderingControllerState>(_behaviourContext, bearId, std::move(waypoints), true);
     _rewardingState = std::make_shared<AIRewardControllerState>(_behaviourContext, bearId, false);
-    if (_bearService) _bearService->OnBearClicked().Subscribe([this](eng::rx::Unit) { OnTap(); }).AddTo(_disposable);
+    if (_bearService)
+        _bearService->OnBearClicked().Subscribe([this](eng::rx::Unit) { OnTap(); }).AddTo(_disposable);
     StartState(_walkState);
 }
 
@@ -207,13 +211,15 @@ void AISimpleBearController::OnTap() {
     StartState(_rewardingState);
 }
 
-std::shared_ptr<IBehaviourContext> SimpleBearAIControllerFactory::CreateContext(
-    std::shared_ptr<IEcsContext> ecs, std::shared_ptr<INotifiedElementsQueue> queue) {
+std::shared_ptr<IBehaviourContext>
+SimpleBearAIControllerFactory::CreateContext(std::shared_ptr<IEcsContext> ecs,
+                                             std::shared_ptr<INotifiedElementsQueue> queue) {
     return NewBehaviourContext(std::move(ecs), std::move(queue));
 }
 
-std::shared_ptr<IAIController> SimpleBearAIControllerFactory::CreateAIController(std::shared_ptr<IBehaviourContext> context,
-                                                                                 int64_t bearId) {
+std::shared_ptr<IAIController>
+SimpleBearAIControllerFactory::CreateAIController(std::shared_ptr<IBehaviourContext> context,
+                                                  int64_t bearId) {
     return std::make_shared<AISimpleBearController>(std::move(context), bearId, _bearService, _waypoints);
 }
 

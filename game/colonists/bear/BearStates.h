@@ -32,15 +32,18 @@ protected:
     BearStateBase(const std::shared_ptr<IBehaviourContext>& context, int64_t bearId, bool isInterruptible)
         : StateBase(context, bearId, isInterruptible) {}
 
-    [[nodiscard]] BearEntity* Bear() const { return _ecs ? GetEntityWithId(_ecs->Contexts().bear, _colonistId) : nullptr; }
+    [[nodiscard]] BearEntity* Bear() const {
+        return _ecs ? GetEntityWithId(_ecs->Contexts().bear, _colonistId) : nullptr;
+    }
     [[nodiscard]] AgentEntity* BearAgent() const {
         const BearEntity* bear = Bear();
         return bear && bear->Has<LinkedAgent>() ? bear->Get<LinkedAgent>().Value : nullptr;
     }
     [[nodiscard]] IBearStateController* BearState() const {
         const BearEntity* bear = Bear();
-        return bear && bear->Has<BearStateControllerComponent>() ? bear->Get<BearStateControllerComponent>().Value.get()
-                                                                 : nullptr;
+        return bear && bear->Has<BearStateControllerComponent>()
+                   ? bear->Get<BearStateControllerComponent>().Value.get()
+                   : nullptr;
     }
 };
 
@@ -88,7 +91,8 @@ class AIRewardControllerState final : public BearStateBase {
 public:
     static constexpr int RewardDelayInMilliseconds = 2000;
 
-    AIRewardControllerState(const std::shared_ptr<IBehaviourContext>& context, int64_t bearId, bool isInterruptible);
+    AIRewardControllerState(const std::shared_ptr<IBehaviourContext>& context, int64_t bearId,
+                            bool isInterruptible);
 
     [[nodiscard]] eng::async::Task<bool> GetResult() override;
     void Stop() override;
@@ -107,7 +111,8 @@ public:
     static constexpr const char* RewardCount = "1";
 
     AISimpleBearController(std::shared_ptr<IBehaviourContext> behaviourContext, int64_t bearId,
-                           std::shared_ptr<IBearService> bearService, std::shared_ptr<const WaypointsProvider> waypoints);
+                           std::shared_ptr<IBearService> bearService,
+                           std::shared_ptr<const WaypointsProvider> waypoints);
     ~AISimpleBearController() override { Dispose(); }
     AISimpleBearController(const AISimpleBearController&) = delete;
     AISimpleBearController& operator=(const AISimpleBearController&) = delete;
@@ -149,10 +154,10 @@ public:
                                   std::shared_ptr<const WaypointsProvider> waypoints)
         : _bearService(std::move(bearService)), _waypoints(std::move(waypoints)) {}
 
-    [[nodiscard]] std::shared_ptr<IBehaviourContext> CreateContext(std::shared_ptr<IEcsContext> ecs,
-                                                                   std::shared_ptr<INotifiedElementsQueue> queue) override;
-    [[nodiscard]] std::shared_ptr<IAIController> CreateAIController(std::shared_ptr<IBehaviourContext> context,
-                                                                    int64_t bearId) override;
+    [[nodiscard]] std::shared_ptr<IBehaviourContext>
+    CreateContext(std::shared_ptr<IEcsContext> ecs, std::shared_ptr<INotifiedElementsQueue> queue) override;
+    [[nodiscard]] std::shared_ptr<IAIController>
+    CreateAIController(std::shared_ptr<IBehaviourContext> context, int64_t bearId) override;
 
 private:
     std::shared_ptr<IBearService> _bearService;

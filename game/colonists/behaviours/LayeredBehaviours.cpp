@@ -3,13 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/Transform.h"
 #include "game/colonists/ai/AIContextConstants.h"
 #include "game/colonists/ai/AiDebug.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/location/buildings/ManufactureWorkstationTransformProvider.h"
 #include "game/location/schedule/IMainScheduleService.h"
-#include "engine/scene/Transform.h"
 
 namespace game::behaviours {
 
@@ -23,7 +23,9 @@ struct Colonist {
     Colonist(int64_t selfId, const std::shared_ptr<IBehaviourContext>& context) : id(selfId) {
         if (context) ecs = context->Get<IEcsContext>(AIContextConstants::EcsContext);
     }
-    [[nodiscard]] ColonistsEntity* Entity() const { return ecs ? GetEntityWithId(ecs->Contexts().colonists, id) : nullptr; }
+    [[nodiscard]] ColonistsEntity* Entity() const {
+        return ecs ? GetEntityWithId(ecs->Contexts().colonists, id) : nullptr;
+    }
     [[nodiscard]] AgentEntity* Agent() const {
         const ColonistsEntity* colonist = Entity();
         return colonist && colonist->Has<LinkedAgent>() ? colonist->Get<LinkedAgent>().Value : nullptr;
@@ -39,7 +41,8 @@ struct Colonist {
     [[nodiscard]] ResourceManufacturerEntity* Workplace() const {
         const ColonistsEntity* colonist = Entity();
         if (!ecs || !colonist || !colonist->Has<LinkedResourceManufacturerKey>()) return nullptr;
-        return GetEntityWithKey(ecs->Contexts().resourceManufacturer, colonist->Get<LinkedResourceManufacturerKey>().Value);
+        return GetEntityWithKey(ecs->Contexts().resourceManufacturer,
+                                colonist->Get<LinkedResourceManufacturerKey>().Value);
     }
     void Log(const std::string& text) const { AiDebug::Log(std::to_string(id) + text); }
 
@@ -72,8 +75,8 @@ class FindMoveTargetTrigger final : public EnterTrigger {
 public:
     FindMoveTargetTrigger(int64_t id, const std::shared_ptr<IBehaviourContext>& context)
         : _colonist(id, context), _context(context) {
-        _workstations =
-            context->Get<IManufactureWorkstationTransformProvider>(AIContextConstants::WorkstationTransformProvider);
+        _workstations = context->Get<IManufactureWorkstationTransformProvider>(
+            AIContextConstants::WorkstationTransformProvider);
         _schedule = context->Get<IMainScheduleService>(AIContextConstants::MainScheduleService);
     }
 
@@ -87,8 +90,8 @@ public:
             break;
         case MainSchedulePhaseTypes::Work:
             if (_workstations && colonist->Has<LinkedResourceManufacturerKey>())
-                if (const eng::Transform* workstation =
-                        _workstations->GetWorkstationTransform(colonist->Get<LinkedResourceManufacturerKey>().Value))
+                if (const eng::Transform* workstation = _workstations->GetWorkstationTransform(
+                        colonist->Get<LinkedResourceManufacturerKey>().Value))
                     position = workstation->Position();
             break;
         default:
@@ -152,9 +155,11 @@ public:
 
     void Enter() override {
         Colonist colonist = _colonist;
-        _target->Subscribe([colonist](const eng::Vector3& target) {
-                   if (AgentEntity* agent = colonist.Agent()) agent->Replace<NavMeshDestinationComponent>(target);
-               })
+        _target
+            ->Subscribe([colonist](const eng::Vector3& target) {
+                if (AgentEntity* agent = colonist.Agent())
+                    agent->Replace<NavMeshDestinationComponent>(target);
+            })
             .AddTo(_disposable);
         _colonist.Log(" start motion");
     }
@@ -202,11 +207,13 @@ public:
         : NamedState("WorkBehaviour"), _colonist(id, context) {}
 
     void Enter() override {
-        if (ResourceManufacturerEntity* workplace = _colonist.Workplace()) workplace->Set<WorkComponent>(true);
+        if (ResourceManufacturerEntity* workplace = _colonist.Workplace())
+            workplace->Set<WorkComponent>(true);
         _colonist.Log(" start to work");
     }
     void Exit() override {
-        if (ResourceManufacturerEntity* workplace = _colonist.Workplace()) workplace->Set<WorkComponent>(false);
+        if (ResourceManufacturerEntity* workplace = _colonist.Workplace())
+            workplace->Set<WorkComponent>(false);
         _colonist.Log(" end to work");
     }
 
@@ -216,11 +223,14 @@ private:
 
 } // namespace
 
-TriggeredState FindMoveTargetBehaviourSO::Create(int64_t selfBattlerId, std::shared_ptr<IBehaviourContext> context) {
-    return {std::make_shared<FindMoveTargetTrigger>(selfBattlerId, context), std::make_shared<FindMoveTargetBehaviour>()};
+TriggeredState FindMoveTargetBehaviourSO::Create(int64_t selfBattlerId,
+                                                 std::shared_ptr<IBehaviourContext> context) {
+    return {std::make_shared<FindMoveTargetTrigger>(selfBattlerId, context),
+            std::make_shared<FindMoveTargetBehaviour>()};
 }
 
-TriggeredState MoveToTargetBehaviourSO::Create(int64_t selfBattlerId, std::shared_ptr<IBehaviourContext> context) {
+TriggeredState MoveToTargetBehaviourSO::Create(int64_t selfBattlerId,
+                                               std::shared_ptr<IBehaviourContext> context) {
     return {std::make_shared<MoveToTargetTrigger>(selfBattlerId, context),
             std::make_shared<MoveToTargetBehaviour>(selfBattlerId, context)};
 }
@@ -230,7 +240,8 @@ TriggeredState WaitBehaviourSO::Create(int64_t, std::shared_ptr<IBehaviourContex
 }
 
 TriggeredState WorkBehaviourSO::Create(int64_t selfBattlerId, std::shared_ptr<IBehaviourContext> context) {
-    return {std::make_shared<WorkTrigger>(selfBattlerId, context), std::make_shared<WorkBehaviour>(selfBattlerId, context)};
+    return {std::make_shared<WorkTrigger>(selfBattlerId, context),
+            std::make_shared<WorkBehaviour>(selfBattlerId, context)};
 }
 
 } // namespace game::behaviours

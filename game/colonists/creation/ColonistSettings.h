@@ -72,5 +72,6 @@ template <> struct eng::json::Codec<game::GroundPoint> {
 };
 template <> struct eng::json::Codec<game::ColonistConfigsProvider> {
     using T = game::ColonistConfigsProvider;
-    static constexpr auto Fields = std::make_tuple(Field("common", &T::common), Field("spawnPoint", &T::spawnPoint));
+    static constexpr auto Fields =
+        std::make_tuple(Field("common", &T::common), Field("spawnPoint", &T::spawnPoint));
 };

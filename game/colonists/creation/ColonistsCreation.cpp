@@ -35,7 +35,8 @@ namespace game {
 
 // ---- entities ---------------------------------------------------------------------------------------
 
-ColonistsFactory::ColonistsFactory(std::shared_ptr<IEcsContext> ecs, std::shared_ptr<const ColonistConfigsProvider> settings)
+ColonistsFactory::ColonistsFactory(std::shared_ptr<IEcsContext> ecs,
+                                   std::shared_ptr<const ColonistConfigsProvider> settings)
     : _ecs(std::move(ecs)), _settings(std::move(settings)) {}
 
 int64_t ColonistsFactory::CreateColonistAtSpawnPosition(const ColonistConfigure& configure) {
@@ -75,17 +76,20 @@ eng::async::Task<bool> ColonistsViewCreateService::LinkViewWithColonist(int64_t 
 
 eng::async::Task<bool> ColonistsViewCreateService::Link(std::shared_ptr<IEcsContext> ecs,
                                                         std::shared_ptr<eng::assets::AssetDatabase> assets,
-                                                        int64_t colonistId, eng::async::CancellationToken token) {
+                                                        int64_t colonistId,
+                                                        eng::async::CancellationToken token) {
     ColonistsEntity* colonist = GetEntityWithId(ecs->Contexts().colonists, colonistId);
     if (!colonist || !colonist->Has<ViewIdComponent>() || !assets) co_return false;
-    auto handle = RAddressables(assets).InstantiateAsync(colonist->Get<ViewIdComponent>().Value, nullptr, token);
+    auto handle =
+        RAddressables(assets).InstantiateAsync(colonist->Get<ViewIdComponent>().Value, nullptr, token);
     IDisposeHandlersEntityExtensions::PutDisposable(colonist, handle);
     eng::async::Task<eng::GameObject*> arrival = handle->ToTask();
     eng::GameObject* instance = co_await arrival;
     // The colonist may have gone while its view loaded.
     colonist = GetEntityWithId(ecs->Contexts().colonists, colonistId);
     if (!instance || !colonist) co_return false;
-    if (colonist->Has<PositionComponent>()) instance->transform().SetPosition(colonist->Get<PositionComponent>().Value);
+    if (colonist->Has<PositionComponent>())
+        instance->transform().SetPosition(colonist->Get<PositionComponent>().Value);
     instance->transform().SetRotation(eng::Quaternion::Identity());
     auto* refs = instance->GetComponent<ColonistRefsProvider>();
     if (!refs) {
@@ -93,7 +97,8 @@ eng::async::Task<bool> ColonistsViewCreateService::Link(std::shared_ptr<IEcsCont
         co_return false;
     }
     if (ColonistController* marker = refs->Colonist())
-        colonist->Replace<ColonistComponent>(std::shared_ptr<IColonist>(std::shared_ptr<IColonist>(), marker));
+        colonist->Replace<ColonistComponent>(
+            std::shared_ptr<IColonist>(std::shared_ptr<IColonist>(), marker));
     if (auto provider = refs->TransformProvider()) colonist->Replace<TransformProviderComponent>(provider);
     if (ColonistAnimationController* animation = refs->AnimationController();
         animation && colonist->Has<ColonistStateControllerComponent>() && colonist->Has<LinkedAgent>()) {
@@ -127,14 +132,17 @@ ColonistsProvider::ColonistsProvider(
     std::shared_ptr<const ColonistConfigsProvider> settings, std::shared_ptr<IAgentFactory> agents,
     std::shared_ptr<IManufactureWorkstationTransformProvider> workstations,
     std::shared_ptr<IExpeditionInfoProvider> expedition, std::shared_ptr<IMainScheduleService> schedule,
-    std::shared_ptr<ILocationTimeService> time, std::shared_ptr<IFindManufactureToColonistService> findManufacture,
+    std::shared_ptr<ILocationTimeService> time,
+    std::shared_ptr<IFindManufactureToColonistService> findManufacture,
     std::shared_ptr<IFindBedToColonistService> findBed, std::shared_ptr<INotifiedElementsQueue> queue,
     std::shared_ptr<IEcsContext> ecs, std::shared_ptr<IRandomService> random,
     std::shared_ptr<IAIControllerFactory> controllers)
-    : _factory(std::move(factory)), _views(std::move(views)), _settings(std::move(settings)), _agents(std::move(agents)),
-      _controllers(std::move(controllers)), _workstations(std::move(workstations)), _expedition(std::move(expedition)),
+    : _factory(std::move(factory)), _views(std::move(views)), _settings(std::move(settings)),
+      _agents(std::move(agents)), _controllers(std::move(controllers)),
+      _workstations(std::move(workstations)), _expedition(std::move(expedition)),
       _schedule(std::move(schedule)), _time(std::move(time)), _findManufacture(std::move(findManufacture)),
-      _findBed(std::move(findBed)), _queue(std::move(queue)), _ecs(std::move(ecs)), _random(std::move(random)) {
+      _findBed(std::move(findBed)), _queue(std::move(queue)), _ecs(std::move(ecs)),
+      _random(std::move(random)) {
     _sharedContext = _controllers->CreateContext(_ecs, _queue);
 }
 

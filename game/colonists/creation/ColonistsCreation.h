@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Math.h"
 #include "engine/di/Deps.h"
 #include "engine/rx/CompositeDisposable.h"
-#include "game/colonists/creation/ColonistSettings.h"
-#include "engine/assets/AssetDatabase.h"
 #include "game/colonists/ai/AISimpleColonistController.h"
+#include "game/colonists/creation/ColonistSettings.h"
 #include "game/colonists/navigation/Agent.h"
 #include "game/colonists/requests/RequestServices.h"
 #include "game/ecs/context/IEcsContext.h"
@@ -40,7 +40,8 @@ public:
 class ColonistsFactory final : public IColonistsFactory {
 public:
     using Inject = eng::di::Deps<IEcsContext, const ColonistConfigsProvider>;
-    ColonistsFactory(std::shared_ptr<IEcsContext> ecs, std::shared_ptr<const ColonistConfigsProvider> settings);
+    ColonistsFactory(std::shared_ptr<IEcsContext> ecs,
+                     std::shared_ptr<const ColonistConfigsProvider> settings);
 
     int64_t CreateColonistAtSpawnPosition(const ColonistConfigure& configure) override;
     int64_t CreateColonist(const ColonistConfigure& configure, eng::Vector3 position) override;
@@ -54,21 +55,23 @@ class IColonistsViewCreateService {
 public:
     virtual ~IColonistsViewCreateService() = default;
     // True when a view was loaded and linked.
-    [[nodiscard]] virtual eng::async::Task<bool> LinkViewWithColonist(int64_t colonistId,
-                                                                      eng::async::CancellationToken token) = 0;
+    [[nodiscard]] virtual eng::async::Task<bool>
+    LinkViewWithColonist(int64_t colonistId, eng::async::CancellationToken token) = 0;
 };
 
 class ColonistsViewCreateService final : public IColonistsViewCreateService {
 public:
     using Inject = eng::di::Deps<IEcsContext, eng::assets::AssetDatabase>;
-    ColonistsViewCreateService(std::shared_ptr<IEcsContext> ecs, std::shared_ptr<eng::assets::AssetDatabase> assets);
+    ColonistsViewCreateService(std::shared_ptr<IEcsContext> ecs,
+                               std::shared_ptr<eng::assets::AssetDatabase> assets);
 
     [[nodiscard]] eng::async::Task<bool> LinkViewWithColonist(int64_t colonistId,
                                                               eng::async::CancellationToken token) override;
 
 private:
-    static eng::async::Task<bool> Link(std::shared_ptr<IEcsContext> ecs, std::shared_ptr<eng::assets::AssetDatabase> assets,
-                                       int64_t colonistId, eng::async::CancellationToken token);
+    static eng::async::Task<bool> Link(std::shared_ptr<IEcsContext> ecs,
+                                       std::shared_ptr<eng::assets::AssetDatabase> assets, int64_t colonistId,
+                                       eng::async::CancellationToken token);
 
     std::shared_ptr<IEcsContext> _ecs;
     std::shared_ptr<eng::assets::AssetDatabase> _assets;
@@ -80,20 +83,21 @@ public:
     static constexpr const char* AgentName = "Agent-For-Entity-{0}";
 
     // The controller factory (the location's "colonistAI") comes after the injected services.
-    using Inject = eng::di::Deps<IColonistsFactory, IColonistsViewCreateService, const ColonistConfigsProvider,
-                                 IAgentFactory, IManufactureWorkstationTransformProvider,
-                                 IExpeditionInfoProvider, IMainScheduleService, ILocationTimeService,
-                                 IFindManufactureToColonistService, IFindBedToColonistService,
-                                 INotifiedElementsQueue, IEcsContext, IRandomService>;
-    ColonistsProvider(std::shared_ptr<IColonistsFactory> factory, std::shared_ptr<IColonistsViewCreateService> views,
-                      std::shared_ptr<const ColonistConfigsProvider> settings, std::shared_ptr<IAgentFactory> agents,
-                      std::shared_ptr<IManufactureWorkstationTransformProvider> workstations,
-                      std::shared_ptr<IExpeditionInfoProvider> expedition,
-                      std::shared_ptr<IMainScheduleService> schedule, std::shared_ptr<ILocationTimeService> time,
-                      std::shared_ptr<IFindManufactureToColonistService> findManufacture,
-                      std::shared_ptr<IFindBedToColonistService> findBed, std::shared_ptr<INotifiedElementsQueue> queue,
-                      std::shared_ptr<IEcsContext> ecs, std::shared_ptr<IRandomService> random,
-                      std::shared_ptr<IAIControllerFactory> controllers);
+    using Inject =
+        eng::di::Deps<IColonistsFactory, IColonistsViewCreateService, const ColonistConfigsProvider,
+                      IAgentFactory, IManufactureWorkstationTransformProvider, IExpeditionInfoProvider,
+                      IMainScheduleService, ILocationTimeService, IFindManufactureToColonistService,
+                      IFindBedToColonistService, INotifiedElementsQueue, IEcsContext, IRandomService>;
+    ColonistsProvider(
+        std::shared_ptr<IColonistsFactory> factory, std::shared_ptr<IColonistsViewCreateService> views,
+        std::shared_ptr<const ColonistConfigsProvider> settings, std::shared_ptr<IAgentFactory> agents,
+        std::shared_ptr<IManufactureWorkstationTransformProvider> workstations,
+        std::shared_ptr<IExpeditionInfoProvider> expedition, std::shared_ptr<IMainScheduleService> schedule,
+        std::shared_ptr<ILocationTimeService> time,
+        std::shared_ptr<IFindManufactureToColonistService> findManufacture,
+        std::shared_ptr<IFindBedToColonistService> findBed, std::shared_ptr<INotifiedElementsQueue> queue,
+        std::shared_ptr<IEcsContext> ecs, std::shared_ptr<IRandomService> random,
+        std::shared_ptr<IAIControllerFactory> controllers);
     ~ColonistsProvider() override;
 
     int64_t CreateColonist() override;
@@ -129,13 +133,15 @@ public:
     virtual void ForceTick() = 0;
 };
 
-class RequestNewColonistAfterBedsAdd final : public IRequestNewColonistAfterBedsAdd, public eng::rx::IDisposable {
+class RequestNewColonistAfterBedsAdd final : public IRequestNewColonistAfterBedsAdd,
+                                             public eng::rx::IDisposable {
 public:
     static constexpr float MinTick = 2.0f;
     static constexpr float MaxTick = 5.0f;
 
     using Inject = eng::di::Deps<IEcsContext, ILocationSaveHandler, IRandomService>;
-    RequestNewColonistAfterBedsAdd(std::shared_ptr<IEcsContext> ecs, std::shared_ptr<ILocationSaveHandler> save,
+    RequestNewColonistAfterBedsAdd(std::shared_ptr<IEcsContext> ecs,
+                                   std::shared_ptr<ILocationSaveHandler> save,
                                    std::shared_ptr<IRandomService> random);
     ~RequestNewColonistAfterBedsAdd() override { Dispose(); }
 

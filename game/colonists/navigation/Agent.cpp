@@ -18,12 +18,15 @@ void Agent::Construct(std::shared_ptr<IEcsContext> context, std::shared_ptr<IRan
 int Agent::AcceptedPriority(int drawn) {
     constexpr int DrawnMin = -500;
     constexpr int DrawnCount = 1000;
-    constexpr int AcceptedCount = eng::nav::NavMeshAgent::MaxAvoidancePriority - eng::nav::NavMeshAgent::MinAvoidancePriority + 1;
+    constexpr int AcceptedCount =
+        eng::nav::NavMeshAgent::MaxAvoidancePriority - eng::nav::NavMeshAgent::MinAvoidancePriority + 1;
     const int offset = std::clamp(drawn - DrawnMin, 0, DrawnCount - 1);
     return eng::nav::NavMeshAgent::MinAvoidancePriority + offset * AcceptedCount / DrawnCount;
 }
 
-eng::Vector3 Agent::Velocity() const { return _navigationAgent ? _navigationAgent->Velocity() : eng::Vector3{}; }
+eng::Vector3 Agent::Velocity() const {
+    return _navigationAgent ? _navigationAgent->Velocity() : eng::Vector3{};
+}
 
 eng::Vector3 Agent::Destination() const { return _destination.value_or(transform().Position()); }
 
@@ -63,10 +66,11 @@ void Agent::AddNavigationAgent() {
             })
             .AddTo(_disposable);
     }
-    _speed.Subscribe([navigation](float value) {
-              navigation->speed = value;
-              navigation->acceleration = value * value;
-          })
+    _speed
+        .Subscribe([navigation](float value) {
+            navigation->speed = value;
+            navigation->acceleration = value * value;
+        })
         .AddTo(_disposable);
 }
 
@@ -78,7 +82,8 @@ void Agent::SetDestination(std::optional<eng::Vector3> destination) {
     _destination = destination;
     if (!_navigationAgent) return;
     if (!destination) _navigationAgent->ResetPath();
-    if (_navigationAgent->IsActiveAndEnabled() && _destination) _navigationAgent->SetDestination(*_destination);
+    if (_navigationAgent->IsActiveAndEnabled() && _destination)
+        _navigationAgent->SetDestination(*_destination);
 }
 
 const eng::rx::IReadOnlyReactiveProperty<eng::Vector3>& Agent::Position() const {

@@ -5,7 +5,8 @@
 
 namespace game {
 
-AgentFactory::AgentFactory(eng::di::Container* container, eng::Transform* root) : _container(container), _root(root) {}
+AgentFactory::AgentFactory(eng::di::Container* container, eng::Transform* root)
+    : _container(container), _root(root) {}
 
 std::shared_ptr<IAgent> AgentFactory::CreateSimple(const std::string& name) {
     eng::GameObject& object = _root->gameObject().CreateChild(name);

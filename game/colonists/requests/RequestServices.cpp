@@ -46,7 +46,8 @@ void FindManufactureToColonistService::FindManufacture(int64_t colonistId, float
 
 eng::async::Task<> FindManufactureToColonistService::FindAfter(int64_t colonistId, float delay,
                                                                eng::async::CancellationToken token) {
-    const bool waited = co_await eng::async::SuppressCancel(eng::async::Delay(delay, eng::TimeKind::Scaled, token));
+    const bool waited =
+        co_await eng::async::SuppressCancel(eng::async::Delay(delay, eng::TimeKind::Scaled, token));
     if (waited && !token.IsCancellationRequested()) FindManufacture(colonistId);
 }
 

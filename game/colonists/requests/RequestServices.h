@@ -47,7 +47,8 @@ private:
 class FindBedToColonistService final : public IFindBedToColonistService {
 public:
     using Inject = eng::di::Deps<IEcsContext>;
-    FindBedToColonistService(std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<const eng::Clock> clock);
+    FindBedToColonistService(std::shared_ptr<IEcsContext> ecsContext,
+                             std::shared_ptr<const eng::Clock> clock);
 
     void FindBedToColonist(int64_t colonistId) override;
 
@@ -57,10 +58,12 @@ private:
     RequestThrottle _throttle;
 };
 
-class FindManufactureToColonistService final : public IFindManufactureToColonistService, public eng::rx::IDisposable {
+class FindManufactureToColonistService final : public IFindManufactureToColonistService,
+                                               public eng::rx::IDisposable {
 public:
     using Inject = eng::di::Deps<IEcsContext>;
-    FindManufactureToColonistService(std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<const eng::Clock> clock);
+    FindManufactureToColonistService(std::shared_ptr<IEcsContext> ecsContext,
+                                     std::shared_ptr<const eng::Clock> clock);
     ~FindManufactureToColonistService() override;
 
     void FindManufacture(int64_t colonistId) override;

@@ -38,7 +38,9 @@ void AIWaitInQueueState::SetQueuePositionProvider(ILocationQueueProvider* queueP
                                                   const std::string& queueIdentifier) {
     _queueProvider = queueProvider;
     const auto shared =
-        _behaviourContext ? _behaviourContext->Get<IBehaviourContext>(AIContextConstants::SharedBehaviourContext) : nullptr;
+        _behaviourContext
+            ? _behaviourContext->Get<IBehaviourContext>(AIContextConstants::SharedBehaviourContext)
+            : nullptr;
     if (!shared) return;
     _queue = shared->Get<ColonistQueue>(queueIdentifier);
     if (!_queue) {
@@ -150,11 +152,15 @@ eng::async::Task<> AIGetEatFromBufferState::Take(eng::async::CancellationToken t
             Complete(false);
             co_return;
         }
-        buffer = _ecs ? GetEntityWithResourcesBufferKey(_ecs->Contexts().resourcesBuffer, bufferKey) : nullptr;
-        if (buffer && buffer->Has<ResourcesCountComponent>() && buffer->Get<ResourcesCountComponent>().Value > 0) break;
+        buffer =
+            _ecs ? GetEntityWithResourcesBufferKey(_ecs->Contexts().resourcesBuffer, bufferKey) : nullptr;
+        if (buffer && buffer->Has<ResourcesCountComponent>() &&
+            buffer->Get<ResourcesCountComponent>().Value > 0)
+            break;
         co_await eng::async::NextFrame();
     }
-    buffer->Replace<ResourcesCountComponent>(std::max(0.0, buffer->Get<ResourcesCountComponent>().Value - 1.0));
+    buffer->Replace<ResourcesCountComponent>(
+        std::max(0.0, buffer->Get<ResourcesCountComponent>().Value - 1.0));
     co_await eng::async::SuppressCancel(eng::async::Delay(takeFoodDuration, eng::TimeKind::Scaled, token));
     _isStopped = true;
     Complete(false);
@@ -184,7 +190,8 @@ void AiEatReadyFoodState::MarkStopped(bool result) {
     if (_isStopped) return;
     const auto actions = std::move(disposeActions);
     disposeActions.clear();
-    for (const auto& action : actions) (*action)();
+    for (const auto& action : actions)
+        (*action)();
     _isStopped = true;
     IAIInterruptibleState* current = std::exchange(_currentState, nullptr);
     if (current) current->Stop();
@@ -211,8 +218,8 @@ eng::async::Task<> AiEatReadyFoodState::Eat(eng::async::CancellationToken token)
         co_return;
     }
     Log("Find free place");
-    auto& freeSeats = _ecs->Contexts().thing.GetGroup(
-        ThingMatcher::AllOf(ThingMatcher::Visible(), ThingMatcher::FreePlace(), ThingMatcher::SitPlaceHandler()));
+    auto& freeSeats = _ecs->Contexts().thing.GetGroup(ThingMatcher::AllOf(
+        ThingMatcher::Visible(), ThingMatcher::FreePlace(), ThingMatcher::SitPlaceHandler()));
     while (true) {
         if (_isStopped) {
             EndOnStop();
@@ -260,7 +267,8 @@ eng::async::Task<> AiEatReadyFoodState::Eat(eng::async::CancellationToken token)
         state->AffectWorking(true);
     }
     const auto setEating = [ecs, id = _colonistId](bool on) {
-        if (ColonistsStatusEntity* status = GetEntityWithLinkedColonistId(ecs->Contexts().colonistsStatus, id))
+        if (ColonistsStatusEntity* status =
+                GetEntityWithLinkedColonistId(ecs->Contexts().colonistsStatus, id))
             status->Set<EatingStatusComponent>(on);
     };
     setEating(true);
@@ -288,12 +296,17 @@ eng::async::Task<> AiEatReadyFoodState::Eat(eng::async::CancellationToken token)
 
 eng::async::Task<> AiEatReadyFoodState::Meal(eng::async::CancellationToken token) {
     const auto time =
-        _behaviourContext ? _behaviourContext->Get<ILocationTimeService>(AIContextConstants::LocationTimeService) : nullptr;
+        _behaviourContext
+            ? _behaviourContext->Get<ILocationTimeService>(AIContextConstants::LocationTimeService)
+            : nullptr;
     const auto schedule =
-        _behaviourContext ? _behaviourContext->Get<IMainScheduleService>(AIContextConstants::MainScheduleService) : nullptr;
+        _behaviourContext
+            ? _behaviourContext->Get<IMainScheduleService>(AIContextConstants::MainScheduleService)
+            : nullptr;
     if (!time || !schedule) {
         // Nothing to follow: the meal lasts until it is called off.
-        while (!token.IsCancellationRequested()) co_await eng::async::NextFrame();
+        while (!token.IsCancellationRequested())
+            co_await eng::async::NextFrame();
         co_return;
     }
     const double start = MinutesOfDay(time->Value().Value());
@@ -312,9 +325,10 @@ eng::async::Task<> AiEatReadyFoodState::Meal(eng::async::CancellationToken token
                 return;
             }
             // A meal that starts at the very minute of the next phase is full at once.
-            const double value = end == start ? endSatiety
-                                              : (MinutesOfDay(now) - start) / (end - start) * (endSatiety - startSatiety) +
-                                                    startSatiety;
+            const double value =
+                end == start ? endSatiety
+                             : (MinutesOfDay(now) - start) / (end - start) * (endSatiety - startSatiety) +
+                                   startSatiety;
             FileSatiety(static_cast<float>(value));
         })
         .AddTo(watch);
@@ -377,12 +391,13 @@ eng::async::Task<> AIEatControllerState::EatSequence(eng::async::CancellationTok
     }
     const LocationEntity* location = _ecs->Contexts().location.GetLocationEntity();
     if (colonist->Has<LastEatTimeComponent>() && location && location->Has<CurrentTimeComponent>() &&
-        (location->Get<CurrentTimeComponent>().Value - colonist->Get<LastEatTimeComponent>().Value).TotalHours() <
-            timeBetweenEats) {
+        (location->Get<CurrentTimeComponent>().Value - colonist->Get<LastEatTimeComponent>().Value)
+                .TotalHours() < timeBetweenEats) {
         // Not hungry yet: it waits, at no cost, until the phase's end stops it.
         Log("can not start eat");
         _run = Run::Refused;
-        while (!IsInterrupted(ct) && !_isStopped) co_await eng::async::NextFrame();
+        while (!IsInterrupted(ct) && !_isStopped)
+            co_await eng::async::NextFrame();
         Stop();
         Exit();
         co_return;
@@ -396,7 +411,8 @@ eng::async::Task<> AIEatControllerState::EatSequence(eng::async::CancellationTok
     }
 
     Log("going to kitchen");
-    const auto move = std::make_shared<AIMoveState>(_behaviourContext, _colonistId, KitchenArrivalDistance, true);
+    const auto move =
+        std::make_shared<AIMoveState>(_behaviourContext, _colonistId, KitchenArrivalDistance, true);
     move->SetTargetPosition(kitchenPosition);
     move->Reset(ct);
     _currentState = move;
@@ -419,8 +435,9 @@ eng::async::Task<> AIEatControllerState::EatSequence(eng::async::CancellationTok
     const auto getFood = std::make_shared<AIGetEatFromBufferState>(_behaviourContext, _colonistId, false);
     getFood->Reset(ct);
     // The kitchen's own place to take food, when its scene gives one.
-    getFood->SetStandPosition(kitchen->Has<EatTakePositionComponent>() ? kitchen->Get<EatTakePositionComponent>().Value
-                                                                        : StandPosition,
+    getFood->SetStandPosition(kitchen->Has<EatTakePositionComponent>()
+                                  ? kitchen->Get<EatTakePositionComponent>().Value
+                                  : StandPosition,
                               eng::Quaternion::Identity());
     co_await queue->GetResult(getFood);
     if (IsInterrupted(ct)) {

@@ -35,7 +35,8 @@ namespace game {
 // Where an element stands in a sequence (a linked list or a queue), by the element's equality.
 struct QueueExtension {
     // The number of elements before the first one equal to the element; -1 when there is none.
-    template <class Sequence, class T> [[nodiscard]] static int ElementsBefore(const Sequence& sequence, const T& element) {
+    template <class Sequence, class T>
+    [[nodiscard]] static int ElementsBefore(const Sequence& sequence, const T& element) {
         int index = 0;
         for (const auto& item : sequence) {
             if (item == element) return index;
@@ -44,7 +45,8 @@ struct QueueExtension {
         return -1;
     }
     // The number of elements after the first one equal to the element; -1 when there is none.
-    template <class Sequence, class T> [[nodiscard]] static int ElementsAfter(const Sequence& sequence, const T& element) {
+    template <class Sequence, class T>
+    [[nodiscard]] static int ElementsAfter(const Sequence& sequence, const T& element) {
         const int before = ElementsBefore(sequence, element);
         return before < 0 ? -1 : static_cast<int>(std::size(sequence)) - before - 1;
     }
@@ -84,7 +86,8 @@ public:
     static constexpr const char* bufferKey = "food-1-buffer";
     static constexpr double takeFoodDuration = 3.0; // seconds of game time
 
-    AIGetEatFromBufferState(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId, bool isInterruptble);
+    AIGetEatFromBufferState(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId,
+                            bool isInterruptble);
 
     void SetStandPosition(eng::Vector3 position, eng::Quaternion rotation) {
         targetPosition = position;
@@ -146,7 +149,8 @@ public:
     static constexpr eng::Vector3 StandPosition{23.83f, 0, -0.22f};
     static constexpr float KitchenArrivalDistance = 0.05f;
 
-    AIEatControllerState(std::shared_ptr<IBehaviourContext> context, int64_t colonistId, bool isInterruptible);
+    AIEatControllerState(std::shared_ptr<IBehaviourContext> context, int64_t colonistId,
+                         bool isInterruptible);
     ~AIEatControllerState() override;
 
     [[nodiscard]] eng::async::Task<bool> GetResult() override;

@@ -10,20 +10,22 @@ namespace game {
 
 // ---- move -----------------------------------------------------------------------------------------
 
-AIMoveState::AIMoveState(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId, bool isInterruptible)
+AIMoveState::AIMoveState(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId,
+                         bool isInterruptible)
     : StateBase(context, colonistId, isInterruptible) {
     _isStopped = true; // until the first Reset
     AgentEntity* agent = ColonistAgent();
     _calculateCloseDistance = [agent] {
         if (!agent || !agent->IsEnabled()) return 0.0f;
         const float radius = agent->Has<RadiusComponent>() ? agent->Get<RadiusComponent>().Value : 0.0f;
-        const float close = agent->Has<CloseDistanceComponent>() ? agent->Get<CloseDistanceComponent>().Value : 0.0f;
+        const float close =
+            agent->Has<CloseDistanceComponent>() ? agent->Get<CloseDistanceComponent>().Value : 0.0f;
         return radius + close;
     };
 }
 
-AIMoveState::AIMoveState(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId, float closestDistance,
-                         bool isInterruptible)
+AIMoveState::AIMoveState(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId,
+                         float closestDistance, bool isInterruptible)
     : StateBase(context, colonistId, isInterruptible) {
     _isStopped = true;
     _calculateCloseDistance = [closestDistance] { return closestDistance; };
@@ -45,7 +47,8 @@ eng::async::Task<bool> AIMoveState::GetResult() {
     eng::rx::EveryUpdate()
         .Subscribe([this](int64_t) {
             const AgentEntity* walker = ColonistAgent();
-            if (!walker || !walker->Has<AgentRefComponent>() || !walker->Get<AgentRefComponent>().Value) return;
+            if (!walker || !walker->Has<AgentRefComponent>() || !walker->Get<AgentRefComponent>().Value)
+                return;
             CheckGoneToPosition(walker->Get<AgentRefComponent>().Value->Position().Value());
         })
         .AddTo(_disposable);
@@ -111,7 +114,8 @@ void AIWaitState::Reset(eng::async::CancellationToken token) {
 
 AIWaitTimeState::AIWaitTimeState(std::shared_ptr<IBehaviourContext> context, int delayInMilliseconds,
                                  bool isInterruptible)
-    : StateBase(context, 0, isInterruptible), _context(std::move(context)), _delayInMiliseconds(delayInMilliseconds) {}
+    : StateBase(context, 0, isInterruptible), _context(std::move(context)),
+      _delayInMiliseconds(delayInMilliseconds) {}
 
 eng::async::Task<bool> AIWaitTimeState::GetResult() {
     eng::async::Forget(WaitDelay(_token));
@@ -121,7 +125,8 @@ eng::async::Task<bool> AIWaitTimeState::GetResult() {
 eng::async::Task<> AIWaitTimeState::WaitDelay(eng::async::CancellationToken token) {
     if (_isStopped) co_return;
     const eng::async::TaskCompletionSource<bool> run = _taskCompletionSource;
-    co_await eng::async::SuppressCancel(eng::async::Delay(_delayInMiliseconds / 1000.0, eng::TimeKind::Scaled, token));
+    co_await eng::async::SuppressCancel(
+        eng::async::Delay(_delayInMiliseconds / 1000.0, eng::TimeKind::Scaled, token));
     eng::async::TaskCompletionSource<bool> result = run;
     // Stopped meanwhile: an interruptible wait has its false already; one that may not be
     // interrupted ends now, with false, instead of never.
@@ -139,7 +144,9 @@ void AIWaitTimeState::Stop() {
 AIFindBedState::AIFindBedState(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId,
                                bool isInterruptible)
     : StateBase(context, colonistId, isInterruptible) {
-    if (context) _findBedToColonistService = context->Get<IFindBedToColonistService>(AIContextConstants::FindBedService);
+    if (context)
+        _findBedToColonistService =
+            context->Get<IFindBedToColonistService>(AIContextConstants::FindBedService);
 }
 
 eng::async::Task<bool> AIFindBedState::GetResult() {

@@ -71,7 +71,8 @@ private:
 
 class AIWaitTimeState final : public StateBase {
 public:
-    AIWaitTimeState(std::shared_ptr<IBehaviourContext> context, int delayInMilliseconds, bool isInterruptible);
+    AIWaitTimeState(std::shared_ptr<IBehaviourContext> context, int delayInMilliseconds,
+                    bool isInterruptible);
 
     [[nodiscard]] eng::async::Task<bool> GetResult() override;
     void Stop() override;
@@ -88,7 +89,8 @@ private:
 
 class AIFindBedState final : public StateBase {
 public:
-    AIFindBedState(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId, bool isInterruptible);
+    AIFindBedState(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId,
+                   bool isInterruptible);
 
     [[nodiscard]] eng::async::Task<bool> GetResult() override;
     void Stop() override;

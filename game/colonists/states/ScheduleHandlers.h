@@ -10,7 +10,8 @@
 
 namespace game {
 
-template <class THandler> class LocationScheduleHandler : public eng::Component, public ILocationManufactureScheduleHandler {
+template <class THandler>
+class LocationScheduleHandler : public eng::Component, public ILocationManufactureScheduleHandler {
 public:
     // ---- scene data ---------------------------------------------------------------------------
     const ManufactureScheduleConfigBaseSO* config = nullptr;

@@ -17,7 +17,8 @@ BedEntity* BedOf(Contexts& contexts, const ColonistsEntity& colonist) {
 
 // ---- sleep ------------------------------------------------------------------------------------------
 
-AISleepState::AISleepState(std::shared_ptr<IBehaviourContext> context, int64_t colonistId, bool isInterruptible)
+AISleepState::AISleepState(std::shared_ptr<IBehaviourContext> context, int64_t colonistId,
+                           bool isInterruptible)
     : StateBase(context, colonistId, isInterruptible), _behaviourContext(std::move(context)) {}
 
 IBedView* AISleepState::BedView() const {
@@ -30,7 +31,8 @@ IBedView* AISleepState::BedView() const {
 
 void AISleepState::SetSleepingStatus(bool value) const {
     if (!_ecs) return;
-    if (ColonistsStatusEntity* status = GetEntityWithLinkedColonistId(_ecs->Contexts().colonistsStatus, _colonistId))
+    if (ColonistsStatusEntity* status =
+            GetEntityWithLinkedColonistId(_ecs->Contexts().colonistsStatus, _colonistId))
         status->Set<SleepingStatusComponent>(value);
 }
 
@@ -42,7 +44,9 @@ void AISleepState::Reset(eng::async::CancellationToken token) {
     if (_bedMissing) {
         // The link names a bed that is not there: give it up, so the bed search runs next.
         if (colonist && colonist->Has<LinkedBedKeyComponent>()) {
-            if (!_warned) eng::Log::Warning(MissingBedWarning, _colonistId, colonist->Get<LinkedBedKeyComponent>().Value);
+            if (!_warned)
+                eng::Log::Warning(MissingBedWarning, _colonistId,
+                                  colonist->Get<LinkedBedKeyComponent>().Value);
             _warned = true;
             colonist->Remove<LinkedBedKeyComponent>();
         }

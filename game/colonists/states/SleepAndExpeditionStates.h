@@ -46,7 +46,8 @@ class AISleepControllerState final : public StateBase {
 public:
     static constexpr eng::Vector3 ShelterPosition{-5.12f, 0, 19.19f};
 
-    AISleepControllerState(std::shared_ptr<IBehaviourContext> context, int64_t colonistId, bool isInterruptible);
+    AISleepControllerState(std::shared_ptr<IBehaviourContext> context, int64_t colonistId,
+                           bool isInterruptible);
 
     [[nodiscard]] eng::async::Task<bool> GetResult() override;
     void Stop() override;
@@ -75,7 +76,9 @@ public:
     void Reset(eng::async::CancellationToken token) override { Renew(std::move(token)); }
     void Log(std::string message) override { BaseBehaviour::Log(std::move(message)); }
 
-    [[nodiscard]] static eng::Vector3 GetColonistsExpeditionPosition(const ColonistsEntity&) { return ExpeditionPosition; }
+    [[nodiscard]] static eng::Vector3 GetColonistsExpeditionPosition(const ColonistsEntity&) {
+        return ExpeditionPosition;
+    }
 
 private:
     eng::async::Task<> ExpeditionSequence(eng::async::CancellationToken token);

@@ -31,23 +31,27 @@ std::vector<eng::Vector3> WaypointsContainer::Waypoints() const {
 
 // ---- shared -----------------------------------------------------------------------------------------
 
-WorkStateBase::WorkStateBase(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId, bool isInterruptible)
+WorkStateBase::WorkStateBase(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId,
+                             bool isInterruptible)
     : StateBase(context, colonistId, isInterruptible), _behaviourContext(context) {
     if (context)
-        _workstationTransformProvider =
-            context->Get<IManufactureWorkstationTransformProvider>(AIContextConstants::WorkstationTransformProvider);
+        _workstationTransformProvider = context->Get<IManufactureWorkstationTransformProvider>(
+            AIContextConstants::WorkstationTransformProvider);
 }
 
 ResourceManufacturerEntity* WorkStateBase::Manufacturer() const {
     const ColonistsEntity* colonist = Colonist();
     if (!colonist || !colonist->Has<LinkedResourceManufacturerKey>() || !_ecs) return nullptr;
-    return GetEntityWithKey(_ecs->Contexts().resourceManufacturer, colonist->Get<LinkedResourceManufacturerKey>().Value);
+    return GetEntityWithKey(_ecs->Contexts().resourceManufacturer,
+                            colonist->Get<LinkedResourceManufacturerKey>().Value);
 }
 
 eng::Transform* WorkStateBase::Workstation() const {
     const ColonistsEntity* colonist = Colonist();
-    if (!colonist || !colonist->Has<LinkedResourceManufacturerKey>() || !_workstationTransformProvider) return nullptr;
-    return _workstationTransformProvider->GetWorkstationTransform(colonist->Get<LinkedResourceManufacturerKey>().Value);
+    if (!colonist || !colonist->Has<LinkedResourceManufacturerKey>() || !_workstationTransformProvider)
+        return nullptr;
+    return _workstationTransformProvider->GetWorkstationTransform(
+        colonist->Get<LinkedResourceManufacturerKey>().Value);
 }
 
 eng::Vector3 WorkStateBase::GetWorkPosition(const ColonistsEntity& colonist) const {
@@ -59,8 +63,8 @@ eng::Vector3 WorkStateBase::GetWorkPosition(const ColonistsEntity& colonist) con
 
 // ---- simple work ------------------------------------------------------------------------------------
 
-SimpleAIWork::SimpleAIWork(int animationId, const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId,
-                           bool isInterruptible)
+SimpleAIWork::SimpleAIWork(int animationId, const std::shared_ptr<IBehaviourContext>& context,
+                           int64_t colonistId, bool isInterruptible)
     : WorkStateBase(context, colonistId, isInterruptible), _animationId(animationId) {}
 
 eng::async::Task<bool> SimpleAIWork::GetResult() {
@@ -128,7 +132,8 @@ eng::async::Task<> SimpleAIWandering::Wander(eng::async::CancellationToken token
         _moveState.SetTargetPosition(waypoint);
         co_await _moveState.GetResult();
         if (_isStopped && IsInterruptible()) break;
-        _pauseState = std::make_shared<AIWaitTimeState>(_behaviourContext, _random->Random(1000, 3000), IsInterruptible());
+        _pauseState = std::make_shared<AIWaitTimeState>(_behaviourContext, _random->Random(1000, 3000),
+                                                        IsInterruptible());
         std::shared_ptr<AIWaitTimeState> pause = _pauseState;
         pause->Reset(token);
         _currentState = pause.get();
@@ -149,8 +154,8 @@ void SimpleAIWandering::Stop() {
 
 // ---- work handlers ------------------------------------------------------------------------------------
 
-WorkHandler::WorkHandler(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId, bool isInterruptible,
-                         bool flagOffFirst)
+WorkHandler::WorkHandler(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId,
+                         bool isInterruptible, bool flagOffFirst)
     : WorkStateBase(context, colonistId, isInterruptible), _flagOffFirst(flagOffFirst) {}
 
 eng::async::Task<bool> WorkHandler::GetResult() {
@@ -197,8 +202,9 @@ std::shared_ptr<IAIState<bool>> OutpostWorkHandler::CreateWork() {
     std::vector<eng::Vector3> waypoints = GetRandomWaypoints(4);
     if (waypoints.empty()) {
         const ColonistsEntity* colonist = Colonist();
-        waypoints.push_back(colonist && colonist->Has<PositionComponent>() ? colonist->Get<PositionComponent>().Value
-                                                                           : eng::Vector3{});
+        waypoints.push_back(colonist && colonist->Has<PositionComponent>()
+                                ? colonist->Get<PositionComponent>().Value
+                                : eng::Vector3{});
     }
     return std::make_shared<SimpleAIWandering>(_behaviourContext, _colonistId, std::move(waypoints), true);
 }
@@ -210,12 +216,14 @@ std::vector<eng::Vector3> OutpostWorkHandler::GetRandomWaypoints(int count) cons
         container = workstation->gameObject().GetComponent<WaypointsContainer>();
     if (!container) {
         const ResourceManufacturerEntity* manufacturer = Manufacturer();
-        const BuildingEntity* building = manufacturer && manufacturer->Has<BuildReferenceComponent>()
-                                             ? GetEntityWithKey(_ecs->Contexts().building,
-                                                                manufacturer->Get<BuildReferenceComponent>().Key)
-                                             : nullptr;
+        const BuildingEntity* building =
+            manufacturer && manufacturer->Has<BuildReferenceComponent>()
+                ? GetEntityWithKey(_ecs->Contexts().building,
+                                   manufacturer->Get<BuildReferenceComponent>().Key)
+                : nullptr;
         if (building && building->Has<BuildingViewComponent>())
-            if (const auto* view = dynamic_cast<const eng::Component*>(building->Get<BuildingViewComponent>().Value.get()))
+            if (const auto* view =
+                    dynamic_cast<const eng::Component*>(building->Get<BuildingViewComponent>().Value.get()))
                 container = view->gameObject().GetComponent<WaypointsContainer>();
     }
     if (!container) return {};
@@ -223,21 +231,26 @@ std::vector<eng::Vector3> OutpostWorkHandler::GetRandomWaypoints(int count) cons
     all.resize(std::min(all.size(), static_cast<size_t>(std::max(count, 0))));
     // The first ones, in a random order (each drawn key orders them once).
     std::shared_ptr<IRandomService> random =
-        _behaviourContext ? _behaviourContext->Get<IRandomService>(AIContextConstants::RandomService) : nullptr;
+        _behaviourContext ? _behaviourContext->Get<IRandomService>(AIContextConstants::RandomService)
+                          : nullptr;
     if (!random) random = std::make_shared<RandomService>();
     std::vector<std::pair<float, eng::Vector3>> keyed;
-    for (const eng::Vector3& point : all) keyed.emplace_back(random->Value(), point);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const eng::Vector3& point : all)
+        keyed.emplace_back(random->Value(), point);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<eng::Vector3> ordered;
-    for (const auto& [key, point] : keyed) ordered.push_back(point);
+    for (const auto& [key, point] : keyed)
+        ordered.push_back(point);
     return ordered;
 }
 
 // ---- work controller ----------------------------------------------------------------------------------
 
-AIWorkControllerState::AIWorkControllerState(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId,
-                                             bool isInterruptible)
-    : WorkStateBase(context, colonistId, isInterruptible), _moveToWorkStationState(context, colonistId, true) {}
+AIWorkControllerState::AIWorkControllerState(const std::shared_ptr<IBehaviourContext>& context,
+                                             int64_t colonistId, bool isInterruptible)
+    : WorkStateBase(context, colonistId, isInterruptible),
+      _moveToWorkStationState(context, colonistId, true) {}
 
 void AIWorkControllerState::Reset(eng::async::CancellationToken token) {
     Renew(std::move(token));
@@ -253,7 +266,8 @@ void AIWorkControllerState::Reset(eng::async::CancellationToken token) {
             building && building->Has<ManufactureScheduleHandlerComponent>())
             handler = building->Get<ManufactureScheduleHandlerComponent>().Value;
     if (handler)
-        _workState = std::dynamic_pointer_cast<IAIState<bool>>(handler->GetWorkState(_behaviourContext, _colonistId));
+        _workState =
+            std::dynamic_pointer_cast<IAIState<bool>>(handler->GetWorkState(_behaviourContext, _colonistId));
 }
 
 eng::async::Task<bool> AIWorkControllerState::GetResult() {
@@ -304,8 +318,8 @@ void AIWorkControllerState::Stop() {
 
 // ---- wait in shelter ----------------------------------------------------------------------------------
 
-AIWaitInShelterControllerState::AIWaitInShelterControllerState(const std::shared_ptr<IBehaviourContext>& context,
-                                                               int64_t colonistId, bool isInterruptible)
+AIWaitInShelterControllerState::AIWaitInShelterControllerState(
+    const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId, bool isInterruptible)
     : StateBase(context, colonistId, isInterruptible), _moveToShelter(context, colonistId, true),
       _waitState(context, true) {
     if (context)
@@ -316,7 +330,8 @@ AIWaitInShelterControllerState::AIWaitInShelterControllerState(const std::shared
 void AIWaitInShelterControllerState::Reset(eng::async::CancellationToken token) {
     Renew(token);
     const ColonistsEntity* colonist = Colonist();
-    if (colonist && !colonist->Has<LinkedResourceManufacturerKey>()) eng::async::Forget(FindWork(std::move(token)));
+    if (colonist && !colonist->Has<LinkedResourceManufacturerKey>())
+        eng::async::Forget(FindWork(std::move(token)));
 }
 
 eng::async::Task<bool> AIWaitInShelterControllerState::GetResult() {

@@ -50,7 +50,8 @@ public:
     [[nodiscard]] eng::Vector3 GetWorkPosition(const ColonistsEntity& colonist) const;
 
 protected:
-    WorkStateBase(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId, bool isInterruptible);
+    WorkStateBase(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId,
+                  bool isInterruptible);
 
     [[nodiscard]] ResourceManufacturerEntity* Manufacturer() const;
     [[nodiscard]] eng::Transform* Workstation() const;
@@ -114,7 +115,8 @@ private:
 class KitchenWorkHandler final : public WorkHandler {
 public:
     static constexpr int AnimationId = 1;
-    KitchenWorkHandler(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId, bool isInterruptible)
+    KitchenWorkHandler(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId,
+                       bool isInterruptible)
         : WorkHandler(context, colonistId, isInterruptible, false) {}
 
 protected:
@@ -124,7 +126,8 @@ protected:
 class SawmillWorkHandler final : public WorkHandler {
 public:
     static constexpr int AnimationId = 5;
-    SawmillWorkHandler(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId, bool isInterruptible)
+    SawmillWorkHandler(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId,
+                       bool isInterruptible)
         : WorkHandler(context, colonistId, isInterruptible, true) {}
 
 protected:
@@ -133,7 +136,8 @@ protected:
 
 class OutpostWorkHandler final : public WorkHandler {
 public:
-    OutpostWorkHandler(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId, bool isInterruptible)
+    OutpostWorkHandler(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId,
+                       bool isInterruptible)
         : WorkHandler(context, colonistId, isInterruptible, false) {}
 
     // Up to count of the outpost's first waypoints in a random order; empty when it has none.
@@ -147,7 +151,8 @@ class AIWorkControllerState final : public WorkStateBase {
 public:
     static constexpr double RequestDelayInSeconds = 3.0;
 
-    AIWorkControllerState(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId, bool isInterruptible);
+    AIWorkControllerState(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId,
+                          bool isInterruptible);
 
     [[nodiscard]] eng::async::Task<bool> GetResult() override;
     void Stop() override;

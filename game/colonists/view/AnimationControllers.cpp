@@ -34,8 +34,12 @@ void ColonistAnimationController::Link(IColonistStateController& state, IAgentSt
     eng::Animator* target = animator;
     if (!target) return;
     const ColonistParameters& p = Colonist();
-    agentState.MoveSpeed().Subscribe([target, &p](float v) { target->SetFloat(p.moveSpeed, v); }).AddTo(_disposable);
-    state.IsSleeping().Subscribe([target, &p](bool v) { target->SetBool(p.isSleeping, v); }).AddTo(_disposable);
+    agentState.MoveSpeed()
+        .Subscribe([target, &p](float v) { target->SetFloat(p.moveSpeed, v); })
+        .AddTo(_disposable);
+    state.IsSleeping()
+        .Subscribe([target, &p](bool v) { target->SetBool(p.isSleeping, v); })
+        .AddTo(_disposable);
     state.IsWalking().Subscribe([target, &p](bool v) { target->SetBool(p.isWalking, v); }).AddTo(_disposable);
     state.IsWorking()
         .Subscribe([target, &p](bool v) {
@@ -53,8 +57,12 @@ void BearAnimationController::Link(IBearStateController& state, IAgentStateContr
     eng::Animator* target = animator;
     if (!target) return;
     const BearParameters& p = Bear();
-    agentState.MoveSpeed().Subscribe([target, &p](float v) { target->SetFloat(p.moveSpeed, v); }).AddTo(_disposable);
-    state.IsWalking().Subscribe([target, &p](bool v) { target->SetFloat(p.walk, v ? 1.0f : 0.0f); }).AddTo(_disposable);
+    agentState.MoveSpeed()
+        .Subscribe([target, &p](float v) { target->SetFloat(p.moveSpeed, v); })
+        .AddTo(_disposable);
+    state.IsWalking()
+        .Subscribe([target, &p](bool v) { target->SetFloat(p.walk, v ? 1.0f : 0.0f); })
+        .AddTo(_disposable);
     state.IsRewarding()
         .AsObservable()
         .Skip(1)

@@ -18,7 +18,8 @@ class ColonistAnimationController final : public eng::Component, public IColonis
 public:
     eng::Animator* animator = nullptr; // the view's, set in the template
 
-    void Link(IColonistStateController& colonistStateController, IAgentStateController& agentStateController) override;
+    void Link(IColonistStateController& colonistStateController,
+              IAgentStateController& agentStateController) override;
     // Ends the subscriptions; the controller can be linked again.
     void Unlink() override { _disposable.Clear(); }
 
@@ -33,7 +34,8 @@ class BearAnimationController final : public eng::Component, public IBearAnimati
 public:
     eng::Animator* animator = nullptr;
 
-    void Link(IBearStateController& bearStateController, IAgentStateController& agentStateController) override;
+    void Link(IBearStateController& bearStateController,
+              IAgentStateController& agentStateController) override;
     void Unlink() override { _disposable.Clear(); }
 
 protected:

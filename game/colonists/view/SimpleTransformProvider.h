@@ -15,7 +15,9 @@ public:
         SetRotation(source.Rotation());
     }
 
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<eng::Vector3>& Position() const override { return _position; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<eng::Vector3>& Position() const override {
+        return _position;
+    }
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<eng::Quaternion>& Rotation() const override {
         return _rotation;
     }

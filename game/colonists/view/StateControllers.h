@@ -9,11 +9,19 @@ namespace game {
 
 class ColonistStateController final : public IColonistStateController, public IAgentStateController {
 public:
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsSleeping() const override { return _isSleeping; }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsWalking() const override { return _isWalking; }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsWorking() const override { return _isWorking; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsSleeping() const override {
+        return _isSleeping;
+    }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsWalking() const override {
+        return _isWalking;
+    }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsWorking() const override {
+        return _isWorking;
+    }
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<int>& WorkId() const override { return _workId; }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& MoveSpeed() const override { return _moveSpeed; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& MoveSpeed() const override {
+        return _moveSpeed;
+    }
     void AffectSleeping(bool value) override { _isSleeping.SetValue(value); }
     void AffectWalking(bool value) override { _isWalking.SetValue(value); }
     void AffectWorking(bool value) override { _isWorking.SetValue(value); }
@@ -37,9 +45,15 @@ private:
 
 class BearStateController final : public IBearStateController, public IAgentStateController {
 public:
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsRewarding() const override { return _isRewarding; }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsWalking() const override { return _isWalking; }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& MoveSpeed() const override { return _moveSpeed; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsRewarding() const override {
+        return _isRewarding;
+    }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsWalking() const override {
+        return _isWalking;
+    }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& MoveSpeed() const override {
+        return _moveSpeed;
+    }
     void AffectRewarding(bool value) override { _isRewarding.SetValue(value); }
     void AffectWalking(bool value) override { _isWalking.SetValue(value); }
     void AffectMove(float moveSpeed) override { _moveSpeed.SetValue(moveSpeed); }

@@ -16,14 +16,16 @@ class ColonistController final : public eng::Component, public IColonist {
 public:
     eng::Transform* _statusIndicatorsTransform = nullptr; // set in the template
 
-    [[nodiscard]] eng::Transform* GetStatusIndicatorsPositions() const override { return _statusIndicatorsTransform; }
+    [[nodiscard]] eng::Transform* GetStatusIndicatorsPositions() const override {
+        return _statusIndicatorsTransform;
+    }
 };
 
 class BearController final : public eng::Component, public IBear {};
 
 template <class Marker, class Animation> class RefsProvider : public eng::Component {
 public:
-    Marker* reference = nullptr;        // the view's marker, set in the template
+    Marker* reference = nullptr; // the view's marker, set in the template
     Animation* animationController = nullptr;
 
     [[nodiscard]] Animation* AnimationController() const { return animationController; }

@@ -42,8 +42,7 @@
 
 namespace game {
 
-TaskRequestFeature::TaskRequestFeature(Contexts& contexts, eng::di::Container* container,
-                                       std::string name)
+TaskRequestFeature::TaskRequestFeature(Contexts& contexts, eng::di::Container* container, std::string name)
     : DiFeature(container, std::move(name)) {
     // Requests first: an upgrade processor made here is started and ticked in this frame.
     Add(std::make_unique<BuildingUpgradeSystem>(contexts));
@@ -53,16 +52,16 @@ TaskRequestFeature::TaskRequestFeature(Contexts& contexts, eng::di::Container* c
     Add(std::make_unique<IncreaseColonistSatietySystem>(contexts));
 }
 
-UpgradeProcessingFeature::UpgradeProcessingFeature(Contexts& contexts,
-                                                   eng::di::Container* container, std::string name)
+UpgradeProcessingFeature::UpgradeProcessingFeature(Contexts& contexts, eng::di::Container* container,
+                                                   std::string name)
     : DiFeature(container, std::move(name)) {
     Add(std::make_unique<InitializeUpgradeRequestSystem>(contexts));
     Add(std::make_unique<TickUpgradeSystem>(contexts));
     Add(std::make_unique<ApplyUpgradeLevelSystem>(contexts));
 }
 
-TimeCalculationFeature::TimeCalculationFeature(Contexts& contexts,
-                                               eng::di::Container* container, std::string name)
+TimeCalculationFeature::TimeCalculationFeature(Contexts& contexts, eng::di::Container* container,
+                                               std::string name)
     : DiFeature(container, std::move(name)) {
     // Before the temperature and the lights, which read the clock and the day factor.
     Add(std::make_unique<TickDayTimeSystem>(contexts));
@@ -78,15 +77,16 @@ CalculateLocationStarsFeature::CalculateLocationStarsFeature(Contexts& contexts,
     Add(std::make_unique<CalculateProgressFactorByUpgrades>(contexts));
 }
 
-TemperatureCalculationFeature::TemperatureCalculationFeature(Contexts& contexts, eng::di::Container* container,
-                                                             std::string name)
+TemperatureCalculationFeature::TemperatureCalculationFeature(Contexts& contexts,
+                                                             eng::di::Container* container, std::string name)
     : DiFeature(container, std::move(name)) {
     // After the clock: the temperature of this frame's minute, then its whole degrees to the provider.
     Add(std::make_unique<TemperatureCalculateSystem>(contexts));
     Add(std::make_unique<TemperatureApplySystem>(contexts));
 }
 
-LocationLightFeature::LocationLightFeature(Contexts& contexts, eng::di::Container* container, std::string name)
+LocationLightFeature::LocationLightFeature(Contexts& contexts, eng::di::Container* container,
+                                           std::string name)
     : DiFeature(container, std::move(name)) {
     Add(std::make_unique<ApplyLightConfigsSystem>(contexts));
 }
@@ -99,8 +99,7 @@ LocationEnergyFeature::LocationEnergyFeature(Contexts& contexts, eng::di::Contai
     Add(std::make_unique<EnergyFromBufferCopySystem>(contexts));
 }
 
-BuildingFeatures::BuildingFeatures(Contexts& contexts, eng::di::Container* container,
-                                   std::string name)
+BuildingFeatures::BuildingFeatures(Contexts& contexts, eng::di::Container* container, std::string name)
     : DiFeature(container, std::move(name)) {
     // Before the manufacture features: a new level's recipes become processors in the same frame.
     Add(std::make_unique<ApplyActualManufactureConfigByLevel>(contexts));
@@ -113,16 +112,16 @@ BuildingFeatures::BuildingFeatures(Contexts& contexts, eng::di::Container* conta
     Add(std::make_unique<SetManufactureBuildingUpgradeCostSystem>(contexts));
 }
 
-HostelVisibilityFeature::HostelVisibilityFeature(Contexts& contexts,
-                                                 eng::di::Container* container, std::string name)
+HostelVisibilityFeature::HostelVisibilityFeature(Contexts& contexts, eng::di::Container* container,
+                                                 std::string name)
     : DiFeature(container, std::move(name)) {
     Add(std::make_unique<MarkVisibleBedSystem>(contexts));
     Add(std::make_unique<MarkVisibleThingsHostelSystem>(contexts));
     Add(std::make_unique<MarkVisibleThingsBuildingManufactureSystem>(contexts));
 }
 
-UpgradeBuildingStateFeature::UpgradeBuildingStateFeature(Contexts& contexts,
-                                                         eng::di::Container* container, std::string name)
+UpgradeBuildingStateFeature::UpgradeBuildingStateFeature(Contexts& contexts, eng::di::Container* container,
+                                                         std::string name)
     : DiFeature(container, std::move(name)) {
     // Each reads the flags the ones before it wrote in this frame.
     Add(std::make_unique<SetLevelUpBuildingConditionSystem>(contexts));
@@ -165,8 +164,8 @@ ManufactureViewFeature::ManufactureViewFeature(Contexts& contexts, eng::di::Cont
     Add(std::make_unique<AffectViewVisibleSystem>(contexts));
 }
 
-ElementsVisibilityFeature::ElementsVisibilityFeature(Contexts& contexts,
-                                                     eng::di::Container* container, std::string name)
+ElementsVisibilityFeature::ElementsVisibilityFeature(Contexts& contexts, eng::di::Container* container,
+                                                     std::string name)
     : DiFeature(container, std::move(name)) {
     Add(std::make_unique<AffectThingVisibilityOnHandlerAdd>(contexts));
     Add(std::make_unique<AffectBedVisibilityOnHandlerAdd>(contexts));
@@ -202,7 +201,8 @@ ColonistFeatures::ColonistFeatures(Contexts& contexts, eng::di::Container* conta
     Add(std::make_unique<RotationApplySystem>(contexts));
 }
 
-ColonistStatsFeature::ColonistStatsFeature(Contexts& contexts, eng::di::Container* container, std::string name)
+ColonistStatsFeature::ColonistStatsFeature(Contexts& contexts, eng::di::Container* container,
+                                           std::string name)
     : DiFeature(container, std::move(name)) {
     Add(std::make_unique<ColonistTemperatureSystem>(contexts));
 }

@@ -60,8 +60,9 @@ public:
     void Clear() override { _collector->ClearCollectedEntities(); }
 
     void Execute() override {
-        RunCollected(*_collector, this, _buffer, [this](const TEntity& e) { return Filter(e); },
-                     [this](const std::vector<TEntity*>& entities) { Execute(entities); });
+        RunCollected(
+            *_collector, this, _buffer, [this](const TEntity& e) { return Filter(e); },
+            [this](const std::vector<TEntity*>& entities) { Execute(entities); });
     }
 
     // "ReactiveSystem(" + the concrete class's name + ")", made on the first call.

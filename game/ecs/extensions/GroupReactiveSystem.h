@@ -60,8 +60,9 @@ public:
     void Clear() override { _collector->ClearCollectedEntities(); }
 
     void Execute() final {
-        RunCollected(*_collector, this, _buffer, [this](TEntity& e) { return Filter(e); },
-                     [this](const std::vector<TEntity*>& entities) { Execute(entities); });
+        RunCollected(
+            *_collector, this, _buffer, [this](TEntity& e) { return Filter(e); },
+            [this](const std::vector<TEntity*>& entities) { Execute(entities); });
     }
 
     [[nodiscard]] std::string ToString() const override {

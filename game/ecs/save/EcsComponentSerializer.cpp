@@ -68,7 +68,8 @@ std::optional<EcsComponentObject> EcsComponentSerializer::Deserialize(const Seri
     try {
         value = Json::parse(source.Value);
     } catch (const std::exception& e) {
-        throw LocationProgressError("the value of \"" + source.Key + "\" is not valid JSON: " + eng::Excerpt(e.what()));
+        throw LocationProgressError("the value of \"" + source.Key +
+                                    "\" is not valid JSON: " + eng::Excerpt(e.what()));
     }
     if (value.is_null()) return std::nullopt;
     try {

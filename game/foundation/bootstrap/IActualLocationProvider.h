@@ -10,7 +10,8 @@ namespace game {
 class IActualLocationProvider {
 public:
     virtual ~IActualLocationProvider() = default;
-    [[nodiscard]] virtual const eng::rx::IReadOnlyReactiveProperty<std::string>& ActualLocationKey() const = 0;
+    [[nodiscard]] virtual const eng::rx::IReadOnlyReactiveProperty<std::string>&
+    ActualLocationKey() const = 0;
 };
 
 // Asks for another location; keys without a scene are ignored.

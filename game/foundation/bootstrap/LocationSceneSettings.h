@@ -32,14 +32,13 @@ public:
 
 } // namespace game
 
-template <>
-struct eng::json::Codec<game::LocationSceneSettings::Data> {
-    static constexpr auto Fields = std::make_tuple(Field("locationKey", &game::LocationSceneSettings::Data::locationKey),
-                                                   Field("sceneName", &game::LocationSceneSettings::Data::sceneName));
+template <> struct eng::json::Codec<game::LocationSceneSettings::Data> {
+    static constexpr auto Fields =
+        std::make_tuple(Field("locationKey", &game::LocationSceneSettings::Data::locationKey),
+                        Field("sceneName", &game::LocationSceneSettings::Data::sceneName));
 };
 
-template <>
-struct eng::json::Codec<game::LocationSceneSettings> {
+template <> struct eng::json::Codec<game::LocationSceneSettings> {
     static constexpr auto Fields =
         std::make_tuple(Field("locationAssociation", &game::LocationSceneSettings::locationAssociation),
                         Field("defaultLocation", &game::LocationSceneSettings::defaultLocation));

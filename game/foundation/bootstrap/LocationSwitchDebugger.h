@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/Signal.h"
-#include "engine/di/Deps.h"
 #include "engine/debug/DebugConsole.h"
+#include "engine/di/Deps.h"
 #include "game/foundation/bootstrap/IActualLocationProvider.h"
 #include "game/foundation/bootstrap/LocationSceneSettings.h"
 

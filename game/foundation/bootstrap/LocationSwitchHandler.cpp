@@ -15,7 +15,8 @@ LocationSwitchHandler::LocationSwitchHandler(std::shared_ptr<const LocationScene
         key = _settings->DefaultLocation();
     }
     _actualLocationKey.SetValue(key);
-    _actualLocationKey.Subscribe([this](const std::string& value) { _data->SetString(Key, value); }).AddTo(_disposables);
+    _actualLocationKey.Subscribe([this](const std::string& value) { _data->SetString(Key, value); })
+        .AddTo(_disposables);
 }
 
 void LocationSwitchHandler::SetLocation(const std::string& key) {

@@ -15,7 +15,8 @@ public:
     static constexpr const char* Key = "__actual__location_key__";
     using Inject = eng::di::Deps<const LocationSceneSettings, IDataManager>;
 
-    LocationSwitchHandler(std::shared_ptr<const LocationSceneSettings> settings, std::shared_ptr<IDataManager> data);
+    LocationSwitchHandler(std::shared_ptr<const LocationSceneSettings> settings,
+                          std::shared_ptr<IDataManager> data);
 
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<std::string>& ActualLocationKey() const override {
         return _actualLocationKey;

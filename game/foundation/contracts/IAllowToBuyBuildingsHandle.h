@@ -11,7 +11,8 @@ namespace game {
 class IAllowToBuyBuildingsHandle {
 public:
     virtual ~IAllowToBuyBuildingsHandle() = default;
-    [[nodiscard]] virtual const eng::rx::ReactiveDictionary<std::string, bool>& AllowedToByBuildings() const = 0;
+    [[nodiscard]] virtual const eng::rx::ReactiveDictionary<std::string, bool>&
+    AllowedToByBuildings() const = 0;
     // Adds or replaces the key's entry.
     virtual void SetAvailability(const std::string& key, bool value) = 0;
 };

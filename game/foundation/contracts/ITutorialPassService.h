@@ -28,7 +28,8 @@ public:
     virtual void MarkTutorialPassed(const std::string& key) = 0;
     // Stores and saves the identifier now; the first Dispose of the handle publishes it, later ones
     // do nothing. For an identifier stored already the handle does nothing.
-    [[nodiscard]] virtual std::shared_ptr<eng::rx::IDisposable> MarkTutorialPassedDelayed(const std::string& key) = 0;
+    [[nodiscard]] virtual std::shared_ptr<eng::rx::IDisposable>
+    MarkTutorialPassedDelayed(const std::string& key) = 0;
     // Empties both sets (observers see a reset) and saves the empty set.
     virtual void ClearTutorialProgress() = 0;
 };

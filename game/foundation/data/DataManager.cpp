@@ -61,7 +61,9 @@ void DataManager::SetDateTime(std::string_view key, eng::DateTime value, bool is
     SetObject(key, value, isSaveImmediately);
 }
 
-float DataManager::GetFloat(std::string_view key, float defValue) const { return _storage->GetFloat(key, defValue); }
+float DataManager::GetFloat(std::string_view key, float defValue) const {
+    return _storage->GetFloat(key, defValue);
+}
 
 void DataManager::SetFloat(std::string_view key, float value, bool isSaveImmediately) {
     _storage->SetFloat(key, value);

@@ -19,7 +19,8 @@ public:
     void SetLong(std::string_view key, int64_t value, bool isSaveImmediately = false) override;
     [[nodiscard]] int GetInt(std::string_view key, int defValue = 0) const override;
     void SetInt(std::string_view key, int value, bool isSaveImmediately = false) override;
-    [[nodiscard]] eng::DateTime GetDateTime(std::string_view key, eng::DateTime defValue = eng::DateTime()) const override;
+    [[nodiscard]] eng::DateTime GetDateTime(std::string_view key,
+                                            eng::DateTime defValue = eng::DateTime()) const override;
     void SetDateTime(std::string_view key, eng::DateTime value, bool isSaveImmediately = false) override;
     [[nodiscard]] float GetFloat(std::string_view key, float defValue = 0) const override;
     void SetFloat(std::string_view key, float value, bool isSaveImmediately = false) override;

@@ -42,7 +42,8 @@ public:
     virtual void SetDateTime(std::string_view key, eng::DateTime value, bool isSaveImmediately = false) = 0;
     [[nodiscard]] virtual float GetFloat(std::string_view key, float defValue = 0) const = 0;
     virtual void SetFloat(std::string_view key, float value, bool isSaveImmediately = false) = 0;
-    [[nodiscard]] virtual std::string GetString(std::string_view key, std::string_view defValue = {}) const = 0;
+    [[nodiscard]] virtual std::string GetString(std::string_view key,
+                                                std::string_view defValue = {}) const = 0;
     virtual void SetString(std::string_view key, std::string_view value, bool isSaveImmediately = false) = 0;
     virtual void ForceSave() = 0;
 
@@ -58,8 +59,7 @@ public:
     }
 
     // Missing or empty text gives T{} (null for pointers).
-    template <typename T>
-    [[nodiscard]] T GetObject(std::string_view key) const {
+    template <typename T> [[nodiscard]] T GetObject(std::string_view key) const {
         return GetObject<T>(key, T{});
     }
 

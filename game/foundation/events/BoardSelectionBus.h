@@ -17,7 +17,8 @@ struct BoardSelectionBus {
 
 class BoardSelectionEventData final : public BusData {
 public:
-    BoardSelectionEventData(int cellId, std::string elementId) : CellId(cellId), ElementId(std::move(elementId)) {}
+    BoardSelectionEventData(int cellId, std::string elementId)
+        : CellId(cellId), ElementId(std::move(elementId)) {}
     int CellId;
     std::string ElementId;
 };

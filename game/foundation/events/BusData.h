@@ -19,8 +19,7 @@ struct EventBusData {
 };
 
 // One keyed message of a primitive stream (string, int, bool, long, float).
-template <typename T>
-class BaseBusData {
+template <typename T> class BaseBusData {
 public:
     BaseBusData(std::string key, T value) : _key(std::move(key)), _value(std::move(value)) {}
     [[nodiscard]] const std::string& Key() const { return _key; }

@@ -18,8 +18,12 @@ eng::rx::Observable<std::shared_ptr<BusData>> EventBus::OnTriggeredKey(std::stri
         .Select([](const EventBusData& m) { return m.Data; });
 }
 
-eng::rx::Observable<int> EventBus::OnTriggeredKeyInt(std::string key) const { return ValuesWithKey(_triggerInt, std::move(key)); }
-eng::rx::Observable<bool> EventBus::OnTriggeredKeyBool(std::string key) const { return ValuesWithKey(_triggerBool, std::move(key)); }
+eng::rx::Observable<int> EventBus::OnTriggeredKeyInt(std::string key) const {
+    return ValuesWithKey(_triggerInt, std::move(key));
+}
+eng::rx::Observable<bool> EventBus::OnTriggeredKeyBool(std::string key) const {
+    return ValuesWithKey(_triggerBool, std::move(key));
+}
 eng::rx::Observable<std::string> EventBus::OnTriggeredKeyString(std::string key) const {
     return ValuesWithKey(_triggerString, std::move(key));
 }
@@ -36,13 +40,17 @@ void EventBus::Send(std::string_view key, std::shared_ptr<BusData> data) {
 void EventBus::Send(std::string_view key, std::string data) {
     _triggerString.OnNext(BaseBusData<std::string>(std::string(key), std::move(data)));
 }
-void EventBus::Send(std::string_view key, int data) { _triggerInt.OnNext(BaseBusData<int>(std::string(key), data)); }
+void EventBus::Send(std::string_view key, int data) {
+    _triggerInt.OnNext(BaseBusData<int>(std::string(key), data));
+}
 void EventBus::Send(std::string_view key, int64_t data) {
     _triggerLong.OnNext(BaseBusData<int64_t>(std::string(key), data));
 }
 void EventBus::Send(std::string_view key, float data) {
     _triggerFloat.OnNext(BaseBusData<float>(std::string(key), data));
 }
-void EventBus::Send(std::string_view key, bool data) { _triggerBool.OnNext(BaseBusData<bool>(std::string(key), data)); }
+void EventBus::Send(std::string_view key, bool data) {
+    _triggerBool.OnNext(BaseBusData<bool>(std::string(key), data));
+}
 
 } // namespace game

@@ -12,7 +12,8 @@ public:
     [[nodiscard]] const std::string& Name() const { return _name; }
 
     [[nodiscard]] eng::rx::Observable<EventBusData> OnTriggered() const override;
-    [[nodiscard]] eng::rx::Observable<std::shared_ptr<BusData>> OnTriggeredKey(std::string key) const override;
+    [[nodiscard]] eng::rx::Observable<std::shared_ptr<BusData>>
+    OnTriggeredKey(std::string key) const override;
     using IBus::OnTriggeredKey;
     [[nodiscard]] eng::rx::Observable<int> OnTriggeredKeyInt(std::string key) const override;
     [[nodiscard]] eng::rx::Observable<bool> OnTriggeredKeyBool(std::string key) const override;

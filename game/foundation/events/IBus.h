@@ -19,7 +19,8 @@ public:
     // Every object message of this bus, whatever its key.
     [[nodiscard]] virtual eng::rx::Observable<EventBusData> OnTriggered() const = 0;
     // The payloads (possibly null) of the object messages with this key (ordinal, case-sensitive).
-    [[nodiscard]] virtual eng::rx::Observable<std::shared_ptr<BusData>> OnTriggeredKey(std::string key) const = 0;
+    [[nodiscard]] virtual eng::rx::Observable<std::shared_ptr<BusData>>
+    OnTriggeredKey(std::string key) const = 0;
     [[nodiscard]] virtual eng::rx::Observable<int> OnTriggeredKeyInt(std::string key) const = 0;
     [[nodiscard]] virtual eng::rx::Observable<bool> OnTriggeredKeyBool(std::string key) const = 0;
     [[nodiscard]] virtual eng::rx::Observable<std::string> OnTriggeredKeyString(std::string key) const = 0;

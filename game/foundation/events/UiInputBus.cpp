@@ -26,7 +26,8 @@ void UiInputBus::Send(const std::string& key, std::shared_ptr<UiEventData> event
 }
 
 eng::rx::Observable<eng::rx::Unit> UiInputBus::On(const std::string& key) {
-    return Reader().OnTriggeredKey(key).Select([](const std::shared_ptr<BusData>&) { return eng::rx::Unit{}; });
+    return Reader().OnTriggeredKey(key).Select(
+        [](const std::shared_ptr<BusData>&) { return eng::rx::Unit{}; });
 }
 
 } // namespace game

@@ -14,8 +14,7 @@
 namespace game {
 
 // A command's argument (a building key, an element id or a generator id).
-template <typename T>
-class BaseWrapper final : public BusData {
+template <typename T> class BaseWrapper final : public BusData {
 public:
     explicit BaseWrapper(T value) : Value(std::move(value)) {}
     T Value;
@@ -32,8 +31,7 @@ public:
 
     static void Send(const std::string& key);
     static void Send(const std::string& key, std::shared_ptr<UiEventData> eventData);
-    template <typename T>
-    static void Send(const std::string& key, T value) {
+    template <typename T> static void Send(const std::string& key, T value) {
         Writer().Send(key, std::make_shared<BaseWrapper<T>>(std::move(value)));
     }
 
@@ -44,8 +42,7 @@ public:
         return Reader().OnTriggeredKey<T>(key);
     }
     // The values sent with Send<T> under the key.
-    template <typename T>
-    [[nodiscard]] static eng::rx::Observable<T> OnMain(const std::string& key) {
+    template <typename T> [[nodiscard]] static eng::rx::Observable<T> OnMain(const std::string& key) {
         return Reader().OnTriggeredKey<BaseWrapper<T>>(key).Select(
             [](const std::shared_ptr<BaseWrapper<T>>& w) { return w->Value; });
     }

@@ -21,13 +21,15 @@ public:
 
     explicit AvailableFeaturesService(std::shared_ptr<IDataManager> dataManager);
 
-    [[nodiscard]] std::shared_ptr<eng::rx::IReadOnlyReactiveProperty<bool>> IsAvailable(FeatureType type) override;
+    [[nodiscard]] std::shared_ptr<eng::rx::IReadOnlyReactiveProperty<bool>>
+    IsAvailable(FeatureType type) override;
     void AffectAvailable(FeatureType type, bool available) override;
     // Ends the subscriptions: later changes are no longer saved.
     void Dispose() override;
 
 private:
-    std::shared_ptr<eng::rx::ReactiveProperty<bool>> AddPropertyIfNotExist(FeatureType type, bool defaultVisibility);
+    std::shared_ptr<eng::rx::ReactiveProperty<bool>> AddPropertyIfNotExist(FeatureType type,
+                                                                           bool defaultVisibility);
     void OnChanged(FeatureType type, bool available);
     void SaveModel();
 

@@ -11,7 +11,8 @@ public:
     virtual ~IAvailableFeature() = default;
     // The switch of the feature (made, switched off, when the feature has none yet). Watchers get
     // the current value at once and every later change.
-    [[nodiscard]] virtual std::shared_ptr<eng::rx::IReadOnlyReactiveProperty<bool>> IsAvailable(FeatureType type) = 0;
+    [[nodiscard]] virtual std::shared_ptr<eng::rx::IReadOnlyReactiveProperty<bool>>
+    IsAvailable(FeatureType type) = 0;
 };
 
 class IAvailableFeaturesService {

@@ -12,7 +12,9 @@ class ConfigsInstaller final : public eng::di::Installer {
 public:
     std::shared_ptr<const RewardIconsProvider> rewardIconsProvider;
 
-    void InstallBindings(eng::di::Container& container) override { container.BindInstance(rewardIconsProvider); }
+    void InstallBindings(eng::di::Container& container) override {
+        container.BindInstance(rewardIconsProvider);
+    }
 };
 
 } // namespace game

@@ -17,7 +17,10 @@ public:
 
     void InstallBindings(eng::di::Container& container) override {
         container.BindInstance(sceneSettings);
-        container.Bind<LocationSwitchHandler>().As<ILocationSetHandler, IActualLocationProvider>().AsSingle().NonLazy();
+        container.Bind<LocationSwitchHandler>()
+            .As<ILocationSetHandler, IActualLocationProvider>()
+            .AsSingle()
+            .NonLazy();
         _debugger = container.Instantiate<LocationSwitchDebugger>();
     }
 

@@ -7,7 +7,9 @@ namespace {
 float L(float a, float b, float t) { return a + (b - a) * t; }
 } // namespace
 
-float Lerp(const IMinMaxValue<float>& range, float factor) { return L(range.MinValue(), range.MaxValue(), factor); }
+float Lerp(const IMinMaxValue<float>& range, float factor) {
+    return L(range.MinValue(), range.MaxValue(), factor);
+}
 
 eng::Vector2 Lerp(const IMinMaxValue<eng::Vector2>& range, float factor) {
     const auto a = range.MinValue();

@@ -4,16 +4,14 @@
 
 namespace game {
 
-template <typename T>
-class IMinMaxValue {
+template <typename T> class IMinMaxValue {
 public:
     virtual ~IMinMaxValue() = default;
     [[nodiscard]] virtual T MinValue() const = 0;
     [[nodiscard]] virtual T MaxValue() const = 0;
 };
 
-template <typename T>
-class MinMaxValue : public IMinMaxValue<T> {
+template <typename T> class MinMaxValue : public IMinMaxValue<T> {
 public:
     MinMaxValue() = default;
     MinMaxValue(T min, T max) : minValue(min), maxValue(max) {}

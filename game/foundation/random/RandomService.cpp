@@ -20,7 +20,9 @@ RandomService::RandomService(int seed) : _initialSeed(seed), _generator(ToGenera
 
 float RandomService::Value() { return static_cast<float>(_generator.NextDouble()); }
 
-int RandomService::Random(int minInclusive, int maxExclusive) { return _generator.RangeInt(minInclusive, maxExclusive); }
+int RandomService::Random(int minInclusive, int maxExclusive) {
+    return _generator.RangeInt(minInclusive, maxExclusive);
+}
 
 float RandomService::Random(float minInclusive, float maxInclusive) {
     return (maxInclusive - minInclusive) * static_cast<float>(_generator.NextDouble()) + minInclusive;

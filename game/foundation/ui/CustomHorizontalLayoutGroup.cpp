@@ -42,8 +42,8 @@ std::vector<CustomHorizontalLayoutGroup::Child> CustomHorizontalLayoutGroup::Lay
         const float width = rect->Size().x;
         widths.active = object->ActiveInHierarchy();
         widths.minWidth = useElement && element->MinWidth() >= 0 ? element->MinWidth() : 0;
-        widths.preferredWidth = useElement && element->PreferredWidth() >= 0 ? element->PreferredWidth()
-                                                                              : width;
+        widths.preferredWidth =
+            useElement && element->PreferredWidth() >= 0 ? element->PreferredWidth() : width;
         widths.flexibleWidth = useElement && element->FlexibleWidth() >= 0 ? element->FlexibleWidth() : 0;
         if (childForceExpandWidth) widths.flexibleWidth = std::max(widths.flexibleWidth, 1.0f);
         children.push_back({rect, widths, width});
@@ -69,8 +69,8 @@ void CustomHorizontalLayoutGroup::SetLayoutHorizontal() {
     float used = spacing * static_cast<float>(children.size() - 1);
     float flexible = 0;
     for (const Child& child : children) {
-        const float size = childControlWidth ? std::max(child.widths.preferredWidth, child.widths.minWidth)
-                                             : child.width;
+        const float size =
+            childControlWidth ? std::max(child.widths.preferredWidth, child.widths.minWidth) : child.width;
         sizes.push_back(size);
         used += size;
         flexible += child.widths.flexibleWidth;
@@ -81,9 +81,10 @@ void CustomHorizontalLayoutGroup::SetLayoutHorizontal() {
             sizes[i] += room * children[i].widths.flexibleWidth / flexible;
         room = 0;
     }
-    const float shift = room <= 0 ? 0 : childAlignment == Alignment::Center ? room / 2
-                                    : childAlignment == Alignment::Right   ? room
-                                                                            : 0;
+    const float shift = room <= 0                             ? 0
+                        : childAlignment == Alignment::Center ? room / 2
+                        : childAlignment == Alignment::Right  ? room
+                                                              : 0;
     float x = paddingLeft + shift;
     for (size_t i = 0; i < children.size(); ++i) {
         eng::RectTransform& rect = *children[i].rect;

@@ -18,7 +18,8 @@ void TemperatureConvertService::Initialize() {
     _unit.Subscribe([this](CurrentTemperature unit) { _dataManager->SetInt(Key, static_cast<int>(unit)); })
         .AddTo(_disposables);
     if (_unit.Value() == CurrentTemperature::None)
-        _unit.SetValue(UsesFahrenheit(eng::Device::CultureName()) ? CurrentTemperature::Fahrenheit : CurrentTemperature::Celsius);
+        _unit.SetValue(UsesFahrenheit(eng::Device::CultureName()) ? CurrentTemperature::Fahrenheit
+                                                                  : CurrentTemperature::Celsius);
 }
 
 bool TemperatureConvertService::UsesFahrenheit(const std::string& cultureName) {
@@ -35,9 +36,14 @@ float TemperatureConvertService::Convert(float celsius) const {
 std::string TemperatureConvertService::Format(float temperature) const {
     const char* pattern = "{0}";
     switch (_unit.Value()) {
-    case CurrentTemperature::Celsius: pattern = "{0} °C"; break;
-    case CurrentTemperature::Fahrenheit: pattern = "{0} °F"; break;
-    default: break;
+    case CurrentTemperature::Celsius:
+        pattern = "{0} °C";
+        break;
+    case CurrentTemperature::Fahrenheit:
+        pattern = "{0} °F";
+        break;
+    default:
+        break;
     }
     // The shortest text of the float itself ("21.2"), not of its widened double.
     char text[32];

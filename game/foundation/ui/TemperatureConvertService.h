@@ -44,7 +44,9 @@ public:
     // from the device's culture.
     void Initialize() override;
 
-    [[nodiscard]] eng::rx::ReactiveProperty<CurrentTemperature>& CurrentTemperatureType() override { return _unit; }
+    [[nodiscard]] eng::rx::ReactiveProperty<CurrentTemperature>& CurrentTemperatureType() override {
+        return _unit;
+    }
     [[nodiscard]] float Convert(float celsius) const override;
     [[nodiscard]] float C2F(float c) const override { return c * 9 / 5 + 32; }
     [[nodiscard]] float F2C(float f) const override { return (f - 32) * 5 / 9; }

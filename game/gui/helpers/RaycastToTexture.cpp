@@ -10,7 +10,8 @@
 
 namespace game {
 
-std::optional<RaycastToTexture::Hit> RaycastToTexture::Cast(eng::Vector2 screen, const eng::Camera* eventCamera) const {
+std::optional<RaycastToTexture::Hit> RaycastToTexture::Cast(eng::Vector2 screen,
+                                                            const eng::Camera* eventCamera) const {
     const eng::RawImage* image = rawImage ? rawImage.Get() : GetComponent<eng::RawImage>();
     const eng::Camera* camera = secondaryCamera.Get();
     if (!image || !camera) return std::nullopt;
@@ -22,7 +23,8 @@ std::optional<RaycastToTexture::Hit> RaycastToTexture::Cast(eng::Vector2 screen,
     if (r.width <= 0 || r.height <= 0) return std::nullopt;
     const eng::Vector2 viewport{(local.x - r.x) / r.width, (local.y - r.y) / r.height};
     eng::RaycastHit hit;
-    if (!eng::Physics::Raycast(camera->ViewportPointToRay(viewport), hit, eng::Physics::Infinity, raycastLayerMask))
+    if (!eng::Physics::Raycast(camera->ViewportPointToRay(viewport), hit, eng::Physics::Infinity,
+                               raycastLayerMask))
         return std::nullopt;
     const eng::Vector3 point = camera->ViewportToScreenPoint({viewport.x, viewport.y, 0});
     return Hit{hit.gameObject(), {point.x, point.y}};
@@ -41,11 +43,21 @@ void RaycastToTexture::Forward(eng::PointerEventData& data, void (Handler::*meth
     eng::ExecuteEvents::Execute<Handler>(hit->object, forwarded, method);
 }
 
-void RaycastToTexture::OnPointerClick(eng::PointerEventData& data) { Forward(data, &eng::IPointerClickHandler::OnPointerClick); }
-void RaycastToTexture::OnPointerDown(eng::PointerEventData& data) { Forward(data, &eng::IPointerDownHandler::OnPointerDown); }
-void RaycastToTexture::OnPointerUp(eng::PointerEventData& data) { Forward(data, &eng::IPointerUpHandler::OnPointerUp); }
-void RaycastToTexture::OnBeginDrag(eng::PointerEventData& data) { Forward(data, &eng::IBeginDragHandler::OnBeginDrag); }
+void RaycastToTexture::OnPointerClick(eng::PointerEventData& data) {
+    Forward(data, &eng::IPointerClickHandler::OnPointerClick);
+}
+void RaycastToTexture::OnPointerDown(eng::PointerEventData& data) {
+    Forward(data, &eng::IPointerDownHandler::OnPointerDown);
+}
+void RaycastToTexture::OnPointerUp(eng::PointerEventData& data) {
+    Forward(data, &eng::IPointerUpHandler::OnPointerUp);
+}
+void RaycastToTexture::OnBeginDrag(eng::PointerEventData& data) {
+    Forward(data, &eng::IBeginDragHandler::OnBeginDrag);
+}
 void RaycastToTexture::OnDrag(eng::PointerEventData& data) { Forward(data, &eng::IDragHandler::OnDrag); }
-void RaycastToTexture::OnEndDrag(eng::PointerEventData& data) { Forward(data, &eng::IEndDragHandler::OnEndDrag); }
+void RaycastToTexture::OnEndDrag(eng::PointerEventData& data) {
+    Forward(data, &eng::IEndDragHandler::OnEndDrag);
+}
 
 } // namespace game

@@ -63,7 +63,8 @@ constexpr std::array<std::pair<const char*, ColorUiPaletteType>, 3> PaletteTypes
     {"Purple", ColorUiPaletteType::Purple},
 }};
 
-constexpr std::array<std::pair<const char*, int>, 3> RowAlignments{{{"Left", 0}, {"Center", 1}, {"Right", 2}}};
+constexpr std::array<std::pair<const char*, int>, 3> RowAlignments{
+    {{"Left", 0}, {"Center", 1}, {"Right", 2}}};
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -210,9 +211,8 @@ void BuildVisualStates(eng::GameObject& root, const LayoutNode::VisualStatesData
 
 LayoutNode ReadNode(const Reader& r, bool isRoot) {
     LayoutNode node;
-    r.CheckAllKnown(
-        {"name", "active", "layer", "rect", "canvas", "canvasGroup", "image", "text", "button", "palette",
-         "visualStates", "horizontalLayout", "children"});
+    r.CheckAllKnown({"name", "active", "layer", "rect", "canvas", "canvasGroup", "image", "text", "button",
+                     "palette", "visualStates", "horizontalLayout", "children"});
     r.String("name", node.name);
     if (!isRoot && node.name.empty()) r.Fail("name", "every child needs a name");
     r.Bool("active", node.active);
@@ -383,7 +383,8 @@ void Build(eng::GameObject& root, const LayoutNode& node) {
         text.SetRichText(t->richText);
         text.SetRaycastTarget(t->raycastTarget);
     }
-    if (node.palette) root.AddComponent<ImageColorApplier>().color = static_cast<ColorUiPaletteType>(*node.palette);
+    if (node.palette)
+        root.AddComponent<ImageColorApplier>().color = static_cast<ColorUiPaletteType>(*node.palette);
     if (const auto& b = node.button) {
         auto& button = root.AddComponent<Button>();
         button.scaleOnClick = b->scaleOnClick;

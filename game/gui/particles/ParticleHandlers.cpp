@@ -114,7 +114,8 @@ void EmissionChangeHandlers::OnPrepare() {
 void EmissionChangeHandlers::OnStop() {
     RememberDefaults();
     for (const auto& system : affectedSystems)
-        if (system) system->Emission().rateOverTime = eng::MinMaxCurve(static_cast<float>(onStopEmissionsCount));
+        if (system)
+            system->Emission().rateOverTime = eng::MinMaxCurve(static_cast<float>(onStopEmissionsCount));
 }
 
 } // namespace game

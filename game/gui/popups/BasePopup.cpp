@@ -2,13 +2,13 @@
 
 #include <exception>
 
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/core/Format.h"
-#include "engine/core/Log.h"
-#include "game/gui/popups/PopupTypeName.h"
 #include "game/gui/common/GuiSorting.h"
+#include "game/gui/popups/PopupTypeName.h"
 
 namespace game {
 
@@ -39,8 +39,8 @@ void BasePopup::Initialize() {
 }
 
 eng::async::Task<std::exception_ptr> BasePopup::RunSteps(eng::async::Task<> (BasePopup::*first)(bool),
-                                                       eng::async::Task<> (BasePopup::*second)(bool),
-                                                       bool isImmediately) {
+                                                         eng::async::Task<> (BasePopup::*second)(bool),
+                                                         bool isImmediately) {
     try {
         auto before = (this->*first)(isImmediately);
         co_await before;
@@ -67,8 +67,8 @@ eng::async::Task<> BasePopup::Show(bool isImmediately) {
     }
     // A popup that could not show is not reported shown: it hides, so nobody waits on it and it
     // leaves the popups' stack.
-    eng::Log::Exception(failure, eng::Format("{{Popups}} Showing the popup {0} failed; it hides",
-                                             PopupTypeName(popupType)));
+    eng::Log::Exception(
+        failure, eng::Format("{{Popups}} Showing the popup {0} failed; it hides", PopupTypeName(popupType)));
     auto hide = Hide(true);
     co_await hide;
 }
@@ -84,8 +84,9 @@ eng::async::Task<> BasePopup::Hide(bool isImmediately) {
     }
     // Hidden whatever its steps did: a popup whose hide failed still leaves the stack.
     if (failure)
-        eng::Log::Exception(failure, eng::Format("{{Popups}} Hiding the popup {0} failed; it is taken as hidden",
-                                                 PopupTypeName(popupType)));
+        eng::Log::Exception(failure,
+                            eng::Format("{{Popups}} Hiding the popup {0} failed; it is taken as hidden",
+                                        PopupTypeName(popupType)));
     _wasPopupHidden.OnNext(this);
 }
 

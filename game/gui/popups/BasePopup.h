@@ -80,7 +80,8 @@ protected:
 private:
     // The two steps in turn; the failure of either, or null.
     eng::async::Task<std::exception_ptr> RunSteps(eng::async::Task<> (BasePopup::*first)(bool),
-                                                  eng::async::Task<> (BasePopup::*second)(bool), bool isImmediately);
+                                                  eng::async::Task<> (BasePopup::*second)(bool),
+                                                  bool isImmediately);
 
     eng::rx::Subject<IPopup*> _wasPopupStartShowing;
     eng::rx::Subject<IPopup*> _wasPopupShowed;

@@ -159,7 +159,9 @@ void Button::OnDrag(eng::PointerEventData& data) {
     if (!_wasDrag.Value() && disableByDragLogic) _wasDrag.SetValue(_swipeDistance > maxSwipeDistance);
 }
 
-void Button::OnEndDrag(eng::PointerEventData& data) { ForwardToParent(data, &eng::IEndDragHandler::OnEndDrag); }
+void Button::OnEndDrag(eng::PointerEventData& data) {
+    ForwardToParent(data, &eng::IEndDragHandler::OnEndDrag);
+}
 
 eng::Transform& Button::ScaleTarget() const { return scaleTransform ? *scaleTransform : transform(); }
 

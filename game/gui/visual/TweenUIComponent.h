@@ -64,7 +64,9 @@ protected:
         }
         _strategy = fallback;
     }
-    [[nodiscard]] const Settings* ActualSettings() const { return _strategy ? _strategy->GetSettings() : nullptr; }
+    [[nodiscard]] const Settings* ActualSettings() const {
+        return _strategy ? _strategy->GetSettings() : nullptr;
+    }
 
     Strategy* _strategy = nullptr;
 };

@@ -19,7 +19,8 @@ eng::async::Task<> VisualController::PlayState(std::string state, bool isImmedia
     CustomUpdate(FirstStep);
     if (finished.IsCancellationRequested()) co_return;
     // Ended by the last step or superseded by a newer state; seen at the Update pump.
-    auto ended = eng::async::WaitUntil([finished] { return finished.IsCancellationRequested(); }, DestroyToken());
+    auto ended =
+        eng::async::WaitUntil([finished] { return finished.IsCancellationRequested(); }, DestroyToken());
     co_await ended;
 }
 

@@ -35,8 +35,12 @@ public:
     static constexpr float MaxDelay = 50;
 
     [[nodiscard]] eng::async::Task<> PlayState(std::string state, bool isImmediately = false);
-    [[nodiscard]] eng::async::Task<> Show(bool isImmediately = false) { return PlayState("show", isImmediately); }
-    [[nodiscard]] eng::async::Task<> Hide(bool isImmediately = false) { return PlayState("hide", isImmediately); }
+    [[nodiscard]] eng::async::Task<> Show(bool isImmediately = false) {
+        return PlayState("show", isImmediately);
+    }
+    [[nodiscard]] eng::async::Task<> Hide(bool isImmediately = false) {
+        return PlayState("hide", isImmediately);
+    }
     // One step of the running state.
     void CustomUpdate(float deltaTime);
     [[nodiscard]] IUIShowable& Showable() { return *this; }

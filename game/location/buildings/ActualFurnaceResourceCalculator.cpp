@@ -32,8 +32,9 @@ FurnaceResourcesByState ActualFurnaceResourceCalculator::Calulate() const {
     const FurnaceStateConfig* furnace = configs.Find(first->BuildingId());
     if (!furnace) return result;
     const int level = entity->Has<UpgradeLevelComponent>() ? entity->Get<UpgradeLevelComponent>().Index : 0;
-    const FurnaceMode mode =
-        entity->Has<ActualBurnModeComponent>() ? entity->Get<ActualBurnModeComponent>().Value : FurnaceMode::None;
+    const FurnaceMode mode = entity->Has<ActualBurnModeComponent>()
+                                 ? entity->Get<ActualBurnModeComponent>().Value
+                                 : FurnaceMode::None;
     const ActualResourceProcessConfig* process = furnace->ActualResourceProcessConfig(level, mode);
     if (!process) return result;
     result.InResource = ResourceUpgradeInfo::FirstNeeded(*process);

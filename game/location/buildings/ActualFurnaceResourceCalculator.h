@@ -23,7 +23,8 @@ public:
 class ActualFurnaceResourceCalculator final : public IActualFurnaceResourceCalculator {
 public:
     using Inject = eng::di::Deps<IEcsContext, const LocationConfig>;
-    ActualFurnaceResourceCalculator(std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<const LocationConfig> config);
+    ActualFurnaceResourceCalculator(std::shared_ptr<IEcsContext> ecsContext,
+                                    std::shared_ptr<const LocationConfig> config);
 
     [[nodiscard]] FurnaceResourcesByState Calulate() const override;
 

@@ -19,7 +19,8 @@ void AnimatorParticlePlayer::OnPlay(const std::string& key) {
     if (!entry.asAssetReference) {
         entry.spawnedElement = entry.particle;
     } else {
-        eng::GameObject* instance = eng::Instantiate(entry.reference.AssetGUID(), entry.root ? entry.root.Get() : &gameObject());
+        eng::GameObject* instance =
+            eng::Instantiate(entry.reference.AssetGUID(), entry.root ? entry.root.Get() : &gameObject());
         if (!instance) return;
         _spawned.emplace_back(instance);
         entry.spawnedElement = instance->GetComponentInChildren<BaseParticleHandler>(true);

@@ -41,7 +41,8 @@ bool BuildingLevelHandler::Check() const {
         Contexts& contexts = _ecsContext->Contexts();
         const BuildingEntity* building = GetEntityWithKey(contexts.building, *key);
         if (!building) return false;
-        if (!building->Has<UpgradeDataComponent>() || !building->Get<UpgradeDataComponent>().Value) return true;
+        if (!building->Has<UpgradeDataComponent>() || !building->Get<UpgradeDataComponent>().Value)
+            return true;
         const BuyData& price = *building->Get<UpgradeDataComponent>().Value;
         if (price.resourceCount <= 0 || IsBlank(price.resourceKey)) return true;
         // Summed in single precision, as the buffers' counts are shown.
@@ -69,7 +70,8 @@ void BuildingLevelHandler::Request(int deltaLevel) const {
     const std::optional<std::string> key = BuildingKey();
     if (!key || !_ecsContext) return;
     TaskRequestEntity* request = _ecsContext->Contexts().taskRequest.CreateEntity();
-    request->Add<RequestBuildingUpgradeComponent>(*key, RequestBuildingUpgradeComponent::Data{true, deltaLevel});
+    request->Add<RequestBuildingUpgradeComponent>(*key,
+                                                  RequestBuildingUpgradeComponent::Data{true, deltaLevel});
 }
 
 } // namespace game

@@ -17,7 +17,6 @@
 
 namespace game {
 
-
 class BaseBuildingLevelHandler : public eng::Component, public IUpgradeLevelHandler, public IOpenedHandler {
 public:
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsAllowedToLevelUp() const override {
@@ -28,7 +27,9 @@ public:
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsAllowedToOpen() const override {
         return _isAllowedToOpen;
     }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsOpened() const override { return _isOpened; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsOpened() const override {
+        return _isOpened;
+    }
     [[nodiscard]] eng::rx::ReactiveProperty<bool>& IsAllowedToOpenWritable() { return _isAllowedToOpen; }
     [[nodiscard]] eng::rx::ReactiveProperty<bool>& IsOpenedWritable() { return _isOpened; }
 

@@ -32,9 +32,10 @@ GameObjectIdentifier* BaseBuildingOpenHandler::Identifier() {
     return _cache->Identifier();
 }
 
-void LocationBuildingOpenHandler::Construct(std::shared_ptr<ILocationInterfaceContextHandler> interfaceContextHandler,
-                                            std::shared_ptr<ICameraContextSwitchController> cameraContextSwitchController,
-                                            std::shared_ptr<IPlanesController> planesController) {
+void LocationBuildingOpenHandler::Construct(
+    std::shared_ptr<ILocationInterfaceContextHandler> interfaceContextHandler,
+    std::shared_ptr<ICameraContextSwitchController> cameraContextSwitchController,
+    std::shared_ptr<IPlanesController> planesController) {
     _interfaceContextHandler = std::move(interfaceContextHandler);
     _cameraContextSwitchController = std::move(cameraContextSwitchController);
     _planesController = std::move(planesController);
@@ -45,12 +46,14 @@ void LocationBuildingOpenHandler::Open() { eng::async::Forget(Run(this, false));
 void LocationBuildingOpenHandler::ForceOpen() { eng::async::Forget(Run(this, true)); }
 
 std::shared_ptr<BaseInterfaceState> LocationBuildingOpenHandler::CreateContext(const std::string& key) const {
-    auto context = std::make_shared<BuildingInterfaceContext>(_cameraContextSwitchController, _planesController);
+    auto context =
+        std::make_shared<BuildingInterfaceContext>(_cameraContextSwitchController, _planesController);
     context->Initialize(key, key);
     return context;
 }
 
-eng::async::Task<> LocationBuildingOpenHandler::Run(eng::ObjectRef<LocationBuildingOpenHandler> self, bool force) {
+eng::async::Task<> LocationBuildingOpenHandler::Run(eng::ObjectRef<LocationBuildingOpenHandler> self,
+                                                    bool force) {
     GameObjectIdentifier* identifier = self->Identifier();
     if (!identifier || !self->_interfaceContextHandler) co_return;
     const LockRelease release{TouchLocker::Lock(self.Get())};

@@ -48,8 +48,8 @@ private:
 
 class LocationBuildingOpenHandler final : public BaseBuildingOpenHandler {
 public:
-    using InjectMethod = eng::di::Deps<ILocationInterfaceContextHandler, ICameraContextSwitchController,
-                                       IPlanesController>;
+    using InjectMethod =
+        eng::di::Deps<ILocationInterfaceContextHandler, ICameraContextSwitchController, IPlanesController>;
     void Construct(std::shared_ptr<ILocationInterfaceContextHandler> interfaceContextHandler,
                    std::shared_ptr<ICameraContextSwitchController> cameraContextSwitchController,
                    std::shared_ptr<IPlanesController> planesController);

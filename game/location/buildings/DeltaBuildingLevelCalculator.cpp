@@ -34,11 +34,12 @@ ResourceUpgradeInfo FromUsage(float processTime, const ResourceUsageInfo& usage)
 } // namespace
 
 bool Approximately(float a, float b) {
-    return std::fabs(b - a) <
-           std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
+    return std::fabs(b - a) < std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
+                                       std::numeric_limits<float>::denorm_min() * 8);
 }
 
-ResourceUpgradeInfo::ResourceUpgradeInfo(const ResourceUpgradeInfo& current, const ResourceUpgradeInfo& next) {
+ResourceUpgradeInfo::ResourceUpgradeInfo(const ResourceUpgradeInfo& current,
+                                         const ResourceUpgradeInfo& next) {
     if (current.ResourceKey != next.ResourceKey) {
         ResourceKey = next.ResourceKey;
         HasValue = true;
@@ -67,7 +68,8 @@ DeltaBuildingLevelCalculator::DeltaBuildingLevelCalculator(std::shared_ptr<IEcsC
                                                            std::shared_ptr<const LocationConfig> config)
     : _ecsContext(std::move(ecsContext)), _config(std::move(config)) {}
 
-DeltaLevelInfo DeltaBuildingLevelCalculator::CalculateDelta(const std::string& key, int fromLevel, int toLevel) const {
+DeltaLevelInfo DeltaBuildingLevelCalculator::CalculateDelta(const std::string& key, int fromLevel,
+                                                            int toLevel) const {
     DeltaLevelInfo delta;
     const BuildingsConfig* buildings = _config ? _config->BuildingConfig() : nullptr;
     if (!buildings) return delta;
@@ -81,19 +83,24 @@ DeltaLevelInfo DeltaBuildingLevelCalculator::CalculateDelta(const std::string& k
     if (hostel) {
         const std::set<std::string> from = hostel->AvailableItems(fromLevel);
         const std::set<std::string> to = hostel->AvailableItems(toLevel);
-        delta.DeltaColonists = static_cast<int>(std::count_if(hostel->beds.begin(), hostel->beds.end(),
-            [&](const std::string& bed) { return !from.contains(bed) && to.contains(bed); }));
+        delta.DeltaColonists = static_cast<int>(
+            std::count_if(hostel->beds.begin(), hostel->beds.end(),
+                          [&](const std::string& bed) { return !from.contains(bed) && to.contains(bed); }));
     }
     if (manufacture) {
         const std::vector<std::string> added =
             Added(manufacture->AvailableItems(fromLevel), manufacture->AvailableItems(toLevel));
         const auto& manufacturers = _ecsContext->Contexts().resourceManufacturer;
-        delta.DeltaManufacturePlaces = static_cast<int>(std::count_if(added.begin(), added.end(),
-            [&](const std::string& item) { return GetEntityWithKey(manufacturers, item) != nullptr; }));
+        delta.DeltaManufacturePlaces =
+            static_cast<int>(std::count_if(added.begin(), added.end(), [&](const std::string& item) {
+                return GetEntityWithKey(manufacturers, item) != nullptr;
+            }));
     }
     if (const IThingsConfig* things = manufacture ? static_cast<const IThingsConfig*>(manufacture) : hostel) {
-        const std::set<std::string> from = manufacture ? manufacture->AvailableItems(fromLevel) : hostel->AvailableItems(fromLevel);
-        const std::set<std::string> to = manufacture ? manufacture->AvailableItems(toLevel) : hostel->AvailableItems(toLevel);
+        const std::set<std::string> from =
+            manufacture ? manufacture->AvailableItems(fromLevel) : hostel->AvailableItems(fromLevel);
+        const std::set<std::string> to =
+            manufacture ? manufacture->AvailableItems(toLevel) : hostel->AvailableItems(toLevel);
         for (const std::string& item : Added(from, to))
             if (std::find(things->Things().begin(), things->Things().end(), item) != things->Things().end())
                 delta.DeltaThings.push_back(item);

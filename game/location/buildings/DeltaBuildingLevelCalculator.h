@@ -55,15 +55,18 @@ struct DeltaLevelInfo {
 class IDeltaBuildingLevelCalculator {
 public:
     virtual ~IDeltaBuildingLevelCalculator() = default;
-    [[nodiscard]] virtual DeltaLevelInfo CalculateDelta(const std::string& key, int fromLevel, int toLevel) const = 0;
+    [[nodiscard]] virtual DeltaLevelInfo CalculateDelta(const std::string& key, int fromLevel,
+                                                        int toLevel) const = 0;
 };
 
 class DeltaBuildingLevelCalculator final : public IDeltaBuildingLevelCalculator {
 public:
     using Inject = eng::di::Deps<IEcsContext, const LocationConfig>;
-    DeltaBuildingLevelCalculator(std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<const LocationConfig> config);
+    DeltaBuildingLevelCalculator(std::shared_ptr<IEcsContext> ecsContext,
+                                 std::shared_ptr<const LocationConfig> config);
 
-    [[nodiscard]] DeltaLevelInfo CalculateDelta(const std::string& key, int fromLevel, int toLevel) const override;
+    [[nodiscard]] DeltaLevelInfo CalculateDelta(const std::string& key, int fromLevel,
+                                                int toLevel) const override;
 
 private:
     std::shared_ptr<IEcsContext> _ecsContext;

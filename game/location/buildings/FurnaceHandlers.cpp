@@ -70,7 +70,9 @@ void LocationFurnaceHandler::OnDestroy() {
     if (_view) _view->Dispose();
 }
 
-void TempFireLevelHandler::Construct(std::shared_ptr<IEcsContext> ecsContext) { _ecsContext = std::move(ecsContext); }
+void TempFireLevelHandler::Construct(std::shared_ptr<IEcsContext> ecsContext) {
+    _ecsContext = std::move(ecsContext);
+}
 
 void TempFireLevelHandler::Apply(int delta) {
     BuildingEntity* furnace = FindFurnace(_ecsContext.get(), instanceGuidProvider);
@@ -79,15 +81,18 @@ void TempFireLevelHandler::Apply(int delta) {
                         instanceGuidProvider ? instanceGuidProvider->Key() : std::string("(no key)"));
         return;
     }
-    const FurnaceMode actual =
-        furnace->Has<ActualBurnModeComponent>() ? furnace->Get<ActualBurnModeComponent>().Value : FurnaceMode::None;
+    const FurnaceMode actual = furnace->Has<ActualBurnModeComponent>()
+                                   ? furnace->Get<ActualBurnModeComponent>().Value
+                                   : FurnaceMode::None;
     const auto found = std::find(temp_priority.begin(), temp_priority.end(), actual);
     const long position = (found == temp_priority.end() ? -1 : found - temp_priority.begin()) + delta;
     if (position < 0 || position >= static_cast<long>(temp_priority.size())) return;
     furnace->Replace<FurnaceBurnModeComponent>(temp_priority[static_cast<size_t>(position)]);
 }
 
-void LocationFireHandler::Construct(std::shared_ptr<IEcsContext> ecsContext) { _ecsContext = std::move(ecsContext); }
+void LocationFireHandler::Construct(std::shared_ptr<IEcsContext> ecsContext) {
+    _ecsContext = std::move(ecsContext);
+}
 
 void LocationFireHandler::ApplyMode(FurnaceMode mode) {
     if (BuildingEntity* furnace = FindFurnace(_ecsContext.get(), instanceGuidProvider))

@@ -55,7 +55,8 @@ class FurnaceView final : public ManufactureSceneView {
 public:
     FurnaceView(eng::Transform* indicatorTransform, eng::GameObject* viewRoot);
     // Follows the building's mode: applies the current one now and every change after.
-    void Link(IFurnaceModeProvider& modes, const std::string& buildingKey, LocationFurnaceViewHandler* viewHandler);
+    void Link(IFurnaceModeProvider& modes, const std::string& buildingKey,
+              LocationFurnaceViewHandler* viewHandler);
 };
 
 class LocationFurnaceHandler final : public eng::Component, public IManufactureViewProvider {

@@ -31,7 +31,7 @@ public:
 
     // ---- scene data ---------------------------------------------------------------------------
     eng::ObjectRef<GameObjectIdentifier> guidProvider; // the building's key
-    eng::ObjectRef<eng::GameObject> handlersRoot;       // may be empty
+    eng::ObjectRef<eng::GameObject> handlersRoot;      // may be empty
 
     // Makes the handlers of type T findable through every building handler.
     template <typename T> static void ServeHandlerType() {

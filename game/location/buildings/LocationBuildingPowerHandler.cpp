@@ -19,7 +19,8 @@ void LocationBuildingPowerHandler::GivePower(int count) {
     if (!identifier || !_ecsContext) return;
     BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, identifier->Key());
     if (!building) return;
-    const int current = building->Has<FreePowerCountComponent>() ? building->Get<FreePowerCountComponent>().Value : 0;
+    const int current =
+        building->Has<FreePowerCountComponent>() ? building->Get<FreePowerCountComponent>().Value : 0;
     building->Replace<FreePowerCountComponent>(current + count);
 }
 

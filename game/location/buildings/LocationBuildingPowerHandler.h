@@ -11,7 +11,6 @@
 
 namespace game {
 
-
 class ILocationBuildingPowerHandler {
 public:
     virtual ~ILocationBuildingPowerHandler() = default;

@@ -20,8 +20,9 @@ ManufactureSceneView::ManufactureSceneView(eng::Transform* indicatorTransform, e
     }));
 }
 
-void LocationManufactureHandler::Construct(std::shared_ptr<IEcsContext> ecsContext,
-                                           std::shared_ptr<IManufactureWorkstationTransformProvider> workstations) {
+void LocationManufactureHandler::Construct(
+    std::shared_ptr<IEcsContext> ecsContext,
+    std::shared_ptr<IManufactureWorkstationTransformProvider> workstations) {
     _ecsContext = std::move(ecsContext);
     _workstations = std::move(workstations);
 }
@@ -29,7 +30,8 @@ void LocationManufactureHandler::Construct(std::shared_ptr<IEcsContext> ecsConte
 std::shared_ptr<IManufactureView> LocationManufactureHandler::ManufactureView() {
     if (_view) return _view;
     _view = std::make_shared<TempManufactureView>(indicatorRoot, viewRoot.Get());
-    if (_workstations && guidProvider) _workstations->AddWorkstationTransform(guidProvider->Key(), workstationTransform);
+    if (_workstations && guidProvider)
+        _workstations->AddWorkstationTransform(guidProvider->Key(), workstationTransform);
     return _view;
 }
 

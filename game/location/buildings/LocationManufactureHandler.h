@@ -10,8 +10,8 @@
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "game/foundation/contracts/BuildingViewContracts.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/foundation/contracts/BuildingViewContracts.h"
 #include "game/location/buildings/ManufactureWorkstationTransformProvider.h"
 #include "game/location/linking/ViewProviders.h"
 

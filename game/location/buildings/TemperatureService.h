@@ -13,7 +13,9 @@ public:
 
 class TemperatureService final : public ITemperatureService, public ITemperatureProvider {
 public:
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<int>& Temperature() const override { return _temperature; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<int>& Temperature() const override {
+        return _temperature;
+    }
     void SetTemperature(int value) override { _temperature.SetValue(value); }
 
 private:

@@ -18,8 +18,9 @@ void BuildingUpgradeWithModelHandler::Process(int level) {
     const UpgradeLevelInfo& info = upgradeConfig.Upgrades[static_cast<size_t>(level)];
     if (info.Model.IsSet()) {
         _model = eng::Instantiate(info.Model.AssetGUID(), root ? root.Get() : &gameObject());
-        if (!_model) eng::Log::Error("No model template {0} for level {1} on {2}", info.Model.AssetGUID(), level,
-                                     gameObject().Name());
+        if (!_model)
+            eng::Log::Error("No model template {0} for level {1} on {2}", info.Model.AssetGUID(), level,
+                            gameObject().Name());
     }
     if (animator && !info.StartAnimationName.empty()) animator->SetTrigger(info.StartAnimationName);
 }

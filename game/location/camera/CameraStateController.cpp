@@ -31,7 +31,8 @@ void CameraStateController::Construct(std::shared_ptr<ILocationLinksProvider> li
             })
             .AddTo(_subscriptions);
     }
-    TouchLocker::IsLocked().Subscribe([this](bool locked) { _isLockedByController.SetValue(locked); })
+    TouchLocker::IsLocked()
+        .Subscribe([this](bool locked) { _isLockedByController.SetValue(locked); })
         .AddTo(_subscriptions);
     _isLockedByController.Subscribe([this](bool) { ApplyDragPermission(); }).AddTo(_subscriptions);
     _isLockedByPopups.Subscribe([this](bool) { ApplyDragPermission(); }).AddTo(_subscriptions);

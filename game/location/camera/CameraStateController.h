@@ -45,10 +45,12 @@ public:
         return _currentState;
     }
     // True while neither a popup nor the input lock holds the drag back.
-    [[nodiscard]] bool DragAllowed() const { return !_isLockedByController.Value() && !_isLockedByPopups.Value(); }
+    [[nodiscard]] bool DragAllowed() const {
+        return !_isLockedByController.Value() && !_isLockedByPopups.Value();
+    }
 
     // ---- scene data ---------------------------------------------------------------------------
-    eng::ObjectRef<LocationLinksProvider> provider;  // finds the buildings
+    eng::ObjectRef<LocationLinksProvider> provider;    // finds the buildings
     eng::ObjectRef<eng::Component> cameraInputTouches; // on exactly while dragging is allowed
     std::string locationCamera;                        // key of the world virtual camera's object
     std::string buildingCamera;                        // key of the context virtual camera's object

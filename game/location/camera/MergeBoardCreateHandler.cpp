@@ -28,8 +28,9 @@ void MergeBoardCreateHandler::Close() {
     _lastBoardId.clear();
 }
 
-eng::async::Task<> MergeBoardCreateHandler::Create(std::shared_ptr<IBoardViewFactory> factory, std::string boardId,
-                                                   int opening, eng::ObjectRef<MergeBoardCreateHandler> self) {
+eng::async::Task<> MergeBoardCreateHandler::Create(std::shared_ptr<IBoardViewFactory> factory,
+                                                   std::string boardId, int opening,
+                                                   eng::ObjectRef<MergeBoardCreateHandler> self) {
     const eng::Vector3 position{BoardPosition, BoardPosition, BoardPosition};
     auto create = factory->CreateBoardView(boardId, position);
     IBoardView* view = co_await create;

@@ -23,7 +23,8 @@ public:
     static constexpr float BoardPosition = 999;
 
     using InjectMethod = eng::di::Deps<IBoardViewFactory, IEcsContext>;
-    void Construct(std::shared_ptr<IBoardViewFactory> boardViewFactory, std::shared_ptr<IEcsContext> ecsContext);
+    void Construct(std::shared_ptr<IBoardViewFactory> boardViewFactory,
+                   std::shared_ptr<IEcsContext> ecsContext);
 
     // Not awaited by its callers: a building without an entity or a board key opens nothing (the
     // board open before is closed all the same).
@@ -33,11 +34,13 @@ public:
     // The board key of the open (or opening) board; empty when none.
     [[nodiscard]] const std::string& LastBoardId() const { return _lastBoardId; }
     // The view of the open board once it is made; null while none is open.
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<IBoardView*>& OpenedView() const { return _openedView; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<IBoardView*>& OpenedView() const {
+        return _openedView;
+    }
 
 private:
-    static eng::async::Task<> Create(std::shared_ptr<IBoardViewFactory> factory, std::string boardId, int opening,
-                                     eng::ObjectRef<MergeBoardCreateHandler> self);
+    static eng::async::Task<> Create(std::shared_ptr<IBoardViewFactory> factory, std::string boardId,
+                                     int opening, eng::ObjectRef<MergeBoardCreateHandler> self);
 
     std::shared_ptr<IBoardViewFactory> _boardViewFactory;
     std::shared_ptr<IEcsContext> _ecsContext;

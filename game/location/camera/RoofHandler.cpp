@@ -6,9 +6,11 @@
 namespace game {
 
 void RoofHandler::Awake() {
-    _isVisible.Subscribe([this](bool visible) {
-        if (eng::Component* renderer = _meshRenderer.Get()) renderer->SetEnabled(visible);
-    }).AddTo(_subscriptions);
+    _isVisible
+        .Subscribe([this](bool visible) {
+            if (eng::Component* renderer = _meshRenderer.Get()) renderer->SetEnabled(visible);
+        })
+        .AddTo(_subscriptions);
 }
 
 void RoofVisibleController::BakeRoofs() {

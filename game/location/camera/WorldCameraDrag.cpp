@@ -26,8 +26,8 @@ void WorldCameraDragController::Drag(eng::Vector2 screenDelta) {
     const float unitsPerPixel = 2 * target->OrthographicSize() / static_cast<float>(eng::Screen::Height());
     const eng::Quaternion rotation = target->transform().Rotation();
     const eng::Vector3 position = target->transform().Position() -
-                            rotation.Rotate(eng::Vector3::Right()) * (screenDelta.x * unitsPerPixel) -
-                            rotation.Rotate(eng::Vector3::Up()) * (screenDelta.y * unitsPerPixel);
+                                  rotation.Rotate(eng::Vector3::Right()) * (screenDelta.x * unitsPerPixel) -
+                                  rotation.Rotate(eng::Vector3::Up()) * (screenDelta.y * unitsPerPixel);
     target->transform().SetPosition(position);
     Clamp(*target);
 }

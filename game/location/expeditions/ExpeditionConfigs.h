@@ -90,8 +90,9 @@ template <> struct eng::json::Codec<game::ExpeditionCalculatorKind> {
     static constexpr std::array Names = {
         EnumName<game::ExpeditionCalculatorKind>{game::ExpeditionCalculatorKind::ConstantExpeditionReward,
                                                  "ConstantExpeditionReward"},
-        EnumName<game::ExpeditionCalculatorKind>{game::ExpeditionCalculatorKind::RewardByBuildingLevelCalculator,
-                 "RewardByBuildingLevelCalculator"}};
+        EnumName<game::ExpeditionCalculatorKind>{
+            game::ExpeditionCalculatorKind::RewardByBuildingLevelCalculator,
+            "RewardByBuildingLevelCalculator"}};
 };
 
 template <> struct eng::json::Codec<game::ExpeditionLocationConfig> {

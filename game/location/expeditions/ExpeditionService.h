@@ -27,11 +27,11 @@
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/ReactiveProperty.h"
+#include "game/foundation/contracts/IExpeditionService.h"
 #include "game/foundation/contracts/INotifiedElementsQueue.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/data/IDataManager.h"
 #include "game/location/expeditions/ExpeditionRewardCalculator.h"
-#include "game/foundation/contracts/IExpeditionService.h"
 
 namespace game {
 

@@ -15,7 +15,8 @@ namespace game {
 
 class DragMapInterfaceState final : public BaseInterfaceState {
 public:
-    explicit DragMapInterfaceState(std::shared_ptr<ICameraContextSwitchController> cameraContextSwitchController)
+    explicit DragMapInterfaceState(
+        std::shared_ptr<ICameraContextSwitchController> cameraContextSwitchController)
         : _cameraContextSwitchController(std::move(cameraContextSwitchController)) {}
 
     eng::async::Task<> OnEnter() override;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/Log.h"
 #include "engine/async/FrameWaits.h"
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "game/location/interface/InterfaceStates.h"
 
@@ -17,10 +17,12 @@ void LocationInterfaceContextHandler::Construct(
     eng::async::Forget(EnterMap(this));
 }
 
-eng::async::Task<> LocationInterfaceContextHandler::EnterMap(eng::ObjectRef<LocationInterfaceContextHandler> self) {
+eng::async::Task<>
+LocationInterfaceContextHandler::EnterMap(eng::ObjectRef<LocationInterfaceContextHandler> self) {
     co_await eng::async::NextFrame(eng::Timing::LateUpdate);
     if (self == nullptr) co_return;
-    eng::async::Forget(self->Enter(std::make_shared<DragMapInterfaceState>(self->_cameraContextSwitchController), true));
+    eng::async::Forget(
+        self->Enter(std::make_shared<DragMapInterfaceState>(self->_cameraContextSwitchController), true));
 }
 
 BaseInterfaceState* LocationInterfaceContextHandler::LastState() const {
@@ -47,7 +49,8 @@ eng::async::Task<> LocationInterfaceContextHandler::CloseAndDispose(std::shared_
         try {
             std::rethrow_exception(failure);
         } catch (const std::exception& e) {
-            eng::Log::Error("Interface state {0} failed to exit: {1}", eng::TypeName(typeid(failed)), e.what());
+            eng::Log::Error("Interface state {0} failed to exit: {1}", eng::TypeName(typeid(failed)),
+                            e.what());
         } catch (...) {
             eng::Log::Error("Interface state {0} failed to exit", eng::TypeName(typeid(failed)));
         }
@@ -55,8 +58,8 @@ eng::async::Task<> LocationInterfaceContextHandler::CloseAndDispose(std::shared_
     if (dispose) state->Dispose();
 }
 
-eng::async::Task<BaseInterfaceState*> LocationInterfaceContextHandler::Enter(std::shared_ptr<BaseInterfaceState> state,
-                                                                             bool hidePrevious) {
+eng::async::Task<BaseInterfaceState*>
+LocationInterfaceContextHandler::Enter(std::shared_ptr<BaseInterfaceState> state, bool hidePrevious) {
     if (!state) co_return nullptr;
     if (hidePrevious && !_states.empty()) {
         const int lowest = std::max(FindLastAffectedByHideIndex(0), 0);

@@ -9,7 +9,8 @@ namespace game::location {
 const eng::rx::ReactiveCollection<ILocationLightIdentifier*>& LocationLightsProvider::Elements() const {
     if (!_elements) {
         std::vector<ILocationLightIdentifier*> items(lights.begin(), lights.end());
-        _elements = std::make_unique<eng::rx::ReactiveCollection<ILocationLightIdentifier*>>(std::move(items));
+        _elements =
+            std::make_unique<eng::rx::ReactiveCollection<ILocationLightIdentifier*>>(std::move(items));
     }
     return *_elements;
 }
@@ -17,7 +18,8 @@ const eng::rx::ReactiveCollection<ILocationLightIdentifier*>& LocationLightsProv
 void LocationLightsProvider::Bake() {
     lights.clear();
     for (eng::GameObject* root : gameObject().GetScene().RootObjects())
-        for (auto* light : root->GetComponentsInChildren<LocationLightIdentifier>(true)) lights.push_back(light);
+        for (auto* light : root->GetComponentsInChildren<LocationLightIdentifier>(true))
+            lights.push_back(light);
 }
 
 } // namespace game::location

@@ -7,7 +7,8 @@
 
 namespace game {
 
-const std::map<std::string, GameObjectIdentifier*, std::less<>>& LocationLinksProvider::GuidProviders() const {
+const std::map<std::string, GameObjectIdentifier*, std::less<>>&
+LocationLinksProvider::GuidProviders() const {
     if (!_built) {
         _built = true;
         for (GameObjectIdentifier* identifier : guidProviders) {

@@ -17,7 +17,8 @@ public:
 
     // Built from `guidProviders` on first use and kept: the same map on every call. Two
     // identifiers with one key are an error (logged); the first keeps the key.
-    [[nodiscard]] const std::map<std::string, GameObjectIdentifier*, std::less<>>& GuidProviders() const override;
+    [[nodiscard]] const std::map<std::string, GameObjectIdentifier*, std::less<>>&
+    GuidProviders() const override;
 
     // Authoring: every identifier of the provider's scene, inactive ones included, in scene order
     // (roots in order, each depth first); clears the directory.

@@ -8,11 +8,11 @@
 #include "engine/async/Task.h"
 #include "engine/di/Deps.h"
 #include "engine/di/DepsWithOptional.h"
-#include "game/foundation/contracts/LocationServiceContracts.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/save/ILocationSaveHandler.h"
+#include "game/foundation/contracts/LocationServiceContracts.h"
 
 namespace game {
 
@@ -40,7 +40,8 @@ public:
         eng::di::DepsWithOptional<eng::di::Deps<ILocationSaveHandler, IEcsContext>, ITemperatureProvider>;
     // The temperature provider, when the location has one, receives the location's whole-degree
     // temperature from the linking on.
-    void Construct(std::shared_ptr<ILocationSaveHandler> locationSaveHandler, std::shared_ptr<IEcsContext> ecsContext,
+    void Construct(std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
+                   std::shared_ptr<IEcsContext> ecsContext,
                    std::shared_ptr<ITemperatureProvider> temperatureProvider = nullptr);
 
     // Hands the scene's lights and the temperature provider to the location entity (the first

@@ -1,8 +1,8 @@
 #include "game/location/schedule/MainScheduleService.h"
 
 #include <cstddef>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace game {
 
@@ -17,7 +17,8 @@ MainScheduleService::MainScheduleService(std::shared_ptr<ILocationTimeService> l
     : _locationTimeService(std::move(locationTimeService)), _ecsContext(std::move(ecsContext)) {
     _currrentPhaseType.SetValue(GetCurrentPhaseType(_locationTimeService->Value().Value()));
     _locationTimeService->Value()
-        .Subscribe([this](const eng::DateTime& time) { _currrentPhaseType.SetValue(GetCurrentPhaseType(time)); })
+        .Subscribe(
+            [this](const eng::DateTime& time) { _currrentPhaseType.SetValue(GetCurrentPhaseType(time)); })
         .AddTo(_disposable);
 }
 
@@ -34,7 +35,9 @@ const MainScheduleConfigSO* MainScheduleService::Schedule() {
     return _mainScheduleConfigSO.get();
 }
 
-float MainScheduleService::MinuteOfDay(const eng::DateTime& time) { return static_cast<float>(time.Hour() * 60); }
+float MainScheduleService::MinuteOfDay(const eng::DateTime& time) {
+    return static_cast<float>(time.Hour() * 60);
+}
 
 MainSchedulePhaseTypes MainScheduleService::GetCurrentPhaseType(const eng::DateTime& time) {
     const MainScheduleConfigSO* schedule = Schedule();

@@ -61,7 +61,8 @@ void SetMaxLevel(BuildingEntity& building, const BaseBuildingConfig* config) {
 }
 
 // Warns once per temperature table of the furnaces that does not cover the whole day.
-void WarnOfTemperatureGaps(const std::string& locationId, const BuildingConfigsById<FurnaceStateConfig>& furnaces) {
+void WarnOfTemperatureGaps(const std::string& locationId,
+                           const BuildingConfigsById<FurnaceStateConfig>& furnaces) {
     std::set<const TemperatureConfigSO*> seen;
     for (const auto& [id, furnace] : furnaces) {
         if (!furnace) continue;
@@ -70,8 +71,8 @@ void WarnOfTemperatureGaps(const std::string& locationId, const BuildingConfigsB
             if (!table || !seen.insert(table).second) continue;
             const std::vector<MinuteRange> gaps = UncoveredMinutes(*table);
             if (!gaps.empty())
-                eng::Log::Warning(LocationContextStartHandler::TemperatureGapWarning, locationId, state.stateKey,
-                                  FormatMinuteRanges(gaps));
+                eng::Log::Warning(LocationContextStartHandler::TemperatureGapWarning, locationId,
+                                  state.stateKey, FormatMinuteRanges(gaps));
         }
     }
 }

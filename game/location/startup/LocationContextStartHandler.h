@@ -11,13 +11,13 @@
 // one is an error line and the first manufacturer with it stays.
 #include <memory>
 
+#include "engine/di/DepsWithContainer.h"
 #include "engine/scene/Component.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/foundation/contracts/IActiveBuildingsGUIDProvider.h"
 #include "game/foundation/contracts/IEnergyProvider.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/contracts/StatusesContainer.h"
-#include "engine/di/DepsWithContainer.h"
 #include "game/location/startup/InitalLocationStateInstaller.h"
 
 namespace game {
@@ -33,13 +33,14 @@ public:
     // A temperature table that leaves minutes of the day out: the temperature keeps its last value
     // there. One line per table: location, the furnace state that gives the table, the minutes.
     static constexpr const char* TemperatureGapWarning =
-        "Location {0}: the temperature table of {1} leaves {2} uncovered; the temperature keeps its last value there";
+        "Location {0}: the temperature table of {1} leaves {2} uncovered; the temperature keeps its last "
+        "value there";
     static constexpr const char* DuplicateLightError =
         "Location {0}: light {1} is configured twice; the first counts";
     static constexpr const char* NotInjectedError = "LocationContextStartHandler: started without injection";
 
     using InjectMethod = eng::di::DepsWithContainer<IEcsContext, const LocationConfig, IEnergyProvider,
-                                           IActiveBuildingsGUIDProvider, const StatusesContainer>;
+                                                    IActiveBuildingsGUIDProvider, const StatusesContainer>;
     void Construct(std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<const LocationConfig> config,
                    std::shared_ptr<IEnergyProvider> energyProvider,
                    std::shared_ptr<IActiveBuildingsGUIDProvider> activeBuildings,

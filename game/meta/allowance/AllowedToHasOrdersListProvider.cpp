@@ -7,7 +7,8 @@ namespace game {
 namespace {
 
 // Re-judges the building on every change of the component.
-template <class C, class F> void Watch(BuildingEntity& building, eng::rx::CompositeDisposable& group, F judge) {
+template <class C, class F>
+void Watch(BuildingEntity& building, eng::rx::CompositeDisposable& group, F judge) {
     auto component = EntityExtensions::ReactiveComponent<C>(building);
     component->Value().Subscribe([judge](const C*) { judge(); }).AddTo(group);
     group.Add(component);
@@ -53,7 +54,8 @@ void AllowedToHasOrdersListProvider::Judge(BuildingEntity& building) {
     BuildingEntity* subject = &building;
     std::string listed = key;
     if (building.Has<BoardKeyComponent>()) {
-        const std::vector<std::string> chain = FindLastBuildingWithSameBoardKey(building.Get<BoardKeyComponent>().Key);
+        const std::vector<std::string> chain =
+            FindLastBuildingWithSameBoardKey(building.Get<BoardKeyComponent>().Key);
         // A board whose buildings all follow another has no chain: the building stands for itself.
         if (!chain.empty()) {
             listed = chain.front();
@@ -68,7 +70,8 @@ void AllowedToHasOrdersListProvider::Judge(BuildingEntity& building) {
         Remove(listed);
 }
 
-std::vector<std::string> AllowedToHasOrdersListProvider::FindLastBuildingWithSameBoardKey(const std::string& boardKey) const {
+std::vector<std::string>
+AllowedToHasOrdersListProvider::FindLastBuildingWithSameBoardKey(const std::string& boardKey) const {
     const std::vector<BuildingEntity*> board =
         GetEntitiesWithBoardKey(_ecsContext->Contexts().building, boardKey).ToVector();
     const BuildingEntity* first = nullptr;

@@ -46,7 +46,8 @@ private:
     void Judge(BuildingEntity& building);
     // The keys of the board's chain: its first building, then the open followers of it that have a
     // maximum level and are not fully upgraded; empty when every building of the board follows another.
-    [[nodiscard]] std::vector<std::string> FindLastBuildingWithSameBoardKey(const std::string& boardKey) const;
+    [[nodiscard]] std::vector<std::string>
+    FindLastBuildingWithSameBoardKey(const std::string& boardKey) const;
     void Add(const std::string& key);
     void Remove(const std::string& key);
 

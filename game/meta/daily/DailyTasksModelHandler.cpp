@@ -31,7 +31,8 @@ DailyTasksModelHandler::DailyTasksModelHandler(std::shared_ptr<IDataManager> dat
     _completedOrders.ObserveRemove()
         .Subscribe([this](const eng::rx::CollectionRemoveEvent<std::string>& removed) {
             auto& ids = _saveModel.CompletedOrders;
-            if (const auto it = std::find(ids.begin(), ids.end(), removed.value); it != ids.end()) ids.erase(it);
+            if (const auto it = std::find(ids.begin(), ids.end(), removed.value); it != ids.end())
+                ids.erase(it);
             Save(true);
         })
         .AddTo(_disposables);
@@ -45,15 +46,17 @@ DailyTasksSaveModel DailyTasksModelHandler::Load() const {
     if (text.empty()) return fresh;
     auto model = eng::json::Deserialize<DailyTasksSaveModel>(text, IDataManager::SerializeSettings());
     if (model) return std::move(model).Value();
-    eng::Log::Error("Saved daily tasks {0} cannot be read ({1}); copied to {0}{2}, a new period begins", ModelKey,
-                    model.Error(), CorruptSuffix);
+    eng::Log::Error("Saved daily tasks {0} cannot be read ({1}); copied to {0}{2}, a new period begins",
+                    ModelKey, model.Error(), CorruptSuffix);
     _dataManager->SetString(std::string(ModelKey) + CorruptSuffix, text, true);
     return fresh;
 }
 
 void DailyTasksModelHandler::AddOrder(const std::string& id) { _completedOrders.Add(id); }
 
-void DailyTasksModelHandler::Save(bool immediate) { _dataManager->SetObject(ModelKey, _saveModel, immediate); }
+void DailyTasksModelHandler::Save(bool immediate) {
+    _dataManager->SetObject(ModelKey, _saveModel, immediate);
+}
 
 void DailyTasksModelHandler::CheckRenewal() {
     if ((_clock->Now() - _saveModel.LastSyncDate).Days() >= 1) RenewSaveModel();

@@ -20,12 +20,17 @@ class DailyTasksModelHandler final : public eng::rx::IDisposable {
 public:
     static constexpr const char* ModelKey = "daily_tasks";
 
-    DailyTasksModelHandler(std::shared_ptr<IDataManager> dataManager, std::shared_ptr<const eng::Clock> clock);
+    DailyTasksModelHandler(std::shared_ptr<IDataManager> dataManager,
+                           std::shared_ptr<const eng::Clock> clock);
     ~DailyTasksModelHandler() override;
 
     // Raised after each renewal of the period.
-    [[nodiscard]] eng::rx::Observable<eng::rx::Unit> OnModelRenew() const { return _onModelRenew.AsObservable(); }
-    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& CompletedOrders() const { return _completedOrders; }
+    [[nodiscard]] eng::rx::Observable<eng::rx::Unit> OnModelRenew() const {
+        return _onModelRenew.AsObservable();
+    }
+    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& CompletedOrders() const {
+        return _completedOrders;
+    }
     [[nodiscard]] int OrdersCount() const { return _completedOrders.Count(); }
     [[nodiscard]] const DailyTasksSaveModel& Model() const { return _saveModel; }
 

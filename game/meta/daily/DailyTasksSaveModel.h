@@ -28,6 +28,6 @@ struct DailyTasksSaveModelExtensions {
 
 template <> struct eng::json::Codec<game::DailyTasksSaveModel> {
     using T = game::DailyTasksSaveModel;
-    static constexpr auto Fields =
-        std::make_tuple(Field("LastSyncDate", &T::LastSyncDate), Field("CompletedOrders", &T::CompletedOrders));
+    static constexpr auto Fields = std::make_tuple(Field("LastSyncDate", &T::LastSyncDate),
+                                                   Field("CompletedOrders", &T::CompletedOrders));
 };

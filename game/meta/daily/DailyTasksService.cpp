@@ -13,7 +13,8 @@ DailyTasksService::DailyTasksService(std::shared_ptr<ITaskConfigProvider> orders
                                      std::shared_ptr<IOrdersSyncController> ordersSyncController,
                                      OrdersLocationId locationId, std::shared_ptr<const eng::Clock> clock)
     : BaseOrdersService(std::move(locationId.Value), std::move(ordersConfigProvider), dataManager,
-                        std::move(boardController), std::move(instructionProcessor), std::move(ordersSyncController)) {
+                        std::move(boardController), std::move(instructionProcessor),
+                        std::move(ordersSyncController)) {
     _activeOrdersCount = DefaultCount;
     ListenMainCollectionChange();
     _modelHandler = std::make_unique<DailyTasksModelHandler>(dataManager, std::move(clock));
@@ -72,7 +73,8 @@ void DailyTasksService::OnRenew() {
 
 // Unlike an order, a daily task is recorded only once it has left the active lists.
 eng::async::Task<bool> DailyTasksService::CompleteTask(std::string taskId) {
-    const eng::async::Task<OrderDtoPtr> taking = TakeOffBoard(taskId, "Not find TASK MODEL for task " + taskId);
+    const eng::async::Task<OrderDtoPtr> taking =
+        TakeOffBoard(taskId, "Not find TASK MODEL for task " + taskId);
     const OrderDtoPtr order = co_await taking;
     if (!order) co_return false;
     RemoveActualOrder(order);

@@ -24,13 +24,16 @@ public:
     using Inject = eng::di::Deps<ITaskConfigProvider, IDataManager, IBoardController, IInstructionsProcessor,
                                  IOrdersSyncController>;
     DailyTasksService(std::shared_ptr<ITaskConfigProvider> ordersConfigProvider,
-                      std::shared_ptr<IDataManager> dataManager, std::shared_ptr<IBoardController> boardController,
+                      std::shared_ptr<IDataManager> dataManager,
+                      std::shared_ptr<IBoardController> boardController,
                       std::shared_ptr<IInstructionsProcessor> instructionProcessor,
-                      std::shared_ptr<IOrdersSyncController> ordersSyncController, OrdersLocationId locationId,
-                      std::shared_ptr<const eng::Clock> clock);
+                      std::shared_ptr<IOrdersSyncController> ordersSyncController,
+                      OrdersLocationId locationId, std::shared_ptr<const eng::Clock> clock);
     ~DailyTasksService() override;
 
-    [[nodiscard]] int MaxActiveOrdersCount() const override { return BaseOrdersService::MaxActiveOrdersCount(); }
+    [[nodiscard]] int MaxActiveOrdersCount() const override {
+        return BaseOrdersService::MaxActiveOrdersCount();
+    }
     // The count set from outside (a negative one is ignored); a renewal returns to it.
     void MaxActiveOrdersCount(int value) override;
     eng::async::Task<bool> CompleteTask(std::string taskId) override;

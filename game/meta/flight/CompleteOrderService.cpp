@@ -32,8 +32,8 @@ eng::GameObject& CompleteOrderService::CopyPicture(const eng::GameObject& pictur
     return copy;
 }
 
-eng::async::Task<> CompleteOrderService::CompleteOrder(eng::RectTransform* spawnArea, WidgetOrderUIView& widget,
-                                                       float delay) {
+eng::async::Task<> CompleteOrderService::CompleteOrder(eng::RectTransform* spawnArea,
+                                                       WidgetOrderUIView& widget, float delay) {
     if (!spawnArea) co_return;
     std::vector<eng::ObjectRef<eng::GameObject>> copies;
     std::vector<eng::async::Task<>> flights;
@@ -53,7 +53,8 @@ eng::async::Task<> CompleteOrderService::CompleteOrder(eng::RectTransform* spawn
         if (copy) eng::Destroy(copy.Get());
 }
 
-eng::async::Task<> CompleteOrderService::Fly(eng::ObjectRef<eng::GameObject> copy, eng::ObjectRef<eng::GameObject> to,
+eng::async::Task<> CompleteOrderService::Fly(eng::ObjectRef<eng::GameObject> copy,
+                                             eng::ObjectRef<eng::GameObject> to,
                                              FlyElementDynamicConfig config, float delay) {
     if (!copy) co_return;
     const eng::Vector3 start = copy->transform().Position();
@@ -62,9 +63,9 @@ eng::async::Task<> CompleteOrderService::Fly(eng::ObjectRef<eng::GameObject> cop
         [copy, to, start, config](float t) {
             if (!copy || !to) return;
             const eng::Vector3 target = to->transform().Position();
-            copy->transform().SetPosition(eng::Vector3{start.x + (target.x - start.x) * config.xCurve.Evaluate(t),
-                                                       start.y + (target.y - start.y) * config.yCurve.Evaluate(t),
-                                                       copy->transform().Position().z});
+            copy->transform().SetPosition(eng::Vector3{
+                start.x + (target.x - start.x) * config.xCurve.Evaluate(t),
+                start.y + (target.y - start.y) * config.yCurve.Evaluate(t), copy->transform().Position().z});
         },
         0.f, 1.f, config.flyDuration);
     move->SetDelay(config.flyDelay + delay).SetTarget(copy.Get());

@@ -21,11 +21,14 @@ public:
 
     using Inject = eng::di::Deps<>;
     // flightConfigs holds at least one configuration (an empty list falls back to the defaults).
-    CompleteOrderService(std::shared_ptr<IRandomService> random, std::vector<FlyElementDynamicConfig> flightConfigs);
+    CompleteOrderService(std::shared_ptr<IRandomService> random,
+                         std::vector<FlyElementDynamicConfig> flightConfigs);
 
-    eng::async::Task<> CompleteOrder(eng::RectTransform* spawnArea, WidgetOrderUIView& widget, float delay) override;
+    eng::async::Task<> CompleteOrder(eng::RectTransform* spawnArea, WidgetOrderUIView& widget,
+                                     float delay) override;
     // What the player sees of an element, its picture at its size, as a new child of parent.
-    [[nodiscard]] static eng::GameObject& CopyPicture(const eng::GameObject& picture, eng::GameObject& parent);
+    [[nodiscard]] static eng::GameObject& CopyPicture(const eng::GameObject& picture,
+                                                      eng::GameObject& parent);
 
 private:
     static eng::async::Task<> Fly(eng::ObjectRef<eng::GameObject> copy, eng::ObjectRef<eng::GameObject> to,

@@ -44,5 +44,6 @@ template <> struct eng::json::Codec<game::FlyElementDynamicConfig> {
     static void Read(const Json& in, game::FlyElementDynamicConfig& value, const Serializer& serializer);
 };
 template <> struct eng::json::Codec<game::CompleteOrderFlightsConfig> {
-    static constexpr auto Fields = std::make_tuple(Field("flights", &game::CompleteOrderFlightsConfig::flights));
+    static constexpr auto Fields =
+        std::make_tuple(Field("flights", &game::CompleteOrderFlightsConfig::flights));
 };

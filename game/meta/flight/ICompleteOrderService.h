@@ -12,7 +12,8 @@ class ICompleteOrderService {
 public:
     virtual ~ICompleteOrderService() = default;
     // delay (seconds) is added to every start delay; without a spawn area nothing flies.
-    virtual eng::async::Task<> CompleteOrder(eng::RectTransform* spawnArea, WidgetOrderUIView& widget, float delay) = 0;
+    virtual eng::async::Task<> CompleteOrder(eng::RectTransform* spawnArea, WidgetOrderUIView& widget,
+                                             float delay) = 0;
 };
 
 } // namespace game

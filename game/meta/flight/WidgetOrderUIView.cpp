@@ -22,8 +22,10 @@ void WidgetOrderItemUIView::Initialize(const std::shared_ptr<const OrderItemRead
     Wrapper = nullptr;
     if (!model) return;
     std::shared_ptr<const BoardElementScriptable> config;
-    if (elementsList && elementsList->TryGetConfig(model->ElementId(), config) && config && config->UiView.IsSet())
-        Wrapper = eng::Instantiate(config->UiView.AssetGUID(), iconRoot ? &iconRoot->gameObject() : &gameObject());
+    if (elementsList && elementsList->TryGetConfig(model->ElementId(), config) && config &&
+        config->UiView.IsSet())
+        Wrapper =
+            eng::Instantiate(config->UiView.AssetGUID(), iconRoot ? &iconRoot->gameObject() : &gameObject());
     _disposable.Add(model->IsDone().Subscribe([this](const bool& done) {
         for (const auto& object : completeRoot)
             if (eng::GameObject* o = object.Get()) o->SetActive(done);
@@ -97,7 +99,8 @@ void WidgetOrderUIView::Initialize(OrderReadOnlyPtr model, eng::RectTransform* s
         ++_reciepteElements;
     }
     _width.SetValue(CalculatedWidth());
-    if (rectTransform) rectTransform->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, CalculatedWidth());
+    if (rectTransform)
+        rectTransform->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, CalculatedWidth());
     _model = std::move(model);
     _spawnArea = spawnAreaBoardToWidgetAnim;
 }
@@ -133,7 +136,8 @@ eng::async::Task<> WidgetOrderUIView::Complete(eng::ObjectRef<WidgetOrderUIView>
     card->_clicked = true;
     const std::string taskId = card->_model->TaskId();
     const std::shared_ptr<ITaskService> tasks = card->_taskService;
-    if (card->_completeOrderService) co_await card->_completeOrderService->CompleteOrder(card->_spawnArea, *card, 0.1f);
+    if (card->_completeOrderService)
+        co_await card->_completeOrderService->CompleteOrder(card->_spawnArea, *card, 0.1f);
     if (tasks) eng::async::Forget(tasks->CompleteTask(taskId));
     if (WidgetOrderUIView* alive = self.Get()) alive->_clicked = false;
 }

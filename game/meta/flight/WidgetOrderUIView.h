@@ -71,10 +71,13 @@ private:
     bool _isDisposed = false;
 };
 
-class WidgetOrderUIView final : public eng::Component, public IOrderElementView, public eng::IPointerClickHandler {
+class WidgetOrderUIView final : public eng::Component,
+                                public IOrderElementView,
+                                public eng::IPointerClickHandler {
 public:
     using InjectMethod = eng::di::Deps<const LocationConfig, ITaskService, ICompleteOrderService>;
-    void Construct(std::shared_ptr<const LocationConfig> locationConfig, std::shared_ptr<ITaskService> taskService,
+    void Construct(std::shared_ptr<const LocationConfig> locationConfig,
+                   std::shared_ptr<ITaskService> taskService,
                    std::shared_ptr<ICompleteOrderService> completeOrderService);
 
     void Initialize(OrderReadOnlyPtr model, eng::RectTransform* spawnAreaBoardToWidgetAnim);

@@ -14,7 +14,8 @@ namespace game {
 void OrdersInstaller::InstallBindings(eng::di::Container& container) {
     const auto location = container.Resolve<const LocationConfig>();
     if (!location) {
-        eng::Log::Error("OrdersInstaller: the location's configuration did not load; the orders are not installed");
+        eng::Log::Error(
+            "OrdersInstaller: the location's configuration did not load; the orders are not installed");
         return;
     }
     container.Bind<OrdersSyncController>().As<IOrdersSyncController, eng::rx::IDisposable>().AsSingle();
@@ -30,7 +31,10 @@ void OrdersInstaller::InstallBindings(eng::di::Container& container) {
         .As<IDailyTasksService, ISyncableOrderSerivce, IOrdersSyncable, eng::rx::IDisposable>()
         .AsSingle()
         .WithArguments(OrdersLocationId{location->LocationId()}, std::move(clock));
-    container.Bind<OrderInstructionWrapper>().As<IInstructionWrapper, eng::di::IInitializable>().AsSingle().NonLazy();
+    container.Bind<OrderInstructionWrapper>()
+        .As<IInstructionWrapper, eng::di::IInitializable>()
+        .AsSingle()
+        .NonLazy();
 }
 
 } // namespace game

@@ -3,10 +3,10 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/di/Container.h"
 #include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
-#include "game/meta/installers/OrdersInstaller.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/random/RandomService.h"
 #include "game/meta/flight/CompleteOrderService.h"
+#include "game/meta/installers/OrdersInstaller.h"
 #include "game/meta/tasks/TaskService.h"
 #include "game/meta/tasks/TasksConfigProvider.h"
 
@@ -25,7 +25,8 @@ void TaskInstaller::InstallBindings(eng::di::Container& container) {
     container.Bind<TaskService>().As<ITaskService>().AsSingle().WithArguments(
         TaskServiceLocationId{location->LocationId()});
     // The order card's flight, over the designer's flights (the defaults when the file is missing).
-    const auto flights = assets ? assets->Load<CompleteOrderFlightsConfig>(CompleteOrderFlightsConfig::Address) : nullptr;
+    const auto flights =
+        assets ? assets->Load<CompleteOrderFlightsConfig>(CompleteOrderFlightsConfig::Address) : nullptr;
     container.Bind<CompleteOrderService>().As<ICompleteOrderService>().AsSingle().WithArguments(
         std::shared_ptr<IRandomService>(std::make_shared<RandomService>()),
         flights ? flights->flights : std::vector<FlyElementDynamicConfig>());

@@ -23,7 +23,8 @@ bool SameCell(const BoardOrderedItem& a, const BoardOrderedItem& b) {
 
 } // namespace
 
-BaseOrdersService::BaseOrdersService(std::string locationId, std::shared_ptr<ITaskConfigProvider> ordersConfigProvider,
+BaseOrdersService::BaseOrdersService(std::string locationId,
+                                     std::shared_ptr<ITaskConfigProvider> ordersConfigProvider,
                                      std::shared_ptr<IDataManager> dataManager,
                                      std::shared_ptr<IBoardController> boardController,
                                      std::shared_ptr<IInstructionsProcessor> instructionProcessor,
@@ -81,10 +82,12 @@ void BaseOrdersService::RemoveActualOrder(const OrderDtoPtr& order) {
         }
 }
 
-Instructions BaseOrdersService::CreateCompleteOrderInstructions(const std::vector<BoardOrderedItem>& cells) const {
+Instructions
+BaseOrdersService::CreateCompleteOrderInstructions(const std::vector<BoardOrderedItem>& cells) const {
     Instructions instructions;
     for (const BoardOrderedItem& cell : cells) {
-        const Instructions destroy = _instructionProcessor->CreateDestroyInstructions(cell.Key.BoardId(), cell.CellElement->Id());
+        const Instructions destroy =
+            _instructionProcessor->CreateDestroyInstructions(cell.Key.BoardId(), cell.CellElement->Id());
         instructions.insert(instructions.end(), destroy.begin(), destroy.end());
     }
     return instructions;
@@ -104,7 +107,8 @@ eng::async::Task<bool> BaseOrdersService::DestroyOrderElements(OrderDtoPtr order
         if (!*alive) return Instructions();
         const std::vector<BoardOrderedItem> now = _ordersSyncController->GetOrderedItems(*order);
         *intact = std::all_of(claimed.begin(), claimed.end(), [&now](const BoardOrderedItem& cell) {
-            return std::any_of(now.begin(), now.end(), [&cell](const BoardOrderedItem& n) { return SameCell(cell, n); });
+            return std::any_of(now.begin(), now.end(),
+                               [&cell](const BoardOrderedItem& n) { return SameCell(cell, n); });
         });
         return *intact ? CreateCompleteOrderInstructions(claimed) : Instructions();
     };
@@ -119,10 +123,11 @@ eng::async::Task<bool> BaseOrdersService::DestroyOrderElements(OrderDtoPtr order
     if (failure) std::rethrow_exception(failure);
     if (!*intact)
         eng::Log::Warning("Task {0} is not completed: another completion took its elements", order->TaskId);
-    co_return *alive && *intact;
+    co_return *alive&&* intact;
 }
 
-eng::async::Task<OrderDtoPtr> BaseOrdersService::TakeOffBoard(std::string taskId, std::string notActiveError) {
+eng::async::Task<OrderDtoPtr> BaseOrdersService::TakeOffBoard(std::string taskId,
+                                                              std::string notActiveError) {
     const OrderDtoPtr order = FindActive(taskId);
     if (!order) {
         eng::Log::Error(notActiveError);
@@ -145,8 +150,8 @@ OrdersSaveModel BaseOrdersService::LoadSaved(const std::string& key) const {
     if (text.empty()) return {};
     auto model = eng::json::Deserialize<OrdersSaveModel>(text);
     if (model) return std::move(model).Value();
-    eng::Log::Error("Saved orders {0} cannot be read ({1}); copied to {0}{2}, no order counts as completed", key,
-                    model.Error(), CorruptSuffix);
+    eng::Log::Error("Saved orders {0} cannot be read ({1}); copied to {0}{2}, no order counts as completed",
+                    key, model.Error(), CorruptSuffix);
     _dataManager->SetString(key + CorruptSuffix, text, true);
     return {};
 }

@@ -39,12 +39,15 @@ public:
     [[nodiscard]] const eng::rx::ReactiveCollection<OrderDtoPtr>& ActiveOrders() const override {
         return _activeOrders;
     }
-    [[nodiscard]] const eng::rx::ReactiveCollection<OrderUIPtr>& UIOrders() const override { return _uiOrders; }
+    [[nodiscard]] const eng::rx::ReactiveCollection<OrderUIPtr>& UIOrders() const override {
+        return _uiOrders;
+    }
     void Dispose() override;
 
 protected:
     BaseOrdersService(std::string locationId, std::shared_ptr<ITaskConfigProvider> ordersConfigProvider,
-                      std::shared_ptr<IDataManager> dataManager, std::shared_ptr<IBoardController> boardController,
+                      std::shared_ptr<IDataManager> dataManager,
+                      std::shared_ptr<IBoardController> boardController,
                       std::shared_ptr<IInstructionsProcessor> instructionProcessor,
                       std::shared_ptr<IOrdersSyncController> ordersSyncController);
 
@@ -66,7 +69,8 @@ protected:
     // not taken or the service went away meanwhile). The board's failure is thrown.
     eng::async::Task<OrderDtoPtr> TakeOffBoard(std::string taskId, std::string notActiveError);
     // The destroy instructions of the cells the synchronisation reports as marked for the order.
-    [[nodiscard]] Instructions CreateCompleteOrderInstructions(const std::vector<BoardOrderedItem>& cells) const;
+    [[nodiscard]] Instructions
+    CreateCompleteOrderInstructions(const std::vector<BoardOrderedItem>& cells) const;
     // Records the completion under the key and flushes at once.
     void SaveCompleted(const std::string& key, const std::string& taskId);
     // The saved completions under key; a text that cannot be read is logged, kept aside under

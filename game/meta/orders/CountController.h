@@ -16,7 +16,8 @@ class CountController {
 public:
     static constexpr const char* Suffix = "_CountController";
 
-    CountController(std::shared_ptr<const LocationConfig> locationConfig, std::shared_ptr<IDataManager> dataManager);
+    CountController(std::shared_ptr<const LocationConfig> locationConfig,
+                    std::shared_ptr<IDataManager> dataManager);
 
     // 0 for an id that is not a building entry.
     [[nodiscard]] int GetOrdersCountForBuilding(const std::string& id) const;

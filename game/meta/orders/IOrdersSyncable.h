@@ -28,7 +28,8 @@ public:
     [[nodiscard]] virtual int MaxActiveOrdersCount() const = 0;
     // A negative count is ignored.
     virtual void MaxActiveOrdersCount(int value) = 0;
-    [[nodiscard]] virtual const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& LoadOrdersReadOnlyUI() const = 0;
+    [[nodiscard]] virtual const eng::rx::ReactiveCollection<OrderReadOnlyPtr>&
+    LoadOrdersReadOnlyUI() const = 0;
     // Completes the active task: its marked elements leave the board, then it is recorded and leaves
     // the active list. Gives true once it is completed; false when it was not (an id that is not
     // active, a completion of it already running, or its elements taken meanwhile by another

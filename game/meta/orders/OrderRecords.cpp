@@ -20,8 +20,8 @@ std::shared_ptr<const OrderModelDto> OrderModelSerializable::ToDto() const {
     rewards.reserve(Rewards.size());
     for (const RewardSerializable& reward : Rewards)
         rewards.push_back(reward.ToDto());
-    return std::make_shared<const OrderModelDto>(Id, Description, CustomBuildingView, BuildingId, std::move(items),
-                                                 std::move(rewards));
+    return std::make_shared<const OrderModelDto>(Id, Description, CustomBuildingView, BuildingId,
+                                                 std::move(items), std::move(rewards));
 }
 
 std::shared_ptr<OrderModelUI> OrderModelDto::ToUI() const {
@@ -36,8 +36,9 @@ std::string OrderItemReadOnlyUI::ToString() const {
     return std::string("Item is collected: ") + Word(_isDone->Value());
 }
 
-OrderModelReadOnlyUI::OrderModelReadOnlyUI(std::string taskId, std::string buildingId, std::string description,
-                                           std::string customView, std::shared_ptr<ReadOnlyBoolProperty> isDone,
+OrderModelReadOnlyUI::OrderModelReadOnlyUI(std::string taskId, std::string buildingId,
+                                           std::string description, std::string customView,
+                                           std::shared_ptr<ReadOnlyBoolProperty> isDone,
                                            std::vector<std::shared_ptr<const OrderItemReadOnlyUI>> items)
     : TaskUIBase(std::move(taskId), std::move(description), std::move(customView)),
       _buildingId(std::move(buildingId)), _items(std::move(items)) {
@@ -57,7 +58,8 @@ OrderModelUI::OrderModelUI(std::string taskId, std::string buildingId, std::stri
       Description(std::move(description)), Items(std::move(items)) {
     // Each subscription delivers the item's flag at once, so the order's flag is set here already.
     for (const auto& item : Items)
-        item->IsDone->Subscribe([this](const bool&) { RecalculateOrderStatus(); }).AddTo(_compositeDisposables);
+        item->IsDone->Subscribe([this](const bool&) { RecalculateOrderStatus(); })
+            .AddTo(_compositeDisposables);
 }
 
 void OrderModelUI::RecalculateOrderStatus() {

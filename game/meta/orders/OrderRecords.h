@@ -121,7 +121,8 @@ private:
 
 class OrderItemReadOnlyUI {
 public:
-    OrderItemReadOnlyUI(std::string elementId, std::shared_ptr<ReadOnlyBoolProperty> isDone, std::string viewGUID)
+    OrderItemReadOnlyUI(std::string elementId, std::shared_ptr<ReadOnlyBoolProperty> isDone,
+                        std::string viewGUID)
         : _elementId(std::move(elementId)), _viewGUID(std::move(viewGUID)), _isDone(std::move(isDone)) {}
 
     [[nodiscard]] const std::string& ElementId() const { return _elementId; }
@@ -143,7 +144,9 @@ public:
                          std::vector<std::shared_ptr<const OrderItemReadOnlyUI>> items);
 
     [[nodiscard]] const std::string& BuildingId() const { return _buildingId; }
-    [[nodiscard]] const std::vector<std::shared_ptr<const OrderItemReadOnlyUI>>& Items() const { return _items; }
+    [[nodiscard]] const std::vector<std::shared_ptr<const OrderItemReadOnlyUI>>& Items() const {
+        return _items;
+    }
     // "Order #<id>\nIsCompleted #<flag>\n" followed by one line per item.
     [[nodiscard]] std::string ToString() const;
 
@@ -197,11 +200,12 @@ private:
 
 template <> struct eng::json::Codec<game::OrderItemSerializable> {
     using T = game::OrderItemSerializable;
-    static constexpr auto Fields = std::make_tuple(Field("ElementId", &T::ElementId), Field("ViewGUID", &T::ViewGUID));
+    static constexpr auto Fields =
+        std::make_tuple(Field("ElementId", &T::ElementId), Field("ViewGUID", &T::ViewGUID));
 };
 template <> struct eng::json::Codec<game::RewardSerializable> {
     using T = game::RewardSerializable;
-    static constexpr auto Fields = std::make_tuple(Field("Name", &T::Name), Field("Type", &T::Type),
-                                                   Field("ViewGUID", &T::ViewGUID),
-                                                   Field("TotalCount", &T::TotalCount));
+    static constexpr auto Fields =
+        std::make_tuple(Field("Name", &T::Name), Field("Type", &T::Type), Field("ViewGUID", &T::ViewGUID),
+                        Field("TotalCount", &T::TotalCount));
 };

@@ -8,13 +8,15 @@
 namespace game {
 
 OrderService::OrderService(std::shared_ptr<ITaskConfigProvider> ordersConfigProvider,
-                           std::shared_ptr<IDataManager> dataManager, std::shared_ptr<IBoardController> boardController,
+                           std::shared_ptr<IDataManager> dataManager,
+                           std::shared_ptr<IBoardController> boardController,
                            std::shared_ptr<IInstructionsProcessor> instructionProcessor,
                            std::shared_ptr<IOrdersSyncController> ordersSyncController,
                            std::shared_ptr<IAllowedToHasOrdersListProvider> allowedToHasOrdersListProvider,
                            std::shared_ptr<const LocationConfig> locationConfig, OrdersLocationId locationId)
     : BaseOrdersService(std::move(locationId.Value), std::move(ordersConfigProvider), dataManager,
-                        std::move(boardController), std::move(instructionProcessor), std::move(ordersSyncController)),
+                        std::move(boardController), std::move(instructionProcessor),
+                        std::move(ordersSyncController)),
       _allowedToHasOrdersListProvider(std::move(allowedToHasOrdersListProvider)),
       _locationConfig(std::move(locationConfig)), _countController(_locationConfig, dataManager) {
     ListenMainCollectionChange();
@@ -32,8 +34,9 @@ OrderService::~OrderService() { Dispose(); }
 
 const std::vector<BuildingsStateConfig>& OrderService::Buildings() const {
     static const std::vector<BuildingsStateConfig> none;
-    return _locationConfig && _locationConfig->BuildingConfig() ? _locationConfig->BuildingConfig()->Buildings()
-                                                                : none;
+    return _locationConfig && _locationConfig->BuildingConfig()
+               ? _locationConfig->BuildingConfig()->Buildings()
+               : none;
 }
 
 void OrderService::ListenMainCollectionChange() {
@@ -56,7 +59,8 @@ eng::rx::ReactiveCollection<std::string>& OrderService::ListOf(const std::string
     return *list;
 }
 
-const eng::rx::ReactiveCollection<std::string>& OrderService::LoadActiveOrdersForBuilding(const std::string& buildingId) {
+const eng::rx::ReactiveCollection<std::string>&
+OrderService::LoadActiveOrdersForBuilding(const std::string& buildingId) {
     return ListOf(buildingId);
 }
 
@@ -70,7 +74,9 @@ void OrderService::WireBlackList() {
     _buildingsDisposable.Clear();
     const auto& allowance = _allowedToHasOrdersListProvider->BuildingKeys();
     allowance.ObserveAdd()
-        .Subscribe([this](const eng::rx::CollectionAddEvent<std::string>& added) { _buildingsBlackList.Add(added.value); })
+        .Subscribe([this](const eng::rx::CollectionAddEvent<std::string>& added) {
+            _buildingsBlackList.Add(added.value);
+        })
         .AddTo(_buildingsDisposable);
     allowance.ObserveRemove()
         .Subscribe([this](const eng::rx::CollectionRemoveEvent<std::string>& removed) {
@@ -94,12 +100,14 @@ void OrderService::ProcessBlackList() {
 
 // ---- refill -------------------------------------------------------------------------------------
 
-std::vector<OrderDtoPtr> OrderService::FindActiveOrdersForBuilding(const std::string& buildingId, int count) const {
+std::vector<OrderDtoPtr> OrderService::FindActiveOrdersForBuilding(const std::string& buildingId,
+                                                                   int count) const {
     std::vector<OrderDtoPtr> candidates;
     if (_buildingsBlackList.Contains(buildingId)) return candidates;
     for (const OrderModelSerializable& order : _ordersConfigProvider->LoadOrders(_locationId)) {
         if (static_cast<int>(candidates.size()) >= count) break;
-        if (order.BuildingId != buildingId || OrdersSaveModelExtensions::Contains(_ordersModel, order.Id)) continue;
+        if (order.BuildingId != buildingId || OrdersSaveModelExtensions::Contains(_ordersModel, order.Id))
+            continue;
         candidates.push_back(order.ToDto());
     }
     return candidates;
@@ -116,7 +124,8 @@ void OrderService::UpdateOrdersList() {
             if (order->BuildingId == id) active.push_back(order);
         const int count = _countController.GetOrdersCountForBuilding(id);
         if (count < static_cast<int>(active.size())) {
-            toRemove.insert(toRemove.end(), active.end() - (static_cast<int>(active.size()) - count), active.end());
+            toRemove.insert(toRemove.end(), active.end() - (static_cast<int>(active.size()) - count),
+                            active.end());
             continue;
         }
         for (const OrderDtoPtr& candidate : FindActiveOrdersForBuilding(id, count))

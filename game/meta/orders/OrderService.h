@@ -32,10 +32,11 @@ class OrderService final : public BaseOrdersService, public IOrderService {
 public:
     static constexpr const char* Prefix = "Location_Orders_";
 
-    using Inject = eng::di::Deps<ITaskConfigProvider, IDataManager, IBoardController, IInstructionsProcessor,
-                                 IOrdersSyncController, IAllowedToHasOrdersListProvider, const LocationConfig>;
-    OrderService(std::shared_ptr<ITaskConfigProvider> ordersConfigProvider, std::shared_ptr<IDataManager> dataManager,
-                 std::shared_ptr<IBoardController> boardController,
+    using Inject =
+        eng::di::Deps<ITaskConfigProvider, IDataManager, IBoardController, IInstructionsProcessor,
+                      IOrdersSyncController, IAllowedToHasOrdersListProvider, const LocationConfig>;
+    OrderService(std::shared_ptr<ITaskConfigProvider> ordersConfigProvider,
+                 std::shared_ptr<IDataManager> dataManager, std::shared_ptr<IBoardController> boardController,
                  std::shared_ptr<IInstructionsProcessor> instructionProcessor,
                  std::shared_ptr<IOrdersSyncController> ordersSyncController,
                  std::shared_ptr<IAllowedToHasOrdersListProvider> allowedToHasOrdersListProvider,
@@ -60,7 +61,8 @@ protected:
 
 private:
     [[nodiscard]] const std::vector<BuildingsStateConfig>& Buildings() const;
-    [[nodiscard]] std::vector<OrderDtoPtr> FindActiveOrdersForBuilding(const std::string& buildingId, int count) const;
+    [[nodiscard]] std::vector<OrderDtoPtr> FindActiveOrdersForBuilding(const std::string& buildingId,
+                                                                       int count) const;
     void WireBlackList();
     void ProcessBlackList();
     eng::rx::ReactiveCollection<std::string>& ListOf(const std::string& buildingId);

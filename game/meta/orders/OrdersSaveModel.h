@@ -23,5 +23,6 @@ struct OrdersSaveModelExtensions {
 } // namespace game
 
 template <> struct eng::json::Codec<game::OrdersSaveModel> {
-    static constexpr auto Fields = std::make_tuple(Field("CompletedOrders", &game::OrdersSaveModel::CompletedOrders));
+    static constexpr auto Fields =
+        std::make_tuple(Field("CompletedOrders", &game::OrdersSaveModel::CompletedOrders));
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The orders' follow-up rule of the board controller: after every batch a board applies, it marks,
-// for every active order and daily task, markable cells holding a wanted element, for each item that no marked cell
-// of its element serves yet (OrderMarks, after-batch rule). The index is built from the working
+// for every active order and daily task, markable cells holding a wanted element, for each item that no
+// marked cell of its element serves yet (OrderMarks, after-batch rule). The index is built from the working
 // boards of the batch, once per call, so two orders that find the same first markable cell both
 // mark it, in one instruction.
 #include <memory>

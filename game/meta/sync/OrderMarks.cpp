@@ -19,7 +19,8 @@ OperationElement Mark(const BoardOrderedItem& entry, const std::string& elementI
     return operation;
 }
 
-const std::vector<BoardOrderedItem>& EntriesOf(const ISyncContainer& container, const std::string& elementId) {
+const std::vector<BoardOrderedItem>& EntriesOf(const ISyncContainer& container,
+                                               const std::string& elementId) {
     static const std::vector<BoardOrderedItem> none;
     const auto it = container.Items().find(elementId);
     return it == container.Items().end() ? none : it->second;
@@ -52,11 +53,13 @@ std::vector<std::string> OrderMarks::DistinctElements(const OrderModelDto& order
 }
 
 std::vector<OperationElement> OrderMarks::CreateAssignOrdersCommands(const ISyncContainer& container,
-                                                                     const OrderModelDto& order, Served served) {
+                                                                     const OrderModelDto& order,
+                                                                     Served served) {
     std::vector<OperationElement> operations;
     for (const std::string& elementId : DistinctElements(order)) {
-        const auto wanted = std::count_if(order.Items.begin(), order.Items.end(),
-                                          [&elementId](const OrderItemDto& item) { return item.ElementId == elementId; });
+        const auto wanted =
+            std::count_if(order.Items.begin(), order.Items.end(),
+                          [&elementId](const OrderItemDto& item) { return item.ElementId == elementId; });
         std::vector<const BoardOrderedItem*> marked;
         std::vector<const BoardOrderedItem*> markable;
         for (const BoardOrderedItem& entry : EntriesOf(container, elementId)) {
@@ -70,7 +73,8 @@ std::vector<OperationElement> OrderMarks::CreateAssignOrdersCommands(const ISync
         for (long item = 0; item < wanted; ++item) {
             if (nextMarked < marked.size()) {
                 const BoardOrderedItem& entry = *marked[nextMarked++];
-                if (served == Served::MarkAgain) operations.push_back(Mark(entry, elementId, order.TaskId, true));
+                if (served == Served::MarkAgain)
+                    operations.push_back(Mark(entry, elementId, order.TaskId, true));
             } else if (nextMarkable < markable.size()) {
                 operations.push_back(Mark(*markable[nextMarkable++], elementId, order.TaskId, true));
             }
@@ -84,7 +88,8 @@ std::vector<OperationElement> OrderMarks::CreateUnassignOrdersCommands(const ISy
     std::vector<OperationElement> operations;
     for (const std::string& elementId : DistinctElements(order))
         for (const BoardOrderedItem& entry : EntriesOf(container, elementId))
-            if (IsMarkedFor(entry, order.TaskId)) operations.push_back(Mark(entry, elementId, order.TaskId, false));
+            if (IsMarkedFor(entry, order.TaskId))
+                operations.push_back(Mark(entry, elementId, order.TaskId, false));
     return operations;
 }
 
@@ -93,9 +98,10 @@ Instructions OrderMarks::ToInstructions(IInstructionsProcessor& processor,
     Instructions instructions;
     for (const OperationElement& operation : operations) {
         const Instructions one =
-            operation.Completed
-                ? processor.CreateAssignOrderInstructions(operation.BoardId, operation.CellId, operation.Orders)
-                : processor.CreateUnassignOrderInstructions(operation.BoardId, operation.CellId, operation.Orders);
+            operation.Completed ? processor.CreateAssignOrderInstructions(operation.BoardId, operation.CellId,
+                                                                          operation.Orders)
+                                : processor.CreateUnassignOrderInstructions(
+                                      operation.BoardId, operation.CellId, operation.Orders);
         instructions.insert(instructions.end(), one.begin(), one.end());
     }
     return instructions;

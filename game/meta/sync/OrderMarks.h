@@ -32,8 +32,8 @@ struct OrderMarks {
     [[nodiscard]] static std::vector<OperationElement>
     CreateAssignOrdersCommands(const ISyncContainer& container, const OrderModelDto& order, Served served);
     // A release of every cell that lists the order.
-    [[nodiscard]] static std::vector<OperationElement> CreateUnassignOrdersCommands(const ISyncContainer& container,
-                                                                                    const OrderModelDto& order);
+    [[nodiscard]] static std::vector<OperationElement>
+    CreateUnassignOrdersCommands(const ISyncContainer& container, const OrderModelDto& order);
     // One AssignOrder (Completed) or UnassignOrder instruction per operation, in order.
     [[nodiscard]] static Instructions ToInstructions(IInstructionsProcessor& processor,
                                                      const std::vector<OperationElement>& operations);

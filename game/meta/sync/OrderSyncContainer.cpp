@@ -25,9 +25,9 @@ void OrderSyncContainer::ApplyBoardChanges(const BoardKey& key, const BoardConfi
 
 void OrderSyncContainer::Sort() {
     for (auto& [elementId, entries] : _items)
-        std::stable_sort(entries.begin(), entries.end(), [](const BoardOrderedItem& a, const BoardOrderedItem& b) {
-            return a.CompareTo(b) < 0;
-        });
+        std::stable_sort(
+            entries.begin(), entries.end(),
+            [](const BoardOrderedItem& a, const BoardOrderedItem& b) { return a.CompareTo(b) < 0; });
 }
 
 std::vector<OperationElement> OperationElement::Merge(const std::vector<OperationElement>& operations) {

@@ -7,19 +7,20 @@
 
 namespace game {
 
-OrdersSyncController::OrdersSyncController(std::shared_ptr<IInstructionsProcessor> instructionProcessor,
-                                           std::shared_ptr<IActiveBuildingsGUIDProvider> activeBuildingsGUIDProvider,
-                                           std::shared_ptr<IBoardService> boardService,
-                                           std::shared_ptr<IBoardController> boardController,
-                                           std::shared_ptr<IElementsChainProvider> elementsChainProvider,
-                                           std::shared_ptr<IBoardEffectsController> boardEffectsController)
+OrdersSyncController::OrdersSyncController(
+    std::shared_ptr<IInstructionsProcessor> instructionProcessor,
+    std::shared_ptr<IActiveBuildingsGUIDProvider> activeBuildingsGUIDProvider,
+    std::shared_ptr<IBoardService> boardService, std::shared_ptr<IBoardController> boardController,
+    std::shared_ptr<IElementsChainProvider> elementsChainProvider,
+    std::shared_ptr<IBoardEffectsController> boardEffectsController)
     : _activeBuildingsGUIDProvider(std::move(activeBuildingsGUIDProvider)),
       _instructionProcessor(std::move(instructionProcessor)), _boardService(std::move(boardService)),
       _boardController(std::move(boardController)), _elementsChainProvider(std::move(elementsChainProvider)),
       _boardEffectsController(std::move(boardEffectsController)) {
     const auto& keys = _activeBuildingsGUIDProvider->GUIds();
     keys.ObserveAdd()
-        .Subscribe([this](const eng::rx::CollectionAddEvent<BoardKey>& added) { FollowBoard(added.value, true); })
+        .Subscribe(
+            [this](const eng::rx::CollectionAddEvent<BoardKey>& added) { FollowBoard(added.value, true); })
         .AddTo(_boardDisposable);
     keys.ObserveRemove()
         .Subscribe([this](const eng::rx::CollectionRemoveEvent<BoardKey>& removed) {
@@ -121,7 +122,8 @@ Instructions OrdersSyncController::CreateSyncInstructions(const OrderSyncContain
     Instructions instructions;
     std::vector<OperationElement> marks;
     for (const OrderDtoPtr& order : syncOrders) {
-        const auto one = OrderMarks::CreateAssignOrdersCommands(container, *order, OrderMarks::Served::MarkAgain);
+        const auto one =
+            OrderMarks::CreateAssignOrdersCommands(container, *order, OrderMarks::Served::MarkAgain);
         marks.insert(marks.end(), one.begin(), one.end());
     }
     instructions = OrderMarks::ToInstructions(processor, OperationElement::Merge(marks));
@@ -184,7 +186,8 @@ void OrdersSyncController::ProvideHintElements() const {
         }
     }
     // With nothing waiting the hint is free; an empty list would switch it off.
-    _boardEffectsController->ProvideHintElements(waiting ? std::optional(std::move(hints)) : std::nullopt, "");
+    _boardEffectsController->ProvideHintElements(waiting ? std::optional(std::move(hints)) : std::nullopt,
+                                                 "");
 }
 
 } // namespace game

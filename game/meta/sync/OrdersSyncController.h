@@ -39,7 +39,8 @@ public:
                                  IBoardController, IElementsChainProvider, IBoardEffectsController>;
     OrdersSyncController(std::shared_ptr<IInstructionsProcessor> instructionProcessor,
                          std::shared_ptr<IActiveBuildingsGUIDProvider> activeBuildingsGUIDProvider,
-                         std::shared_ptr<IBoardService> boardService, std::shared_ptr<IBoardController> boardController,
+                         std::shared_ptr<IBoardService> boardService,
+                         std::shared_ptr<IBoardController> boardController,
                          std::shared_ptr<IElementsChainProvider> elementsChainProvider,
                          std::shared_ptr<IBoardEffectsController> boardEffectsController);
     ~OrdersSyncController() override { Dispose(); }

@@ -23,7 +23,8 @@ public:
     [[nodiscard]] virtual eng::rx::Observable<OrderReadOnlyPtr> OnOrderCompleted() const = 0;
     [[nodiscard]] virtual eng::rx::Observable<OrderReadOnlyPtr> OnDailyTaskClicked() const = 0;
     // The active orders' (daily tasks') read-only records; T is OrderModelReadOnlyUI.
-    template <typename T> [[nodiscard]] const eng::rx::ReactiveCollection<std::shared_ptr<const T>>& GetOrders() const {
+    template <typename T>
+    [[nodiscard]] const eng::rx::ReactiveCollection<std::shared_ptr<const T>>& GetOrders() const {
         static_assert(std::is_same_v<T, OrderModelReadOnlyUI>);
         return OrdersReadOnly();
     }

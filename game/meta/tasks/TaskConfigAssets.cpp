@@ -66,14 +66,16 @@ const std::vector<DailyTaskReward>& DailyTaskScriptable::Reward() const {
 
 namespace eng::json {
 
-void Codec<game::TaskScriptable>::Write(const game::TaskScriptable& value, Json& out, const Serializer& serializer) {
+void Codec<game::TaskScriptable>::Write(const game::TaskScriptable& value, Json& out,
+                                        const Serializer& serializer) {
     out = Json::object();
     out["$asset"] = std::string(game::TaskScriptable::AssetName);
     out["Location"] = value.Location;
     out["tasks"] = serializer.Write(value.tasks);
 }
 
-void Codec<game::TaskScriptable>::Read(const Json& in, game::TaskScriptable& value, const Serializer& serializer) {
+void Codec<game::TaskScriptable>::Read(const Json& in, game::TaskScriptable& value,
+                                       const Serializer& serializer) {
     if (!in.is_object()) Serializer::Fail("a task list is a JSON object");
     if (const auto it = in.find("Location"); it != in.end()) serializer.Read(*it, value.Location);
     // Older files keep the list under its former name.
@@ -116,7 +118,8 @@ void Codec<game::TasksAsset>::Read(const Json& in, game::TasksAsset& value, cons
     } else if (type == game::QuestsConfig::AssetName) {
         value.asset = nullptr; // the quests' asset of the same label
     } else {
-        Serializer::Fail("a task asset names \"$asset\" TaskScriptable or DailyTaskScriptable, not '" + type + "'");
+        Serializer::Fail("a task asset names \"$asset\" TaskScriptable or DailyTaskScriptable, not '" + type +
+                         "'");
     }
 }
 

@@ -98,13 +98,14 @@ struct TasksAsset {
 
 template <> struct eng::json::Codec<game::TaskModelScriptable> {
     using T = game::TaskModelScriptable;
-    static constexpr auto Fields = std::make_tuple(Field("Id", &T::Id), Field("Description", &T::Description),
-                                                   Field("TaskModel", &T::TaskModel), Field("Rewards", &T::Rewards));
+    static constexpr auto Fields =
+        std::make_tuple(Field("Id", &T::Id), Field("Description", &T::Description),
+                        Field("TaskModel", &T::TaskModel), Field("Rewards", &T::Rewards));
 };
 template <> struct eng::json::Codec<game::DailyTaskReward> {
     using T = game::DailyTaskReward;
-    static constexpr auto Fields =
-        std::make_tuple(Field("Type", &T::Type), Field("Name", &T::Name), Field("TotalCount", &T::TotalCount));
+    static constexpr auto Fields = std::make_tuple(Field("Type", &T::Type), Field("Name", &T::Name),
+                                                   Field("TotalCount", &T::TotalCount));
 };
 template <> struct eng::json::Codec<game::DailyTasksGroup> {
     using T = game::DailyTasksGroup;

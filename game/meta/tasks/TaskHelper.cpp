@@ -18,12 +18,13 @@ std::optional<OrderModelSerializable> TaskHelper::ConvertToOrder(const TaskModel
     order.BuildingId = std::move(body.Value().BuildingId);
     order.CustomBuildingView = std::move(body.Value().CustomBuildingView);
     order.Items = std::move(body.Value().Items);
-    if (auto rewards = ConvertRewardsToSerializable(entry.Rewards, entry.Id)) order.Rewards = std::move(*rewards);
+    if (auto rewards = ConvertRewardsToSerializable(entry.Rewards, entry.Id))
+        order.Rewards = std::move(*rewards);
     return order;
 }
 
-std::optional<std::vector<RewardSerializable>> TaskHelper::ConvertRewardsToSerializable(const std::string& json,
-                                                                                      const std::string& taskId) {
+std::optional<std::vector<RewardSerializable>>
+TaskHelper::ConvertRewardsToSerializable(const std::string& json, const std::string& taskId) {
     if (json.empty()) return std::nullopt;
     auto rewards = eng::json::Deserialize<std::vector<RewardSerializable>>(json);
     if (!rewards) {

@@ -22,7 +22,8 @@ struct TaskHelper {
     // Id and description from the entry, the body from its TaskModel text, the rewards from its
     // Rewards text (none when that text is empty). A text that cannot be read is a fault of the
     // configuration: one error line naming the task, and no order.
-    [[nodiscard]] static std::optional<OrderModelSerializable> ConvertToOrder(const TaskModelScriptable& entry);
+    [[nodiscard]] static std::optional<OrderModelSerializable>
+    ConvertToOrder(const TaskModelScriptable& entry);
     // The rewards of the JSON text; none for an empty text or (after an error line naming the task)
     // one that cannot be read.
     [[nodiscard]] static std::optional<std::vector<RewardSerializable>>
@@ -33,7 +34,7 @@ struct TaskHelper {
 
 template <> struct eng::json::Codec<game::TaskHelper::OrderConvertingModel> {
     using T = game::TaskHelper::OrderConvertingModel;
-    static constexpr auto Fields = std::make_tuple(Field("BuildingId", &T::BuildingId),
-                                                   Field("CustomBuildingView", &T::CustomBuildingView),
-                                                   Field("Items", &T::Items));
+    static constexpr auto Fields =
+        std::make_tuple(Field("BuildingId", &T::BuildingId),
+                        Field("CustomBuildingView", &T::CustomBuildingView), Field("Items", &T::Items));
 };

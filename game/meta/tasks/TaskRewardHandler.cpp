@@ -6,7 +6,8 @@
 
 namespace game {
 
-TaskRewardHandler::TaskRewardHandler(std::shared_ptr<IEcsContext> ecsContext, IEventBusesProvider& eventBusesProvider)
+TaskRewardHandler::TaskRewardHandler(std::shared_ptr<IEcsContext> ecsContext,
+                                     IEventBusesProvider& eventBusesProvider)
     : _ecsContext(std::move(ecsContext)), _bus(eventBusesProvider.GetWritable(RewardBusData::BusKey)) {}
 
 void TaskRewardHandler::HandleRewards(const std::string& taskId, const std::vector<RewardDto>& rewards,

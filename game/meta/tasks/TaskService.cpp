@@ -8,9 +8,11 @@ namespace game {
 
 TaskService::TaskService(std::shared_ptr<IOrderService> orderService,
                          std::shared_ptr<ITaskConfigProvider> ordersConfigProvider,
-                         std::shared_ptr<ITaskTypeProvider> taskTypeProvider, std::shared_ptr<IEcsContext> ecsContext,
+                         std::shared_ptr<ITaskTypeProvider> taskTypeProvider,
+                         std::shared_ptr<IEcsContext> ecsContext,
                          std::shared_ptr<IEventBusesProvider> eventBusesProvider,
-                         std::shared_ptr<IDailyTasksService> dailyTasksService, TaskServiceLocationId locationId)
+                         std::shared_ptr<IDailyTasksService> dailyTasksService,
+                         TaskServiceLocationId locationId)
     : _eventBusesProvider(std::move(eventBusesProvider)),
       _taskRewardHandler(std::move(ecsContext), *_eventBusesProvider), _orderService(std::move(orderService)),
       _dailyTasksService(std::move(dailyTasksService)), _taskConfigProvider(std::move(ordersConfigProvider)),
@@ -20,11 +22,14 @@ void TaskService::SetActiveOrdersCountForBuilding(const std::vector<std::pair<st
     eng::async::Forget(_orderService->SetCountForBuilding(pairs));
 }
 
-void TaskService::ResetActiveOrdersCountForBuilding() { eng::async::Forget(_orderService->ResetCountForBuildings()); }
+void TaskService::ResetActiveOrdersCountForBuilding() {
+    eng::async::Forget(_orderService->ResetCountForBuildings());
+}
 
 void TaskService::SetActiveDailyTasksCount(int count) { _dailyTasksService->MaxActiveOrdersCount(count); }
 
-const eng::rx::ReactiveCollection<std::string>& TaskService::GetOrdersForBuilding(const std::string& buildingId) {
+const eng::rx::ReactiveCollection<std::string>&
+TaskService::GetOrdersForBuilding(const std::string& buildingId) {
     return _orderService->LoadActiveOrdersForBuilding(buildingId);
 }
 
@@ -66,7 +71,9 @@ void TaskService::ProcessClickDailyTask(const std::string& id) {
     if (OrderReadOnlyPtr task = GetDailyTaskModel(id)) _onDailyTaskClicked.OnNext(task);
 }
 
-bool TaskService::FirstSynced() const { return _orderService->FirstSynced() && _dailyTasksService->FirstSynced(); }
+bool TaskService::FirstSynced() const {
+    return _orderService->FirstSynced() && _dailyTasksService->FirstSynced();
+}
 
 eng::async::Task<> TaskService::CompleteTask(std::string taskId) {
     // Which service owns the id, and its record while it is still active.

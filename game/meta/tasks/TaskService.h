@@ -27,7 +27,8 @@ class TaskService final : public ITaskService {
 public:
     using Inject = eng::di::Deps<IOrderService, ITaskConfigProvider, ITaskTypeProvider, IEcsContext,
                                  IEventBusesProvider, IDailyTasksService>;
-    TaskService(std::shared_ptr<IOrderService> orderService, std::shared_ptr<ITaskConfigProvider> ordersConfigProvider,
+    TaskService(std::shared_ptr<IOrderService> orderService,
+                std::shared_ptr<ITaskConfigProvider> ordersConfigProvider,
                 std::shared_ptr<ITaskTypeProvider> taskTypeProvider, std::shared_ptr<IEcsContext> ecsContext,
                 std::shared_ptr<IEventBusesProvider> eventBusesProvider,
                 std::shared_ptr<IDailyTasksService> dailyTasksService, TaskServiceLocationId locationId);

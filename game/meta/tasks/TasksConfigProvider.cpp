@@ -53,8 +53,8 @@ TasksConfigProvider::FindEntry(const std::string& locationId, const std::string&
     return {nullptr, nullptr};
 }
 
-std::optional<std::vector<RewardSerializable>> TasksConfigProvider::LoadRewards(const std::string& location,
-                                                                                const std::string& taskId) const {
+std::optional<std::vector<RewardSerializable>>
+TasksConfigProvider::LoadRewards(const std::string& location, const std::string& taskId) const {
     const auto [asset, entry] = FindEntry(location, taskId);
     if (!entry) return std::nullopt;
     return TaskHelper::ConvertRewardsToSerializable(entry->Rewards, taskId);

@@ -29,13 +29,16 @@ public:
     using Inject = eng::di::Deps<>;
     explicit TasksConfigProvider(TasksList tasks) : _tasks(std::move(tasks)) {}
 
-    [[nodiscard]] std::vector<OrderModelSerializable> LoadOrders(const std::string& locationId) const override;
-    [[nodiscard]] std::vector<OrderModelSerializable> LoadDailyTasks(const std::string& locationId) const override;
+    [[nodiscard]] std::vector<OrderModelSerializable>
+    LoadOrders(const std::string& locationId) const override;
+    [[nodiscard]] std::vector<OrderModelSerializable>
+    LoadDailyTasks(const std::string& locationId) const override;
     [[nodiscard]] std::optional<OrderModelSerializable> LoadOrder(const std::string& locationId,
                                                                   const std::string& taskId) const override;
     [[nodiscard]] std::optional<std::vector<RewardSerializable>>
     LoadRewards(const std::string& location, const std::string& taskId) const override;
-    [[nodiscard]] TaskType GetTaskType(const std::string& locationId, const std::string& taskId) const override;
+    [[nodiscard]] TaskType GetTaskType(const std::string& locationId,
+                                       const std::string& taskId) const override;
 
 private:
     [[nodiscard]] const BaseTasksScriptable* First(const std::string& locationId, TaskType type) const;

@@ -19,7 +19,9 @@ public:
 class StatusInstaller final : public eng::di::MonoInstaller {
 public:
     std::shared_ptr<const StatusesContainer> _statusesContainer;
-    void InstallBindings(eng::di::Container& container) override { container.BindInstance(_statusesContainer); }
+    void InstallBindings(eng::di::Container& container) override {
+        container.BindInstance(_statusesContainer);
+    }
 };
 
 } // namespace game

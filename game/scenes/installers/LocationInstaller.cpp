@@ -10,7 +10,6 @@
 #include "game/foundation/contracts/LocationCameraType.h"
 #include "game/foundation/contracts/LocationTimeService.h"
 #include "game/gui/cameras/ICameraProvider.h"
-#include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
 #include "game/location/buildings/ActualFurnaceResourceCalculator.h"
 #include "game/location/buildings/DeltaBuildingLevelCalculator.h"
 #include "game/location/buildings/ManufactureWorkstationTransformProvider.h"
@@ -26,14 +25,15 @@
 #include "game/location/schedule/MainScheduleService.h"
 #include "game/meta/allowance/AllowedToHasOrdersListProvider.h"
 #include "game/scenes/installers/ResourcesGiver.h"
+#include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
 #include "game/ui/indicators/fly/FlyElementsService.h"
-#include "game/ui/indicators/world/ResourceProcessorsProvider.h"
-#include "game/ui/planes/PanelBases.h"
-#include "game/ui/planes/PlanesController.h"
 #include "game/ui/indicators/rewards/ManufactureResourceRateProvider.h"
 #include "game/ui/indicators/rewards/NotifiedElementsQueue.h"
 #include "game/ui/indicators/rewards/ProcessQueueElementsHandler.h"
 #include "game/ui/indicators/rewards/RewardGiveHandler.h"
+#include "game/ui/indicators/world/ResourceProcessorsProvider.h"
+#include "game/ui/planes/PanelBases.h"
+#include "game/ui/planes/PlanesController.h"
 
 namespace game {
 
@@ -86,7 +86,9 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
     container.Bind<MainScheduleService>().As<IMainScheduleService, eng::rx::IDisposable>().AsSingle();
     // The location's temperature in whole degrees; the linking attaches it to the location entity.
     container.Bind<TemperatureService>().As<ITemperatureService, ITemperatureProvider>().AsSingle();
-    container.Bind<ManufactureWorkstationTransformProvider>().As<IManufactureWorkstationTransformProvider>().AsSingle();
+    container.Bind<ManufactureWorkstationTransformProvider>()
+        .As<IManufactureWorkstationTransformProvider>()
+        .AsSingle();
     container.Bind<DeltaBuildingLevelCalculator>().As<IDeltaBuildingLevelCalculator>().AsSingle();
     container.Bind<ActualFurnaceResourceCalculator>().As<IActualFurnaceResourceCalculator>().AsSingle();
     container.Bind<ResourceProcessorsProvider>()

@@ -7,7 +7,8 @@
 
 namespace game {
 
-ResourcesGiver::ResourcesGiver(std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<IAvailableFeaturesService> features,
+ResourcesGiver::ResourcesGiver(std::shared_ptr<IEcsContext> ecsContext,
+                               std::shared_ptr<IAvailableFeaturesService> features,
                                std::shared_ptr<IGemService> gems)
     : _ecsContext(std::move(ecsContext)), _features(std::move(features)), _gems(std::move(gems)) {}
 
@@ -18,14 +19,17 @@ void ResourcesGiver::ChangeWood(bool add) {
         eng::Log::Warning("No resources buffer {0} on this location", WoodBuffer);
         return;
     }
-    const double current = buffer->Has<ResourcesCountComponent>() ? buffer->Get<ResourcesCountComponent>().Value : 0;
+    const double current =
+        buffer->Has<ResourcesCountComponent>() ? buffer->Get<ResourcesCountComponent>().Value : 0;
     buffer->Replace<ResourcesCountComponent>(add ? current + WoodAmount : WoodAmount);
 }
 
 void ResourcesGiver::GiveWood() { ChangeWood(false); }
 void ResourcesGiver::Add500KWood() { ChangeWood(true); }
 void ResourcesGiver::GiveGems() { _gems->AddGems(GemsAmount); }
-void ResourcesGiver::MarkOutpostReady() { _features->AffectAvailable(FeatureType::Expedition_MainScreen, true); }
+void ResourcesGiver::MarkOutpostReady() {
+    _features->AffectAvailable(FeatureType::Expedition_MainScreen, true);
+}
 
 void ResourcesGiver::Register() {
     eng::debug::OptionContainer options(Category);

@@ -18,8 +18,8 @@ public:
     static constexpr float GemsAmount = 20;
 
     using Inject = eng::di::Deps<IEcsContext, IAvailableFeaturesService, IGemService>;
-    ResourcesGiver(std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<IAvailableFeaturesService> features,
-                   std::shared_ptr<IGemService> gems);
+    ResourcesGiver(std::shared_ptr<IEcsContext> ecsContext,
+                   std::shared_ptr<IAvailableFeaturesService> features, std::shared_ptr<IGemService> gems);
 
     // Sets the wood buffer to 500000, even when it held more.
     void GiveWood();

@@ -46,7 +46,8 @@ constexpr const char* ShelterBoardKey = "daf7d8ff-ccb5-4f12-a5e5-31b9381d4d8e-[h
 void VN_T_1_TutorialHandler::Construct(std::shared_ptr<ITutorialPassService> tutorialPassService,
                                        std::shared_ptr<IDataManager> dataManager,
                                        std::shared_ptr<IBoardService> boardService,
-                                       std::shared_ptr<ITaskService> taskService, eng::di::Container& container) {
+                                       std::shared_ptr<ITaskService> taskService,
+                                       eng::di::Container& container) {
     BaseTutorial::Construct(container);
     _tutorialPassService = std::move(tutorialPassService);
     _boardService = std::move(boardService);
@@ -115,7 +116,8 @@ eng::async::Task<> VN_T_1_TutorialHandler::Run() {
     eng::Log::Exception(failure, std::string(TemplateKey) + " at " + _step);
     // Whatever the failed step held is released with it; what other owners left is not ours.
     TouchLocker::UnlockAll(static_cast<const eng::Component*>(this));
-    if (VN_T_1_UITutorial* view = UiHandler.Get()) TouchLocker::UnlockAll(static_cast<const eng::Component*>(view));
+    if (VN_T_1_UITutorial* view = UiHandler.Get())
+        TouchLocker::UnlockAll(static_cast<const eng::Component*>(view));
     ForceStop();
 }
 
@@ -204,14 +206,15 @@ eng::async::Task<> VN_T_1_TutorialHandler::MergeStep(const MergeHint& hint, int 
     ThrowIfStopped(alive);
     // Done or skipped, the step is recorded and reported again.
     MarkPassed(step);
-    if (!held.mergeElementEventKey.empty()) SendEvent(MainTutorialStepCompleteEvent(held.mergeElementEventKey));
+    if (!held.mergeElementEventKey.empty())
+        SendEvent(MainTutorialStepCompleteEvent(held.mergeElementEventKey));
     if (firstMerge) SendEvent(Tutorial1(FirstMergeStep));
 }
 
 eng::async::Task<> VN_T_1_TutorialHandler::ShowMergeHint(const std::string& boardKey,
                                                          eng::RectTransform* activeBoardImage,
-                                                         std::vector<MergeHint> mergeHints, eng::GameObject* image,
-                                                         int step) {
+                                                         std::vector<MergeHint> mergeHints,
+                                                         eng::GameObject* image, int step) {
     if (_passed.Contains(step)) co_return;
     IBoardTutorial& board = Board();
     // The hand is placed on the board's picture: without one the merge cannot be shown.
@@ -223,12 +226,14 @@ eng::async::Task<> VN_T_1_TutorialHandler::ShowMergeHint(const std::string& boar
     }
     HeldHandle lift(TutorialHelpers::Overlay(image));
     BoardHintsSilencer quiet(_boardView);
-    auto hints = View().ShowMergeHint(&board, boardKey, std::move(mergeHints), _boardService, activeBoardImage, Token());
+    auto hints = View().ShowMergeHint(&board, boardKey, std::move(mergeHints), _boardService,
+                                      activeBoardImage, Token());
     co_await hints;
 }
 
-eng::async::Task<> VN_T_1_TutorialHandler::WaitGeneratorClick(std::vector<GeneratorWhiteListItem> generatorWhiteList,
-                                                              int currentStep) {
+eng::async::Task<>
+VN_T_1_TutorialHandler::WaitGeneratorClick(std::vector<GeneratorWhiteListItem> generatorWhiteList,
+                                           int currentStep) {
     const std::shared_ptr<bool> alive = AliveFlag();
     if (_passed.Contains(currentStep)) co_return;
     IBoardTutorial& board = Board();
@@ -310,8 +315,8 @@ eng::async::Task<> VN_T_1_TutorialHandler::PointAtOrder(MergeTablePanelView& pan
     // Only the pointed order ends the step.
     const std::string orderId = card->Id();
     auto completed = std::make_shared<bool>(false);
-    eng::rx::Subscription watch = _taskService->OnOrderCompleted().Subscribe(
-        [completed, orderId](const OrderReadOnlyPtr& order) {
+    eng::rx::Subscription watch =
+        _taskService->OnOrderCompleted().Subscribe([completed, orderId](const OrderReadOnlyPtr& order) {
             if (order && order->TaskId() == orderId) *completed = true;
         });
     HeldHandle lift(TutorialHelpers::Overlay(&card->gameObject(), TutorialHelpers::TutorialLayer,
@@ -338,7 +343,8 @@ void VN_T_1_TutorialHandler::Register(const eng::assets::AssetDatabase& assets) 
             handler.uiPrefab = TemplateReference(VN_T_1_UITutorial::Address);
             handler.hostelBuildingId = ShelterKey;
             handler.dromBoardKey = ShelterBoardKey;
-            handler.HintTutorialsHostel = {{24, 17, "KVL_hostel_blanket_2", ""}, {17, 25, "KVL_hostel_blanket_3", ""}};
+            handler.HintTutorialsHostel = {{24, 17, "KVL_hostel_blanket_2", ""},
+                                           {17, 25, "KVL_hostel_blanket_3", ""}};
             handler.GeneratorClickItem = {{17, "KVL_hostel_furniture_1"}};
             handler.HintTutorialsHostelAfterGeneratorClicked = {{17, 23, "KVL_hostel_furniture_2", ""}};
         });

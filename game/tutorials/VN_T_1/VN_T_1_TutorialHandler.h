@@ -66,7 +66,8 @@ public:
     std::string hostelBuildingId;
     std::string dromBoardKey;
 
-    using InjectMethod = eng::di::DepsWithContainer<ITutorialPassService, IDataManager, IBoardService, ITaskService>;
+    using InjectMethod =
+        eng::di::DepsWithContainer<ITutorialPassService, IDataManager, IBoardService, ITaskService>;
     void Construct(std::shared_ptr<ITutorialPassService> tutorialPassService,
                    std::shared_ptr<IDataManager> dataManager, std::shared_ptr<IBoardService> boardService,
                    std::shared_ptr<ITaskService> taskService, eng::di::Container& container);
@@ -87,7 +88,8 @@ private:
     eng::async::Task<> ShowTutorial();
     eng::async::Task<> ShowMergeHint(const std::string& boardKey, eng::RectTransform* activeBoardImage,
                                      std::vector<MergeHint> mergeHints, eng::GameObject* image, int step);
-    eng::async::Task<> WaitGeneratorClick(std::vector<GeneratorWhiteListItem> generatorWhiteList, int currentStep);
+    eng::async::Task<> WaitGeneratorClick(std::vector<GeneratorWhiteListItem> generatorWhiteList,
+                                          int currentStep);
     eng::async::Task<MergeTablePanelView*> PanelView();
     eng::async::Task<> PointAtOrder(MergeTablePanelView& panel);
     // One merge step of the flow: the hint, its record and its event.

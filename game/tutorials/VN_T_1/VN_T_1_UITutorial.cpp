@@ -21,13 +21,14 @@ void VN_T_1_UITutorial::DeclareFields(TutorialViewFields& fields) const {
 eng::async::Task<> VN_T_1_UITutorial::ShowMergeHint(IBoardTutorial* boardTutorial, std::string boardKey,
                                                     std::vector<MergeHint> steps,
                                                     std::shared_ptr<IBoardService> boardService,
-                                                    eng::RectTransform* boardImage, eng::async::CancellationToken token) {
+                                                    eng::RectTransform* boardImage,
+                                                    eng::async::CancellationToken token) {
     if (!_mergeCanvasHandler) co_return;
     eng::CanvasGroup* group = _mergeCanvasHandler->Canvas();
     eng::async::Forget(AffectCanvas(group, 1));
     _mergeCanvasHandler->gameObject().SetActive(true);
-    _mergeCanvasHandler->Initialize(boardTutorial, std::move(boardKey), std::move(steps), std::move(boardService),
-                                    boardImage, UICamera());
+    _mergeCanvasHandler->Initialize(boardTutorial, std::move(boardKey), std::move(steps),
+                                    std::move(boardService), boardImage, UICamera());
     auto hints = _mergeCanvasHandler->StartMergeHints(token);
     co_await hints;
     // The merge has landed: nothing is tapped while the canvas fades out.
@@ -68,7 +69,8 @@ void VN_T_1_UITutorial::Register(const eng::assets::AssetDatabase& assets) {
         handler._hand = &TutorialViewParts::LinkHand(links, "MergeCanvas/Hand").gameObject();
         view._mergeCanvasHandler = &handler;
         view._generatorClickCanvas = &links.Get<eng::CanvasGroup>("ClickHint", "_generatorClickCanvas");
-        view.indicatorElementRoots.push_back(&TutorialViewParts::LinkHand(links, "ClickHint/Hand").gameObject());
+        view.indicatorElementRoots.push_back(
+            &TutorialViewParts::LinkHand(links, "ClickHint/Hand").gameObject());
     });
 }
 

@@ -29,10 +29,13 @@ public:
     // Fades the merge canvas in, runs its hints and fades it out again under an input lock. The
     // token ends a pending hint (its board restrictions are lifted then).
     eng::async::Task<> ShowMergeHint(IBoardTutorial* boardTutorial, std::string boardKey,
-                                     std::vector<MergeHint> steps, std::shared_ptr<IBoardService> boardService,
-                                     eng::RectTransform* boardImage, eng::async::CancellationToken token = {});
+                                     std::vector<MergeHint> steps,
+                                     std::shared_ptr<IBoardService> boardService,
+                                     eng::RectTransform* boardImage,
+                                     eng::async::CancellationToken token = {});
     // The tap pointer over the object, following it each frame until the handle is disposed.
-    eng::async::Task<std::shared_ptr<eng::rx::CompositeDisposable>> ShowTransformClickHint(eng::GameObject* target);
+    eng::async::Task<std::shared_ptr<eng::rx::CompositeDisposable>>
+    ShowTransformClickHint(eng::GameObject* target);
     void HideAll() { HideAllCanvases(); }
 
     // The view's layout: the merge canvas with its anchors and hand, and the tap pointer.

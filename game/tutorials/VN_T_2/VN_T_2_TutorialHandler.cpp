@@ -91,8 +91,8 @@ eng::async::Task<> VN_T_2_TutorialHandler::ShowTutorial() {
     if (!boardImage || !FindBoardTutorial()) throw NoBoardExists();
     _boardFound = true;
     eng::GameObject* generator = GameObjectIdentifier::Get(GeneratorKey);
-    const eng::ObjectRef<MergeTablePanelView> panel(generator ? generator->GetComponentInParent<MergeTablePanelView>(true)
-                                                              : nullptr);
+    const eng::ObjectRef<MergeTablePanelView> panel(
+        generator ? generator->GetComponentInParent<MergeTablePanelView>(true) : nullptr);
     if (!panel) throw std::runtime_error(std::string("no merge table holds '") + GeneratorKey + "'");
     const auto hasCards = [panel] {
         eng::GameObject* root = panel ? panel->OrdersRoot() : nullptr;
@@ -123,11 +123,11 @@ eng::async::Task<> VN_T_2_TutorialHandler::ShowTutorial() {
     }
     {
         // The player merges freely: the lifted board and generator take the taps.
-        const TutorialHandle image =
-            TutorialHelpers::Overlay(boardImage, TutorialHelpers::TutorialLayer, TutorialHelpers::BoardOverlayOrder);
+        const TutorialHandle image = TutorialHelpers::Overlay(boardImage, TutorialHelpers::TutorialLayer,
+                                                              TutorialHelpers::BoardOverlayOrder);
         Disposables().Add(image);
-        const TutorialHandle lifted =
-            TutorialHelpers::Overlay(generator, TutorialHelpers::TutorialLayer, TutorialHelpers::BoardOverlayOrder);
+        const TutorialHandle lifted = TutorialHelpers::Overlay(generator, TutorialHelpers::TutorialLayer,
+                                                               TutorialHelpers::BoardOverlayOrder);
         Disposables().Add(lifted);
         auto merged = WaitMergedBlockingItems();
         co_await merged;
@@ -152,10 +152,11 @@ eng::async::Task<> VN_T_2_TutorialHandler::WaitEnterInContext() {
     {
         const auto lock = TouchLocker::Lock(this);
         auto found = std::make_shared<bool>(false);
-        eng::rx::Subscription watch = FindPopup<QuestPopupController>({}, [&popup, found](QuestPopupController& shown) {
-            popup = eng::ObjectRef<QuestPopupController>(&shown);
-            *found = true;
-        });
+        eng::rx::Subscription watch =
+            FindPopup<QuestPopupController>({}, [&popup, found](QuestPopupController& shown) {
+                popup = eng::ObjectRef<QuestPopupController>(&shown);
+                *found = true;
+            });
         auto frames = eng::async::Frames(PopupFrames, Token());
         co_await frames;
         if (!*found) UiInputBus::Send(OpenQuestsPopup);
@@ -201,7 +202,8 @@ WidgetOrderUIView* VN_T_2_TutorialHandler::FindOrderCard(const MergeTablePanelVi
     for (WidgetOrderUIView* card : root->GetComponentsInChildren<WidgetOrderUIView>()) {
         const OrderReadOnlyPtr& model = card ? card->Model() : nullptr;
         if (!model || model->BuildingId() != buildingKey) continue;
-        if (_taskTypeProvider && _taskTypeProvider->GetTaskType(location, model->TaskId()) == TaskType::DailyTask)
+        if (_taskTypeProvider &&
+            _taskTypeProvider->GetTaskType(location, model->TaskId()) == TaskType::DailyTask)
             continue;
         return card;
     }
@@ -213,9 +215,10 @@ eng::async::Task<> VN_T_2_TutorialHandler::WaitMergedBlockingItems() {
     if (!board) throw NoBoardExists();
     auto held = std::make_shared<bool>(false);
     const std::vector<std::string> needed = _blockingItems.Items;
-    eng::rx::Subscription watch = board->Subscribe([held, needed](const std::shared_ptr<const BoardConfigDto>& model) {
-        if (model && CompleteChainHandler::HoldsNeeded(*model, needed)) *held = true;
-    });
+    eng::rx::Subscription watch =
+        board->Subscribe([held, needed](const std::shared_ptr<const BoardConfigDto>& model) {
+            if (model && CompleteChainHandler::HoldsNeeded(*model, needed)) *held = true;
+        });
     auto merged = eng::async::WaitUntil([held] { return *held; }, Token());
     if (!*held) co_await merged;
     watch.Dispose();
@@ -225,7 +228,8 @@ eng::async::Task<> VN_T_2_TutorialHandler::WaitOrderCompleted(WidgetOrderUIView&
     VN_T_2_UITutorial* view = UiHandler.Get();
     if (!view) throw std::runtime_error("no view");
     const std::string order = target.Model() ? target.Model()->TaskId() : std::string();
-    eng::GameObject* parent = target.transform().Parent() ? &target.transform().Parent()->gameObject() : nullptr;
+    eng::GameObject* parent =
+        target.transform().Parent() ? &target.transform().Parent()->gameObject() : nullptr;
     const TutorialHandle lift = TutorialHelpers::Overlay(parent);
     Disposables().Add(lift);
     auto group = std::make_shared<eng::rx::CompositeDisposable>();
@@ -233,11 +237,11 @@ eng::async::Task<> VN_T_2_TutorialHandler::WaitOrderCompleted(WidgetOrderUIView&
     auto hinted = view->ShowTransformClickHint(&target.transform());
     group->Add(co_await hinted);
     // Only the pointed order ends the step.
-    auto completed = eng::async::FirstValue(
-        _taskService->OnOrderCompleted().Where([order](const OrderReadOnlyPtr& done) {
+    auto completed =
+        eng::async::FirstValue(_taskService->OnOrderCompleted().Where([order](const OrderReadOnlyPtr& done) {
             return done && done->TaskId() == order;
         }),
-        Token());
+                               Token());
     co_await completed;
     group->Dispose();
     lift->Dispose();

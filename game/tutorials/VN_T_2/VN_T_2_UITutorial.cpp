@@ -25,8 +25,8 @@ std::shared_ptr<TutorialCharacterDialog::HideHandler> VN_T_2_UITutorial::ShowDia
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
 VN_T_2_UITutorial::ShowEnterContext(eng::Transform* uiTransform, std::function<void()> onClick) {
-    auto step = ZoneTap::Listen(HandleUI(uiTransform ? &uiTransform->gameObject() : nullptr), clickFireplaceZone,
-                                std::move(onClick));
+    auto step = ZoneTap::Listen(HandleUI(uiTransform ? &uiTransform->gameObject() : nullptr),
+                                clickFireplaceZone, std::move(onClick));
     auto shown = ZoneTap::Locked(this, AffectCanvas(clickZoneCanvas, 1));
     co_await shown;
     co_return step;
@@ -37,7 +37,8 @@ eng::async::Task<> VN_T_2_UITutorial::HideEnterContext() {
     co_await hidden;
 }
 
-eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> VN_T_2_UITutorial::ShowTransformClickHint(eng::Transform* tr) {
+eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
+VN_T_2_UITutorial::ShowTransformClickHint(eng::Transform* tr) {
     if (generatorClickCanvas) {
         generatorClickCanvas->gameObject().SetActive(true);
         generatorClickCanvas->SetAlpha(0);

@@ -35,7 +35,7 @@ public:
     std::shared_ptr<TutorialCharacterDialog::HideHandler> ShowDialogHelp();
     // The hand and the tap zone on uiTransform, taps calling onClick; the handle stops both.
     eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> ShowEnterContext(eng::Transform* uiTransform,
-                                                                            std::function<void()> onClick);
+                                                                             std::function<void()> onClick);
     eng::async::Task<> HideEnterContext();
     // The hint fades in on tr with the hand following it; the handle stops the hand (the hint stays
     // until the view goes).

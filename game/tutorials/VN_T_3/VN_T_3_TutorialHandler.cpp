@@ -33,7 +33,9 @@ void VN_T_3_TutorialHandler::Configure(const std::any& data) {
     if (const auto* key = std::any_cast<std::string>(&data)) TutorialKey = *key;
 }
 
-std::string VN_T_3_TutorialHandler::ProgressKey() const { return "--" + TutorialKey.value_or("") + "-tutorial-progress--"; }
+std::string VN_T_3_TutorialHandler::ProgressKey() const {
+    return "--" + TutorialKey.value_or("") + "-tutorial-progress--";
+}
 
 void VN_T_3_TutorialHandler::MarkPassed(int& part) {
     _passed.MarkPassed(part);
@@ -109,8 +111,8 @@ eng::async::Task<> VN_T_3_TutorialHandler::WaitMerge(eng::GameObject* input, eng
     const TutorialHandle inputLift =
         TutorialHelpers::Overlay(input, TutorialHelpers::TutorialLayer, TutorialHelpers::BoardOverlayOrder);
     Disposables().Add(inputLift);
-    const TutorialHandle generatorLift =
-        TutorialHelpers::Overlay(generator, TutorialHelpers::TutorialLayer, TutorialHelpers::BoardOverlayOrder);
+    const TutorialHandle generatorLift = TutorialHelpers::Overlay(generator, TutorialHelpers::TutorialLayer,
+                                                                  TutorialHelpers::BoardOverlayOrder);
     Disposables().Add(generatorLift);
     // The chains of the order's items, from the game's chains.
     const OrderReadOnlyPtr model = _taskService ? _taskService->GetAnyModel(order) : nullptr;
@@ -118,7 +120,8 @@ eng::async::Task<> VN_T_3_TutorialHandler::WaitMerge(eng::GameObject* input, eng
     if (completeChainHandler->chainElementsList.empty() && _chains)
         for (const auto& item : model->Items())
             if (item)
-                if (auto chain = _chains->FindChain(item->ElementId())) completeChainHandler->chainElementsList.push_back(chain);
+                if (auto chain = _chains->FindChain(item->ElementId()))
+                    completeChainHandler->chainElementsList.push_back(chain);
     completeChainHandler->Configure(boardKey);
     completeChainHandler->ConfigureElements(order);
     auto run = completeChainHandler->RunTask();
@@ -130,7 +133,8 @@ eng::async::Task<> VN_T_3_TutorialHandler::WaitMerge(eng::GameObject* input, eng
 
 eng::async::Task<> VN_T_3_TutorialHandler::WaitOrderCompletion(const std::string& orderId) {
     // Neither a missing order nor a missing card is a done order.
-    if (!_taskService || !_taskService->GetAnyModel(orderId)) throw std::runtime_error("no order '" + orderId + "'");
+    if (!_taskService || !_taskService->GetAnyModel(orderId))
+        throw std::runtime_error("no order '" + orderId + "'");
     eng::GameObject* root = _panel ? _panel->OrdersRoot() : nullptr;
     WidgetOrderUIView* found = nullptr;
     if (root)
@@ -153,7 +157,8 @@ eng::async::Task<> VN_T_3_TutorialHandler::WaitOrderCompletion(const std::string
     const TutorialHandle lift = TutorialHelpers::Overlay(&card->gameObject());
     Disposables().Add(lift);
     eng::Transform* container = card->transform().Parent();
-    const TutorialHandle noDrag = DenyScrollExtenstion::StopDrag(container ? container->gameObject() : card->gameObject());
+    const TutorialHandle noDrag =
+        DenyScrollExtenstion::StopDrag(container ? container->gameObject() : card->gameObject());
     Disposables().Add(noDrag);
     std::shared_ptr<eng::rx::IDisposable> hint;
     {

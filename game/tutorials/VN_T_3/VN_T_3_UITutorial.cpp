@@ -15,7 +15,8 @@ void VN_T_3_UITutorial::DeclareFields(TutorialViewFields& fields) const {
     fields.Add(&VN_T_3_UITutorial::takeCanvas, FieldAccess::Public);
 }
 
-eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> VN_T_3_UITutorial::ShowTakeHint(eng::Transform* target) {
+eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
+VN_T_3_UITutorial::ShowTakeHint(eng::Transform* target) {
     std::shared_ptr<eng::rx::IDisposable> hand = HandleUI(target ? &target->gameObject() : nullptr);
     auto shown = AffectCanvas(takeCanvas, 1);
     co_await shown;

@@ -16,7 +16,8 @@ void VN_T_4_ConsoleStarter::Awake() {
     _registration.Disconnect();
     eng::debug::OptionContainer options(TutorialsDebugger::Category);
     options.AddAction(ActionName, [this] {
-        if (_tutorialService) _tutorialService->StartTutorial(VN_T_4_TutorialHandler::TemplateKey, _container, {});
+        if (_tutorialService)
+            _tutorialService->StartTutorial(VN_T_4_TutorialHandler::TemplateKey, _container, {});
     });
     _registration = eng::debug::DebugConsole::Add(options);
 }

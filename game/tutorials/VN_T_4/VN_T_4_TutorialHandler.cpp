@@ -7,13 +7,14 @@
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/TutorialConstants.h"
-#include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/gui/input/TouchLocker.h"
+#include "game/tutorials/core/TutorialHandlerTemplates.h"
 
 namespace game {
 
 void VN_T_4_TutorialHandler::Construct(std::shared_ptr<ITutorialPassService> tutorialPassService,
-                                       std::shared_ptr<IDataManager> dataManager, eng::di::Container& container) {
+                                       std::shared_ptr<IDataManager> dataManager,
+                                       eng::di::Container& container) {
     BaseTutorial::Construct(container);
     _tutorialPassService = std::move(tutorialPassService);
     _ecsContext = container.TryResolve<IEcsContext>();
@@ -62,7 +63,8 @@ eng::async::Task<> VN_T_4_TutorialHandler::ShowTutorial() {
     // Stored and saved now; published when the handle goes, one second on.
     const auto mark = _tutorialPassService->MarkTutorialPassedDelayed(TutorialConstants::VN_T_4);
     UiHandler->HideAll();
-    auto wait = eng::async::Delay(PublishDelaySeconds, eng::TimeKind::Scaled, CancellationTokenSource().Token());
+    auto wait =
+        eng::async::Delay(PublishDelaySeconds, eng::TimeKind::Scaled, CancellationTokenSource().Token());
     co_await wait;
     mark->Dispose();
 }

@@ -23,7 +23,8 @@ namespace game {
 
 class IEcsContext;
 
-class VN_T_4_TutorialHandler final : public BaseTutorial<VN_T_4_UITutorial, TutorialEvents::BaseTutorialCompleteEvent> {
+class VN_T_4_TutorialHandler final
+    : public BaseTutorial<VN_T_4_UITutorial, TutorialEvents::BaseTutorialCompleteEvent> {
 public:
     static constexpr const char* TemplateKey = "VN_T_4";
     static constexpr const char* ProgressKey = "--VN_T_4-tutorial-progress--";

@@ -21,8 +21,8 @@ eng::async::Task<> VN_T_4_UITutorial::ShowMergeHint(IBoardTutorial* boardTutoria
     _mergeCanvasHandler->gameObject().SetActive(true);
     eng::CanvasGroup* group = _mergeCanvasHandler->Canvas();
     eng::async::Forget(AffectCanvas(group, 1));
-    _mergeCanvasHandler->Initialize(boardTutorial, std::move(boardKey), std::move(steps), std::move(boardService),
-                                    boardImage, UICamera());
+    _mergeCanvasHandler->Initialize(boardTutorial, std::move(boardKey), std::move(steps),
+                                    std::move(boardService), boardImage, UICamera());
     co_await _mergeCanvasHandler->StartMergeHints();
     co_await AffectCanvas(group, 0);
 }

@@ -22,7 +22,8 @@ public:
 
     // Fades the merge canvas in, runs its hints and fades it out again.
     eng::async::Task<> ShowMergeHint(IBoardTutorial* boardTutorial, std::string boardKey,
-                                     std::vector<MergeHint> steps, std::shared_ptr<IBoardService> boardService,
+                                     std::vector<MergeHint> steps,
+                                     std::shared_ptr<IBoardService> boardService,
                                      eng::RectTransform* boardImage);
     void HideAll() { HideAllCanvases(); }
 

@@ -43,13 +43,16 @@ eng::async::Task<bool> CompleteChainHandler::RunTask() {
             if (item) needed.push_back(item->ElementId());
     }
     IBoardTutorial& board = RequireBoardTutorial();
-    auto wait = WaitMergedBlockingItems(std::move(needed), chainElementsList, _boardService, &board, boardKey);
+    auto wait =
+        WaitMergedBlockingItems(std::move(needed), chainElementsList, _boardService, &board, boardKey);
     co_return co_await wait;
 }
 
-bool CompleteChainHandler::HoldsNeeded(const BoardConfigDto& board, const std::vector<std::string>& neededElements) {
+bool CompleteChainHandler::HoldsNeeded(const BoardConfigDto& board,
+                                       const std::vector<std::string>& neededElements) {
     std::map<std::string, int> missing;
-    for (const std::string& id : neededElements) ++missing[id];
+    for (const std::string& id : neededElements)
+        ++missing[id];
     for (const auto& cell : board.Cells()) {
         if (!cell || !cell->Element || !IsMovable(*cell->Element)) continue;
         const auto need = missing.find(cell->Element->ElementId());

@@ -43,13 +43,13 @@ public:
     eng::async::Task<bool> RunTask();
 
     // Whether the board's movable elements hold every needed id, each as often as it is listed.
-    [[nodiscard]] static bool HoldsNeeded(const BoardConfigDto& board, const std::vector<std::string>& neededElements);
+    [[nodiscard]] static bool HoldsNeeded(const BoardConfigDto& board,
+                                          const std::vector<std::string>& neededElements);
 
     // The wait itself; always false. A board without a read model fails it with NoBoardExists.
-    static eng::async::Task<bool> WaitMergedBlockingItems(std::vector<std::string> neededElements,
-                                                          std::vector<std::shared_ptr<const ElementsChain>> chains,
-                                                          std::shared_ptr<IBoardService> boardService,
-                                                          IBoardTutorial* boardTutorialView, std::string key);
+    static eng::async::Task<bool> WaitMergedBlockingItems(
+        std::vector<std::string> neededElements, std::vector<std::shared_ptr<const ElementsChain>> chains,
+        std::shared_ptr<IBoardService> boardService, IBoardTutorial* boardTutorialView, std::string key);
 
 private:
     BlockingItems _blockingItems;

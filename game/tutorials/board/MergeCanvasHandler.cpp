@@ -38,7 +38,8 @@ void MergeCanvasHandler::Initialize(IBoardTutorial* boardTutorial, std::string b
     _camera = camera;
 }
 
-eng::Vector3 MergeCanvasHandler::GetWorldPositionByViewport(const eng::RectTransform& rect, eng::Vector3 viewport) {
+eng::Vector3 MergeCanvasHandler::GetWorldPositionByViewport(const eng::RectTransform& rect,
+                                                            eng::Vector3 viewport) {
     const eng::Rect r = rect.GetRect();
     const eng::Vector3 local{r.x + viewport.x * r.width, r.y + viewport.y * r.height, 0};
     return rect.transform().TransformPoint(local);
@@ -51,9 +52,9 @@ void MergeCanvasHandler::CheckHint(const MergeHint& hint, size_t index) const {
     const int cells = static_cast<int>(model->Cells().size());
     for (const int cell : {hint.CellFrom, hint.CellTo}) {
         if (cell >= 0 && cell < cells) continue;
-        throw std::runtime_error("Merge hint " + std::to_string(index) + " names cell " + std::to_string(cell) +
-                                 ", outside the " + std::to_string(cells) + " cells of the board '" + _boardKey +
-                                 "'");
+        throw std::runtime_error("Merge hint " + std::to_string(index) + " names cell " +
+                                 std::to_string(cell) + ", outside the " + std::to_string(cells) +
+                                 " cells of the board '" + _boardKey + "'");
     }
 }
 

@@ -24,8 +24,8 @@ struct GeneratorWhiteListItem {
 
 template <> struct eng::json::Codec<game::MergeHint> {
     static constexpr auto Fields =
-        std::make_tuple(Field("CellFrom", &game::MergeHint::CellFrom), Field("CellTo", &game::MergeHint::CellTo),
-                        Field("Item", &game::MergeHint::Item),
+        std::make_tuple(Field("CellFrom", &game::MergeHint::CellFrom),
+                        Field("CellTo", &game::MergeHint::CellTo), Field("Item", &game::MergeHint::Item),
                         Field("mergeElementEventKey", &game::MergeHint::mergeElementEventKey));
 };
 template <> struct eng::json::Codec<game::GeneratorWhiteListItem> {

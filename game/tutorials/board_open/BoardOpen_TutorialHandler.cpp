@@ -61,7 +61,8 @@ void PlaceOver(eng::GameObject* anchor, eng::GameObject* target) {
 } // namespace
 
 void BoardOpen_TutorialHandler::Construct(std::shared_ptr<IBoardService> boardService,
-                                          std::shared_ptr<ITaskService> taskService, eng::di::Container& container) {
+                                          std::shared_ptr<ITaskService> taskService,
+                                          eng::di::Container& container) {
     ComponentTutorialHandlerBase::Construct(container);
     _boardService = std::move(boardService);
     _taskService = std::move(taskService);
@@ -157,8 +158,8 @@ eng::async::Task<> BoardOpen_TutorialHandler::ShowTutorial() {
     _boardView = BoardRef(FindBoardTutorial());
     if (!_boardView) throw NoBoardExists();
     BoardHintsSilencer quiet(_boardView);
-    HeldHandle imageLift(
-        TutorialHelpers::Overlay(boardImage, TutorialHelpers::TutorialLayer, TutorialHelpers::BoardOverlayOrder));
+    HeldHandle imageLift(TutorialHelpers::Overlay(boardImage, TutorialHelpers::TutorialLayer,
+                                                  TutorialHelpers::BoardOverlayOrder));
     PlaceHandAnchors(*boardImage);
 
     auto first = Result1(1);
@@ -311,8 +312,8 @@ eng::async::Task<> BoardOpen_TutorialHandler::Result3(int step) {
     Ui().KillTweens();
     PlaceOver(Ui().generatorPos, generator);
     Ui().ShowMergeHint3();
-    HeldHandle lift(
-        TutorialHelpers::Overlay(generator, TutorialHelpers::TutorialLayer, TutorialHelpers::BoardOverlayOrder));
+    HeldHandle lift(TutorialHelpers::Overlay(generator, TutorialHelpers::TutorialLayer,
+                                             TutorialHelpers::BoardOverlayOrder));
     Board().AssignGeneratorWhiteList({{FirstTo, Lumber1}});
     auto produced = WaitBoardCell(FirstTo, Lumber1);
     co_await produced;
@@ -330,7 +331,8 @@ eng::async::Task<> BoardOpen_TutorialHandler::Result4(int step) {
     Ui().ShowMergeHint4();
     // The order may ask for more than the lumber led so far: the board is the player's again.
     LiftBoardRestrictions();
-    HeldHandle lift(TutorialHelpers::Overlay(card, TutorialHelpers::TutorialLayer, TutorialHelpers::BoardOverlayOrder));
+    HeldHandle lift(
+        TutorialHelpers::Overlay(card, TutorialHelpers::TutorialLayer, TutorialHelpers::BoardOverlayOrder));
     // An order completed before the step began does not count.
     auto completed = eng::async::FirstValue(_taskService->OnOrderCompleted(), Token());
     co_await completed;

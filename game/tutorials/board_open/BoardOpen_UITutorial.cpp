@@ -115,7 +115,8 @@ std::shared_ptr<eng::rx::IDisposable> BoardOpen_UITutorial::ShowOpenSawmill(eng:
             if (!self || !followed) return;
             const eng::Vector3 world = followed->transform().Position();
             // The view's canvas overlays the screen: its points are the screen's pixels.
-            const eng::Vector3 screen = self->_gameCamera ? self->_gameCamera->WorldToScreenPoint(world) : world;
+            const eng::Vector3 screen =
+                self->_gameCamera ? self->_gameCamera->WorldToScreenPoint(world) : world;
             const eng::Vector3 point{screen.x, screen.y, z};
             for (eng::GameObject* pointer : self->indicatorElementRoots)
                 if (pointer) pointer->transform().SetPosition(point);

@@ -69,7 +69,9 @@ public:
     std::shared_ptr<eng::rx::IDisposable> ShowOpenSawmill(eng::GameObject* target);
     void EnableClickZone();
     void DisableClickZone();
-    [[nodiscard]] eng::rx::Observable<eng::rx::Unit> OnZoneClicked() const { return _onZoneClicked.AsObservable(); }
+    [[nodiscard]] eng::rx::Observable<eng::rx::Unit> OnZoneClicked() const {
+        return _onZoneClicked.AsObservable();
+    }
 
     eng::async::Task<> ShowMergeHints();
     eng::async::Task<> HideMergeHints();

@@ -11,7 +11,9 @@ TutorialPassService::TutorialPassService(std::shared_ptr<ITutorialProgress> tuto
     }
 }
 
-const eng::rx::ReactiveCollection<std::string>& TutorialPassService::PassedTutorials() const { return _sets->out; }
+const eng::rx::ReactiveCollection<std::string>& TutorialPassService::PassedTutorials() const {
+    return _sets->out;
+}
 
 bool TutorialPassService::IsTutorialPassed(const std::string& key) const {
     return !key.empty() && _sets->passed.Contains(key);

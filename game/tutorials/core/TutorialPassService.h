@@ -32,7 +32,8 @@ public:
     [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& PassedTutorials() const override;
     [[nodiscard]] bool IsTutorialPassed(const std::string& key) const override;
     void MarkTutorialPassed(const std::string& key) override;
-    [[nodiscard]] std::shared_ptr<eng::rx::IDisposable> MarkTutorialPassedDelayed(const std::string& key) override;
+    [[nodiscard]] std::shared_ptr<eng::rx::IDisposable>
+    MarkTutorialPassedDelayed(const std::string& key) override;
     void ClearTutorialProgress() override;
 
 private:

@@ -7,7 +7,8 @@
 
 namespace game {
 
-TutorialProgress::TutorialProgress(std::shared_ptr<IDataManager> dataManager) : _dataManager(std::move(dataManager)) {}
+TutorialProgress::TutorialProgress(std::shared_ptr<IDataManager> dataManager)
+    : _dataManager(std::move(dataManager)) {}
 
 std::vector<std::string> TutorialProgress::PassedTutorials() const {
     if (!_dataManager) return {};

@@ -15,9 +15,10 @@ TutorialService::TutorialService(std::shared_ptr<IEventBusesProvider> eventBuses
                                  eng::di::Container* projectContainer)
     : _tutorialsProvider(std::move(tutorialsProvider)), _projectContainer(projectContainer) {
     if (!eventBusesProvider) return;
-    _applicationLoaded = eventBusesProvider->Default().OnTriggered().Subscribe([this](const EventBusData& message) {
-        if (message.Key == ApplicationLoadedKey) _onTrigger.OnNext(ApplicationLoadedTrigger);
-    });
+    _applicationLoaded =
+        eventBusesProvider->Default().OnTriggered().Subscribe([this](const EventBusData& message) {
+            if (message.Key == ApplicationLoadedKey) _onTrigger.OnNext(ApplicationLoadedTrigger);
+        });
 }
 
 TutorialService::~TutorialService() { Dispose(); }
@@ -55,7 +56,8 @@ ITutorialHandler* TutorialService::StartTutorial(const std::string& key, eng::di
         }
         try {
             container->InjectGameObject(*root);
-            if (auto* configurable = dynamic_cast<IConfigurableTutorial*>(handler)) configurable->Configure(data);
+            if (auto* configurable = dynamic_cast<IConfigurableTutorial*>(handler))
+                configurable->Configure(data);
         } catch (...) {
             // A missing service or a bad datum: that tutorial does not start, and whoever asked
             // (a mark's observers, the console) goes on.
@@ -72,11 +74,12 @@ ITutorialHandler* TutorialService::StartTutorial(const std::string& key, eng::di
     state->started.Add(handler);
     const std::weak_ptr<State> weakState = state;
     const std::weak_ptr<Started> weakEntry = entry;
-    entry->subscriptions.Add(handler->OnTutorialFinished().Subscribe([weakState, weakEntry](ITutorialHandler*) {
-        const auto s = weakState.lock();
-        const auto e = weakEntry.lock();
-        if (s && e) Finish(s, e);
-    }));
+    entry->subscriptions.Add(
+        handler->OnTutorialFinished().Subscribe([weakState, weakEntry](ITutorialHandler*) {
+            const auto s = weakState.lock();
+            const auto e = weakEntry.lock();
+            if (s && e) Finish(s, e);
+        }));
     // A handler whose object goes without publishing leaves the running set too.
     eng::rx::Disposable::Create([weakState, weakEntry] {
         const auto s = weakState.lock();
@@ -96,7 +99,8 @@ void TutorialService::Finish(const std::shared_ptr<State>& state, const std::sha
 
 void TutorialService::Dispose() {
     _applicationLoaded.Dispose();
-    for (auto& [handler, entry] : _state->entries) entry->subscriptions.Dispose();
+    for (auto& [handler, entry] : _state->entries)
+        entry->subscriptions.Dispose();
     _state->entries.clear();
 }
 

@@ -23,12 +23,14 @@ public:
     using Inject = eng::di::Deps<IEventBusesProvider>;
     // projectContainer: what instantiates a tutorial started without a container.
     TutorialService(std::shared_ptr<IEventBusesProvider> eventBusesProvider,
-                    std::shared_ptr<const TutorialsProvider> tutorialsProvider, eng::di::Container* projectContainer);
+                    std::shared_ptr<const TutorialsProvider> tutorialsProvider,
+                    eng::di::Container* projectContainer);
     ~TutorialService() override;
 
     [[nodiscard]] eng::rx::Subject<std::string>& OnTrigger() override { return _onTrigger; }
     [[nodiscard]] const eng::rx::ReactiveCollection<ITutorialHandler*>& ActiveTutorials() const override;
-    ITutorialHandler* StartTutorial(const std::string& key, eng::di::Container* container, std::any data) override;
+    ITutorialHandler* StartTutorial(const std::string& key, eng::di::Container* container,
+                                    std::any data) override;
     void Dispose() override;
 
 private:

@@ -13,8 +13,8 @@ std::shared_ptr<const PrefabTemplate> TutorialsProvider::GetHandlerPrefab(std::s
     if (entry == tutorialHandlers->end()) return nullptr;
     auto prefab = PrefabTemplate::FromRegistry(entry->second.AssetGUID());
     if (!prefab) {
-        eng::Log::Warning("The tutorial '{0}' has no handler in this build (nothing is registered at '{1}')", key,
-                          entry->second.AssetGUID());
+        eng::Log::Warning("The tutorial '{0}' has no handler in this build (nothing is registered at '{1}')",
+                          key, entry->second.AssetGUID());
         return nullptr;
     }
     return prefab;

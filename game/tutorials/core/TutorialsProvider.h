@@ -39,7 +39,7 @@ public:
 
 } // namespace game
 
-template <>
-struct eng::json::Codec<game::TutorialsProvider> {
-    static constexpr auto Fields = std::make_tuple(Field("tutorialHandlers", &game::TutorialsProvider::tutorialHandlers));
+template <> struct eng::json::Codec<game::TutorialsProvider> {
+    static constexpr auto Fields =
+        std::make_tuple(Field("tutorialHandlers", &game::TutorialsProvider::tutorialHandlers));
 };

@@ -41,7 +41,8 @@ void DailyTask_UITutorial::ShowOrderHint(eng::GameObject* card) {
 
 void DailyTask_UITutorial::HideCanvas() {
     if (_orderPointer) _orderPointer->Dispose();
-    for (eng::CanvasGroup* group : AllCanvases()) eng::async::Forget(AffectCanvas(group, 0));
+    for (eng::CanvasGroup* group : AllCanvases())
+        eng::async::Forget(AffectCanvas(group, 0));
 }
 
 void DailyTask_TutorialHandler::InjectFields(eng::di::Container& container) {
@@ -90,7 +91,8 @@ eng::async::Task<> DailyTask_TutorialHandler::ShowTutorial() {
     auto opened = WaitKitchenPanel();
     MergeTablePanelView* openedPanel = co_await opened;
     eng::ObjectRef<MergeTablePanelView> panel(openedPanel);
-    auto* boardImage = panel && panel->InputBoard() ? panel->InputBoard()->GetComponent<eng::RectTransform>() : nullptr;
+    auto* boardImage =
+        panel && panel->InputBoard() ? panel->InputBoard()->GetComponent<eng::RectTransform>() : nullptr;
     if (!boardImage) throw NoBoardExists();
     {
         eng::rx::CompositeDisposable lifted;
@@ -101,8 +103,9 @@ eng::async::Task<> DailyTask_TutorialHandler::ShowTutorial() {
             co_await hint;
             _passed.MarkPassed(step);
             ++step;
-            const bool blank = std::all_of(entry.mergeElementEventKey.begin(), entry.mergeElementEventKey.end(),
-                                           [](unsigned char c) { return std::isspace(c) != 0; });
+            const bool blank =
+                std::all_of(entry.mergeElementEventKey.begin(), entry.mergeElementEventKey.end(),
+                            [](unsigned char c) { return std::isspace(c) != 0; });
             if (!blank) SendEvent(TutorialEvents::MainTutorialStepCompleteEvent(entry.mergeElementEventKey));
             const auto lock = TouchLocker::Lock(this);
             auto pause = eng::async::Delay(PauseSeconds, eng::TimeKind::Scaled, Token());
@@ -116,13 +119,15 @@ eng::async::Task<> DailyTask_TutorialHandler::ShowTutorial() {
     co_await order;
 
     UiHandler->HideCanvas();
-    const auto mark = _tutorialPassService->MarkTutorialPassedDelayed(TutorialConstants::_DailyTaskTutorialTEMP);
+    const auto mark =
+        _tutorialPassService->MarkTutorialPassedDelayed(TutorialConstants::_DailyTaskTutorialTEMP);
     auto publish = eng::async::Delay(PublishSeconds, eng::TimeKind::Scaled, Token());
     co_await publish;
     if (mark) mark->Dispose();
 }
 
-eng::async::Task<> DailyTask_TutorialHandler::Hint(HintTutorial tutor, int step, eng::RectTransform* boardImage) {
+eng::async::Task<> DailyTask_TutorialHandler::Hint(HintTutorial tutor, int step,
+                                                   eng::RectTransform* boardImage) {
     if (_passed.Contains(step)) co_return;
     IBoardTutorial& board = RequireBoardTutorial();
     DailyTask_UITutorial* view = UiHandler.Get();
@@ -140,8 +145,8 @@ eng::async::Task<> DailyTask_TutorialHandler::Hint(HintTutorial tutor, int step,
         .AddTo(hinting);
     eng::async::Forget(view->ShowFirstCanvas());
     canvas->Initialize(&board, kitchenBoardKey,
-                       {MergeHint{tutor.CellFrom, tutor.CellTo, tutor.Item, tutor.mergeElementEventKey}}, _boardService,
-                       boardImage, view->UICamera());
+                       {MergeHint{tutor.CellFrom, tutor.CellTo, tutor.Item, tutor.mergeElementEventKey}},
+                       _boardService, boardImage, view->UICamera());
     // The merge canvas limits the board to the two cells and lifts the limits on every way out.
     auto merged = canvas->StartMergeHints(Token());
     co_await merged;

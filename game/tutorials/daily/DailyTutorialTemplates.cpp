@@ -13,17 +13,19 @@
 namespace game::DailyTutorialTemplates {
 
 void Register(const eng::assets::AssetDatabase& assets) {
-    LayoutTemplates::Register(assets, DailyTask_UITutorial::Address, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& view = root.AddComponent<DailyTask_UITutorial>();
-        view.helloCanvas = &links.Get<eng::CanvasGroup>("Merge", "helloCanvas");
-        view.helloCanvas2 = &links.Get<eng::CanvasGroup>("Order", "helloCanvas2");
-        auto& hints = links.Find("Merge/Hints", "mergeCanvasHandler").AddComponent<MergeCanvasHandler>();
-        hints._firstAnchor = &links.Find("Merge/Hints/FirstAnchor", "_firstAnchor");
-        hints._secondAnchor = &links.Find("Merge/Hints/SecondAnchor", "_secondAnchor");
-        hints._hand = &TutorialViewParts::LinkHand(links, "Merge/Hints/Hand").gameObject();
-        view.mergeCanvasHandler = &hints;
-        view.indicatorElementRoots.push_back(&TutorialViewParts::LinkHand(links, "Order/Hand").gameObject());
-    });
+    LayoutTemplates::Register(
+        assets, DailyTask_UITutorial::Address, [](eng::GameObject& root, LayoutLinks& links) {
+            auto& view = root.AddComponent<DailyTask_UITutorial>();
+            view.helloCanvas = &links.Get<eng::CanvasGroup>("Merge", "helloCanvas");
+            view.helloCanvas2 = &links.Get<eng::CanvasGroup>("Order", "helloCanvas2");
+            auto& hints = links.Find("Merge/Hints", "mergeCanvasHandler").AddComponent<MergeCanvasHandler>();
+            hints._firstAnchor = &links.Find("Merge/Hints/FirstAnchor", "_firstAnchor");
+            hints._secondAnchor = &links.Find("Merge/Hints/SecondAnchor", "_secondAnchor");
+            hints._hand = &TutorialViewParts::LinkHand(links, "Merge/Hints/Hand").gameObject();
+            view.mergeCanvasHandler = &hints;
+            view.indicatorElementRoots.push_back(
+                &TutorialViewParts::LinkHand(links, "Order/Hand").gameObject());
+        });
     TutorialHandlerTemplates::Register<DailyTask_TutorialHandler>(
         DailyTask_TutorialHandler::Key, [](eng::GameObject&, DailyTask_TutorialHandler& handler) {
             handler.uiPrefab = TemplateReference(DailyTask_UITutorial::Address);
@@ -35,17 +37,19 @@ void Register(const eng::assets::AssetDatabase& assets) {
                 HintTutorial{24, 25, "KVL_kitchen_fish_3", 0, "kitchen_merge_2"},
             };
         });
-    LayoutTemplates::Register(assets, t_daily_task_UITutorial::Address, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& view = root.AddComponent<t_daily_task_UITutorial>();
-        view.globalVignette = &TutorialViewParts::LinkVignette(links, "Vignette");
-        view.dialog1 = &TutorialViewParts::LinkDialog(links, "Dialog");
-        view.changeModeCanvas = &links.Get<eng::CanvasGroup>("ChangeMode", "changeModeCanvas");
-        // The tap zone lies over the daily tasks tab: it follows the tab with the hand.
-        view.indicatorElementRoots.push_back(&links.Find("ChangeMode/Zone", "indicatorElementRoots"));
-        view.indicatorElementRoots.push_back(&TutorialViewParts::LinkHand(links, "ChangeMode/Hand").gameObject());
-        view.skipButtons.push_back(&links.Get<Button>("ChangeMode/Zone", "skipButtons"));
-        view.skipButtons.push_back(view.dialog1->skipButton);
-    });
+    LayoutTemplates::Register(
+        assets, t_daily_task_UITutorial::Address, [](eng::GameObject& root, LayoutLinks& links) {
+            auto& view = root.AddComponent<t_daily_task_UITutorial>();
+            view.globalVignette = &TutorialViewParts::LinkVignette(links, "Vignette");
+            view.dialog1 = &TutorialViewParts::LinkDialog(links, "Dialog");
+            view.changeModeCanvas = &links.Get<eng::CanvasGroup>("ChangeMode", "changeModeCanvas");
+            // The tap zone lies over the daily tasks tab: it follows the tab with the hand.
+            view.indicatorElementRoots.push_back(&links.Find("ChangeMode/Zone", "indicatorElementRoots"));
+            view.indicatorElementRoots.push_back(
+                &TutorialViewParts::LinkHand(links, "ChangeMode/Hand").gameObject());
+            view.skipButtons.push_back(&links.Get<Button>("ChangeMode/Zone", "skipButtons"));
+            view.skipButtons.push_back(view.dialog1->skipButton);
+        });
     TutorialHandlerTemplates::Register<t_daily_task_TutorialHandler>(
         t_daily_task_TutorialHandler::Key, [](eng::GameObject&, t_daily_task_TutorialHandler& handler) {
             handler.uiPrefab = TemplateReference(t_daily_task_UITutorial::Address);

@@ -20,7 +20,8 @@ void FirstGenTutorials::Register(const eng::assets::AssetDatabase& assets) {
     BuyHostel_TutorialHandler::Register(assets, FirstGenKeys::BuyHostel);
 }
 
-void FirstGenTutorials::Construct(std::shared_ptr<ITutorialService> tutorialService, eng::di::Container& container) {
+void FirstGenTutorials::Construct(std::shared_ptr<ITutorialService> tutorialService,
+                                  eng::di::Container& container) {
     // Injected once per scene.
     if (_container) return;
     _tutorialService = std::move(tutorialService);
@@ -34,14 +35,16 @@ void FirstGenTutorials::Construct(std::shared_ptr<ITutorialService> tutorialServ
     _handlers.push_back(std::move(startGame));
     _handlers.push_back(container.Instantiate<KitchenDescription_TutorialStartHandler>(&container));
     _handlers.push_back(container.Instantiate<UpgradeSawmill_TutorialStartHandler>(&container));
-    for (const auto& handler : _handlers) handler->StartListen();
+    for (const auto& handler : _handlers)
+        handler->StartListen();
 }
 
 void FirstGenTutorials::Awake() {
     _registration.Disconnect();
     eng::debug::OptionContainer options(TutorialsDebugger::Category);
     // Those with a start handler go through it, as the chain's links do.
-    for (const char* key : {FirstGenKeys::StartGame, FirstGenKeys::KitchenDescription, FirstGenKeys::UpgradeSawmill}) {
+    for (const char* key :
+         {FirstGenKeys::StartGame, FirstGenKeys::KitchenDescription, FirstGenKeys::UpgradeSawmill}) {
         const std::string name = key;
         options.AddAction(TutorialsDebugger::StartPrefix + name,
                           [name] { EDITOR_TUTORIAL_TRIGGER::OnTrigger().OnNext(name); });
@@ -57,7 +60,8 @@ void FirstGenTutorials::Awake() {
 
 void FirstGenTutorials::OnDestroy() {
     _registration.Disconnect();
-    for (const auto& handler : _handlers) handler->StopListen();
+    for (const auto& handler : _handlers)
+        handler->StopListen();
     _handlers.clear();
 }
 

@@ -14,14 +14,14 @@
 #include <string>
 
 #include "engine/async/Task.h"
+#include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/di/DepsWithContainer.h"
 #include "engine/rx/Observable.h"
-#include "engine/core/Log.h"
+#include "game/ecs/context/IEcsContext.h"
 #include "game/foundation/contracts/ITutorialPassService.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/meta/tasks/ITaskService.h"
-#include "game/ecs/context/IEcsContext.h"
 #include "game/tutorials/core/events/TutorialEvents.h"
 #include "game/tutorials/presentation/BaseTutorial.h"
 #include "game/tutorials/presentation/TutorialCharacterDialog.h"
@@ -62,8 +62,9 @@ class LateTutorial : public BaseTutorial<TView, TutorialEvents::BaseTutorialComp
 
 public:
     using InjectMethod = eng::di::DepsWithContainer<ITutorialPassService, IEcsContext, ITaskService>;
-    void Construct(std::shared_ptr<ITutorialPassService> tutorialPassService, std::shared_ptr<IEcsContext> ecsContext,
-                   std::shared_ptr<ITaskService> taskService, eng::di::Container& container) {
+    void Construct(std::shared_ptr<ITutorialPassService> tutorialPassService,
+                   std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<ITaskService> taskService,
+                   eng::di::Container& container) {
         Base::Construct(container);
         _tutorialPassService = std::move(tutorialPassService);
         _ecsContext = std::move(ecsContext);
@@ -126,7 +127,8 @@ private:
             eng::Log::Error(LateTutorials::FailedLine, TutorialName(), std::string("unknown error"));
         }
         TouchLocker::UnlockAll(static_cast<const eng::Component*>(this));
-        if (TView* view = Base::UiHandler.Get()) TouchLocker::UnlockAll(static_cast<const eng::Component*>(view));
+        if (TView* view = Base::UiHandler.Get())
+            TouchLocker::UnlockAll(static_cast<const eng::Component*>(view));
         LateTutorials::SetTickTime(_ecsContext.get(), true);
         RestoreLimits();
         Base::ForceStop();

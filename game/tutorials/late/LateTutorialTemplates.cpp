@@ -23,36 +23,39 @@ void Register(const eng::assets::AssetDatabase& assets) {
             view.indicatorElementRoots.push_back(&links.Find("Zone", "indicatorElementRoots"));
         });
     TutorialHandlerTemplates::Register<t_claim_all_quests_TutorialHandler>(
-        t_claim_all_quests_TutorialHandler::Key, [](eng::GameObject&, t_claim_all_quests_TutorialHandler& handler) {
+        t_claim_all_quests_TutorialHandler::Key,
+        [](eng::GameObject&, t_claim_all_quests_TutorialHandler& handler) {
             handler.uiPrefab = TemplateReference(t_claim_all_quests_UITutorial::Address);
         });
-    LayoutTemplates::Register(assets, t_last_UITutorial::Address, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& view = root.AddComponent<t_last_UITutorial>();
-        view.globalVignette = &TutorialViewParts::LinkVignette(links, "Vignette");
-        view.dialog1 = &TutorialViewParts::LinkDialog(links, "Dialog");
-        view.logoCanvas = &links.Get<eng::CanvasGroup>("Logo", "logoCanvas");
-        view.skipButtons.push_back(&links.Get<Button>("Vignette/Back", "skipButtons"));
-        view.skipButtons.push_back(view.dialog1->skipButton);
-    });
+    LayoutTemplates::Register(
+        assets, t_last_UITutorial::Address, [](eng::GameObject& root, LayoutLinks& links) {
+            auto& view = root.AddComponent<t_last_UITutorial>();
+            view.globalVignette = &TutorialViewParts::LinkVignette(links, "Vignette");
+            view.dialog1 = &TutorialViewParts::LinkDialog(links, "Dialog");
+            view.logoCanvas = &links.Get<eng::CanvasGroup>("Logo", "logoCanvas");
+            view.skipButtons.push_back(&links.Get<Button>("Vignette/Back", "skipButtons"));
+            view.skipButtons.push_back(view.dialog1->skipButton);
+        });
     TutorialHandlerTemplates::Register<t_last_TutorialHandler>(
         t_last_TutorialHandler::Key, [](eng::GameObject&, t_last_TutorialHandler& handler) {
             handler.uiPrefab = TemplateReference(t_last_UITutorial::Address);
         });
-    LayoutTemplates::Register(assets, t_extra_energy_UITutorial::Address, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& view = root.AddComponent<t_extra_energy_UITutorial>();
-        view.globalVignette = &TutorialViewParts::LinkVignette(links, "Vignette");
-        view.dialog1 = &TutorialViewParts::LinkDialog(links, "Dialog1");
-        view.dialog2 = &TutorialViewParts::LinkDialog(links, "Dialog2");
-        view.dialog3 = &TutorialViewParts::LinkDialog(links, "Dialog3");
-        view.clickZoneCanvas = &links.Get<eng::CanvasGroup>("Zone", "clickZoneCanvas");
-        view.clickFireplaceZone = &links.Get<Button>("Zone/Button", "clickFireplaceZone");
-        view.changeModeCanvas = &links.Get<eng::CanvasGroup>("ChangeMode", "changeModeCanvas");
-        view.indicatorElementRoots.push_back(&TutorialViewParts::LinkHand(links, "Hand").gameObject());
-        view.indicatorElementRoots.push_back(&links.Find("Zone", "indicatorElementRoots"));
-        view.skipButtons.push_back(&links.Get<Button>("Vignette/Back", "skipButtons"));
-        for (TutorialCharacterDialog* dialog : {view.dialog1, view.dialog2, view.dialog3})
-            view.skipButtons.push_back(dialog->skipButton);
-    });
+    LayoutTemplates::Register(
+        assets, t_extra_energy_UITutorial::Address, [](eng::GameObject& root, LayoutLinks& links) {
+            auto& view = root.AddComponent<t_extra_energy_UITutorial>();
+            view.globalVignette = &TutorialViewParts::LinkVignette(links, "Vignette");
+            view.dialog1 = &TutorialViewParts::LinkDialog(links, "Dialog1");
+            view.dialog2 = &TutorialViewParts::LinkDialog(links, "Dialog2");
+            view.dialog3 = &TutorialViewParts::LinkDialog(links, "Dialog3");
+            view.clickZoneCanvas = &links.Get<eng::CanvasGroup>("Zone", "clickZoneCanvas");
+            view.clickFireplaceZone = &links.Get<Button>("Zone/Button", "clickFireplaceZone");
+            view.changeModeCanvas = &links.Get<eng::CanvasGroup>("ChangeMode", "changeModeCanvas");
+            view.indicatorElementRoots.push_back(&TutorialViewParts::LinkHand(links, "Hand").gameObject());
+            view.indicatorElementRoots.push_back(&links.Find("Zone", "indicatorElementRoots"));
+            view.skipButtons.push_back(&links.Get<Button>("Vignette/Back", "skipButtons"));
+            for (TutorialCharacterDialog* dialog : {view.dialog1, view.dialog2, view.dialog3})
+                view.skipButtons.push_back(dialog->skipButton);
+        });
     TutorialHandlerTemplates::Register<t_extra_energy_TutorialHandler>(
         t_extra_energy_TutorialHandler::Key, [](eng::GameObject&, t_extra_energy_TutorialHandler& handler) {
             handler.uiPrefab = TemplateReference(t_extra_energy_UITutorial::Address);

@@ -132,7 +132,8 @@ eng::Vector3 BaseUITutorial::World2UI(eng::Vector3 world) const {
     // as the world indicators' marks do.
     eng::Canvas* canvas = Canvas();
     if (canvas && canvas->RootCanvas().GetRenderMode() != eng::RenderMode::WorldSpace) {
-        const eng::Vector3 screen = _uiCamera->ViewportToScreenPoint(_gameCamera->WorldToViewportPoint(world));
+        const eng::Vector3 screen =
+            _uiCamera->ViewportToScreenPoint(_gameCamera->WorldToViewportPoint(world));
         return {screen.x, screen.y, z};
     }
     return TutorialHelpers::World2UI(world, *_uiCamera, *_gameCamera, z);

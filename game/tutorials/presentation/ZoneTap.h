@@ -22,8 +22,8 @@ class Button;
 namespace ZoneTap {
 
 // One handle for the hand's follow and the zone's taps, each tap calling onClick (when set).
-[[nodiscard]] std::shared_ptr<eng::rx::CompositeDisposable> Listen(std::shared_ptr<eng::rx::IDisposable> hand,
-                                                                   Button* zone, std::function<void()> onClick);
+[[nodiscard]] std::shared_ptr<eng::rx::CompositeDisposable>
+Listen(std::shared_ptr<eng::rx::IDisposable> hand, Button* zone, std::function<void()> onClick);
 // Input locked for owner while the fade runs (released also when it fails).
 eng::async::Task<> Locked(const eng::Component* owner, eng::async::Task<> fade);
 // The zone is a button too, and its own click has just taken the debounce that every button

@@ -44,15 +44,19 @@ void ModeSelectorElement::Link(const eng::rx::IReadOnlyReactiveProperty<FurnaceM
     toggle->Interactable.SetValue(availableElements.Contains(currentMode));
     availableElements.ObserveAdd()
         .Subscribe([this, view](const eng::rx::CollectionAddEvent<FurnaceMode>& added) {
-            if (ModeToggleView* t = view.Get(); t && added.value == currentMode) t->Interactable.SetValue(true);
+            if (ModeToggleView* t = view.Get(); t && added.value == currentMode)
+                t->Interactable.SetValue(true);
         })
         .AddTo(_disposable);
     availableElements.ObserveRemove()
         .Subscribe([this, view](const eng::rx::CollectionRemoveEvent<FurnaceMode>& removed) {
-            if (ModeToggleView* t = view.Get(); t && removed.value == currentMode) t->Interactable.SetValue(false);
+            if (ModeToggleView* t = view.Get(); t && removed.value == currentMode)
+                t->Interactable.SetValue(false);
         })
         .AddTo(_disposable);
-    toggle->OnClick().Subscribe([this](ModeToggleView*) { _onSelect.OnNext(currentMode); }).AddTo(_disposable);
+    toggle->OnClick()
+        .Subscribe([this](ModeToggleView*) { _onSelect.OnNext(currentMode); })
+        .AddTo(_disposable);
 }
 
 // ---- view -------------------------------------------------------------------------------------
@@ -130,9 +134,10 @@ eng::GameObject* FurnacePanelView::OutComeRoot() const { return ParentOf(outCome
 // ---- controller -------------------------------------------------------------------------------
 
 FurnacePanelController::FurnacePanelController(std::shared_ptr<IPlanesRootProvider> planesRootProvider,
-                                               std::shared_ptr<IEcsContext> ecsContext, eng::di::Container& container)
-    : BasePanelController(std::move(planesRootProvider)), _ecsContext(std::move(ecsContext)), _container(&container),
-      _furnaceModeProvider(container.TryResolve<IFurnaceModeProvider>()) {}
+                                               std::shared_ptr<IEcsContext> ecsContext,
+                                               eng::di::Container& container)
+    : BasePanelController(std::move(planesRootProvider)), _ecsContext(std::move(ecsContext)),
+      _container(&container), _furnaceModeProvider(container.TryResolve<IFurnaceModeProvider>()) {}
 
 FurnacePanelController::~FurnacePanelController() {
     HideDebuggers();
@@ -163,10 +168,12 @@ eng::async::Task<> FurnacePanelController::RunShow(std::shared_ptr<FurnacePanelC
     if (!model) co_return;
     if (self->_furnaceModeProvider) {
         const auto mode = self->_furnaceModeProvider->Mode(self->Config.buildingId);
-        mode->Subscribe([model](FurnaceMode value) { model->ActualMode.SetValue(value); }).AddTo(self->_disposable);
+        mode->Subscribe([model](FurnaceMode value) { model->ActualMode.SetValue(value); })
+            .AddTo(self->_disposable);
     }
     BuildingEntity* building =
-        self->_ecsContext ? GetEntityWithKey(self->_ecsContext->Contexts().building, self->Config.buildingId) : nullptr;
+        self->_ecsContext ? GetEntityWithKey(self->_ecsContext->Contexts().building, self->Config.buildingId)
+                          : nullptr;
     if (building) {
         auto level = EntityExtensions::ReactiveComponent<UpgradeLevelComponent>(*building);
         level->Value()
@@ -194,7 +201,8 @@ eng::async::Task<> FurnacePanelController::RunShow(std::shared_ptr<FurnacePanelC
     view->gameObject().SetActive(true);
     self->_container->Inject(*view);
     view->Link(*model);
-    self->ShowDebugger(std::make_shared<Planes_Debug::GiveEnergyHandler>(self->_ecsContext, self->Config.buildingId));
+    self->ShowDebugger(
+        std::make_shared<Planes_Debug::GiveEnergyHandler>(self->_ecsContext, self->Config.buildingId));
 }
 
 eng::async::Task<> FurnacePanelController::RunHide(std::shared_ptr<FurnacePanelController> self) {

@@ -28,8 +28,8 @@
 #include "engine/ui/EventHandlers.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/foundation/contracts/FurnaceMode.h"
-#include "game/gui/ui/ModeToggleView.h"
 #include "game/foundation/contracts/IFurnaceModeProvider.h"
+#include "game/gui/ui/ModeToggleView.h"
 #include "game/location/buildings/ActualFurnaceResourceCalculator.h"
 #include "game/ui/planes/PanelBases.h"
 
@@ -53,7 +53,9 @@ public:
 };
 
 // Its reactive state is the panel's to change, also through a const model.
-class FurnaceViewModel final : public ILevelModel, public IBuildingIdProvidable, public IOrderBoardIdProvidable {
+class FurnaceViewModel final : public ILevelModel,
+                               public IBuildingIdProvidable,
+                               public IOrderBoardIdProvidable {
 public:
     [[nodiscard]] eng::rx::ReactiveProperty<int>& Level() const override { return _level; }
     [[nodiscard]] const std::string& BuidlingID() const override { return buildingId; }
@@ -166,8 +168,8 @@ class FurnaceViewLinker final : public BasePanelLinker {
 public:
     using InjectMethod = eng::di::DepsWithContainer<IPlanesController, IPlanesRootProvider, IEcsContext>;
     void Construct(std::shared_ptr<IPlanesController> planesController,
-                   std::shared_ptr<IPlanesRootProvider> planesRootProvider, std::shared_ptr<IEcsContext> ecsContext,
-                   eng::di::Container& container);
+                   std::shared_ptr<IPlanesRootProvider> planesRootProvider,
+                   std::shared_ptr<IEcsContext> ecsContext, eng::di::Container& container);
     void Register() override;
 
     [[nodiscard]] const std::shared_ptr<FurnacePanelController>& Instance() const { return _instance; }

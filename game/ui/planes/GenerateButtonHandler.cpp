@@ -78,7 +78,8 @@ void GenerateButtonHandler::Initialize(const std::string& boardId) {
         _generatorService->OnRestoredGenerator()
             .Subscribe([this](const std::string& generatorId) {
                 const IGenerator* generator = Generator();
-                if (generator && restoreParticle && generator->GeneratorID() == generatorId) restoreParticle->Play();
+                if (generator && restoreParticle && generator->GeneratorID() == generatorId)
+                    restoreParticle->Play();
             })
             .AddTo(_disposable);
     LoadIcon(boardId);
@@ -94,7 +95,8 @@ void GenerateButtonHandler::OnTap() {
     if (!observer->CanBeGenerated().Value()) {
         if (!UiInputBus::IsInitialized()) return;
         if (!observer->IsEnoughEnergy().Value()) UiInputBus::Send(NoEnergyEvent);
-        if (!observer->IsEnoughItems().Value()) UiInputBus::Send<std::string>(ResetGeneratorEvent, generator->GeneratorID());
+        if (!observer->IsEnoughItems().Value())
+            UiInputBus::Send<std::string>(ResetGeneratorEvent, generator->GeneratorID());
         return;
     }
     const BaseBoardLinkProvider* link = boardProvider.Get();

@@ -62,8 +62,10 @@ public:
     static constexpr const char* ResetGeneratorEvent = "open-reset-generator";
     static constexpr double HintPeriod = 3;
 
-    using InjectMethod = eng::di::Deps<IBoardConfigProvider, ITimerService, IGeneratorService, eng::assets::AssetDatabase>;
-    void Construct(std::shared_ptr<IBoardConfigProvider> boardConfigProvider, std::shared_ptr<ITimerService> timerService,
+    using InjectMethod =
+        eng::di::Deps<IBoardConfigProvider, ITimerService, IGeneratorService, eng::assets::AssetDatabase>;
+    void Construct(std::shared_ptr<IBoardConfigProvider> boardConfigProvider,
+                   std::shared_ptr<ITimerService> timerService,
                    std::shared_ptr<IGeneratorService> generatorService,
                    std::shared_ptr<eng::assets::AssetDatabase> assets);
 

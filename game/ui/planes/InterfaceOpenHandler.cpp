@@ -12,8 +12,9 @@
 
 namespace game {
 
-void InterfaceOpenHandler::Construct(std::shared_ptr<ILocationInterfaceContextHandler> locationInterfaceContextHandler,
-                                     std::shared_ptr<IEcsContext> ecsContext) {
+void InterfaceOpenHandler::Construct(
+    std::shared_ptr<ILocationInterfaceContextHandler> locationInterfaceContextHandler,
+    std::shared_ptr<IEcsContext> ecsContext) {
     _locationInterfaceContextHandler = std::move(locationInterfaceContextHandler);
     _ecsContext = std::move(ecsContext);
 }

@@ -31,8 +31,12 @@ public:
     void Construct(std::shared_ptr<ILocationInterfaceContextHandler> locationInterfaceContextHandler,
                    std::shared_ptr<IEcsContext> ecsContext);
 
-    void OpenBuildingContext(const std::string& buildingIdentifier) { OpenContext(buildingIdentifier, false); }
-    void OpenBuildingContextForce(const std::string& buildingIdentifier) { OpenContext(buildingIdentifier, true); }
+    void OpenBuildingContext(const std::string& buildingIdentifier) {
+        OpenContext(buildingIdentifier, false);
+    }
+    void OpenBuildingContextForce(const std::string& buildingIdentifier) {
+        OpenContext(buildingIdentifier, true);
+    }
     void Close(const std::string& buildingIdentifier);
 
     eng::ObjectRef<LocationLinksProvider> linksProvider; // scene data

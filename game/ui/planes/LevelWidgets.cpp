@@ -14,7 +14,8 @@ namespace {
 
 // Runs refresh on every value of the building's component of type T, the current one first.
 template <typename T>
-void Follow(BuildingEntity& building, eng::rx::CompositeDisposable& group, const std::function<void()>& refresh) {
+void Follow(BuildingEntity& building, eng::rx::CompositeDisposable& group,
+            const std::function<void()>& refresh) {
     auto component = EntityExtensions::ReactiveComponent<T>(building);
     component->Value().Subscribe([refresh](const T*) { refresh(); }).AddTo(group);
     group.Add(component);
@@ -108,11 +109,12 @@ void UpgradeProcessByPowerUIWidget::StartHandle() {
                            })
         .Subscribe([this](bool atMax) { _atMax = atMax; })
         .AddTo(_localDisposable);
-    const auto ratio = eng::rx::CombineLatest(
-        free->Value(), needed->Value(), [](const FreePowerCountComponent* f, const UpgradeByPowerComponent* n) {
-            if (!f || !n || n->Value == 0) return 0.0f;
-            return static_cast<float>(f->Value) / static_cast<float>(n->Value);
-        });
+    const auto ratio =
+        eng::rx::CombineLatest(free->Value(), needed->Value(),
+                               [](const FreePowerCountComponent* f, const UpgradeByPowerComponent* n) {
+                                   if (!f || !n || n->Value == 0) return 0.0f;
+                                   return static_cast<float>(f->Value) / static_cast<float>(n->Value);
+                               });
     _ratio = ratio;
     Drive(progressSlider.Get(), ProgressQuiet, ProgressTween);
     Drive(prefSlider.Get(), PrefQuiet, PrefTween);
@@ -128,9 +130,12 @@ void UpgradeProcessByPowerUIWidget::Drive(eng::Slider* slider, double quiet, flo
             const float goal = _atMax ? 1.0f : value;
             if (s->Value() < goal) {
                 eng::tween::TweenManager::Current().Kill(s);
-                eng::tween::To([target](float v) {
-                    if (eng::Slider* live = target.Get()) live->SetValue(v);
-                }, s->Value(), goal, tween)->SetTarget(s);
+                eng::tween::To(
+                    [target](float v) {
+                        if (eng::Slider* live = target.Get()) live->SetValue(v);
+                    },
+                    s->Value(), goal, tween)
+                    ->SetTarget(s);
                 return;
             }
             s->SetValue(goal);

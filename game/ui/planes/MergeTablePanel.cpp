@@ -75,8 +75,8 @@ eng::async::Task<> MergeTablePanelController::RunShow(std::shared_ptr<MergeTable
     view->gameObject().SetActive(true);
     self->_container->Inject(*view);
     view->Link(*self->_model);
-    self->ShowDebugger(std::make_shared<Planes_Debug::GivePowerHandler>(self->_container->TryResolve<IEcsContext>(),
-                                                                         self->_model->BuidlingID()));
+    self->ShowDebugger(std::make_shared<Planes_Debug::GivePowerHandler>(
+        self->_container->TryResolve<IEcsContext>(), self->_model->BuidlingID()));
 }
 
 eng::async::Task<> MergeTablePanelController::RunHide(std::shared_ptr<MergeTablePanelController> self) {

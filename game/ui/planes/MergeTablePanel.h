@@ -36,7 +36,6 @@ struct MergePanelConfigs {
 
 class MergeTablePanelView final : public BasePanelView<BuildingViewModel> {
 public:
-
     using InjectMethod = eng::di::DepsWithContainer<IEcsContext>;
     void Construct(std::shared_ptr<IEcsContext> ecsContext, eng::di::Container& container);
 
@@ -71,7 +70,8 @@ private:
 class MergeTablePanelController final : public BasePanelController<MergeTablePanelView, MergePanelConfigs>,
                                         public std::enable_shared_from_this<MergeTablePanelController> {
 public:
-    MergeTablePanelController(std::shared_ptr<IPlanesRootProvider> planesRootProvider, eng::di::Container& container);
+    MergeTablePanelController(std::shared_ptr<IPlanesRootProvider> planesRootProvider,
+                              eng::di::Container& container);
     ~MergeTablePanelController() override;
 
     [[nodiscard]] PrefabLoadHandler<MergeTablePanelView>* Loader() const override { return _handler.get(); }
@@ -94,7 +94,8 @@ private:
 
 class MergeTablePanelLinker final : public BasePanelLinker {
 public:
-    using InjectMethod = eng::di::DepsWithContainer<IPlanesController, IPlanesRootProvider, const LocationConfig>;
+    using InjectMethod =
+        eng::di::DepsWithContainer<IPlanesController, IPlanesRootProvider, const LocationConfig>;
     void Construct(std::shared_ptr<IPlanesController> planesController,
                    std::shared_ptr<IPlanesRootProvider> planesRootProvider,
                    std::shared_ptr<const LocationConfig> locationConfig, eng::di::Container& container);

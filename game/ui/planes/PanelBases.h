@@ -26,9 +26,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/Canvas.h"
-#include "game/gui/cameras/ICameraProvider.h"
 #include "game/foundation/contracts/IPanelsLinker.h"
 #include "game/foundation/contracts/IPlanesController.h"
+#include "game/gui/cameras/ICameraProvider.h"
 #include "game/ui/planes/PanelModels.h"
 
 namespace game {
@@ -115,7 +115,9 @@ public:
 
     [[nodiscard]] LoadOperationStatus Status() const { return _state->status; }
 
-    eng::async::Task<TView*> GetInstance(eng::async::CancellationToken ct) override { return Wait(_state, ct); }
+    eng::async::Task<TView*> GetInstance(eng::async::CancellationToken ct) override {
+        return Wait(_state, ct);
+    }
 
     void Dispose() override {
         if (_state->disposed) return;
@@ -134,7 +136,8 @@ private:
         bool disposed = false;
     };
 
-    static eng::async::Task<> StartLoad(std::shared_ptr<State> state, std::string guid, eng::GameObject* root) {
+    static eng::async::Task<> StartLoad(std::shared_ptr<State> state, std::string guid,
+                                        eng::GameObject* root) {
         state->status = LoadOperationStatus::Processing;
         if (!state->assets) {
             state->status = LoadOperationStatus::Failed;
@@ -161,7 +164,8 @@ private:
             co_await eng::async::NextFrame();
             if (ct.IsCancellationRequested()) co_return nullptr;
         }
-        co_return state->status == LoadOperationStatus::Succeeded && state->instance.Get() ? state->view : nullptr;
+        co_return state->status == LoadOperationStatus::Succeeded && state->instance.Get() ? state->view
+                                                                                           : nullptr;
     }
 
     std::shared_ptr<State> _state;
@@ -185,7 +189,9 @@ public:
     virtual void Initialize(const TConfig& config) = 0;
     virtual void Dispose() {}
 
-    [[nodiscard]] eng::GameObject* Root() const { return _planesRootProvider ? _planesRootProvider->Root() : nullptr; }
+    [[nodiscard]] eng::GameObject* Root() const {
+        return _planesRootProvider ? _planesRootProvider->Root() : nullptr;
+    }
     // The loaded view; none when loading failed.
     eng::async::Task<TView*> GetViewInstance() const {
         PrefabLoadHandler<TView>* loader = Loader();

@@ -26,7 +26,9 @@ public:
 };
 
 // The merge table's model: its building and that building's board.
-class BuildingViewModel final : public IBuildingIdProvidable, public IBoardIdProvidable, public IOrderBoardIdProvidable {
+class BuildingViewModel final : public IBuildingIdProvidable,
+                                public IBoardIdProvidable,
+                                public IOrderBoardIdProvidable {
 public:
     BuildingViewModel(std::string buildingId, std::string boardId)
         : _buildingId(std::move(buildingId)), _boardId(std::move(boardId)) {}

@@ -63,7 +63,8 @@ std::vector<eng::ObjectRef<UIWidget>> BuildingWidgets(LayoutLinks& links) {
     byLevel.visibleOnMaxLevel = {&links.Find("Top/Max", "visibleOnMaxLevel")};
     byLevel.visibleOnNotMaxLevel = {&links.Find("Top/UpgradeRoot", "visibleOnNotMaxLevel"),
                                     &links.Find("Top/Power", "visibleOnNotMaxLevel")};
-    auto& upgrade = links.Find("Top/UpgradeRoot/Upgrade", "upgrade").AddComponent<UpgradeBuildButtonUIWidget>();
+    auto& upgrade =
+        links.Find("Top/UpgradeRoot/Upgrade", "upgrade").AddComponent<UpgradeBuildButtonUIWidget>();
     upgrade.button = &links.Get<Button>("Top/UpgradeRoot/Upgrade", "button");
     auto& power = links.Find("Top/Power", "power").AddComponent<UpgradeProcessByPowerUIWidget>();
     power.progressSlider = &SliderOn(links, "Top/Power/Progress", "progressSlider");
@@ -79,7 +80,12 @@ std::vector<eng::ObjectRef<UIWidget>> BuildingWidgets(LayoutLinks& links) {
     auto& fly = bar.AddComponent<FlyToNotificationsHandler>();
     fly.particleHandler = &sparkle;
     fly.bounceButtonHandler = &bounce;
-    return {&title, &level, &byLevel, &upgrade, &power, &Arrow(links, "Previous/Arrow", -1),
+    return {&title,
+            &level,
+            &byLevel,
+            &upgrade,
+            &power,
+            &Arrow(links, "Previous/Arrow", -1),
             &Arrow(links, "Next/Arrow", 1)};
 }
 
@@ -117,7 +123,8 @@ ModeSelectorElement& ModeButton(LayoutLinks& links, const std::string& path, Fur
 void BuildFurnace(eng::GameObject& root, LayoutLinks& links) {
     auto& view = root.AddComponent<FurnacePanelView>();
     view.widgets = BuildingWidgets(links);
-    view.widgets.emplace_back(&OrdersStrip(links, &links.Get<eng::RectTransform>("Panel", "spawnAreaBoardToWidgetAnim")));
+    view.widgets.emplace_back(
+        &OrdersStrip(links, &links.Get<eng::RectTransform>("Panel", "spawnAreaBoardToWidgetAnim")));
     view.closeContextButton = &links.Get<Button>("Close", "closeContextButton");
     view.anotherCloseContextButton = &links.Get<Button>("Back", "anotherCloseContextButton");
     view.ordersRoot = &links.Find("Orders", "ordersRoot");
@@ -157,7 +164,8 @@ void Build(eng::GameObject& root, LayoutLinks& links) {
     adapter.drawer = &image;
     adapter.rendererTextureProvider = &texture;
     view.inputBoard = &boardObject;
-    Identify(boardObject, {MergeTablePanelTemplate::BoardImageKey, MergeTablePanelTemplate::ShelterBoardImageKey});
+    Identify(boardObject,
+             {MergeTablePanelTemplate::BoardImageKey, MergeTablePanelTemplate::ShelterBoardImageKey});
     view.ordersRoot = &links.Find("Orders", "ordersRoot");
     view.closeContextButton = &links.Get<Button>("Close", "closeContextButton");
     view.upgradeButtonRoot = &links.Find("Top/UpgradeRoot", "upgradeButtonRoot");
@@ -171,14 +179,16 @@ void Build(eng::GameObject& root, LayoutLinks& links) {
     button._imageAnimator = &generate.AddComponent<eng::Animator>();
     button.iconRoot = &links.Find("Generate/Icon", "iconRoot");
     button.thunderImageComponent = &links.Find("Generate/Thunder", "thunderImageComponent");
-    auto& cooldown = links.Find("Generate/Cooldown", "_cooldownButtonHandler").AddComponent<CooldownButtonHandler>();
+    auto& cooldown =
+        links.Find("Generate/Cooldown", "_cooldownButtonHandler").AddComponent<CooldownButtonHandler>();
     auto& fill = links.Get<eng::Image>("Generate/Cooldown/Fill", "_fillImage");
     fill.SetType(eng::ImageType::Filled);
     cooldown._fillImage = &fill;
     cooldown._timerText = &links.Get<eng::Text>("Generate/Cooldown/Time", "_timerText");
     button._cooldownButtonHandler = &cooldown;
     view.buttonHandler = &button;
-    Identify(generate, {MergeTablePanelTemplate::SawmillGeneratorKey, MergeTablePanelTemplate::ShelterGeneratorKey});
+    Identify(generate,
+             {MergeTablePanelTemplate::SawmillGeneratorKey, MergeTablePanelTemplate::ShelterGeneratorKey});
     Identify(links.Find("Orders/Cards", "elementsRoot"), {MergeTablePanelTemplate::OrdersContainerKey});
 
     std::vector<eng::ObjectRef<UIWidget>> widgets = BuildingWidgets(links);

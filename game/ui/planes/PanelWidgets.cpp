@@ -49,7 +49,8 @@ std::optional<std::string> BuildingCarouselWidget::NextCandidate(const std::vect
     const int step = direction < 0 ? -1 : 1;
     const auto found = std::find(carousel.begin(), carousel.end(), current);
     // Not in the list: before the first going forward, after the last going backward.
-    int index = found != carousel.end() ? static_cast<int>(found - carousel.begin()) : (step > 0 ? -1 : count);
+    int index =
+        found != carousel.end() ? static_cast<int>(found - carousel.begin()) : (step > 0 ? -1 : count);
     for (int visited = 0; visited < count; ++visited) {
         index = ((index + step) % count + count) % count;
         const std::string& key = carousel[static_cast<size_t>(index)];
@@ -61,8 +62,8 @@ std::optional<std::string> BuildingCarouselWidget::NextCandidate(const std::vect
 
 std::optional<std::string> BuildingCarouselWidget::Next() const {
     if (!_locationConfig || !_locationConfig->BuildingConfig() || !_ecsContext) return std::nullopt;
-    return NextCandidate(_locationConfig->BuildingConfig()->BuildingsCarousel(), _ecsContext->Contexts(), _direction,
-                         _currentBuilding);
+    return NextCandidate(_locationConfig->BuildingConfig()->BuildingsCarousel(), _ecsContext->Contexts(),
+                         _direction, _currentBuilding);
 }
 
 void BuildingCarouselWidget::Initialize(const IPanelModel* config) {
@@ -71,7 +72,8 @@ void BuildingCarouselWidget::Initialize(const IPanelModel* config) {
     _disposables.Clear();
     _currentBuilding = building->BuidlingID();
     const std::optional<std::string> next = Next();
-    if (eng::GameObject* container = gameObject().transform().Parent() ? &gameObject().transform().Parent()->gameObject() : nullptr)
+    if (eng::GameObject* container =
+            gameObject().transform().Parent() ? &gameObject().transform().Parent()->gameObject() : nullptr)
         container->SetActive(next && *next != _currentBuilding);
     if (Button* arrow = _arrowButton.Get())
         arrow->OnClick().Subscribe([this](Button*) { Switch(); }).AddTo(_disposables);
@@ -115,8 +117,9 @@ void SelectedMergeElementUIWidget::Dispose() {
     _wait.reset();
 }
 
-eng::async::Task<> SelectedMergeElementUIWidget::WaitForBoard(eng::ObjectRef<SelectedMergeElementUIWidget> self,
-                                                              eng::async::CancellationToken token) {
+eng::async::Task<>
+SelectedMergeElementUIWidget::WaitForBoard(eng::ObjectRef<SelectedMergeElementUIWidget> self,
+                                           eng::async::CancellationToken token) {
     while (true) {
         if (self == nullptr || token.IsCancellationRequested()) co_return;
         const BaseBoardLinkProvider* link = self->_boardLinkProvider.Get();
@@ -144,8 +147,8 @@ void GetInformationAboutSelectedMergeElementUIWidget::Act(IBoard& board, int cel
     const auto* view = dynamic_cast<const IBoardView*>(&board);
     if (!view) return;
     const std::string elementId = view->GetCellContent(cell);
-    const bool blank = std::all_of(elementId.begin(), elementId.end(),
-                                   [](unsigned char c) { return std::isspace(c) != 0; });
+    const bool blank =
+        std::all_of(elementId.begin(), elementId.end(), [](unsigned char c) { return std::isspace(c) != 0; });
     if (blank || !UiInputBus::IsInitialized()) return;
     UiInputBus::Send<std::string>(OpenInfoEvent, elementId);
 }
@@ -154,7 +157,8 @@ void RemoveSelectedMergeElementUIWidget::Act(IBoard& board, int cell) {
     const auto processor = board.InstructionsProcessor();
     const auto controller = board.BoardController();
     if (!processor || !controller) return;
-    eng::async::Forget(controller->ApplyInstructions(processor->CreateDestroyInstructions(board.BoardId(), cell)));
+    eng::async::Forget(
+        controller->ApplyInstructions(processor->CreateDestroyInstructions(board.BoardId(), cell)));
 }
 
 // ---- title and upgrade -----------------------------------------------------------------------
@@ -165,8 +169,9 @@ void BuildingTitleUIWidget::Initialize(const IPanelModel* config) {
     _entity = building;
     eng::Text* label = titleLabel.Get();
     if (!label) return;
-    const std::string title = building->Has<TitleComponent>() ? building->Get<TitleComponent>().Value
-                                                               : dynamic_cast<const IBuildingIdProvidable*>(config)->BuidlingID();
+    const std::string title = building->Has<TitleComponent>()
+                                  ? building->Get<TitleComponent>().Value
+                                  : dynamic_cast<const IBuildingIdProvidable*>(config)->BuidlingID();
     if (label->GetText() != title) label->SetText(title);
 }
 

@@ -5,7 +5,8 @@
 namespace game {
 
 void PlanesController::Register(std::shared_ptr<IPanelController> instance, const std::string& key) {
-    if (_controllersByKey.contains(key)) throw std::logic_error("A HUD panel is registered twice under key " + key);
+    if (_controllersByKey.contains(key))
+        throw std::logic_error("A HUD panel is registered twice under key " + key);
     _controllersByKey.emplace(key, std::move(instance));
     _registrationOrder.push_back(key);
 }

@@ -30,9 +30,11 @@ void GivePowerHandler::RemoveFromConsole() {
 
 void GiveEnergyHandler::GiveFreeEnergy() {
     if (!_ecs) return;
-    ResourcesBufferEntity* buffer = GetEntityWithResourcesBufferKey(_ecs->Contexts().resourcesBuffer, EnergyBuffer);
+    ResourcesBufferEntity* buffer =
+        GetEntityWithResourcesBufferKey(_ecs->Contexts().resourcesBuffer, EnergyBuffer);
     if (!buffer) return;
-    const double count = buffer->Has<ResourcesCountComponent>() ? buffer->Get<ResourcesCountComponent>().Value : 0;
+    const double count =
+        buffer->Has<ResourcesCountComponent>() ? buffer->Get<ResourcesCountComponent>().Value : 0;
     buffer->Replace<ResourcesCountComponent>(count + 1);
 }
 

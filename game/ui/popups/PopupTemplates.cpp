@@ -14,6 +14,7 @@
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
 #include "game/gui/visual/VisualController.h"
+#include "game/ui/popups/UtilityPopupTemplates.h"
 #include "game/ui/popups/build/BuildPopupController.h"
 #include "game/ui/popups/common/RewardElementUI.h"
 #include "game/ui/popups/common/SliderFillView.h"
@@ -27,7 +28,6 @@
 #include "game/ui/popups/rewardfly/RewardFlyPopupController.h"
 #include "game/ui/popups/rows/BuildingPopupRows.h"
 #include "game/ui/popups/upgrade/UpgradeBuildPopupController.h"
-#include "game/ui/popups/UtilityPopupTemplates.h"
 
 namespace game::PopupTemplates {
 namespace {
@@ -97,35 +97,42 @@ std::shared_ptr<const eng::AnimatorController> StarAnimation(float length) {
     controller->name = "NewStar";
     controller->AddState("Idle", 1, true).AddState("Star", length);
     controller->AddParameter(NewStarNotifierPopupController::CountParameter, eng::AnimatorParameterType::Int);
-    controller->AddParameter(NewStarNotifierPopupController::PlayTrigger, eng::AnimatorParameterType::Trigger);
+    controller->AddParameter(NewStarNotifierPopupController::PlayTrigger,
+                             eng::AnimatorParameterType::Trigger);
     return controller;
 }
 
 // The slots of a building popup's rows, in order.
-std::vector<eng::GameObject*> Slots(const LayoutLinks& links) { return links.Find("Body/Slots", "vacancyPlaces").Children(); }
+std::vector<eng::GameObject*> Slots(const LayoutLinks& links) {
+    return links.Find("Body/Slots", "vacancyPlaces").Children();
+}
 
 void RegisterRows(const eng::assets::AssetDatabase& assets) {
     for (const char* address : {DeltaColonistsRow, DeltaWorkPlacesRow, DeltaThingsRow})
         LayoutTemplates::Register(assets, address, [](eng::GameObject& root, LayoutLinks& links) {
-            root.AddComponent<DeltaColonistsUIElement>().countLabel = &links.Get<eng::Text>("Count", "countLabel");
+            root.AddComponent<DeltaColonistsUIElement>().countLabel =
+                &links.Get<eng::Text>("Count", "countLabel");
         });
-    LayoutTemplates::Register(assets, ManufactureBuildStateRow, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& row = root.AddComponent<ManufactureBuildStateUIElement>();
-        row.iconRoot = &links.Find("IconRoot", "iconRoot");
-        row.counter = &links.Get<eng::Text>("Counter", "counter");
-    });
-    LayoutTemplates::Register(assets, ManufactureUpgradeStateRow, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& row = root.AddComponent<ManufactureUpgradeStateUIElement>();
-        row.icon1Root = &links.Find("Icon1Root", "icon1Root");
-        row.icon2Root = &links.Find("Icon2Root", "icon2Root");
-        row.previous = &links.Get<eng::Text>("Previous", "previous");
-        row.next = &links.Get<eng::Text>("Next", "next");
-    });
-    LayoutTemplates::Register(assets, TemperatureUpgradeStateRow, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& row = root.AddComponent<TemperatureUpgradeStateUIElement>();
-        row.previous = &links.Get<eng::Text>("Previous", "previous");
-        row.next = &links.Get<eng::Text>("Next", "next");
-    });
+    LayoutTemplates::Register(assets, ManufactureBuildStateRow,
+                              [](eng::GameObject& root, LayoutLinks& links) {
+                                  auto& row = root.AddComponent<ManufactureBuildStateUIElement>();
+                                  row.iconRoot = &links.Find("IconRoot", "iconRoot");
+                                  row.counter = &links.Get<eng::Text>("Counter", "counter");
+                              });
+    LayoutTemplates::Register(assets, ManufactureUpgradeStateRow,
+                              [](eng::GameObject& root, LayoutLinks& links) {
+                                  auto& row = root.AddComponent<ManufactureUpgradeStateUIElement>();
+                                  row.icon1Root = &links.Find("Icon1Root", "icon1Root");
+                                  row.icon2Root = &links.Find("Icon2Root", "icon2Root");
+                                  row.previous = &links.Get<eng::Text>("Previous", "previous");
+                                  row.next = &links.Get<eng::Text>("Next", "next");
+                              });
+    LayoutTemplates::Register(assets, TemperatureUpgradeStateRow,
+                              [](eng::GameObject& root, LayoutLinks& links) {
+                                  auto& row = root.AddComponent<TemperatureUpgradeStateUIElement>();
+                                  row.previous = &links.Get<eng::Text>("Previous", "previous");
+                                  row.next = &links.Get<eng::Text>("Next", "next");
+                              });
 }
 
 void RegisterBuildingPopups(const eng::assets::AssetDatabase& assets) {
@@ -184,7 +191,8 @@ std::vector<RewardElementUI*> RewardViews(const LayoutLinks& links) {
     std::vector<RewardElementUI*> views;
     for (eng::GameObject* view : links.Find("Body/Rewards", "rewardElementUI").Children()) {
         auto& element = view->AddComponent<RewardElementUI>();
-        element.countLabel = &links.Get<eng::Text>(std::string("Body/Rewards/") + view->Name() + "/Count", "countLabel");
+        element.countLabel =
+            &links.Get<eng::Text>(std::string("Body/Rewards/") + view->Name() + "/Count", "countLabel");
         element.root = &links.Find(std::string("Body/Rewards/") + view->Name() + "/Root", "root");
         views.push_back(&element);
     }

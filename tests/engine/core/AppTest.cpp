@@ -26,11 +26,12 @@ TEST(AppTest, StagesRunInFrameOrder) {
         {Stage::LateUpdateComponents, "late"},
         {Stage::Input, "input"},
     };
-    for (const auto& [stage, name] : stages) keep.push_back(app.AddHandler(stage, [&order, n = name] { order.push_back(n); }));
+    for (const auto& [stage, name] : stages)
+        keep.push_back(app.AddHandler(stage, [&order, n = name] { order.push_back(n); }));
     app.Post(Timing::Update, [&] { order.push_back("posted"); });
     t.Frame();
-    EXPECT_EQ(order, (std::vector<std::string>{"input", "start", "update", "every-update", "tick", "posted", "late",
-                                               "late-cont", "end", "render"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"input", "start", "update", "every-update", "tick", "posted",
+                                               "late", "late-cont", "end", "render"}));
 }
 
 TEST(AppTest, WorkPostedDuringAPumpWaitsForTheNextFrame) {
@@ -38,7 +39,8 @@ TEST(AppTest, WorkPostedDuringAPumpWaitsForTheNextFrame) {
     auto& app = t.app();
     std::vector<int64_t> ranAt;
     auto c = app.AddHandler(Stage::UpdateComponents, [&] {
-        if (app.Time().frameCount == 1) app.Post(Timing::Update, [&] { ranAt.push_back(app.Time().frameCount); });
+        if (app.Time().frameCount == 1)
+            app.Post(Timing::Update, [&] { ranAt.push_back(app.Time().frameCount); });
     });
     app.Post(Timing::Update, [&] {
         ranAt.push_back(app.Time().frameCount);

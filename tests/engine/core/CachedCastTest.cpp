@@ -67,9 +67,8 @@ TEST(CachedCastTest, GivesWhatDynamicCastGives) {
 
 TEST(CachedCastTest, ManyClassesSharingTheCacheStayRight) {
     std::vector<std::unique_ptr<Base>> objects;
-    [&]<int... N>(std::integer_sequence<int, N...>) {
-        (objects.push_back(std::make_unique<Many<N>>()), ...);
-    }(std::make_integer_sequence<int, 100>{});
+    [&]<int... N>(std::integer_sequence<int, N...>) { (objects.push_back(std::make_unique<Many<N>>()), ...); }
+    (std::make_integer_sequence<int, 100>{});
     objects.push_back(std::make_unique<Left>());
     for (int round = 0; round < 3; ++round)
         for (const auto& object : objects) {

@@ -31,8 +31,10 @@ TEST(DateTimeTest, TextRoundTripsKeepTheKind) {
         {DateTime(2026, 12, 30, 5, 41, 7, 0, DateTimeKind::Utc), "2026-12-30T05:41:07Z"},
         {DateTime(2026, 12, 30, 5, 41, 7, 0, DateTimeKind::Utc).ToLocalTime(TimeSpan::FromHours(2)),
          "2026-12-30T07:41:07+02:00"},
-        {DateTime(DateTime(2026, 1, 2, 3, 4, 5).Ticks() + 1'234'500, DateTimeKind::Utc), "2026-01-02T03:04:05.12345Z"},
-        {DateTime(DateTime(2026, 1, 2).Ticks() + 1, DateTimeKind::Local, -330), "2026-01-02T00:00:00.0000001-05:30"},
+        {DateTime(DateTime(2026, 1, 2, 3, 4, 5).Ticks() + 1'234'500, DateTimeKind::Utc),
+         "2026-01-02T03:04:05.12345Z"},
+        {DateTime(DateTime(2026, 1, 2).Ticks() + 1, DateTimeKind::Local, -330),
+         "2026-01-02T00:00:00.0000001-05:30"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.value.ToIsoString(), c.text);
@@ -56,7 +58,8 @@ TEST(DateTimeTest, ParseAcceptsShortFractionsAndRejectsGarbage) {
 TEST(DateTimeTest, UnixConversionsCountTheUtcInstant) {
     EXPECT_EQ(DateTime(1970, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc).ToUnixTimeSeconds(), 0);
     EXPECT_EQ(DateTime::FromUnixTimeSeconds(1'700'000'000).ToIsoString(), "2023-11-14T22:13:20Z");
-    EXPECT_EQ(DateTime::FromUnixTimeMilliseconds(1'700'000'000'123).ToUnixTimeMilliseconds(), 1'700'000'000'123);
+    EXPECT_EQ(DateTime::FromUnixTimeMilliseconds(1'700'000'000'123).ToUnixTimeMilliseconds(),
+              1'700'000'000'123);
     const DateTime local = DateTime::FromUnixTimeSeconds(3600).ToLocalTime(TimeSpan::FromHours(3));
     EXPECT_EQ(local.Hour(), 4);
     EXPECT_EQ(local.ToUnixTimeSeconds(), 3600);

@@ -6,7 +6,8 @@ using eng::Format;
 
 TEST(FormatTest, WritesTheGameTextsAsStated) {
     EXPECT_EQ(Format("Config error {0} for level {1}", "hostel", 3), "Config error hostel for level 3");
-    EXPECT_EQ(Format("No state {0} for level {1} on {2}", "Idle", 2, "kitchen"), "No state Idle for level 2 on kitchen");
+    EXPECT_EQ(Format("No state {0} for level {1} on {2}", "Idle", 2, "kitchen"),
+              "No state Idle for level 2 on kitchen");
     EXPECT_EQ(Format("{1}-{0}-{1}", "a", "b"), "b-a-b");
 }
 
@@ -29,7 +30,8 @@ TEST(FormatTest, NumbersUseTheGeneralFormatUnlessAFormatIsGiven) {
         {Format("{0}", true), "True"},
         {Format("{0}", static_cast<uint64_t>(18446744073709551615ULL)), "18446744073709551615"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.expected);
 }
 
 TEST(FormatTest, BracesAlignmentAndMissingArguments) {
@@ -47,6 +49,7 @@ TEST(FormatTest, ExcerptCutsLongOutsideTextAndGivesItsLength) {
     EXPECT_EQ(eng::Excerpt(std::string(300, 'a')), std::string(200, 'a') + "... (300 characters)");
     // A cut never splits a character of several bytes: "é" is two.
     std::string accents;
-    for (int i = 0; i < 150; ++i) accents += "\xc3\xa9";
+    for (int i = 0; i < 150; ++i)
+        accents += "\xc3\xa9";
     EXPECT_EQ(eng::Excerpt(accents, 5), "\xc3\xa9\xc3\xa9... (300 characters)");
 }

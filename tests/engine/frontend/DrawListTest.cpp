@@ -10,8 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/SceneTestUtil.h"
 #include "tests/support/UiTestUtil.h"
@@ -184,11 +184,12 @@ TEST(SpriteGlyphsTest, NamesAreFoundWholeThenByTheirLastPartThenAsChainLevels) {
         std::optional<std::string> glyph;
         std::string badge;
     };
-    for (const Case& c : {Case{"ui/icons/wood", "W", ""}, Case{"board/wood", std::nullopt, ""},
-                          Case{"board/modificators/blocker/lock", "K", ""}, Case{"board/elements/kitchen_fish_2", "f2", "2"},
-                          Case{"kitchen_fish_7", "f3", "7"}, Case{"kitchen_tea_3", "t", ""},
-                          Case{"kitchen_fish_0", std::nullopt, ""}, Case{"kitchen_fish_", std::nullopt, ""},
-                          Case{"kitchen_soup_1", std::nullopt, ""}}) {
+    for (const Case& c :
+         {Case{"ui/icons/wood", "W", ""}, Case{"board/wood", std::nullopt, ""},
+          Case{"board/modificators/blocker/lock", "K", ""}, Case{"board/elements/kitchen_fish_2", "f2", "2"},
+          Case{"kitchen_fish_7", "f3", "7"}, Case{"kitchen_tea_3", "t", ""},
+          Case{"kitchen_fish_0", std::nullopt, ""}, Case{"kitchen_fish_", std::nullopt, ""},
+          Case{"kitchen_soup_1", std::nullopt, ""}}) {
         const auto picture = glyphs.Find(c.sprite);
         ASSERT_EQ(picture.has_value(), c.glyph.has_value()) << c.sprite;
         if (!picture) continue;
@@ -226,9 +227,9 @@ TEST_F(DrawListTest, WorldSpaceCanvasIsDrawnAndHitThroughItsCamera) {
         eng::Rect expected; // of the label, in y-down target pixels
         int fontSize;
     };
-    for (const Case& c : {Case{{0, 0, -10}, 3, {350, 250, 100, 100}, 100},
-                          Case{{1, 0, -10}, 3, {250, 250, 100, 100}, 100},
-                          Case{{0, 0, -10}, 1.5f, {300, 200, 200, 200}, 200}}) {
+    for (const Case& c :
+         {Case{{0, 0, -10}, 3, {350, 250, 100, 100}, 100}, Case{{1, 0, -10}, 3, {250, 250, 100, 100}, 100},
+          Case{{0, 0, -10}, 1.5f, {300, 200, 200, 200}, 200}}) {
         camera.transform().SetPosition(c.cameraAt);
         camera.SetOrthographicSize(c.size);
         const auto commands = DrawList::Build(800, 600);

@@ -37,18 +37,15 @@ struct Board {
 
 } // namespace
 
-template <>
-struct eng::json::Codec<Side> {
+template <> struct eng::json::Codec<Side> {
     static constexpr std::array Names = {EnumName{Side::Left, "left"}, EnumName{Side::Right, "right"}};
 };
 
-template <>
-struct eng::json::Codec<Cell> {
+template <> struct eng::json::Codec<Cell> {
     static constexpr auto Fields = std::make_tuple(Field("Id", &Cell::Id), Field("Name", &Cell::Name));
 };
 
-template <>
-struct eng::json::Codec<Board> {
+template <> struct eng::json::Codec<Board> {
     static constexpr auto Fields = std::make_tuple(
         Field("Key", &Board::Key), Field("Level", &Board::Level), Field("Coins", &Board::Coins),
         Field("Speed", &Board::Speed), Field("Ratio", &Board::Ratio), Field("Active", &Board::Active),

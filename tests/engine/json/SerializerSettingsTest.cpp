@@ -16,12 +16,10 @@ struct Stock {
 
 } // namespace
 
-template <>
-struct eng::json::Codec<Wood> {
+template <> struct eng::json::Codec<Wood> {
     static constexpr auto Fields = std::make_tuple(Field("Amount", &Wood::Amount));
 };
-template <>
-struct eng::json::Codec<Stock> {
+template <> struct eng::json::Codec<Stock> {
     static constexpr auto Fields = std::make_tuple(Field("Piles", &Stock::Piles));
 };
 

@@ -39,34 +39,23 @@ struct NotifiedReward final : INotified {
 
 } // namespace
 
-template <>
-struct eng::json::Codec<Draggable> {
-    static constexpr auto Fields = std::make_tuple();
-};
-template <>
-struct eng::json::Codec<ReadyForOrder> {
+template <> struct eng::json::Codec<Draggable> { static constexpr auto Fields = std::make_tuple(); };
+template <> struct eng::json::Codec<ReadyForOrder> {
     static constexpr auto Fields = std::make_tuple(Field("Orders", &ReadyForOrder::Orders));
 };
-template <>
-struct eng::json::Codec<Blocker> {
+template <> struct eng::json::Codec<Blocker> {
     static constexpr auto Fields = std::make_tuple(Field("guid", &Blocker::Guid));
 };
-template <>
-struct eng::json::Codec<Stray> {
-    static constexpr auto Fields = std::make_tuple();
-};
-template <>
-struct eng::json::Codec<Element> {
+template <> struct eng::json::Codec<Stray> { static constexpr auto Fields = std::make_tuple(); };
+template <> struct eng::json::Codec<Element> {
     static constexpr auto Fields =
         std::make_tuple(Field("Id", &Element::Id), Field("Components", &Element::Components));
 };
-template <>
-struct eng::json::Codec<NotifiedElement> {
+template <> struct eng::json::Codec<NotifiedElement> {
     static constexpr auto Fields =
         std::make_tuple(Field("Board", &NotifiedElement::Board), Field("Element", &NotifiedElement::Element));
 };
-template <>
-struct eng::json::Codec<NotifiedReward> {
+template <> struct eng::json::Codec<NotifiedReward> {
     static constexpr auto Fields =
         std::make_tuple(Field("Board", &NotifiedReward::Board), Field("Count", &NotifiedReward::Count));
 };

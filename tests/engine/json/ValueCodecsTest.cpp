@@ -14,8 +14,7 @@ struct Expedition {
 
 } // namespace
 
-template <>
-struct eng::json::Codec<Expedition> {
+template <> struct eng::json::Codec<Expedition> {
     static constexpr auto Fields =
         std::make_tuple(Field("Start", &Expedition::Start), Field("position", &Expedition::Position),
                         Field("rotation", &Expedition::Rotation));

@@ -47,7 +47,8 @@ struct Walk {
 };
 
 // Frames of 1/30 s until the agent stands (at most a minute).
-Walk WalkTo(test::SceneFixture& scene, NavMeshAgent& agent, Vector3 target, const std::vector<Vector3>& house = {}) {
+Walk WalkTo(test::SceneFixture& scene, NavMeshAgent& agent, Vector3 target,
+            const std::vector<Vector3>& house = {}) {
     Walk walk;
     agent.SetDestination(target);
     for (; walk.frames < 1800 && agent.HasPath(); ++walk.frames) {

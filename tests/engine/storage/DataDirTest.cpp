@@ -16,7 +16,7 @@ using eng::ResolveDataDir;
 
 // Sets (or unsets, for nullopt) an environment variable for the life of the object.
 class EnvVar {
-  public:
+public:
     EnvVar(const char* name, const std::optional<std::string>& value) : _name(name) {
         if (const char* old = std::getenv(name)) _old = old;
         if (value) {
@@ -35,7 +35,7 @@ class EnvVar {
     EnvVar(const EnvVar&) = delete;
     EnvVar& operator=(const EnvVar&) = delete;
 
-  private:
+private:
     const char* _name;
     std::optional<std::string> _old;
 };

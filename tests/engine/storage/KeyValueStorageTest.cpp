@@ -29,19 +29,17 @@ struct SqliteBackend {
     }
 };
 
-template <typename Backend>
-class KeyValueStorageTest : public ::testing::Test {
-  protected:
+template <typename Backend> class KeyValueStorageTest : public ::testing::Test {
+protected:
     [[nodiscard]] eng::KeyValueStorage& Storage() { return *_backend.storage; }
     void Crash() { _backend.Crash(); }
 
-  private:
+private:
     Backend _backend;
 };
 
 struct BackendNames {
-    template <typename T>
-    static std::string GetName(int) {
+    template <typename T> static std::string GetName(int) {
         return std::is_same_v<T, MemoryBackend> ? "Memory" : "Sqlite";
     }
 };
@@ -109,12 +107,15 @@ void ExpectSlots(const eng::KeyValueStorage& s, const SlotCase& c) {
 
 TYPED_TEST(KeyValueStorageTest, EachKeyLivesInOneTypedSlotAndKeepsItThroughASave) {
     const std::vector<SlotCase> cases = SlotCases();
-    for (const SlotCase& c : cases) c.write(this->Storage(), c.key);
-    for (const SlotCase& c : cases) ExpectSlots(this->Storage(), c);
+    for (const SlotCase& c : cases)
+        c.write(this->Storage(), c.key);
+    for (const SlotCase& c : cases)
+        ExpectSlots(this->Storage(), c);
 
     this->Storage().Save();
     this->Crash();
-    for (const SlotCase& c : cases) ExpectSlots(this->Storage(), c);
+    for (const SlotCase& c : cases)
+        ExpectSlots(this->Storage(), c);
 }
 
 TYPED_TEST(KeyValueStorageTest, MissingKeyReadsTheCallersDefault) {

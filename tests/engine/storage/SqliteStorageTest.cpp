@@ -31,7 +31,7 @@ using eng::test::WriteFile;
 
 // A plain connection to the progress file, as another tool would open it.
 class RawDb {
-  public:
+public:
     explicit RawDb(const fs::path& file) { sqlite3_open(file.c_str(), &_db); }
     ~RawDb() { sqlite3_close(_db); }
     RawDb(const RawDb&) = delete;
@@ -63,7 +63,7 @@ class RawDb {
         return rows;
     }
 
-  private:
+private:
     sqlite3* _db = nullptr;
 };
 
@@ -93,8 +93,10 @@ TEST(SqliteStorageTest, ReopenReadsBackEveryValueThatWasSaved) {
     const LogCapture log;
     {
         SqliteStorage storage(dir);
-        for (size_t i = 0; i < ints.size(); ++i) storage.SetInt("int" + std::to_string(i), ints[i]);
-        for (size_t i = 0; i < floats.size(); ++i) storage.SetFloat("float" + std::to_string(i), floats[i]);
+        for (size_t i = 0; i < ints.size(); ++i)
+            storage.SetInt("int" + std::to_string(i), ints[i]);
+        for (size_t i = 0; i < floats.size(); ++i)
+            storage.SetFloat("float" + std::to_string(i), floats[i]);
         for (size_t i = 0; i < strings.size(); ++i)
             storage.SetString("string" + std::to_string(i), strings[i]);
         storage.SetString(injection, "value of a hostile key");
@@ -413,10 +415,10 @@ std::optional<std::string> WithoutWriteAccess(const fs::path& dir, bool folderWr
     const fs::path file = ProgressFile(dir);
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(dir, folderWritable && root ? fs::perms::all
-                         : folderWritable       ? fs::perms::owner_all
-                                                : fs::perms::owner_read | fs::perms::owner_exec |
-                                                      fs::perms::group_read | fs::perms::group_exec |
-                                                      fs::perms::others_read | fs::perms::others_exec);
+                         : folderWritable
+                             ? fs::perms::owner_all
+                             : fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return std::nullopt;
     const pid_t child = ::fork();
@@ -427,7 +429,8 @@ std::optional<std::string> WithoutWriteAccess(const fs::path& dir, bool folderWr
                      ::setresuid(Nobody, Nobody, Nobody) != 0))
             ::_exit(2);
         const std::string answer = open();
-        const bool written = ::write(pipeFds[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
+        const bool written =
+            ::write(pipeFds[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
         ::_exit(written ? 0 : 3);
     }
     ::close(pipeFds[1]);
@@ -462,15 +465,16 @@ TEST(SqliteStorageTest, ProgressThatCannotBeWrittenIsLoadedToReadAndSaysOnceThat
         const auto answer = WithoutWriteAccess(tmp.Path(), c.folderWritable, [&] {
             LogCapture log;
             SqliteStorage storage(tmp.Path());
-            const std::string loaded = std::to_string(storage.GetInt("level")) + " " + storage.GetString("name");
+            const std::string loaded =
+                std::to_string(storage.GetInt("level")) + " " + storage.GetString("name");
             for (int frame = 0; frame < 300; ++frame) {
                 storage.SetInt("level", 8);
                 storage.Save();
             }
             const bool said = log.Has(LogLevel::Error, "cannot be written") &&
                               log.Has(LogLevel::Error, "nothing of this run will be saved");
-            return loaded + " | " + std::to_string(log.sink().Lines().size()) + (said ? " said" : " silent") + " | " +
-                   std::to_string(storage.GetInt("level"));
+            return loaded + " | " + std::to_string(log.sink().Lines().size()) + (said ? " said" : " silent") +
+                   " | " + std::to_string(storage.GetInt("level"));
         });
         if (!answer) GTEST_SKIP() << "no child process could be run without write access to the folder";
         EXPECT_EQ(*answer, "7 keep | 1 said | 8") << "loaded; one line for 300 saves; changes kept in memory";

@@ -14,7 +14,7 @@
 namespace eng::test {
 
 class TempDir {
-  public:
+public:
     TempDir() {
         static std::atomic<int> counter{0};
         const auto base = std::filesystem::temp_directory_path();
@@ -33,7 +33,7 @@ class TempDir {
 
     [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
 
-  private:
+private:
     std::filesystem::path _path;
 };
 

@@ -164,8 +164,10 @@ TEST_F(InputReplayTest, ConsoleActionsAndKeysTakeEffectWhenDueAndAnUnknownAction
     options.AddAction("Open saws", [&opened] { ++opened; });
     const eng::Connection registration = eng::debug::DebugConsole::Add(options);
     Journal keys;
-    const eng::Connection keyboard = eng::Keyboard::OnPress([&keys](const std::string& key) { keys.push_back(key); });
-    Replay(R"([{"at": 0.1, "console": ["Boards", "Open saws"]}, {"at": 0.1, "console": ["Boards", "Open mill"]},
+    const eng::Connection keyboard =
+        eng::Keyboard::OnPress([&keys](const std::string& key) { keys.push_back(key); });
+    Replay(
+        R"([{"at": 0.1, "console": ["Boards", "Open saws"]}, {"at": 0.1, "console": ["Boards", "Open mill"]},
                {"at": 0.1, "key": "F1"}, {"at": 0.1, "tap": [150, 150]}])");
     f.t.Frames(1, 0.05);
     EXPECT_EQ(opened, 0);

@@ -5,11 +5,11 @@
 #include <set>
 #include <vector>
 
+#include "engine/ecs/Event.h"
+#include "engine/ecs/Matcher.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/colonists/navigation/Agent.h"
 #include "game/foundation/random/RandomService.h"
-#include "engine/ecs/Event.h"
-#include "engine/ecs/Matcher.h"
 #include "tests/support/BehaviourHarness.h"
 
 using namespace game;
@@ -20,7 +20,8 @@ namespace {
 struct Filed {
     Filed(test::LocationWorld& world, int index)
         : connection(world.c.taskRequest.GetGroup(eng::ecs::AllOf({index}))
-                         .OnEntityAdded.Connect([this](eng::ecs::Group&, eng::ecs::Entity&, int, void*) { ++count; })) {}
+                         .OnEntityAdded.Connect(
+                             [this](eng::ecs::Group&, eng::ecs::Entity&, int, void*) { ++count; })) {}
     int count = 0;
     eng::Connection connection;
 };
@@ -104,7 +105,7 @@ TEST(RequestServicesTest, RequestsAreFiledAtMostEveryThreeSecondsPerColonist) {
     struct Call {
         double after; // device seconds since the previous call
         int64_t colonist;
-        int beds;     // bed requests filed so far
+        int beds; // bed requests filed so far
     };
     const std::vector<Call> calls = {
         {0, 1, 1}, {1, 1, 1}, {1, 2, 2}, {0.9, 1, 2}, {0.1, 1, 3}, {2.9, 1, 3}, {0.1, 1, 4},

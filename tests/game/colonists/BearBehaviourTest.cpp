@@ -45,11 +45,14 @@ struct BearWorld {
         energy->Add<ResourcesCountComponent>(10.0);
         SimpleBearAIControllerFactory factory(service, waypoints);
         controller = std::dynamic_pointer_cast<AISimpleBearController>(factory.CreateAIController(
-            factory.CreateContext(std::static_pointer_cast<IEcsContext>(world.ecs), queue), bear.bear->Get<IdComponent>().Value));
+            factory.CreateContext(std::static_pointer_cast<IEcsContext>(world.ecs), queue),
+            bear.bear->Get<IdComponent>().Value));
     }
     ~BearWorld() { controller->Dispose(); }
 
-    [[nodiscard]] eng::Vector3 Heading() const { return bear.agent->destination.value_or(eng::Vector3{-99, 0, -99}); }
+    [[nodiscard]] eng::Vector3 Heading() const {
+        return bear.agent->destination.value_or(eng::Vector3{-99, 0, -99});
+    }
     [[nodiscard]] bool Walking() const { return bear.agentEntity->Has<NavMeshDestinationComponent>(); }
     // Walks (as the scripted agent does when told) to where it was sent.
     void Arrive(int frames = 2) {
@@ -66,13 +69,16 @@ struct BearWorld {
     std::shared_ptr<eng::MemoryStorage> storage = std::make_shared<eng::MemoryStorage>();
     std::shared_ptr<eng::ManualClock> clock =
         std::make_shared<eng::ManualClock>(eng::DateTime(2026, 3, 1, 8, 0, 0, 0, eng::DateTimeKind::Utc));
-    std::shared_ptr<BearService> service = std::make_shared<BearService>(std::make_shared<DataManager>(storage), clock);
+    std::shared_ptr<BearService> service =
+        std::make_shared<BearService>(std::make_shared<DataManager>(storage), clock);
     std::shared_ptr<RecordingQueue> queue = std::make_shared<RecordingQueue>();
     ResourcesBufferEntity* energy = nullptr;
     std::shared_ptr<AISimpleBearController> controller;
 };
 
-bool Same(eng::Vector3 a, eng::Vector3 b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z) < 1e-4f; }
+bool Same(eng::Vector3 a, eng::Vector3 b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z) < 1e-4f;
+}
 
 TEST(BearBehaviourTest, TheBearWalksItsPathOnceAndThenStandsAtTheLastWaypoint) {
     BearWorld w;
@@ -98,7 +104,8 @@ TEST(BearBehaviourTest, ATapMakesTheBearEatAndGiveOneGiftThroughTheQueueThenWalk
     EXPECT_FALSE(w.Walking());
     EXPECT_TRUE(w.state->IsRewarding().Value());
     ASSERT_EQ(w.queue->entries.size(), 1U);
-    const auto* item = dynamic_cast<const NotifiedRewardElementQueueItem*>(w.queue->entries.front()->data.get());
+    const auto* item =
+        dynamic_cast<const NotifiedRewardElementQueueItem*>(w.queue->entries.front()->data.get());
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->source, "bear");
     ASSERT_EQ(item->rewards.size(), 1U);

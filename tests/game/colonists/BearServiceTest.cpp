@@ -19,7 +19,9 @@ struct Device {
     std::shared_ptr<DataManager> data = std::make_shared<DataManager>(storage);
     std::shared_ptr<eng::ManualClock> clock =
         std::make_shared<eng::ManualClock>(eng::DateTime(2026, 3, 1, 8, 0, 0, 0, eng::DateTimeKind::Utc));
-    [[nodiscard]] std::unique_ptr<BearService> Start() const { return std::make_unique<BearService>(data, clock); }
+    [[nodiscard]] std::unique_ptr<BearService> Start() const {
+        return std::make_unique<BearService>(data, clock);
+    }
 };
 
 } // namespace

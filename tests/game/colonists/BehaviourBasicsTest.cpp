@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Serializer.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "engine/json/Serializer.h"
 #include "game/colonists/ai/BaseBehaviour.h"
 #include "game/colonists/navigation/WaypointsProvider.h"
 #include "game/colonists/view/AnimationControllers.h"

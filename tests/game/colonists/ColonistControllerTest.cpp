@@ -26,24 +26,27 @@ using test::TestSchedule;
 
 size_t Choices(eng::test::LogCapture& log, const std::string& text) {
     size_t n = 0;
-    for (const std::string& line : log.sink().Texts(eng::LogLevel::Info)) n += line == text;
+    for (const std::string& line : log.sink().Texts(eng::LogLevel::Info))
+        n += line == text;
     return n;
 }
 
-
 class TestRoster final : public IExpeditionInfoProvider {
 public:
-    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& ColonistsInExpedition() const override { return keys; }
+    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& ColonistsInExpedition() const override {
+        return keys;
+    }
     eng::rx::ReactiveCollection<std::string> keys;
 };
-
 
 struct Controlled {
     explicit Controlled(MainSchedulePhaseTypes phase = MainSchedulePhaseTypes::None, bool withBed = true) {
         schedule->phase.SetValue(phase);
         h.colonist.entity->Add<KeyComponent>("c-1[colonist]");
-        h.context->Put(AIContextConstants::MainScheduleService, std::static_pointer_cast<IMainScheduleService>(schedule));
-        h.context->Put(AIContextConstants::ExpeditionService, std::static_pointer_cast<IExpeditionInfoProvider>(roster));
+        h.context->Put(AIContextConstants::MainScheduleService,
+                       std::static_pointer_cast<IMainScheduleService>(schedule));
+        h.context->Put(AIContextConstants::ExpeditionService,
+                       std::static_pointer_cast<IExpeditionInfoProvider>(roster));
         if (withBed) GiveBed();
     }
     ~Controlled() {
@@ -63,7 +66,9 @@ struct Controlled {
         controller =
             std::make_shared<AISimpleColonistController>(h.context, h.Id(), h.world.scene.t.FrameTimePtr());
     }
-    template <class S> [[nodiscard]] bool Runs() const { return dynamic_cast<S*>(controller->CurrentState()) != nullptr; }
+    template <class S> [[nodiscard]] bool Runs() const {
+        return dynamic_cast<S*>(controller->CurrentState()) != nullptr;
+    }
 
     test::BehaviourHarness h;
     std::shared_ptr<TestSchedule> schedule = std::make_shared<TestSchedule>();
@@ -105,7 +110,8 @@ TEST(ColonistController, WithoutABedLooksForOneWhateverThePhaseUntilTheRosterSto
     t.Start();
     ASSERT_TRUE(t.Runs<AIFindBedState>());
     IAIState<bool>* findBed = t.controller->CurrentState();
-    for (auto phase : {MainSchedulePhaseTypes::Eat, MainSchedulePhaseTypes::Sleep, MainSchedulePhaseTypes::Work}) {
+    for (auto phase :
+         {MainSchedulePhaseTypes::Eat, MainSchedulePhaseTypes::Sleep, MainSchedulePhaseTypes::Work}) {
         t.schedule->phase.SetValue(phase);
         t.h.Frames(3);
         EXPECT_EQ(t.controller->CurrentState(), findBed) << "the schedule never stops the bed search";
@@ -115,7 +121,8 @@ TEST(ColonistController, WithoutABedLooksForOneWhateverThePhaseUntilTheRosterSto
     t.roster->keys.Add("c-1[colonist]");
     t.h.Frames(3);
     EXPECT_EQ(Choices(log, "Start state :AIFindBedState"), 2u) << "joining the roster stopped it";
-    EXPECT_EQ(t.controller->CurrentState(), findBed) << "the bed test comes first, so the search starts again";
+    EXPECT_EQ(t.controller->CurrentState(), findBed)
+        << "the bed test comes first, so the search starts again";
     EXPECT_FALSE(findBed->IsStopped());
 }
 

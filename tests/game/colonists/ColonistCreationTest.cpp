@@ -37,7 +37,9 @@ public:
 
 class NoRoster final : public IExpeditionInfoProvider {
 public:
-    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& ColonistsInExpedition() const override { return keys; }
+    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& ColonistsInExpedition() const override {
+        return keys;
+    }
     eng::rx::ReactiveCollection<std::string> keys;
 };
 
@@ -124,7 +126,8 @@ TEST(ColonistCreation, ARestartBringsBackTheSameColonists) {
             keys.push_back(colonist->Get<KeyComponent>().Value);
             colonist->Get<LinkedAgent>().Value->Replace<PositionComponent>(eng::Vector3{3.0f + i, 0, -2});
             colonist->Replace<PositionComponent>(eng::Vector3{3.0f + i, 0, -2});
-            GetEntityWithLinkedColonistId(before.world.c.colonistsStats, id)->Replace<SatietyComponent>(0.25f * (i + 1));
+            GetEntityWithLinkedColonistId(before.world.c.colonistsStats, id)
+                ->Replace<SatietyComponent>(0.25f * (i + 1));
         }
         saved = ColonistsSaveService(before.world.ecs, nullptr, before.provider).Serialize();
     }
@@ -138,8 +141,9 @@ TEST(ColonistCreation, ARestartBringsBackTheSameColonists) {
         const AgentEntity* agent = colonist->Get<LinkedAgent>().Value;
         EXPECT_EQ(agent->Get<PositionComponent>().Value, (eng::Vector3{3.0f + i, 0, -2}));
         const int64_t id = colonist->Get<IdComponent>().Value;
-        EXPECT_FLOAT_EQ(GetEntityWithLinkedColonistId(after.world.c.colonistsStats, id)->Get<SatietyComponent>().Value,
-                        0.25f * (i + 1));
+        EXPECT_FLOAT_EQ(
+            GetEntityWithLinkedColonistId(after.world.c.colonistsStats, id)->Get<SatietyComponent>().Value,
+            0.25f * (i + 1));
     }
     EXPECT_EQ(after.world.c.colonists.GetGroup(ColonistsMatcher::Key()).Count(), 2);
 }
@@ -148,14 +152,16 @@ TEST(ColonistArrival, OneRequestPerCheckWhileVisibleBedsOutnumberColonists) {
     // The world's systems do not run here, so the requests stay to be counted.
     test::LocationWorld world;
     const auto frames = [&world](int n) {
-        for (int i = 0; i < n; ++i) world.scene.t.Frame(1.0f / 60);
+        for (int i = 0; i < n; ++i)
+            world.scene.t.Frame(1.0f / 60);
     };
     auto save = std::make_shared<LocationSaveHandler>();
     auto random = std::make_shared<ScriptedRandom>();
     random->floatAdd = 1.5f; // a check every 4 s
     RequestNewColonistAfterBedsAdd arrival(world.ecs, save, random);
     auto& requests = world.c.taskRequest.GetGroup(TaskRequestMatcher::AddNewColonist());
-    for (int i = 0; i < 3; ++i) world.c.bed.CreateEntity()->Set<Visible>(true);
+    for (int i = 0; i < 3; ++i)
+        world.c.bed.CreateEntity()->Set<Visible>(true);
     world.c.bed.CreateEntity(); // not visible
     world.c.colonists.CreateEntity()->Add<KeyComponent>("one[colonist]");
 
@@ -163,7 +169,8 @@ TEST(ColonistArrival, OneRequestPerCheckWhileVisibleBedsOutnumberColonists) {
     EXPECT_EQ(requests.Count(), 0) << "nothing before the save has loaded";
     arrival.ForceTick();
     EXPECT_EQ(requests.Count(), 1) << "a forced check does not wait for the load";
-    for (TaskRequestEntity* request : requests.GetEntities()) request->Destroy();
+    for (TaskRequestEntity* request : requests.GetEntities())
+        request->Destroy();
 
     save->WasLoaded().SetValue(true);
     frames(3 * 60 + 30);

@@ -33,7 +33,6 @@ float Flat(eng::Vector3 a, eng::Vector3 b) { return std::hypot(a.x - b.x, a.z - 
 
 const eng::Quaternion Turned{0, 0.7071068f, 0, 0.7071068f};
 
-
 // A schedule handler that hands out the work state of one kind of workshop.
 template <class Handler> class TestScheduleHandler final : public ILocationManufactureScheduleHandler {
 public:
@@ -216,7 +215,8 @@ TEST(ColonistDayStatesTest, AWorkplaceWithoutAHandlerWaitsThreeSecondsBeforeTheN
 
 TEST(ColonistDayStatesTest, AnOutpostWorkerWandersTheFirstFourWaypointsWithPauses) {
     test::BehaviourHarness h({0, 0, 0});
-    h.context->Put(AIContextConstants::RandomService, std::static_pointer_cast<IRandomService>(std::make_shared<RandomService>(5)));
+    h.context->Put(AIContextConstants::RandomService,
+                   std::static_pointer_cast<IRandomService>(std::make_shared<RandomService>(5)));
     Workplace(h, "outpost", {0, 0, 0}, nullptr);
     eng::Transform* workstation = h.workstations->GetWorkstationTransform("outpost");
     WaypointsContainer& waypoints = workstation->gameObject().AddComponent<WaypointsContainer>();
@@ -230,7 +230,8 @@ TEST(ColonistDayStatesTest, AnOutpostWorkerWandersTheFirstFourWaypointsWithPause
     OutpostWorkHandler outpost(h.context, h.Id(), false);
     const std::vector<eng::Vector3> chosen = outpost.GetRandomWaypoints(4);
     ASSERT_EQ(chosen.size(), 4u);
-    for (const eng::Vector3& p : chosen) EXPECT_LT(p.x, 7.0f) << "one of the first four";
+    for (const eng::Vector3& p : chosen)
+        EXPECT_LT(p.x, 7.0f) << "one of the first four";
 
     outpost.Reset({});
     const auto result = outpost.GetResult();
@@ -248,7 +249,8 @@ TEST(ColonistDayStatesTest, AnOutpostWorkerWandersTheFirstFourWaypointsWithPause
         wasStanding = standing;
     }
     ASSERT_GE(visited.size(), 5u);
-    for (const eng::Vector3& at : visited) EXPECT_LT(at.x, 6.5f) << "never the fifth or sixth";
+    for (const eng::Vector3& at : visited)
+        EXPECT_LT(at.x, 6.5f) << "never the fifth or sixth";
     ASSERT_GE(pauses.size(), 4u);
     for (const int frames : pauses) {
         EXPECT_GE(frames, 60) << "at least 1000 ms";
@@ -262,7 +264,8 @@ TEST(ColonistDayStatesTest, WithoutAWorkPlaceTheColonistWaitsInTheShelterAskingE
     test::BehaviourHarness h({-5.12f, 0, 12});
     int filed = 0;
     auto counting =
-        h.world.c.taskRequest.GetGroup(eng::ecs::AllOf({TaskRequestComponentsLookup::AssignColonistByManufacture}))
+        h.world.c.taskRequest
+            .GetGroup(eng::ecs::AllOf({TaskRequestComponentsLookup::AssignColonistByManufacture}))
             .OnEntityAdded.Connect([&](eng::ecs::Group&, eng::ecs::Entity&, int, void*) { ++filed; });
     AIWaitInShelterControllerState shelter(h.context, h.Id(), false);
     shelter.Reset({});

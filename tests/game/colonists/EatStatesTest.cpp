@@ -34,14 +34,13 @@ std::optional<bool> Outcome(const eng::async::Task<bool>& result) {
 
 bool Near(eng::Vector3 a, eng::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z) < 1e-3f; }
 
-eng::DateTime At(int hour, int minute = 0) {
-    return eng::DateTime(2024, 1, 1, hour, minute);
-}
+eng::DateTime At(int hour, int minute = 0) { return eng::DateTime(2024, 1, 1, hour, minute); }
 
 // The satiety values of the meal requests filed so far, in order.
 std::vector<float> Requests(Contexts& c, int64_t colonistId) {
     std::vector<float> values;
-    for (TaskRequestEntity* request : c.taskRequest.GetGroup(TaskRequestMatcher::ColonistHaveEaten()).GetEntities())
+    for (TaskRequestEntity* request :
+         c.taskRequest.GetGroup(TaskRequestMatcher::ColonistHaveEaten()).GetEntities())
         if (request->Get<ColonistHaveEaten>().ColonistId == colonistId)
             values.push_back(request->Get<ColonistHaveEaten>().SatietyDelta);
     return values;
@@ -50,9 +49,8 @@ std::vector<float> Requests(Contexts& c, int64_t colonistId) {
 // The kitchen of a harness's world: its building with its line's places (scene objects), the food
 // buffer, seats, the location clock and the day schedule, shared by every colonist's context.
 struct Kitchen {
-    explicit Kitchen(test::BehaviourHarness& harness, std::vector<eng::Vector3> places = {{21.3f, 0, -1.37f},
-                                                                                          {20, 0, -2.5f},
-                                                                                          {20, 0, -3.5f}})
+    explicit Kitchen(test::BehaviourHarness& harness,
+                     std::vector<eng::Vector3> places = {{21.3f, 0, -1.37f}, {20, 0, -2.5f}, {20, 0, -3.5f}})
         : h(harness) {
         eng::GameObject& root = h.world.scene.Root("Kitchen");
         queue = &root.AddComponent<LocationQueueProvider>();
@@ -82,9 +80,12 @@ struct Kitchen {
         return context;
     }
     void Fill(const std::shared_ptr<BehaviourContext>& context) {
-        context->Put(AIContextConstants::SharedBehaviourContext, std::static_pointer_cast<IBehaviourContext>(shared));
-        context->Put(AIContextConstants::LocationTimeService, std::static_pointer_cast<ILocationTimeService>(clock));
-        context->Put(AIContextConstants::MainScheduleService, std::static_pointer_cast<IMainScheduleService>(schedule));
+        context->Put(AIContextConstants::SharedBehaviourContext,
+                     std::static_pointer_cast<IBehaviourContext>(shared));
+        context->Put(AIContextConstants::LocationTimeService,
+                     std::static_pointer_cast<ILocationTimeService>(clock));
+        context->Put(AIContextConstants::MainScheduleService,
+                     std::static_pointer_cast<IMainScheduleService>(schedule));
     }
     ThingEntity& Seat(eng::Vector3 at) {
         eng::GameObject& object = h.world.scene.Root("Seat");
@@ -92,7 +93,8 @@ struct Kitchen {
         ThingEntity& seat = *h.world.c.thing.CreateEntity();
         seat.Set<Visible>(true);
         seat.Set<FreePlaceComponent>(true);
-        seat.Add<SitPlaceHandlerComponent>(NotOwned<ITableSitHandler>(&object.AddComponent<TableSitHandler>()));
+        seat.Add<SitPlaceHandlerComponent>(
+            NotOwned<ITableSitHandler>(&object.AddComponent<TableSitHandler>()));
         return seat;
     }
     void SetTime(eng::DateTime time) {
@@ -125,7 +127,9 @@ struct Diner {
         food->SetStandPosition(Stand, eng::Quaternion::Identity());
     }
     [[nodiscard]] int64_t Id() const { return walker.entity->Get<IdComponent>().Value; }
-    [[nodiscard]] eng::Vector3 Heading() const { return walker.agent->destination.value_or(eng::Vector3{-99, 0, -99}); }
+    [[nodiscard]] eng::Vector3 Heading() const {
+        return walker.agent->destination.value_or(eng::Vector3{-99, 0, -99});
+    }
     // Walks (as the scripted agent does when told) to where it was sent.
     void Arrive() const { walker.agent->Walk(Heading()); }
 
@@ -144,8 +148,8 @@ TEST(QueueExtensionTest, CountsTheElementsBeforeAndAfterTheFirstEqualOne) {
         int after;
     };
     const std::vector<Case> cases = {
-        {{}, 1, -1, -1}, {{2, 3}, 1, -1, -1}, {{1, 2, 3}, 1, 0, 2}, {{1, 2, 3}, 2, 1, 1}, {{1, 2, 3}, 3, 2, 0},
-        {{4, 1, 4}, 4, 0, 2},
+        {{}, 1, -1, -1},      {{2, 3}, 1, -1, -1},  {{1, 2, 3}, 1, 0, 2},
+        {{1, 2, 3}, 2, 1, 1}, {{1, 2, 3}, 3, 2, 0}, {{4, 1, 4}, 4, 0, 2},
     };
     for (const Case& c : cases) {
         const std::list<long> list(c.items.begin(), c.items.end());
@@ -355,7 +359,8 @@ TEST(EatSequenceTest, AStopInTheLineTakesNoFoodAndCostsAQuarter) {
     EatRun run;
     run.kitchen.buffer->Replace<ResourcesCountComponent>(3.0);
     // Somebody else is at the head already.
-    run.kitchen.shared->Put(AIEatControllerState::KitchenQueueKey, std::make_shared<ColonistQueue>(ColonistQueue{999}));
+    run.kitchen.shared->Put(AIEatControllerState::KitchenQueueKey,
+                            std::make_shared<ColonistQueue>(ColonistQueue{999}));
     run.Start();
     run.h.Frames(60 * 6);
     ASSERT_EQ(run.kitchen.Line()->size(), 2U);

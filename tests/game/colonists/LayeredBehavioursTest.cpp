@@ -18,10 +18,10 @@ namespace {
 using test::SceneBed;
 using test::TestSchedule;
 
-
 struct Behaviours {
     explicit Behaviours(test::BehaviourHarness& h) {
-        h.context->Put(AIContextConstants::MainScheduleService, std::static_pointer_cast<IMainScheduleService>(schedule));
+        h.context->Put(AIContextConstants::MainScheduleService,
+                       std::static_pointer_cast<IMainScheduleService>(schedule));
         find = behaviours::FindMoveTargetBehaviourSO().Create(h.Id(), h.context);
         move = behaviours::MoveToTargetBehaviourSO().Create(h.Id(), h.context);
         work = behaviours::WorkBehaviourSO().Create(h.Id(), h.context);
@@ -36,8 +36,9 @@ struct Behaviours {
 TEST(LayeredBehavioursTest, ATargetIsFoundOnlyInTheSleepAndWorkPhasesAndOnlyWhenItIsNew) {
     test::BehaviourHarness h({0, 0, 0}, test::BehaviourHarness::AgentKind::Scripted);
     Behaviours b(h);
-    for (const MainSchedulePhaseTypes phase : {MainSchedulePhaseTypes::None, MainSchedulePhaseTypes::Eat,
-                                               MainSchedulePhaseTypes::Expedition, MainSchedulePhaseTypes::Everything}) {
+    for (const MainSchedulePhaseTypes phase :
+         {MainSchedulePhaseTypes::None, MainSchedulePhaseTypes::Eat, MainSchedulePhaseTypes::Expedition,
+          MainSchedulePhaseTypes::Everything}) {
         b.schedule->phase.SetValue(phase);
         EXPECT_FALSE(b.find.first->ShouldProcessState()) << static_cast<int>(phase);
     }
@@ -67,9 +68,11 @@ TEST(LayeredBehavioursTest, TheMoveFollowsTheTargetAndDropsItWithinTheAgentsRadi
     auto* moving = dynamic_cast<IEnterState*>(b.move.second.get());
     ASSERT_NE(moving, nullptr);
     moving->Enter();
-    EXPECT_EQ(h.colonist.agentEntity->Get<NavMeshDestinationComponent>().Destination, (eng::Vector3{3, 0, 0}));
+    EXPECT_EQ(h.colonist.agentEntity->Get<NavMeshDestinationComponent>().Destination,
+              (eng::Vector3{3, 0, 0}));
     h.context->GetVector(StateConstants::TargetPosition)->SetValue({3, 0, 2});
-    EXPECT_EQ(h.colonist.agentEntity->Get<NavMeshDestinationComponent>().Destination, (eng::Vector3{3, 0, 2}));
+    EXPECT_EQ(h.colonist.agentEntity->Get<NavMeshDestinationComponent>().Destination,
+              (eng::Vector3{3, 0, 2}));
     moving->Exit();
     EXPECT_FALSE(h.HasDestination());
 

@@ -79,9 +79,9 @@ TEST(LeafStatesTest, AStoppedOrCancelledMoveEndsFalseWhereTheAgentStandsInterrup
         bool interruptible;
         bool cancelledBeforeStart;
     };
-    for (const Case& c : {Case{"interruptible, stopped", true, false}, Case{"not interruptible, stopped", false, false},
-                          Case{"interruptible, cancelled", true, true},
-                          Case{"not interruptible, cancelled", false, true}}) {
+    for (const Case& c :
+         {Case{"interruptible, stopped", true, false}, Case{"not interruptible, stopped", false, false},
+          Case{"interruptible, cancelled", true, true}, Case{"not interruptible, cancelled", false, true}}) {
         SCOPED_TRACE(c.name);
         test::BehaviourHarness h;
         AIMoveState move(h.context, h.Id(), c.interruptible);
@@ -164,8 +164,9 @@ TEST(LeafStatesTest, ATimedWaitThatMayNotBeInterruptedStillEndsWhenStopped) {
 TEST(LeafStatesTest, FindBedAsksOnceASecondThrottledToThreeSecondsUntilTheColonistHasABed) {
     test::BehaviourHarness h;
     int filed = 0;
-    auto counting = h.world.c.taskRequest.GetGroup(eng::ecs::AllOf({TaskRequestComponentsLookup::AssignColonistByBed}))
-                        .OnEntityAdded.Connect([&](eng::ecs::Group&, eng::ecs::Entity&, int, void*) { ++filed; });
+    auto counting =
+        h.world.c.taskRequest.GetGroup(eng::ecs::AllOf({TaskRequestComponentsLookup::AssignColonistByBed}))
+            .OnEntityAdded.Connect([&](eng::ecs::Group&, eng::ecs::Entity&, int, void*) { ++filed; });
     AIFindBedState find(h.context, h.Id(), true);
     find.Reset({});
     const auto result = find.GetResult();
@@ -184,7 +185,8 @@ TEST(LeafStatesTest, FindBedAsksOnceASecondThrottledToThreeSecondsUntilTheColoni
     housed.colonist.entity->Add<LinkedBedKeyComponent>("bed-2");
     int housedFiled = 0;
     auto housedCounting =
-        housed.world.c.taskRequest.GetGroup(eng::ecs::AllOf({TaskRequestComponentsLookup::AssignColonistByBed}))
+        housed.world.c.taskRequest
+            .GetGroup(eng::ecs::AllOf({TaskRequestComponentsLookup::AssignColonistByBed}))
             .OnEntityAdded.Connect([&](eng::ecs::Group&, eng::ecs::Entity&, int, void*) { ++housedFiled; });
     AIFindBedState already(housed.context, housed.Id(), true);
     already.Reset({});

@@ -35,8 +35,10 @@ protected:
     [[nodiscard]] Keys Listed() const { return provider->BuildingKeys().Items(); }
 
     eng::test::SceneFixture scene;
-    std::shared_ptr<EcsContext> ecs = std::make_shared<EcsContext>(std::make_shared<eng::MemoryStorage>(), nullptr);
-    std::shared_ptr<AllowedToHasOrdersListProvider> provider = std::make_shared<AllowedToHasOrdersListProvider>(ecs);
+    std::shared_ptr<EcsContext> ecs =
+        std::make_shared<EcsContext>(std::make_shared<eng::MemoryStorage>(), nullptr);
+    std::shared_ptr<AllowedToHasOrdersListProvider> provider =
+        std::make_shared<AllowedToHasOrdersListProvider>(ecs);
 };
 
 } // namespace
@@ -59,7 +61,8 @@ TEST_F(AllowedToHasOrdersListTest, AnOpenBuildingIsListedWhileItsUpgradeIsAllowe
     kitchen.Set<AllowedUpgrade>(false);
     EXPECT_TRUE(Listed().empty());
     kitchen.Set<FullUpgradedComponent>(true);
-    EXPECT_EQ(Listed(), (Keys{"kitchen"})) << "a building that reaches its last level is judged again at once";
+    EXPECT_EQ(Listed(), (Keys{"kitchen"}))
+        << "a building that reaches its last level is judged again at once";
     kitchen.Set<AllowedUpgrade>(true);
     kitchen.Set<AllowedUpgrade>(false);
     EXPECT_EQ(Listed(), (Keys{"kitchen"})) << "fully upgraded: listed whatever AllowedUpgrade says";

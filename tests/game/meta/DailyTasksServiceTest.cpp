@@ -51,7 +51,8 @@ TEST(DailyTasksServiceTest, TheFirstFiveAreActiveAndACompletionIsKeptNotReplaced
     EXPECT_EQ(w.Active(), (Ids{"d1", "d2", "d3", "d4", "d5"}));
     EXPECT_TRUE(w.world.daily->FirstSynced());
     EXPECT_EQ(w.world.daily->DailyTasksCount(), 7);
-    EXPECT_FALSE(w.world.board.storage->HasKey(DailyKey)) << "a new period is not written before a completion";
+    EXPECT_FALSE(w.world.board.storage->HasKey(DailyKey))
+        << "a new period is not written before a completion";
     EXPECT_EQ(w.world.Marks(2), (Ids{"d1"})) << "daily tasks mark the board like orders";
 
     const eng::DateTime start = w.Clock().Now();
@@ -89,7 +90,8 @@ TEST(DailyTasksServiceTest, ANewPeriodAfterAWholeDayBringsTheDaysTasksBack) {
     w.Clock().Advance(eng::TimeSpan::FromMinutes(1));
     w.world.board.scene.Frame();
     EXPECT_TRUE(w.world.daily->ModelHandler().CompletedOrders().Empty());
-    EXPECT_EQ(w.Active(), (Ids{"d2", "d3", "d4", "d5", "d1"})) << "refilled to the count, the completed task last";
+    EXPECT_EQ(w.Active(), (Ids{"d2", "d3", "d4", "d5", "d1"}))
+        << "refilled to the count, the completed task last";
     EXPECT_EQ(w.world.daily->MaxActiveOrdersCount(), 5);
     EXPECT_EQ(w.Saved().CompletedOrders, (Ids{"d1"})) << "a renewal writes nothing";
 

@@ -44,9 +44,11 @@ TEST(OrderRecordsTest, ConversionsCarryEveryField) {
 }
 
 TEST(OrderRecordsTest, OnlyTheExactTextResourceIsAResourceReward) {
-    for (const auto& [text, type] : std::vector<std::pair<std::string, RewardType>>{
-             {"resource", RewardType::Resource}, {"Resource", RewardType::None}, {"", RewardType::None},
-             {"worker", RewardType::None}})
+    for (const auto& [text, type] :
+         std::vector<std::pair<std::string, RewardType>>{{"resource", RewardType::Resource},
+                                                         {"Resource", RewardType::None},
+                                                         {"", RewardType::None},
+                                                         {"worker", RewardType::None}})
         EXPECT_EQ(RewardSerializable::StringToType(text), type) << text;
 }
 

@@ -10,8 +10,8 @@
 #include "tests/support/LogCapture.h"
 
 using namespace game;
-using game::test::OrdersKey;
 using game::test::FailingWrapper;
+using game::test::OrdersKey;
 using game::test::OrdersWorld;
 using game::test::Saws;
 using game::test::Task;
@@ -133,7 +133,8 @@ TEST(OrderServiceTest, ASecondCompletionWhileTheFirstRunsCompletesNothing) {
     ASSERT_NE(view, nullptr);
     view->gate.emplace();
     // A move still playing on the view holds the calls queued behind it.
-    auto move = world.board.dispatcher->ApplyInstructions({world.board.Make(InstructionType::Move, "A", 0, 20)});
+    auto move =
+        world.board.dispatcher->ApplyInstructions({world.board.Make(InstructionType::Move, "A", 0, 20)});
     auto first = world.orders->CompleteTask("o1");
     auto second = world.orders->CompleteTask("o1");
     ASSERT_TRUE(second.IsCompletedSuccessfully());
@@ -156,7 +157,8 @@ TEST(OrderServiceTest, TwoOrdersSharingOneElementAreNotBothCompleted) {
     auto* view = world.board.Open("A");
     ASSERT_NE(view, nullptr);
     view->gate.emplace();
-    auto move = world.board.dispatcher->ApplyInstructions({world.board.Make(InstructionType::Move, "A", 0, 20)});
+    auto move =
+        world.board.dispatcher->ApplyInstructions({world.board.Make(InstructionType::Move, "A", 0, 20)});
     auto first = world.orders->CompleteTask("p1");
     auto second = world.orders->CompleteTask("p2");
     view->gate->TrySetResult();

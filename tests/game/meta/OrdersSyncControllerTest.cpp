@@ -73,14 +73,15 @@ TEST(OrdersSyncControllerTest, AMergeThatCreatesAWantedElementMarksItAndTheOrder
 TEST(OrdersSyncControllerTest, TheHintShowsTheElementsBelowWhatIsWantedOrIsFreeWhenNothingWaits) {
     OrdersWorld world({Task("q1", Saws, {"KVL_a3"}), Task("q2", Saws, {"KVL_b1"})}, 1);
     world.board.Start();
-    world.sync = std::make_shared<OrdersSyncController>(world.board.dispatcher->Processor(), world.board.activeBoards,
-                                                        world.board.boardService, world.board.dispatcher,
-                                                        world.board.chains, world.board.dispatcher);
+    world.sync = std::make_shared<OrdersSyncController>(
+        world.board.dispatcher->Processor(), world.board.activeBoards, world.board.boardService,
+        world.board.dispatcher, world.board.chains, world.board.dispatcher);
     world.board.activeBoards->AddKey("A");
     ASSERT_NE(world.board.Open("A"), nullptr);
     world.StartOrders();
     const auto& journal = world.board.journal;
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "A:ProvideHintElements KVL_a1 KVL_a2"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "A:ProvideHintElements KVL_a1 KVL_a2"),
+              journal.end());
 
     // q1 done without its element (the count moves to the next order, whose b1 lies on the board).
     world.board.storage->SetString(game::test::OrdersKey, R"({"CompletedOrders":["q1"]})");

@@ -39,7 +39,9 @@ public:
 
 class FakeAllowance final : public IAllowedToHasOrdersListProvider {
 public:
-    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& BuildingKeys() const override { return keys; }
+    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& BuildingKeys() const override {
+        return keys;
+    }
     eng::rx::ReactiveCollection<std::string> keys;
 };
 
@@ -49,8 +51,9 @@ public:
     explicit OrdersWorld(std::vector<TaskModelScriptable> tasks, int count = 2,
                          std::optional<std::vector<TaskModelScriptable>> dailyTasks = std::nullopt) {
         board.AddBoard(BoardA,
-                       {MakeCell(0, board.a1), MakeCell(1, board.a1), MakeCell(2, board.a2), MakeCell(3, board.b1),
-                        MakeCell(4, board.a3, Hidden()), MakeCell(5, board.a3, Blocked())},
+                       {MakeCell(0, board.a1), MakeCell(1, board.a1), MakeCell(2, board.a2),
+                        MakeCell(3, board.b1), MakeCell(4, board.a3, Hidden()),
+                        MakeCell(5, board.a3, Blocked())},
                        false);
         auto buildings = std::make_shared<BuildingsConfig>();
         BuildingsStateConfig saws;
@@ -84,16 +87,18 @@ public:
         wrapper.reset();
         if (orders) orders->Dispose();
         if (daily) daily->Dispose();
-        orders = std::make_shared<OrderService>(provider, board.data, board.dispatcher, board.dispatcher->Processor(),
-                                                sync, allowance, config, OrdersLocationId{"location-1"});
+        orders = std::make_shared<OrderService>(provider, board.data, board.dispatcher,
+                                                board.dispatcher->Processor(), sync, allowance, config,
+                                                OrdersLocationId{"location-1"});
         std::vector<std::shared_ptr<ISyncableOrderSerivce>> services{orders};
         if (withDaily) {
-            daily = std::make_shared<DailyTasksService>(provider, board.data, board.dispatcher,
-                                                        board.dispatcher->Processor(), sync,
-                                                        OrdersLocationId{"location-1"}, board.scene.t.app().ClockPtr());
+            daily = std::make_shared<DailyTasksService>(
+                provider, board.data, board.dispatcher, board.dispatcher->Processor(), sync,
+                OrdersLocationId{"location-1"}, board.scene.t.app().ClockPtr());
             services.push_back(daily);
         }
-        wrapper = std::make_shared<OrderInstructionWrapper>(board.dispatcher->Processor(), services, board.dispatcher);
+        wrapper = std::make_shared<OrderInstructionWrapper>(board.dispatcher->Processor(), services,
+                                                            board.dispatcher);
         wrapper->Initialize();
     }
     void Stop() {
@@ -107,9 +112,7 @@ public:
         board.Stop();
     }
 
-    [[nodiscard]] std::vector<std::string> Active() const {
-        return orders->GetActiveOrdersId().Items();
-    }
+    [[nodiscard]] std::vector<std::string> Active() const { return orders->GetActiveOrdersId().Items(); }
     [[nodiscard]] std::vector<bool> Done(const std::string& taskId) const {
         std::vector<bool> done;
         if (const auto order = orders->GetReadOnlyUIModelForTask(taskId))

@@ -22,31 +22,33 @@ namespace {
 
 using Ids = std::vector<std::string>;
 
-constexpr const char* Mixed = R"([{"Name":"gr_wood","Type":"resource","ViewGUID":" ","TotalCount":"20"},)"
-                              R"({"Name":"hero","Type":"worker","ViewGUID":"","TotalCount":"1"},)"
-                              R"({"Name":"gr_food","Type":"resource","ViewGUID":"ui/food","TotalCount":"5"}])";
+constexpr const char* Mixed =
+    R"([{"Name":"gr_wood","Type":"resource","ViewGUID":" ","TotalCount":"20"},)"
+    R"({"Name":"hero","Type":"worker","ViewGUID":"","TotalCount":"1"},)"
+    R"({"Name":"gr_food","Type":"resource","ViewGUID":"ui/food","TotalCount":"5"}])";
 constexpr const char* NoneOnly = R"([{"Name":"hat","Type":"Resource","ViewGUID":"","TotalCount":"1"}])";
 
 struct TaskWorld {
     TaskWorld()
-        : world({Task("o1", Saws, {"KVL_a2"}, Mixed), Task("o2", Saws, {"KVL_b1"}), Task("o3", Saws, {"KVL_a1"}, NoneOnly),
-                 Task("o4", Saws, {"KVL_a1"}, ""), Task("o5", Saws, {"KVL_none"})},
+        : world({Task("o1", Saws, {"KVL_a2"}, Mixed), Task("o2", Saws, {"KVL_b1"}),
+                 Task("o3", Saws, {"KVL_a1"}, NoneOnly), Task("o4", Saws, {"KVL_a1"}, ""),
+                 Task("o5", Saws, {"KVL_none"})},
                 5, std::vector<TaskModelScriptable>{Task("d1", "", {"KVL_a1"}), Task("o2", "", {"KVL_a1"})}) {
         world.Start();
         BuildingEntity* building = ecs->Contexts().building.CreateEntity();
         building->Add<KeyComponent>(Saws);
         saws = building;
-        tasks = std::make_shared<TaskService>(world.orders, world.provider, world.provider, ecs, world.board.buses,
-                                              world.daily, TaskServiceLocationId{"location-1"});
+        tasks = std::make_shared<TaskService>(world.orders, world.provider, world.provider, ecs,
+                                              world.board.buses, world.daily,
+                                              TaskServiceLocationId{"location-1"});
         gives = world.board.buses->Get(RewardBusData::BusKey)
                     .OnTriggeredKey<RewardBusData>(RewardBusData::GiveKey)
                     .Subscribe([this](const std::shared_ptr<RewardBusData>& data) {
                         journal.push_back("give");
                         given.push_back(data);
                     });
-        completed = tasks->OnOrderCompleted().Subscribe([this](const OrderReadOnlyPtr& order) {
-            journal.push_back("completed " + order->TaskId());
-        });
+        completed = tasks->OnOrderCompleted().Subscribe(
+            [this](const OrderReadOnlyPtr& order) { journal.push_back("completed " + order->TaskId()); });
     }
 
     eng::async::Task<> Complete(const std::string& id) {
@@ -60,7 +62,8 @@ struct TaskWorld {
     }
 
     OrdersWorld world;
-    std::shared_ptr<EcsContext> ecs = std::make_shared<EcsContext>(std::make_shared<eng::MemoryStorage>(), nullptr);
+    std::shared_ptr<EcsContext> ecs =
+        std::make_shared<EcsContext>(std::make_shared<eng::MemoryStorage>(), nullptr);
     BuildingEntity* saws = nullptr;
     std::shared_ptr<TaskService> tasks;
     std::vector<std::string> journal;
@@ -78,8 +81,8 @@ TEST(TaskServiceTest, ResourceRewardsGoInOneGiveMessageBeforeTheCompletionIsAnno
     EXPECT_EQ(w.journal, (Ids{"give", "completed o1"}));
     ASSERT_EQ(w.given.size(), 1u);
     EXPECT_EQ(w.given[0]->Source(), "task");
-    EXPECT_EQ(w.given[0]->Value(), (std::vector<RewardElementDTO>{{"gr_wood", "", "20"},
-                                                                   {"gr_food", R"({"view" : "ui/food"})", "5"}}));
+    EXPECT_EQ(w.given[0]->Value(), (std::vector<RewardElementDTO>{
+                                       {"gr_wood", "", "20"}, {"gr_food", R"({"view" : "ui/food"})", "5"}}));
     EXPECT_EQ(w.Power(), -1) << "no free power for an order with rewards";
     EXPECT_EQ(w.tasks->GetOrderModel("o1"), nullptr);
 }
@@ -137,7 +140,8 @@ TEST(TaskServiceTest, ADailyTaskIsCompletedThroughTheFacadeWithoutPower) {
     TaskWorld w;
     EXPECT_TRUE(w.tasks->FirstSynced());
     EXPECT_EQ(w.tasks->DailyTasksCount(), 2);
-    EXPECT_EQ(w.tasks->GetAnyModel("o2"), w.tasks->GetOrderModel("o2")) << "the order wins over the daily task";
+    EXPECT_EQ(w.tasks->GetAnyModel("o2"), w.tasks->GetOrderModel("o2"))
+        << "the order wins over the daily task";
     EXPECT_EQ(w.tasks->GetAnyModel("d1"), w.tasks->GetDailyTaskModel("d1"));
     ASSERT_TRUE(w.Complete("d1").IsCompletedSuccessfully());
     EXPECT_TRUE(log.Has(eng::LogLevel::Error, "Load task d1 error"));

@@ -10,15 +10,17 @@
 namespace game::test {
 
 // An entry of the building asking for the elements; rewards as given (JSON text).
-inline TaskModelScriptable Task(std::string id, const std::string& building, const std::vector<std::string>& elements,
-                                std::string rewards = "[]") {
+inline TaskModelScriptable Task(std::string id, const std::string& building,
+                                const std::vector<std::string>& elements, std::string rewards = "[]") {
     std::string items;
     for (const std::string& element : elements)
-        items += std::string(items.empty() ? "" : ",") + R"({"ElementId":")" + element + R"(","ViewGUID":"v"})";
+        items +=
+            std::string(items.empty() ? "" : ",") + R"({"ElementId":")" + element + R"(","ViewGUID":"v"})";
     TaskModelScriptable entry;
     entry.Id = std::move(id);
     entry.Description = entry.Id + " description";
-    entry.TaskModel = R"({"BuildingId":")" + building + R"(","CustomBuildingView":"","Items":[)" + items + "]}";
+    entry.TaskModel =
+        R"({"BuildingId":")" + building + R"(","CustomBuildingView":"","Items":[)" + items + "]}";
     entry.Rewards = std::move(rewards);
     return entry;
 }
@@ -30,7 +32,8 @@ inline std::shared_ptr<TaskScriptable> Orders(std::string location, std::vector<
     return asset;
 }
 
-inline std::shared_ptr<DailyTaskScriptable> Daily(std::string location, std::vector<TaskModelScriptable> tasks) {
+inline std::shared_ptr<DailyTaskScriptable> Daily(std::string location,
+                                                  std::vector<TaskModelScriptable> tasks) {
     auto asset = std::make_shared<DailyTaskScriptable>();
     asset->Location = std::move(location);
     asset->elements.push_back(DailyTasksGroup{std::move(tasks), {}});

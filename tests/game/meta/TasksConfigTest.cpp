@@ -38,7 +38,8 @@ std::vector<std::string> Ids(const std::vector<OrderModelSerializable>& orders) 
 
 TEST(TasksConfigTest, ShuffleInterleavesTheOrdersByBuilding) {
     TaskScriptable asset;
-    asset.tasks = {Task("a1", "A", {"x"}), Task("a2", "A", {"x"}), Task("b1", "B", {"x"}), Task("a3", "A", {"x"})};
+    asset.tasks = {Task("a1", "A", {"x"}), Task("a2", "A", {"x"}), Task("b1", "B", {"x"}),
+                   Task("a3", "A", {"x"})};
     asset.Shuffle();
     EXPECT_EQ(Ids(asset.tasks), (std::vector<std::string>{"a1", "b1", "a2", "a3"}));
     asset.tasks = {Task("a1", "A", {"x"}), Task("a2", "A", {"x"})};
@@ -62,8 +63,9 @@ TEST(TasksConfigTest, AssetsReadByTheirAssetNameAndTheFormerListName) {
 
 TEST(TasksConfigTest, TheFirstAssetPerLocationAndKindAnswers) {
     const TasksConfigProvider provider({
-        test::Orders("l1", {Task("o1", "A", {"x"}, R"([{"Name":"gr_wood","Type":"resource","TotalCount":"5"}])"),
-                            Task("shared", "A", {"x"}, "")}),
+        test::Orders("l1",
+                     {Task("o1", "A", {"x"}, R"([{"Name":"gr_wood","Type":"resource","TotalCount":"5"}])"),
+                      Task("shared", "A", {"x"}, "")}),
         test::Daily("l1", {Task("d1", "A", {"y"}), Task("shared", "A", {"y"}, "[]")}),
         test::Orders("l1", {Task("o2", "A", {"x"}, "[]")}),
     });
@@ -87,14 +89,16 @@ TEST(TasksConfigTest, TheFirstAssetPerLocationAndKindAnswers) {
 
 TEST(TasksConfigTest, AnEntryThatCannotBeReadIsLeftOutWithAnErrorLine) {
     eng::test::LogCapture log;
-    const TasksConfigProvider provider({test::Orders("l1", {Task("o1", "A", {"x"}), {"bad", "", "{not json", ""}})});
+    const TasksConfigProvider provider(
+        {test::Orders("l1", {Task("o1", "A", {"x"}), {"bad", "", "{not json", ""}})});
     EXPECT_EQ(Ids(provider.LoadOrders("l1")), (std::vector<std::string>{"o1"}));
     EXPECT_TRUE(log.Has(eng::LogLevel::Error, "Task bad: its TaskModel cannot be read"));
 }
 
 TEST(TasksConfigTest, TheFirstLocationHasOrdersForItsBoardBuildingsOverRealElements) {
     eng::test::LogCapture log;
-    auto assets = std::make_shared<eng::assets::AssetDatabase>(eng::assets::AssetDatabase::DefaultContentRoot());
+    auto assets =
+        std::make_shared<eng::assets::AssetDatabase>(eng::assets::AssetDatabase::DefaultContentRoot());
     const TasksConfigProvider provider(TasksConfigProvider::Load(*assets));
     const auto location = ConfigLoader::Load<LocationConfig>(*assets, "location-1/LocationConfig");
     ASSERT_TRUE(location);
@@ -115,7 +119,8 @@ TEST(TasksConfigTest, TheFirstLocationHasOrdersForItsBoardBuildingsOverRealEleme
     // The fireplace asks for firewood too: the fireplace tutorial points at its order card.
     std::set<std::string> ordering = boardBuildings;
     ordering.insert("b4c47907-5bbb-4234-a2b1-dd31cef16b5f-[fireplace]");
-    EXPECT_EQ(withOrders, ordering) << "every building with a board and the fireplace, and only those, have orders";
+    EXPECT_EQ(withOrders, ordering)
+        << "every building with a board and the fireplace, and only those, have orders";
     std::set<std::string> ids;
     for (const auto& order : orders)
         EXPECT_TRUE(ids.insert(order.Id).second) << "duplicate id " << order.Id;

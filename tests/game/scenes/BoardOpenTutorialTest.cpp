@@ -7,22 +7,21 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/board/view/IBoardTutorial.h"
 #include "game/foundation/contracts/ITutorialPassService.h"
+#include "game/foundation/contracts/LocationSceneContracts.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/gui/ui/Button.h"
 #include "game/meta/flight/WidgetOrderUIView.h"
 #include "game/scenes/LocationCameras.h"
-#include "game/board/view/IBoardTutorial.h"
-#include "engine/ui/RectTransform.h"
 #include "game/tutorials/board/MergeCanvasHandler.h"
 #include "game/tutorials/board_open/BoardOpen_TutorialHandler.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
+#include "game/tutorials/presentation/TutorialHelpers.h"
 #include "game/tutorials/presentation/VignetteView.h"
 #include "game/ui/planes/PanelTemplates.h"
-#include "game/tutorials/presentation/TutorialHelpers.h"
-#include "game/foundation/contracts/LocationSceneContracts.h"
-#include "game/gui/identification/GameObjectIdentifier.h"
 #include "tests/game/scenes/BoardTutorialRun.h"
 #include "tests/support/LogCapture.h"
 
@@ -48,7 +47,9 @@ struct BoardOpenRun : test::BoardTutorialRun {
         return {{H::ProgressKey, progress}};
     }
     [[nodiscard]] H* Handler() const { return BoardTutorialRun::Handler<H>(); }
-    [[nodiscard]] BoardOpen_UITutorial* View() const { return Handler() ? Handler()->UiHandler.Get() : nullptr; }
+    [[nodiscard]] BoardOpen_UITutorial* View() const {
+        return Handler() ? Handler()->UiHandler.Get() : nullptr;
+    }
     [[nodiscard]] static bool Shown(const eng::CanvasGroup* group) {
         return group && group->gameObject().ActiveInHierarchy() && group->Alpha() > 0.99f;
     }
@@ -106,7 +107,8 @@ TEST(BoardOpenTutorialTest, OpensTheSawmillBoardLeadsTwoMergesTheGeneratorAndAnO
     ASSERT_EQ(run.Cell(17), "KVL_sawmill_lumbert_1");
     ASSERT_EQ(run.Cell(25), "KVL_sawmill_lumbert_2");
     BoardOpen_UITutorial* view = run.View();
-    EXPECT_GT(test::BoardTutorialRun::ScreenOf(view->handPos1).y - test::BoardTutorialRun::ScreenOf(view->handPos2).y,
+    EXPECT_GT(test::BoardTutorialRun::ScreenOf(view->handPos1).y -
+                  test::BoardTutorialRun::ScreenOf(view->handPos2).y,
               20)
         << "the hand's anchors stand over the cells, one line apart";
     // The other way round is not the pointed drag.
@@ -124,7 +126,8 @@ TEST(BoardOpenTutorialTest, OpensTheSawmillBoardLeadsTwoMergesTheGeneratorAndAnO
     ASSERT_TRUE(run.Until([&run] { return BoardOpenRun::Shown(run.View()->helloCanvas2); }, 3));
     eng::GameObject* generator = GameObjectIdentifier::Get(MergeTablePanelTemplate::SawmillGeneratorKey);
     ASSERT_NE(generator, nullptr);
-    EXPECT_EQ(view->indicatorElementRoots.front()->transform().Position().x, view->generatorPos->transform().Position().x);
+    EXPECT_EQ(view->indicatorElementRoots.front()->transform().Position().x,
+              view->generatorPos->transform().Position().x);
     run.Tap(generator);
     ASSERT_TRUE(run.Until([&run] { return run.Cell(17) == "KVL_sawmill_lumbert_1"; }, 3));
     ASSERT_TRUE(run.Until([&run] { return run.Record() == "[0,1,2,3]" && run.Free(); }, 3));
@@ -153,7 +156,8 @@ TEST(BoardOpenTutorialTest, OpensTheSawmillBoardLeadsTwoMergesTheGeneratorAndAnO
     EXPECT_EQ(published.front(), "BoardOpenTutorial");
     run.f->Frames(10);
 
-    EXPECT_EQ(run.Steps(), (std::vector<std::string>{"merge_1", "merge_2", "produce_item", "order_complete"}));
+    EXPECT_EQ(run.Steps(),
+              (std::vector<std::string>{"merge_1", "merge_2", "produce_item", "order_complete"}));
     EXPECT_NE(run.Handler(), nullptr) << "the handler stays, hidden, until the scene goes";
     EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
     EXPECT_TRUE(run.Free());
@@ -167,7 +171,8 @@ TEST(BoardOpenTutorialTest, AStoredRecordSkipsTheFlightAndTheFirstMergesButStill
     ASSERT_NE(run.location, nullptr);
     ASSERT_TRUE(run.Until([&run] { return run.View() && BoardOpenRun::Shown(run.View()->helloCanvas2); }));
     EXPECT_FALSE(BoardOpenRun::Shown(run.View()->clickSawmillCanvas));
-    EXPECT_NE(GameObjectIdentifier::Get(MergeTablePanelTemplate::BoardImageKey), nullptr) << "the board is open";
+    EXPECT_NE(GameObjectIdentifier::Get(MergeTablePanelTemplate::BoardImageKey), nullptr)
+        << "the board is open";
     EXPECT_EQ(run.Cell(17), "KVL_sawmill_lumbert_1") << "the skipped merges did not touch the board";
     // The fresh board already shows the generator's piece in 17: that step ends at once.
     EXPECT_EQ(run.Steps(), std::vector<std::string>{"produce_item"});
@@ -179,8 +184,9 @@ TEST(BoardOpenTutorialTest, ARecordThatIsNoJsonIsNoStepDone) {
         eng::test::LogCapture log;
         BoardOpenRun run(stored);
         ASSERT_NE(run.location, nullptr);
-        EXPECT_TRUE(run.Until([&run] { return run.View() && BoardOpenRun::Shown(run.View()->clickSawmillCanvas); }))
-            << stored;
+        EXPECT_TRUE(run.Until([&run] {
+            return run.View() && BoardOpenRun::Shown(run.View()->clickSawmillCanvas);
+        })) << stored;
         EXPECT_EQ(log.sink().Count(eng::LogLevel::Exception), 0u) << stored;
     }
 }

@@ -54,7 +54,8 @@ struct BoardTutorialRun {
         : device(std::make_shared<eng::MemoryStorage>()) {
         device->SetString(TutorialProgress::Key, passed);
         device->SetString(BuildingsKey, BuiltBuildings(built));
-        for (const auto& [key, value] : stored) device->SetString(key, value);
+        for (const auto& [key, value] : stored)
+            device->SetString(key, value);
         f.emplace(eng::assets::AssetDatabase::DefaultContentRoot(), device);
         if (beforeStart) beforeStart();
         location = f->StartOnLocation();
@@ -73,7 +74,8 @@ struct BoardTutorialRun {
         return condition();
     }
     [[nodiscard]] static eng::Vector2 ScreenOf(const eng::GameObject* object) {
-        const std::optional<eng::Vector2> at = object ? eng::InputReplay::ScreenPointOf(*object) : std::nullopt;
+        const std::optional<eng::Vector2> at =
+            object ? eng::InputReplay::ScreenPointOf(*object) : std::nullopt;
         EXPECT_TRUE(at.has_value());
         return at.value_or(eng::Vector2{});
     }
@@ -116,7 +118,10 @@ struct BoardTutorialRun {
         return found && found->Element ? found->Element->ElementId() : "";
     }
     [[nodiscard]] bool Ticking() const {
-        return location->Resolve<IEcsContext>()->Contexts().location.GetLocationEntity()->Is<TickTimeComponent>();
+        return location->Resolve<IEcsContext>()
+            ->Contexts()
+            .location.GetLocationEntity()
+            ->Is<TickTimeComponent>();
     }
     [[nodiscard]] std::string Passed() const { return device->GetString(TutorialProgress::Key, ""); }
     [[nodiscard]] std::vector<std::string> Steps() const { return TutorialSteps(*f->sink); }
@@ -126,7 +131,9 @@ struct BoardTutorialRun {
             buildings.push_back(order->BuildingId());
         return buildings;
     }
-    [[nodiscard]] int DailyMax() const { return location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount(); }
+    [[nodiscard]] int DailyMax() const {
+        return location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount();
+    }
     [[nodiscard]] int Quests() const { return location->Resolve<IQuestService>()->QuestsCount().Value(); }
 
     std::shared_ptr<eng::MemoryStorage> device;

@@ -5,18 +5,18 @@
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRef.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRegistry.h"
-#include "game/foundation/bootstrap/LocationSwitchHandler.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/bootstrap/LocationSwitchHandler.h"
 #include "game/foundation/bootstrap/TB.h"
 #include "game/gui/ui/Button.h"
 #include "game/ui/popups/privacy/PrivacyPopupController.h"
 #include "tests/game/scenes/GameFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SceneTestUtil.h"
-#include "engine/ui/Text.h"
-#include "engine/scene/ObjectRef.h"
 
 using namespace game;
 
@@ -64,7 +64,7 @@ TEST(BootstrapTest, FirstLaunchWaitsForThePrivacyAcceptanceThenLoadsTheLocation)
     EXPECT_EQ(f.storage->GetInt(TB::PrivacyKey, 0), 0) << "the popup fades out first";
     f.Frames(15);
     EXPECT_EQ(f.storage->GetInt(TB::PrivacyKey, 0), 1);
-    f.memory->SimulateCrash();  // the acceptance was flushed at once
+    f.memory->SimulateCrash(); // the acceptance was flushed at once
     EXPECT_EQ(f.storage->GetInt(TB::PrivacyKey, 0), 1);
 
     f.Frames(3);

@@ -27,7 +27,8 @@ constexpr const char* Sawmill = BuildSawmill_TutorialHandler::BuildingKey;
 constexpr const char* Kitchen = BuildKitchen_TutorialHandler::BuildingKey;
 constexpr const char* Hostel2 = BuildHostel2_TutorialHandler::BuildingKey;
 // What a player has passed when the link before each build tutorial is passed next.
-constexpr const char* BeforeSawmill = R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0"])";
+constexpr const char* BeforeSawmill =
+    R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0"])";
 constexpr const char* BeforeKitchen =
     R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1","_BuildSawmill",)"
     R"("BoardOpenTutorial","_UpgradeFireplace","_ClaimAllQuests-1","VN_T_2","_UpgradeSawmill"])";
@@ -96,8 +97,9 @@ TEST(BuildTutorialsTest, TheSawmillIsBuiltThroughTheRequestThePriceAndThePopupAn
         3))
         << "a closed popup brings the request on the sawmill back";
     EXPECT_FALSE(run.Building(Sawmill).Is<Visible>());
-    EXPECT_EQ(run.Passed(),
-              R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1"])");
+    EXPECT_EQ(
+        run.Passed(),
+        R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1"])");
     run.Tap(&view->fireplaceButton->gameObject());
     EXPECT_EQ(opened.count, 2);
     ASSERT_TRUE(run.Until([view] { return BuildRun::Shown(view->buildClickCanvas); }, 2))
@@ -175,8 +177,9 @@ TEST_F(BrokenSawmillBuild, AFailureIsOneErrorLineAndGivesTheClockBackWithNothing
     ASSERT_TRUE(run.Until([&run] { return run.Handler<BuildSawmill_TutorialHandler>() == nullptr; }, 10));
     EXPECT_EQ(log.Errors(), 1u);
     EXPECT_TRUE(run.Ticking()) << "the clock ticks again";
-    EXPECT_EQ(run.Passed(),
-              R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1"])");
+    EXPECT_EQ(
+        run.Passed(),
+        R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1"])");
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
 }
 

@@ -44,20 +44,23 @@ protected:
                            .OnTriggered()
                            .Subscribe([this](const EventBusData& e) {
                                if (e.Key != GuiEventBusConstants::Popups::Showing) return;
-                               if (auto data = std::dynamic_pointer_cast<PopupData>(e.Data)) shown.push_back(data->Popup);
+                               if (auto data = std::dynamic_pointer_cast<PopupData>(e.Data))
+                                   shown.push_back(data->Popup);
                            });
     }
 
     void SetWood(double count) {
         ResourcesBufferEntity* wood = nullptr;
-        for (ResourcesBufferEntity* buffer : GetEntitiesWithResourceKey(contexts->resourcesBuffer, "gr_wood").ToVector())
+        for (ResourcesBufferEntity* buffer :
+             GetEntitiesWithResourceKey(contexts->resourcesBuffer, "gr_wood").ToVector())
             wood = buffer;
         ASSERT_NE(wood, nullptr);
         wood->Replace<ResourcesCountComponent>(count);
     }
     [[nodiscard]] double Wood() const {
         double held = 0;
-        for (ResourcesBufferEntity* buffer : GetEntitiesWithResourceKey(contexts->resourcesBuffer, "gr_wood").ToVector())
+        for (ResourcesBufferEntity* buffer :
+             GetEntitiesWithResourceKey(contexts->resourcesBuffer, "gr_wood").ToVector())
             held += buffer->Get<ResourcesCountComponent>().Value;
         return held;
     }

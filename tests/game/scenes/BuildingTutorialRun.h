@@ -28,9 +28,9 @@
 #include "game/meta/quests/IQuestService.h"
 #include "game/tutorials/VN_T_1/VN_T_1_TutorialHandler.h"
 #include "game/tutorials/core/ITutorialService.h"
-#include "game/tutorials/core/chain/ChainStartHandlers.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/tutorials/core/TutorialProgress.h"
+#include "game/tutorials/core/chain/ChainStartHandlers.h"
 #include "game/tutorials/handlers/t_upgrade_hostel1/t_upgrade_hostel1_TutorialHandler.h"
 #include "game/tutorials/handlers/upgrade_base/BaseUpgrade_UITutorial.h"
 #include "game/ui/planes/PanelWidgets.h"
@@ -43,7 +43,8 @@ namespace game::test {
 
 // The location of a player past the first tutorial, with what a test reads of it.
 struct BuildingTutorialRun {
-    explicit BuildingTutorialRun(const char* passed = R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial"])")
+    explicit BuildingTutorialRun(
+        const char* passed = R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial"])")
         : device(std::make_shared<eng::MemoryStorage>()) {
         device->SetString(TutorialProgress::Key, passed);
         f.emplace(eng::assets::AssetDatabase::DefaultContentRoot(), device);

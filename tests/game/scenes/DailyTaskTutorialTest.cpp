@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/di/Container.h"
+#include "engine/render/SceneWalk.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/MemoryStorage.h"
-#include "engine/render/SceneWalk.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputReplay.h"
@@ -95,9 +95,12 @@ struct KitchenRun : test::LocationTutorialRun {
         return nullptr;
     }
 
-    [[nodiscard]] BuildingEntity& Building(const std::string& key) const { return *GetEntityWithKey(Ecs().building, key); }
+    [[nodiscard]] BuildingEntity& Building(const std::string& key) const {
+        return *GetEntityWithKey(Ecs().building, key);
+    }
     void SetResources(double count) {
-        for (ResourcesBufferEntity* buffer : GetEntitiesWithResourceKey(Ecs().resourcesBuffer, "gr_wood").ToVector())
+        for (ResourcesBufferEntity* buffer :
+             GetEntitiesWithResourceKey(Ecs().resourcesBuffer, "gr_wood").ToVector())
             buffer->Replace<ResourcesCountComponent>(count);
     }
 
@@ -129,7 +132,8 @@ TEST(DailyTaskTutorialTest, TheKitchensMergesAreLedOnItsBoardThenItsOrderCardUnt
     ASSERT_NE(run.location, nullptr);
     run.StartWithKitchen();
     ASSERT_NE(run.location, nullptr);
-    ASSERT_TRUE(run.Until([&run] { return run.View() != nullptr; }, 3)) << "the chain's link starts the tutorial";
+    ASSERT_TRUE(run.Until([&run] { return run.View() != nullptr; }, 3))
+        << "the chain's link starts the tutorial";
     EXPECT_FALSE(run.Ticking());
     EXPECT_EQ(run.Steps(), std::vector<std::string>{"quest6_claim"});
     EXPECT_EQ(run.location->Resolve<IQuestService>()->QuestsCount().Value(), 3);
@@ -144,7 +148,8 @@ TEST(DailyTaskTutorialTest, TheKitchensMergesAreLedOnItsBoardThenItsOrderCardUnt
         hints = run.View()->mergeCanvasHandler;
         run.f->Frames(5);
         run.Drag(*hints->_firstAnchor, *hints->_secondAnchor);
-        ASSERT_TRUE(run.Until([&run, merge] { return run.Steps().size() == merge + 2; }, 3)) << "merge " << merge;
+        ASSERT_TRUE(run.Until([&run, merge] { return run.Steps().size() == merge + 2; }, 3))
+            << "merge " << merge;
     }
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"quest6_claim", "kitchen_merge_1", "kitchen_merge_2"}));
     EXPECT_EQ(run.device->GetString(H::ProgressKey, ""), "[0,1]");
@@ -154,7 +159,8 @@ TEST(DailyTaskTutorialTest, TheKitchensMergesAreLedOnItsBoardThenItsOrderCardUnt
     ASSERT_TRUE(run.Until(
         [&run, &card] {
             card = run.KitchenCard();
-            return card && card->Model()->IsDone().Value() && test::LocationTutorialRun::IsShown(run.View()->helloCanvas2);
+            return card && card->Model()->IsDone().Value() &&
+                   test::LocationTutorialRun::IsShown(run.View()->helloCanvas2);
         },
         5));
     // The hand follows the card, which punches while its order is done, a frame behind at most.
@@ -189,7 +195,8 @@ TEST(DailyTaskTutorialTest, AfterARestartTheMergesDoneEndAtOnceAndTheirStepsAreS
     run.Restart(PassedBefore);
     ASSERT_NE(run.location, nullptr);
     run.GiveKitchenOrders();
-    ASSERT_TRUE(run.Until([&run] { return run.View() && test::LocationTutorialRun::IsShown(run.View()->helloCanvas2); }, 5))
+    ASSERT_TRUE(run.Until(
+        [&run] { return run.View() && test::LocationTutorialRun::IsShown(run.View()->helloCanvas2); }, 5))
         << "straight to the order";
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"quest6_claim", "kitchen_merge_1", "kitchen_merge_2"}));
     EXPECT_NE(KitchenRun::KitchenCard(), nullptr);

@@ -26,9 +26,11 @@ namespace {
 constexpr const char* Fireplace = t3_fireplace_interaction_TutorialHandler::firePlaceKey;
 // The chain up to the link before the fireplace's: the first shelter, the first speech, the
 // shelter's upgrade and the first claims.
-constexpr const char* PastTheFirstClaims = R"(["_InitialTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0"])";
+constexpr const char* PastTheFirstClaims =
+    R"(["_InitialTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0"])";
 
-struct FireRun : test::TutorialRun<t3_fireplace_interaction_TutorialHandler, t3_fireplace_interaction_UITutorial> {
+struct FireRun
+    : test::TutorialRun<t3_fireplace_interaction_TutorialHandler, t3_fireplace_interaction_UITutorial> {
     explicit FireRun(std::shared_ptr<eng::KeyValueStorage> device = std::make_shared<eng::MemoryStorage>())
         : TutorialRun(std::move(device), [](test::GameFixture& fixture) {
               // A device the fixture has just seeded; a device of an earlier run keeps its passes.
@@ -68,7 +70,8 @@ struct FireRun : test::TutorialRun<t3_fireplace_interaction_TutorialHandler, t3_
     void ToTheEnd() {
         FurnacePanelView* panel = Panel();
         ASSERT_NE(panel, nullptr);
-        ASSERT_TRUE(Until([this] { return View() && (Shown(View()->changeModeCanvas) || !Steps().empty()); }, 8));
+        ASSERT_TRUE(
+            Until([this] { return View() && (Shown(View()->changeModeCanvas) || !Steps().empty()); }, 8));
         if (!FireOn()) {
             // The button that burns in the first mode, the one the tutorial points at.
             ModeSelectorElement* toggle = panel->ModeSelectorElements().at(1).Get();
@@ -84,11 +87,13 @@ struct FireRun : test::TutorialRun<t3_fireplace_interaction_TutorialHandler, t3_
         WidgetOrderItemUIView* item = nullptr;
         for (WidgetOrderUIView* card : panel->OrdersRoot()->GetComponentsInChildren<WidgetOrderUIView>())
             if (card->Model() && card->Model()->BuildingId() == Fireplace)
-                for (WidgetOrderItemUIView* candidate : card->gameObject().GetComponentsInChildren<WidgetOrderItemUIView>())
+                for (WidgetOrderItemUIView* candidate :
+                     card->gameObject().GetComponentsInChildren<WidgetOrderItemUIView>())
                     if (!item && candidate->elementInfoButton) item = candidate;
         ASSERT_NE(item, nullptr) << "the fireplace asks for an order";
         Tap(item->elementInfoButton.Get());
-        ASSERT_TRUE(Until([] { return !eng::FindActiveComponents<MergeElementInfoPopupController>().empty(); }, 3));
+        ASSERT_TRUE(
+            Until([] { return !eng::FindActiveComponents<MergeElementInfoPopupController>().empty(); }, 3));
         Skip(View()->dialog5, 8);
         ASSERT_TRUE(Until([this] { return Handler() == nullptr; }, 5)) << "the tutorial stops";
     }
@@ -115,7 +120,8 @@ TEST(FireplaceTutorialTest, TheFirstClaimsPassedLeadThePlayerThroughTheFireplace
     run.ToTheEnd();
 
     EXPECT_EQ(run.Steps(), std::vector<std::string>{"fire_on"});
-    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1"])");
+    EXPECT_EQ(run.Passed(),
+              R"(["_InitialTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1"])");
     EXPECT_NEAR(run.Wood(), before + 3000, 100) << "granted once";
     EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
@@ -161,7 +167,8 @@ TEST(FireplaceTutorialTest, AFailureIsOneErrorLineAndTheWholeStopWithNothingMark
     ASSERT_TRUE(run.Until([&run] { return run.Handler() == nullptr; }, 10));
     EXPECT_EQ(log.Errors(), 1u);
     // The speech's wait ends with its delay; the next step finds no view.
-    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "The tutorial '_InitialTutorial1' failed at 'income': the view is gone"));
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error,
+                        "The tutorial '_InitialTutorial1' failed at 'income': the view is gone"));
     EXPECT_TRUE(run.Ticking()) << "the clock runs again";
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
     EXPECT_EQ(run.location->Resolve<IQuestService>()->QuestsCount().Value(), 3);

@@ -41,15 +41,17 @@ constexpr const char* Shelter = "9f184851-2337-4f35-8f60-9a9e3158f326-[shelter-1
 constexpr const char* ShelterBoard = "daf7d8ff-ccb5-4f12-a5e5-31b9381d4d8e-[hostel-board]";
 struct FirstMergeRun : test::BoardTutorialRun {
     // The location as the first tutorial leaves it: the shelter built.
-    explicit FirstMergeRun(const char* passed = R"(["_InitialTutorial","FirstInGameTutorial"])", const char* progress = nullptr,
-                           const std::function<void()>& beforeStart = {})
+    explicit FirstMergeRun(const char* passed = R"(["_InitialTutorial","FirstInGameTutorial"])",
+                           const char* progress = nullptr, const std::function<void()>& beforeStart = {})
         : BoardTutorialRun(passed, {Shelter}, Stored(progress), beforeStart) {}
 
     static std::vector<std::pair<std::string, std::string>> Stored(const char* progress) {
         if (!progress) return {};
         return {{VN_T_1_TutorialHandler::ProgressKey, progress}};
     }
-    [[nodiscard]] VN_T_1_TutorialHandler* Handler() const { return BoardTutorialRun::Handler<VN_T_1_TutorialHandler>(); }
+    [[nodiscard]] VN_T_1_TutorialHandler* Handler() const {
+        return BoardTutorialRun::Handler<VN_T_1_TutorialHandler>();
+    }
     [[nodiscard]] VN_T_1_UITutorial* View() const {
         VN_T_1_TutorialHandler* handler = Handler();
         return handler ? handler->gameObject().GetComponentInChildren<VN_T_1_UITutorial>(true) : nullptr;
@@ -75,11 +77,13 @@ struct FirstMergeRun : test::BoardTutorialRun {
 
 } // namespace
 
-TEST(FirstMergeTutorialTest, LeadsTheShelterBoardThroughItsMergesTheGeneratorAndTheFirstOrderThenPublishesItself) {
+TEST(FirstMergeTutorialTest,
+     LeadsTheShelterBoardThroughItsMergesTheGeneratorAndTheFirstOrderThenPublishesItself) {
     eng::test::LogCapture log;
     FirstMergeRun run;
     ASSERT_NE(run.location, nullptr);
-    ASSERT_TRUE(run.Until([&run] { return run.MergeShown(); })) << "the link after the first tutorial starts it";
+    ASSERT_TRUE(run.Until([&run] { return run.MergeShown(); }))
+        << "the link after the first tutorial starts it";
     EXPECT_FALSE(run.Ticking());
     EXPECT_EQ(run.Quests(), 1);
     EXPECT_EQ(run.DailyMax(), 0);
@@ -140,7 +144,8 @@ TEST(FirstMergeTutorialTest, LeadsTheShelterBoardThroughItsMergesTheGeneratorAnd
     EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","FirstInGameTutorial"])");
     EXPECT_TRUE(run.PointerShown());
     run.Tap(&card->gameObject());
-    ASSERT_TRUE(run.Until([&run] { return run.Passed() == R"(["_InitialTutorial","FirstInGameTutorial","VN_T_1"])"; }, 5))
+    ASSERT_TRUE(run.Until(
+        [&run] { return run.Passed() == R"(["_InitialTutorial","FirstInGameTutorial","VN_T_1"])"; }, 5))
         << "stored once the order is completed";
     EXPECT_TRUE(published.empty());
     run.f->Frames(30);
@@ -184,7 +189,8 @@ TEST(FirstMergeTutorialTest, AFailureIsOneErrorLineAndGivesTheSettlementBackUnma
                 handler.uiPrefab = TemplateReference(VN_T_1_UITutorial::Address);
                 handler.hostelBuildingId = Shelter;
                 handler.dromBoardKey = ShelterBoard;
-                handler.HintTutorialsHostel = {{99, 17, "KVL_hostel_blanket_2", ""}, {17, 25, "KVL_hostel_blanket_3", ""}};
+                handler.HintTutorialsHostel = {{99, 17, "KVL_hostel_blanket_2", ""},
+                                               {17, 25, "KVL_hostel_blanket_3", ""}};
             });
     });
     ASSERT_NE(run.location, nullptr);

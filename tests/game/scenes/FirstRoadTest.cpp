@@ -75,7 +75,8 @@ protected:
     }
 
     static std::string Json(const BoardConfigDto& board) {
-        const auto text = eng::json::Serialize(*board.ToSerializable(), MergeElementSerializationHandler::Settings());
+        const auto text =
+            eng::json::Serialize(*board.ToSerializable(), MergeElementSerializationHandler::Settings());
         return text ? text.Value() : std::string();
     }
 

@@ -17,11 +17,11 @@
 #include "game/ecs/components/BuildingComponents.h"
 #include "game/ecs/components/LocationComponents.h"
 #include "game/ecs/components/RequestComponents.h"
-#include "game/ecs/entities/ColonistsEntity.h"
-#include "game/ecs/entities/TaskRequestEntity.h"
 #include "game/ecs/components/ResourceComponents.h"
-#include "game/ecs/entities/ResourcesBufferEntity.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/entities/ColonistsEntity.h"
+#include "game/ecs/entities/ResourcesBufferEntity.h"
+#include "game/ecs/entities/TaskRequestEntity.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/LocationCameraType.h"
 #include "game/foundation/features/IAvailableFeaturesService.h"
@@ -38,8 +38,8 @@
 #include "game/ui/popups/quests/QuestPopupController.h"
 #include "game/ui/popups/quests/QuestsUIController.h"
 #include "tests/game/scenes/GameFixture.h"
-#include "tests/game/scenes/TutorialRun.h"
 #include "tests/game/scenes/ShownPopups.h"
+#include "tests/game/scenes/TutorialRun.h"
 #include "tests/support/LogCapture.h"
 
 using namespace game;
@@ -57,13 +57,16 @@ struct FirstRun : test::TutorialRun<t1_build_dorm_TutorialHandler, t1_build_dorm
     [[nodiscard]] std::optional<eng::Vector2> GoButtonOfFirstRow() const {
         for (QuestPopupController* popup : eng::FindActiveComponents<QuestPopupController>()) {
             QuestsUIController* list = popup->GetQuestsUIController();
-            if (!list || list->SpawnedElements().empty() || !list->SpawnedElements().front()->GoButtonRoot()) continue;
-            return eng::InputReplay::ScreenPointOf(list->SpawnedElements().front()->GoButtonRoot()->gameObject());
+            if (!list || list->SpawnedElements().empty() || !list->SpawnedElements().front()->GoButtonRoot())
+                continue;
+            return eng::InputReplay::ScreenPointOf(
+                list->SpawnedElements().front()->GoButtonRoot()->gameObject());
         }
         return std::nullopt;
     }
     [[nodiscard]] bool ShelterBuilt() const {
-        const BuildingEntity* shelter = GetEntityWithKey(location->Resolve<IEcsContext>()->Contexts().building, Shelter);
+        const BuildingEntity* shelter =
+            GetEntityWithKey(location->Resolve<IEcsContext>()->Contexts().building, Shelter);
         return shelter && shelter->Is<Visible>();
     }
     // Through the greeting by taps: the intro text's zone, then each dialog's skip button once it
@@ -73,7 +76,8 @@ struct FirstRun : test::TutorialRun<t1_build_dorm_TutorialHandler, t1_build_dorm
         f.Frames(61);
         Tap(View()->skipButtons.at(0));
         for (TutorialCharacterDialog* dialog : {View()->dialog1, View()->dialog2}) {
-            ASSERT_TRUE(Until([dialog] { return !dialog->IsHidden(); }, 2)) << "each speech follows a tap at once";
+            ASSERT_TRUE(Until([dialog] { return !dialog->IsHidden(); }, 2))
+                << "each speech follows a tap at once";
             f.Frames(61);
             Tap(dialog->skipButton);
         }
@@ -85,8 +89,12 @@ struct FirstRun : test::TutorialRun<t1_build_dorm_TutorialHandler, t1_build_dorm
         f.Frames(2);
         const auto camera = location->TryResolveId<eng::Camera>(LocationCameraType::World);
         ASSERT_NE(camera, nullptr);
-        const eng::Vector3 shelter = camera->WorldToScreenPoint(
-            location->Resolve<ILocationLinksProvider>()->GuidProviders().at(Shelter)->gameObject().transform().Position());
+        const eng::Vector3 shelter = camera->WorldToScreenPoint(location->Resolve<ILocationLinksProvider>()
+                                                                    ->GuidProviders()
+                                                                    .at(Shelter)
+                                                                    ->gameObject()
+                                                                    .transform()
+                                                                    .Position());
         ExpectOver(View()->buildButtonZoneTrigger->gameObject(), {shelter.x, shelter.y});
         Tap(View()->buildButtonZoneTrigger);
         ASSERT_TRUE(Until([&popups] { return popups.Last<BuildPopupController>() != nullptr; }, 3));
@@ -113,9 +121,9 @@ struct FirstRun : test::TutorialRun<t1_build_dorm_TutorialHandler, t1_build_dorm
         ASSERT_TRUE(Until([this] { return !View() || !Shown(View()->claimCanvas); }, 2));
         ASSERT_TRUE(Until([this] { return !View() || Shown(View()->claimCanvas); }, 3));
         if (View()) Tap(View()->claimZoneTrigger);
-        ASSERT_TRUE(Until([this] { return Handler() == nullptr; }, 3)) << "the tutorial stops after the follow";
+        ASSERT_TRUE(Until([this] { return Handler() == nullptr; }, 3))
+            << "the tutorial stops after the follow";
     }
-
 };
 
 } // namespace
@@ -124,7 +132,8 @@ TEST(FirstShelterTutorialTest, AFreshInstallIsLedFromTheGreetingToTheFirstQuestB
     eng::test::LogCapture log;
     FirstRun run;
     ASSERT_NE(run.location, nullptr);
-    ASSERT_TRUE(run.Until([&run] { return run.View() != nullptr; }, 5)) << "the first link starts the tutorial";
+    ASSERT_TRUE(run.Until([&run] { return run.View() != nullptr; }, 5))
+        << "the first link starts the tutorial";
     // The limits of the first minutes: one quest, no daily task, no building with orders, no clock.
     EXPECT_FALSE(run.Ticking());
     EXPECT_EQ(run.location->Resolve<IQuestService>()->QuestsCount().Value(), 1);
@@ -136,7 +145,8 @@ TEST(FirstShelterTutorialTest, AFreshInstallIsLedFromTheGreetingToTheFirstQuestB
     run.SkipGreeting();
     run.BuildShelter(popups);
     EXPECT_TRUE(run.Until([&run] { return run.Steps().size() == 3; }, 1));
-    EXPECT_EQ(run.Steps(), (std::vector<std::string>{"start", "dorm1_plus_click", "dorm1_build_popup_click"}));
+    EXPECT_EQ(run.Steps(),
+              (std::vector<std::string>{"start", "dorm1_plus_click", "dorm1_build_popup_click"}));
     EXPECT_FALSE(run.Ticking()) << "the colonists arrive on a stopped clock";
     // The arrival: the requested colonist comes in at the settlement's entry.
     size_t colonists = 0;
@@ -162,13 +172,15 @@ TEST(FirstShelterTutorialTest, AFreshInstallIsLedFromTheGreetingToTheFirstQuestB
                                                      "quests_enter", "quest1_claim"}));
     EXPECT_EQ(run.Passed(), R"(["_InitialTutorial"])");
     EXPECT_TRUE(run.location->Resolve<IAvailableFeature>()->IsAvailable(FeatureType::Tasks_List)->Value());
-    EXPECT_EQ(run.location->Resolve<IQuestService>()->QuestsCount().Value(), 3) << "the quest list is whole again";
+    EXPECT_EQ(run.location->Resolve<IQuestService>()->QuestsCount().Value(), 3)
+        << "the quest list is whole again";
     EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
     EXPECT_EQ(log.Errors(), 0u);
 }
 
-TEST(FirstShelterTutorialTest, AGameKilledAfterTheShelterWasBuiltRunsAgainFromTheSpeechesStraightToTheQuests) {
+TEST(FirstShelterTutorialTest,
+     AGameKilledAfterTheShelterWasBuiltRunsAgainFromTheSpeechesStraightToTheQuests) {
     eng::test::LogCapture log;
     const auto device = std::make_shared<eng::MemoryStorage>();
     {
@@ -220,4 +232,3 @@ TEST(FirstShelterTutorialTest, AFailureIsOneErrorLineAndTheWholeStopWithNothingM
     EXPECT_EQ(run.location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount(), 5);
     EXPECT_EQ(run.Passed(), "");
 }
-

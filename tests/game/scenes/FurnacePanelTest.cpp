@@ -57,7 +57,8 @@ protected:
 TEST_F(FurnacePanelTest, TheModeButtonsFollowTheRuleAndOnlyAChangeReachesTheFurnace) {
     int written = 0;
     auto chosen = EntityExtensions::ReactiveComponent<FurnaceBurnModeComponent>(*furnace);
-    auto watch = chosen->Value().Skip(1).Subscribe([&written](const FurnaceBurnModeComponent*) { ++written; });
+    auto watch =
+        chosen->Value().Skip(1).Subscribe([&written](const FurnaceBurnModeComponent*) { ++written; });
     UiInputBus::Send<std::string>("open-building", Fireplace);
     f.Frames(10);
     ASSERT_NE(ShownPanel(), nullptr);
@@ -77,10 +78,12 @@ TEST_F(FurnacePanelTest, TheModeButtonsFollowTheRuleAndOnlyAChangeReachesTheFurn
     EXPECT_GE(written, 5);
 
     // The rates, per minute with their signs, as the furnace burns now.
-    const std::string income =
-        eng::InputReplay::FindByPath("Planes/FurnacePanel/Panel/Income/Value")->GetComponent<eng::Text>()->GetText();
-    const std::string outcome =
-        eng::InputReplay::FindByPath("Planes/FurnacePanel/Panel/Outcome/Value")->GetComponent<eng::Text>()->GetText();
+    const std::string income = eng::InputReplay::FindByPath("Planes/FurnacePanel/Panel/Income/Value")
+                                   ->GetComponent<eng::Text>()
+                                   ->GetText();
+    const std::string outcome = eng::InputReplay::FindByPath("Planes/FurnacePanel/Panel/Outcome/Value")
+                                    ->GetComponent<eng::Text>()
+                                    ->GetText();
     EXPECT_EQ(income.front(), '-');
     EXPECT_EQ(outcome.front(), '+');
     EXPECT_EQ(income.substr(income.size() - 2), "/m");

@@ -15,16 +15,17 @@
 #include "game/foundation/bootstrap/TB.h"
 #include "game/scenes/Game.h"
 #include "game/services/analytics/AnalyticsService.h"
-#include "tests/support/TutorialPasses.h"
 #include "tests/support/InputLockTestUtil.h"
 #include "tests/support/TestApp.h"
+#include "tests/support/TutorialPasses.h"
 
 namespace game::test {
 
 class GameFixture {
 public:
-    explicit GameFixture(std::filesystem::path contentRoot = eng::assets::AssetDatabase::DefaultContentRoot(),
-                         std::shared_ptr<eng::KeyValueStorage> device = std::make_shared<eng::MemoryStorage>())
+    explicit GameFixture(
+        std::filesystem::path contentRoot = eng::assets::AssetDatabase::DefaultContentRoot(),
+        std::shared_ptr<eng::KeyValueStorage> device = std::make_shared<eng::MemoryStorage>())
         : storage(std::move(device)), memory(std::dynamic_pointer_cast<eng::MemoryStorage>(storage)),
           scenes(t.app()) {
         AnalyticsService::ResetForTests();

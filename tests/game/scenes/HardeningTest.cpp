@@ -249,7 +249,8 @@ TEST(HardeningTest, BadStoredValuesAreSetAsideAndTheLocationStartsFromItsDefault
         {"buildings truncated", BuildingKey, R"({"buildings": [{"key": )", "not valid JSON"},
         {"board of kind int", SawmillBoardKey, std::nullopt, "Saved board " + SawmillBoardKey},
         {"board of another board", SawmillBoardKey,
-         R"({"Key": {"BoardId": "x"}, "BoardConfig": {"BoardId": "x", "Columns": 7, "Lines": 6}})", "it holds the board 'x'"},
+         R"({"Key": {"BoardId": "x"}, "BoardConfig": {"BoardId": "x", "Columns": 7, "Lines": 6}})",
+         "it holds the board 'x'"},
         {"board of a million columns", SawmillBoardKey,
          R"({"Key": {"BoardId": ")" + SawmillBoard + R"("}, "BoardConfig": {"BoardId": ")" + SawmillBoard +
              R"(", "Columns": 1000000, "Lines": 1000000, "Cells": []}})",

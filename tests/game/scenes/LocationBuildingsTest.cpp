@@ -67,16 +67,18 @@ TEST_F(LocationBuildingsTest, BuiltBuildingsShowAndATapOnTheFireplaceAsksToOpenI
     ASSERT_NE(handler, nullptr);
     EXPECT_NE(handler->GetHandler<IUpgradeLevelHandler>(), nullptr);
     // The linking attached the building's handlers.
-    BuildingEntity* entity = GetEntityWithKey(location->Resolve<IEcsContext>()->Contexts().building, Fireplace);
+    BuildingEntity* entity =
+        GetEntityWithKey(location->Resolve<IEcsContext>()->Contexts().building, Fireplace);
     ASSERT_NE(entity, nullptr);
     EXPECT_TRUE(entity->Has<LevelHandlerComponent>());
     EXPECT_TRUE(entity->Has<BuildingPowerHandlerComponent>());
     EXPECT_TRUE(entity->Has<BuildingViewComponent>());
 
     std::vector<std::string> opened;
-    auto subscription = UiInputBus::OnMain<std::string>("open-building").Subscribe([&opened](const std::string& key) {
-        opened.push_back(key);
-    });
+    auto subscription =
+        UiInputBus::OnMain<std::string>("open-building").Subscribe([&opened](const std::string& key) {
+            opened.push_back(key);
+        });
     eng::EventSystem* events = eng::EventSystem::Current();
     ASSERT_NE(events, nullptr);
     events->PointerDown(0, FireplacePoint);
@@ -95,7 +97,8 @@ TEST_F(LocationBuildingsTest, TemperatureAndAvailableManufacturesArePublishedFro
     ResourceManufacturerEntity* stoker = GetEntityWithKey(contexts.resourceManufacturer, "fireplace-stoker");
     ASSERT_NE(stoker, nullptr);
     ASSERT_TRUE(stoker->Is<Visible>());
-    EXPECT_TRUE(location->Resolve<IReadyToProcessManufactures>()->ManufactureIDs().Contains(stoker->GetId().Value));
+    EXPECT_TRUE(
+        location->Resolve<IReadyToProcessManufactures>()->ManufactureIDs().Contains(stoker->GetId().Value));
     ASSERT_TRUE(stoker->Has<ManufactureView>());
     EXPECT_TRUE(stoker->Get<ManufactureView>().Value->IsVisible().Value());
 }

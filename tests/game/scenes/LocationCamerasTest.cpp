@@ -51,8 +51,10 @@ protected:
         ASSERT_NE(states, nullptr);
         cameraState = states->GetComponent<CameraStateController>();
         boards = states->GetComponent<MergeBoardCreateHandler>();
-        world = eng::InputReplay::FindByPath("LocationCameras/WorldCamera")->GetComponent<eng::VirtualCamera>();
-        building = eng::InputReplay::FindByPath("LocationCameras/BuildingCamera")->GetComponent<eng::VirtualCamera>();
+        world =
+            eng::InputReplay::FindByPath("LocationCameras/WorldCamera")->GetComponent<eng::VirtualCamera>();
+        building = eng::InputReplay::FindByPath("LocationCameras/BuildingCamera")
+                       ->GetComponent<eng::VirtualCamera>();
         interface = location->Resolve<ILocationInterfaceContextHandler>();
     }
 
@@ -143,11 +145,12 @@ TEST_F(LocationCamerasTest, TheBuildingCommandsOpenSwitchAndCloseAsTheOpenBuildi
         std::string key;
         std::string open; // the building open after it
     };
-    for (const Step& step : {Step{"open-building", Sawmill, Sawmill}, Step{"open-building", Fireplace, Sawmill},
-                             Step{"open-building-force", Kitchen, Sawmill}, // not built
-                             Step{"open-building-force", Fireplace, Fireplace},
-                             Step{"open-building-force", Fireplace, Fireplace}, Step{"close-building", "", ""},
-                             Step{"open-building-force", Sawmill, Sawmill}, Step{"open-building", Sawmill, ""}}) {
+    for (const Step& step :
+         {Step{"open-building", Sawmill, Sawmill}, Step{"open-building", Fireplace, Sawmill},
+          Step{"open-building-force", Kitchen, Sawmill}, // not built
+          Step{"open-building-force", Fireplace, Fireplace},
+          Step{"open-building-force", Fireplace, Fireplace}, Step{"close-building", "", ""},
+          Step{"open-building-force", Sawmill, Sawmill}, Step{"open-building", Sawmill, ""}}) {
         UiInputBus::Send<std::string>(step.command, step.key);
         f.Frames(3);
         EXPECT_EQ(OpenBuilding(), step.open) << step.command << " " << step.key;

@@ -26,7 +26,8 @@ TEST(LocationCompositionTest, TheResourceGiverLivesWithTheLocation) {
 
     auto& buffers = location->Resolve<IEcsContext>()->Contexts().resourcesBuffer;
     // The location's start-up made the wood buffer.
-    ResourcesBufferEntity* wood = GetEntityWithResourcesBufferKey(buffers, std::string(ResourcesGiver::WoodBuffer));
+    ResourcesBufferEntity* wood =
+        GetEntityWithResourcesBufferKey(buffers, std::string(ResourcesGiver::WoodBuffer));
     ASSERT_NE(wood, nullptr);
     wood->Replace<ResourcesCountComponent>(600000.0);
     auto gems = location->Resolve<IGemService>();

@@ -16,8 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/colonists/navigation/AgentFactory.h"
 #include "game/colonists/requests/RequestServices.h"
-#include "game/foundation/random/IRandomService.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/foundation/random/IRandomService.h"
 #include "game/scenes/LocationPicture.h"
 #include "tests/game/scenes/GameFixture.h"
 #include "tests/support/FakeWalkers.h"
@@ -41,7 +41,8 @@ struct Location {
 
     // A colonist standing at a point, with its real agent.
     test::Walker Colonist(eng::Vector3 at) {
-        const std::string name = "Agent-For-Entity-" + std::to_string(contexts->agent.GetEntities().size() + 1);
+        const std::string name =
+            "Agent-For-Entity-" + std::to_string(contexts->agent.GetEntities().size() + 1);
         return test::SpawnColonist(*contexts, at, 3.0f, agents->CreateSimple(name));
     }
 
@@ -68,13 +69,15 @@ struct Walk {
 // Frames until the colonist's agent stands again (at most two minutes of 1/60 s frames).
 Walk WalkTo(test::GameFixture& f, const Location& location, test::Walker& colonist, eng::Vector3 target) {
     colonist.agentEntity->Replace<NavMeshDestinationComponent>(target);
-    auto* navigation = dynamic_cast<Agent&>(*colonist.agentEntity->Get<AgentRefComponent>().Value).NavigationAgent();
+    auto* navigation =
+        dynamic_cast<Agent&>(*colonist.agentEntity->Get<AgentRefComponent>().Value).NavigationAgent();
     Walk walk;
     f.Frames(1);
     for (int i = 0; i < 7200 && navigation->HasPath(); ++i) {
         f.Frames(1);
         const std::string inside = location.BuildingAt(colonist.entity->Get<PositionComponent>().Value);
-        if (!inside.empty() && (walk.entered.empty() || walk.entered.back() != inside)) walk.entered.push_back(inside);
+        if (!inside.empty() && (walk.entered.empty() || walk.entered.back() != inside))
+            walk.entered.push_back(inside);
     }
     f.Frames(1);
     walk.arrived = !navigation->HasPath();
@@ -96,7 +99,8 @@ TEST(LocationNavigationTest, AColonistSentAcrossTheMapArrivesWithoutEnteringABui
         eng::Vector3 target;
     };
     // North past the fireplace and behind the outpost, then between the shelters to the sawmill.
-    for (const Leg& leg : {Leg{"to the north edge", {0, 0, 30}}, Leg{"to the sawmill's side", {-8, 0, -17}}}) {
+    for (const Leg& leg :
+         {Leg{"to the north edge", {0, 0, 30}}, Leg{"to the sawmill's side", {-8, 0, -17}}}) {
         SCOPED_TRACE(leg.name);
         const Walk walk = WalkTo(f, location, colonist, leg.target);
         EXPECT_TRUE(walk.arrived);

@@ -46,7 +46,8 @@ TEST(LocationPictureTest, PlotsShowWhereBuildingsAreNotBuiltYet) {
     EXPECT_FALSE(plots["Fireplace"]);
     EXPECT_TRUE(plots["Sawmill"]);
 
-    BuildingEntity* sawmill = GetEntityWithKey(location->Resolve<IEcsContext>()->Contexts().building, SawmillKey);
+    BuildingEntity* sawmill =
+        GetEntityWithKey(location->Resolve<IEcsContext>()->Contexts().building, SawmillKey);
     ASSERT_NE(sawmill, nullptr);
     sawmill->Set<Visible>(true);
     f.Frames(1);

@@ -83,10 +83,12 @@ TEST(LocationToolsTest, TheConsoleOffersTheFlyingCameraAndTheFeatureSwitcherIsIn
     using Console = eng::debug::DebugConsole;
     auto* camera = Find<CameraFlyDebugController>(f);
     ASSERT_NE(camera, nullptr);
-    EXPECT_EQ(Console::Get<bool>(CameraFlyDebugController::Category, CameraFlyDebugController::OptionName), false);
+    EXPECT_EQ(Console::Get<bool>(CameraFlyDebugController::Category, CameraFlyDebugController::OptionName),
+              false);
     ASSERT_TRUE(Console::Set(CameraFlyDebugController::Category, CameraFlyDebugController::OptionName, true));
     EXPECT_TRUE(camera->controlCanvas->ActiveSelf()) << "the joysticks show while flying";
-    ASSERT_TRUE(Console::Set(CameraFlyDebugController::Category, CameraFlyDebugController::OptionName, false));
+    ASSERT_TRUE(
+        Console::Set(CameraFlyDebugController::Category, CameraFlyDebugController::OptionName, false));
     EXPECT_FALSE(camera->controlCanvas->ActiveSelf());
 
     auto* switcher = Find<FeatureSwitcher>(f);
@@ -97,5 +99,6 @@ TEST(LocationToolsTest, TheConsoleOffersTheFlyingCameraAndTheFeatureSwitcherIsIn
     // The option goes with the location.
     eng::Destroy(&camera->gameObject());
     f.Frames(1);
-    EXPECT_FALSE(Console::Get<bool>(CameraFlyDebugController::Category, CameraFlyDebugController::OptionName));
+    EXPECT_FALSE(
+        Console::Get<bool>(CameraFlyDebugController::Category, CameraFlyDebugController::OptionName));
 }

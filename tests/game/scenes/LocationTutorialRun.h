@@ -77,13 +77,16 @@ struct LocationTutorialRun {
     [[nodiscard]] bool Ticking() const { return Ecs().location.GetLocationEntity()->Is<TickTimeComponent>(); }
     // The stored passed ids, as saved.
     [[nodiscard]] std::string Passed() const { return device->GetString(TutorialProgress::Key, ""); }
-    [[nodiscard]] bool Stored(const std::string& id) const { return Passed().find('"' + id + '"') != std::string::npos; }
+    [[nodiscard]] bool Stored(const std::string& id) const {
+        return Passed().find('"' + id + '"') != std::string::npos;
+    }
     // The "step" of every "tutorial" event the analytics got, in order.
     [[nodiscard]] std::vector<std::string> Steps() const {
         std::vector<std::string> steps;
         for (const auto& call : f->sink->Calls(eng::sdk::StandInNetwork::ProductAnalytics)) {
             if (call.name != "tutorial") continue;
-            if (const eng::sdk::Value* step = call.params.Find("step")) steps.push_back(eng::sdk::TextForm(*step));
+            if (const eng::sdk::Value* step = call.params.Find("step"))
+                steps.push_back(eng::sdk::TextForm(*step));
         }
         return steps;
     }

@@ -35,7 +35,8 @@ protected:
         location = f.StartOnLocation();
         ASSERT_NE(location, nullptr);
         Contexts& contexts = location->Resolve<IEcsContext>()->Contexts();
-        for (const std::string& key : {Sawmill, Kitchen}) GetEntityWithKey(contexts.building, key)->Set<Visible>(true);
+        for (const std::string& key : {Sawmill, Kitchen})
+            GetEntityWithKey(contexts.building, key)->Set<Visible>(true);
         f.Frames(2);
         interface = location->Resolve<ILocationInterfaceContextHandler>();
     }
@@ -62,7 +63,9 @@ TEST_F(MergeTablePanelTest, TheTableShowsItsBuildingMovesOnByTheArrowAndClosesBy
     EXPECT_EQ(panel->BuildingId(), Sawmill);
     EXPECT_EQ(panel->BoardId(), "Board_1a9c7800-6a46-4d63-a97b-3e9aeb65c1fd");
     EXPECT_NE(panel->GetComponent<BaseBoardLinkProvider>()->Board(), nullptr);
-    EXPECT_EQ(eng::InputReplay::FindByPath("Planes/MergeTablePanel/Top/Level")->GetComponent<eng::Text>()->GetText(),
+    EXPECT_EQ(eng::InputReplay::FindByPath("Planes/MergeTablePanel/Top/Level")
+                  ->GetComponent<eng::Text>()
+                  ->GetText(),
               "Lv.0");
 
     // The shown building's debug action: one more power point.

@@ -63,14 +63,16 @@ protected:
         eng::di::Container* location = f->LocationContainer();
         if (!location) return f;
         auto& buildings = location->Resolve<IEcsContext>()->Contexts().building;
-        if (BuildingEntity* sawmill = GetEntityWithKey(buildings, SawmillBuilding)) sawmill->Set<Visible>(true);
+        if (BuildingEntity* sawmill = GetEntityWithKey(buildings, SawmillBuilding))
+            sawmill->Set<Visible>(true);
         f->Frames(3);
         return f;
     }
 
     // Drops the element of one cell on another, as the board's input does, and lets it play.
     static void Drop(test::GameFixture& f, eng::di::Container& location, int source, int target) {
-        const auto drop = location.Resolve<IInstructionsProcessor>()->CreateMoveInstructions(SawmillBoard, source, target);
+        const auto drop =
+            location.Resolve<IInstructionsProcessor>()->CreateMoveInstructions(SawmillBoard, source, target);
         ASSERT_TRUE(drop);
         eng::async::Forget(location.Resolve<IBoardController>()->ApplyInstructions(*drop));
         f.Frames(60);
@@ -79,7 +81,9 @@ protected:
     static int SawmillPower(eng::di::Container& location) {
         auto& buildings = location.Resolve<IEcsContext>()->Contexts().building;
         const BuildingEntity* sawmill = GetEntityWithKey(buildings, SawmillBuilding);
-        return sawmill && sawmill->Has<FreePowerCountComponent>() ? sawmill->Get<FreePowerCountComponent>().Value : 0;
+        return sawmill && sawmill->Has<FreePowerCountComponent>()
+                   ? sawmill->Get<FreePowerCountComponent>().Value
+                   : 0;
     }
 
     static std::string ElementIn(eng::di::Container& location, int cell) {
@@ -143,10 +147,11 @@ TEST_F(OrdersRoadTest, MergesFillTheSawmillsOrdersAndACompletionSurvivesARestart
         auto tasks = location->Resolve<ITaskService>();
         EXPECT_NE(location->TryResolve<ICompleteOrderService>(), nullptr) << "the cards' flight is composed";
         std::vector<std::shared_ptr<RewardBusData>> given;
-        const auto gives = location->Resolve<IEventBusesProvider>()
-                               ->Get(RewardBusData::BusKey)
-                               .OnTriggeredKey<RewardBusData>(RewardBusData::GiveKey)
-                               .Subscribe([&given](const std::shared_ptr<RewardBusData>& d) { given.push_back(d); });
+        const auto gives =
+            location->Resolve<IEventBusesProvider>()
+                ->Get(RewardBusData::BusKey)
+                .OnTriggeredKey<RewardBusData>(RewardBusData::GiveKey)
+                .Subscribe([&given](const std::shared_ptr<RewardBusData>& d) { given.push_back(d); });
         auto completing = tasks->CompleteTask("order_saws_1");
         f->Frames(5);
         ASSERT_TRUE(completing.IsCompletedSuccessfully());
@@ -202,13 +207,15 @@ TEST_F(OrdersRoadTest, TheSawmillsStripShowsItsOrderDoneAndATapCollectsItsReward
     const size_t daily = static_cast<size_t>(std::count_if(strip->Cards().begin(), strip->Cards().end(),
                                                            [](WidgetOrderUIView* c) { return c->IsDaily; }));
     for (WidgetOrderUIView* c : strip->Cards())
-        EXPECT_EQ(c->IsDaily, static_cast<size_t>(c->Order().Value()) < daily) << "daily cards first: " << c->Id();
+        EXPECT_EQ(c->IsDaily, static_cast<size_t>(c->Order().Value()) < daily)
+            << "daily cards first: " << c->Id();
 
     std::vector<std::shared_ptr<RewardBusData>> given;
-    const auto gives = location->Resolve<IEventBusesProvider>()
-                           ->Get(RewardBusData::BusKey)
-                           .OnTriggeredKey<RewardBusData>(RewardBusData::GiveKey)
-                           .Subscribe([&given](const std::shared_ptr<RewardBusData>& d) { given.push_back(d); });
+    const auto gives =
+        location->Resolve<IEventBusesProvider>()
+            ->Get(RewardBusData::BusKey)
+            .OnTriggeredKey<RewardBusData>(RewardBusData::GiveKey)
+            .Subscribe([&given](const std::shared_ptr<RewardBusData>& d) { given.push_back(d); });
     eng::PointerEventData tap;
     card("order_saws_2")->OnPointerClick(tap);
     f->Frames(60);

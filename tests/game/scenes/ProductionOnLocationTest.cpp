@@ -15,9 +15,9 @@
 #include "engine/storage/SqliteStorage.h"
 #include "engine/ui/InputReplay.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/save/ILocationSaveHandler.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
-#include "game/ecs/indices/ContextsExtensions.h"
 #include "tests/game/scenes/GameFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiTestUtil.h"
@@ -37,12 +37,13 @@ constexpr int WorkFrames = 360; // three simulated minutes
 class Taken {
 public:
     explicit Taken(ResourcesBufferEntity& buffer)
-        : _connection(buffer.OnComponentReplaced().Connect([this](eng::ecs::Entity&, int index, void* before, void* after) {
-              if (index != ResourcesBufferEntity::IndexOf<ResourcesCountComponent>) return;
-              const double from = static_cast<const ResourcesCountComponent*>(before)->Value;
-              const double to = static_cast<const ResourcesCountComponent*>(after)->Value;
-              if (to < from) amount += from - to;
-          })) {}
+        : _connection(buffer.OnComponentReplaced().Connect(
+              [this](eng::ecs::Entity&, int index, void* before, void* after) {
+                  if (index != ResourcesBufferEntity::IndexOf<ResourcesCountComponent>) return;
+                  const double from = static_cast<const ResourcesCountComponent*>(before)->Value;
+                  const double to = static_cast<const ResourcesCountComponent*>(after)->Value;
+                  if (to < from) amount += from - to;
+              })) {}
 
     double amount = 0;
 
@@ -69,12 +70,15 @@ protected:
         return f.LocationContainer()->Resolve<IEcsContext>()->Contexts();
     }
     static double Count(Contexts& c, const std::string& buffer) {
-        return GetEntityWithResourcesBufferKey(c.resourcesBuffer, buffer)->Get<ResourcesCountComponent>().Value;
+        return GetEntityWithResourcesBufferKey(c.resourcesBuffer, buffer)
+            ->Get<ResourcesCountComponent>()
+            .Value;
     }
     static float Rate(Contexts& c, const std::string& buffer) {
         const ResourcesBufferEntity* b = GetEntityWithResourcesBufferKey(c.resourcesBuffer, buffer);
-        return b->Has<ResourceProductionPerSecondComponent>() ? b->Get<ResourceProductionPerSecondComponent>().Value
-                                                              : 0.0f;
+        return b->Has<ResourceProductionPerSecondComponent>()
+                   ? b->Get<ResourceProductionPerSecondComponent>().Value
+                   : 0.0f;
     }
 
     // The building bought, and a colonist at work at its first workplace: the manufacturer that
@@ -131,7 +135,8 @@ TEST_F(ProductionOnLocationTest, TheSawmillMakesWoodAndTheKitchenFoodAndTheFoodI
             f->t.Frames(1, FrameSeconds);
         }
         const double seconds = WorkFrames * FrameSeconds;
-        const double cookOut = cook.Get<ManufactureResourcesInfoComponent>().OutResources->at(0).ResourcesCount;
+        const double cookOut =
+            cook.Get<ManufactureResourcesInfoComponent>().OutResources->at(0).ResourcesCount;
         const double woodIn = cook.Get<ManufactureResourcesInfoComponent>().InResources->at(0).ResourcesCount;
         const double cookDuration = cook.Get<ManufactureResourcesInfoComponent>().ExecuteDuration;
         food = Count(c, "food-1-buffer");

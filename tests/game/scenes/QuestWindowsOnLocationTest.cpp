@@ -22,8 +22,8 @@
 #include "game/meta/tasks/ITaskService.h"
 #include "game/ui/popups/nextlocation/NextLocationPopupController.h"
 #include "game/ui/popups/quests/DailyTasksUIController.h"
-#include "game/ui/popups/quests/QuestPopupController.h"
 #include "game/ui/popups/quests/QuestElementUI.h"
+#include "game/ui/popups/quests/QuestPopupController.h"
 #include "game/ui/popups/quests/QuestPopupTemplates.h"
 #include "game/ui/popups/quests/QuestsUIController.h"
 #include "game/ui/popups/tasks/TaskElementUI.h"
@@ -146,7 +146,8 @@ TEST(QuestWindowsOnLocationTest, TheNextLocationPopupMovesThePlayerOnAndTheDebug
         test::GameFixture f(eng::assets::AssetDatabase::DefaultContentRoot(), storage);
         eng::di::Container* location = f.StartOnLocation();
         ASSERT_NE(location, nullptr);
-        auto* stars = dynamic_cast<StarsEcsApplyListener*>(location->Resolve<ILocationStarsCalculateHandler>().get());
+        auto* stars =
+            dynamic_cast<StarsEcsApplyListener*>(location->Resolve<ILocationStarsCalculateHandler>().get());
         ASSERT_NE(stars, nullptr);
         EXPECT_EQ(stars->nextLocation, "location-2");
 
@@ -154,7 +155,8 @@ TEST(QuestWindowsOnLocationTest, TheNextLocationPopupMovesThePlayerOnAndTheDebug
         NextLocationPopupController* popup = nullptr;
         eng::async::Forget([](std::shared_ptr<IPopupsController> controller, eng::di::Container* container,
                               NextLocationPopupController** out) -> eng::async::Task<> {
-            auto get = controller->Get<NextLocationPopupController>(PopupType::DailyTaskCompleted, container, true);
+            auto get =
+                controller->Get<NextLocationPopupController>(PopupType::DailyTaskCompleted, container, true);
             *out = co_await get;
         }(popups, location, &popup));
         f.Frames(5);

@@ -30,7 +30,9 @@ namespace {
 
 double Wood(eng::di::Container& location) {
     Contexts& c = location.Resolve<IEcsContext>()->Contexts();
-    return GetEntityWithResourcesBufferKey(c.resourcesBuffer, "wood-buffer")->Get<ResourcesCountComponent>().Value;
+    return GetEntityWithResourcesBufferKey(c.resourcesBuffer, "wood-buffer")
+        ->Get<ResourcesCountComponent>()
+        .Value;
 }
 
 using test::Shown;

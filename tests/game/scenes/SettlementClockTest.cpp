@@ -20,14 +20,20 @@ using namespace game;
 namespace {
 
 constexpr int LoadFrames = 150;
-constexpr double DaySeconds = 600;           // location-1's day
+constexpr double DaySeconds = 600;             // location-1's day
 constexpr double FrameInGameHours = 24.0 / 60; // a frame of 1 s, in in-game hours
 
 eng::DateTime Clock(eng::di::Container& location) {
-    return location.Resolve<IEcsContext>()->Contexts().location.GetLocationEntity()->Get<CurrentTimeComponent>().Value;
+    return location.Resolve<IEcsContext>()
+        ->Contexts()
+        .location.GetLocationEntity()
+        ->Get<CurrentTimeComponent>()
+        .Value;
 }
 
-double HoursBetween(const eng::DateTime& from, const eng::DateTime& to) { return (to - from).TotalSeconds() / 3600; }
+double HoursBetween(const eng::DateTime& from, const eng::DateTime& to) {
+    return (to - from).TotalSeconds() / 3600;
+}
 
 std::unique_ptr<test::GameFixture> Launch(const std::shared_ptr<eng::MemoryStorage>& device) {
     auto game = std::make_unique<test::GameFixture>(eng::assets::AssetDatabase::DefaultContentRoot(), device);
@@ -54,7 +60,8 @@ TEST(SettlementClockTest, ADayPassesInTheConfiguredSecondsAndTheClockGoesOnAfter
         EXPECT_NEAR(HoursBetween(start, saved), 24.0, FrameInGameHours);
         EXPECT_EQ(location->Resolve<ILocationTimeService>()->Value().Value(), saved);
         // The day schedule follows the clock of the location.
-        EXPECT_NE(location->Resolve<IMainScheduleService>()->CurrentPhaseType().Value(), MainSchedulePhaseTypes::None);
+        EXPECT_NE(location->Resolve<IMainScheduleService>()->CurrentPhaseType().Value(),
+                  MainSchedulePhaseTypes::None);
 
         f->t.app().RaiseFocus(false); // leaving the game writes the settlement
         f->Frames(2);

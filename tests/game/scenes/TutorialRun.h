@@ -30,7 +30,8 @@ namespace game::test {
 
 template <typename THandler, typename TView> struct TutorialRun {
     // prepare runs on the device before the game starts (the passes it begins with).
-    TutorialRun(std::shared_ptr<eng::KeyValueStorage> device, const std::function<void(GameFixture&)>& prepare)
+    TutorialRun(std::shared_ptr<eng::KeyValueStorage> device,
+                const std::function<void(GameFixture&)>& prepare)
         : f(eng::assets::AssetDatabase::DefaultContentRoot(), std::move(device)) {
         if (prepare) prepare(f);
         // The buttons' shared guard against double taps outlives a run whose app the next one
@@ -88,17 +89,21 @@ template <typename THandler, typename TView> struct TutorialRun {
         std::vector<std::string> steps;
         for (const auto& call : f.sink->Calls(eng::sdk::StandInNetwork::ProductAnalytics)) {
             if (call.name != "tutorial") continue;
-            if (const eng::sdk::Value* step = call.params.Find("step")) steps.push_back(eng::sdk::TextForm(*step));
+            if (const eng::sdk::Value* step = call.params.Find("step"))
+                steps.push_back(eng::sdk::TextForm(*step));
         }
         return steps;
     }
-    [[nodiscard]] ::game::Contexts& Contexts() const { return location->template Resolve<IEcsContext>()->Contexts(); }
+    [[nodiscard]] ::game::Contexts& Contexts() const {
+        return location->template Resolve<IEcsContext>()->Contexts();
+    }
     [[nodiscard]] LocationEntity& Location() const { return *Contexts().location.GetLocationEntity(); }
     [[nodiscard]] bool Ticking() const { return Location().template Is<TickTimeComponent>(); }
     // All the wood the settlement holds.
     [[nodiscard]] double Wood() const {
         double held = 0;
-        for (ResourcesBufferEntity* buffer : GetEntitiesWithResourceKey(Contexts().resourcesBuffer, "gr_wood").ToVector())
+        for (ResourcesBufferEntity* buffer :
+             GetEntitiesWithResourceKey(Contexts().resourcesBuffer, "gr_wood").ToVector())
             if (buffer->Has<ResourcesCountComponent>()) held += buffer->Get<ResourcesCountComponent>().Value;
         return held;
     }

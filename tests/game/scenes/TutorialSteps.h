@@ -12,7 +12,8 @@ namespace game::test {
     std::vector<std::string> steps;
     for (const auto& call : sink.Calls(eng::sdk::StandInNetwork::ProductAnalytics)) {
         if (call.name != "tutorial") continue;
-        if (const eng::sdk::Value* step = call.params.Find("step")) steps.push_back(eng::sdk::TextForm(*step));
+        if (const eng::sdk::Value* step = call.params.Find("step"))
+            steps.push_back(eng::sdk::TextForm(*step));
     }
     return steps;
 }

@@ -28,7 +28,8 @@ namespace {
 class FirstTutorialDouble final : public eng::Component, public ITutorialHandler {
 public:
     using InjectMethod = eng::di::Deps<ITutorialPassService, ITutorialContextAffector>;
-    void Construct(std::shared_ptr<ITutorialPassService> passes, std::shared_ptr<ITutorialContextAffector> limits) {
+    void Construct(std::shared_ptr<ITutorialPassService> passes,
+                   std::shared_ptr<ITutorialContextAffector> limits) {
         _passes = std::move(passes);
         _limits = std::move(limits);
     }
@@ -74,12 +75,13 @@ TEST(TutorialsOnLocationTest, ALinkWhoseTutorialHasNoHandlerYetSaysSoAndTheChain
     eng::test::LogCapture log;
     test::GameFixture f;
     // Past the links up to the expeditions', whose tutorial is still to come.
-    f.storage->SetString(TutorialProgress::Key,
-                         R"(["_InitialTutorial","FirstInGameTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0",)"
-                         R"("_InitialTutorial1","_BuildSawmill","BoardOpenTutorial","_UpgradeFireplace",)"
-                         R"("_ClaimAllQuests-1","VN_T_2","_UpgradeSawmill","_ClaimAllQuests1","_BuildKitchen",)"
-                         R"("_BuildHostel2","_ClaimAllQuests2","_DailyTaskTutorialTEMP","_UpgradeKitchen",)"
-                         R"("_ClaimAllQuests3","_ExtraEnergy","_DailyTasksDescription","_FinishTutorial"])");
+    f.storage->SetString(
+        TutorialProgress::Key,
+        R"(["_InitialTutorial","FirstInGameTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0",)"
+        R"("_InitialTutorial1","_BuildSawmill","BoardOpenTutorial","_UpgradeFireplace",)"
+        R"("_ClaimAllQuests-1","VN_T_2","_UpgradeSawmill","_ClaimAllQuests1","_BuildKitchen",)"
+        R"("_BuildHostel2","_ClaimAllQuests2","_DailyTaskTutorialTEMP","_UpgradeKitchen",)"
+        R"("_ClaimAllQuests3","_ExtraEnergy","_DailyTasksDescription","_FinishTutorial"])");
     eng::di::Container* location = f.StartOnLocation();
     ASSERT_NE(location, nullptr);
     auto* chain = eng::InputReplay::FindByPath("Tutorials");

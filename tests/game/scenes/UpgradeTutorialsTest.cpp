@@ -19,6 +19,7 @@
 #include "game/ecs/components/SharedComponents.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
+#include "game/foundation/contracts/IPlanesController.h"
 #include "game/foundation/contracts/ITutorialPassService.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/input/TouchLocker.h"
@@ -31,7 +32,6 @@
 #include "game/tutorials/handlers/t_upgrade_fireplace/t_upgrade_fireplace_TutorialHandler.h"
 #include "game/tutorials/handlers/t_upgrade_hostel1/t_upgrade_hostel1_TutorialHandler.h"
 #include "game/tutorials/handlers/upgrade_base/UpgradeTutorialTemplates.h"
-#include "game/foundation/contracts/IPlanesController.h"
 #include "game/ui/planes/PanelWidgets.h"
 #include "game/ui/popups/build/BuildPopupController.h"
 #include "game/ui/popups/upgrade/UpgradeBuildPopupController.h"
@@ -65,8 +65,9 @@ TEST(UpgradeTutorialsTest, TheShelterUpgradeIsLedThroughThePanelAndThePopupAndAC
     });
     run.location->Resolve<ITutorialPassService>()->MarkTutorialPassed("VN_T_1");
     using H = t_upgrade_hostel1_TutorialHandler;
-    ASSERT_TRUE(run.Until([&run] { return run.View<H>() && UpgradeRun::Shown(run.View<H>()->clickUpgradeCanvas); }))
-        << "the link after the first story starts the shelter's upgrade";
+    ASSERT_TRUE(run.Until([&run] {
+        return run.View<H>() && UpgradeRun::Shown(run.View<H>()->clickUpgradeCanvas);
+    })) << "the link after the first story starts the shelter's upgrade";
     EXPECT_FALSE(run.Ticking());
     EXPECT_EQ(run.location->Resolve<ITaskService>()->GetOrders().Count(), 0);
     EXPECT_EQ(run.DailyMax(), 0);
@@ -88,15 +89,19 @@ TEST(UpgradeTutorialsTest, TheShelterUpgradeIsLedThroughThePanelAndThePopupAndAC
             ASSERT_TRUE(run.Until([&run] { return UpgradeRun::Shown(run.View<H>()->clickUpgradeCanvas); }, 3))
                 << "a closed popup sends the pointer back to the panel's upgrade button";
             EXPECT_EQ(run.Level(Shelter), built);
-            EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1"])");
+            EXPECT_EQ(run.Passed(),
+                      R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1"])");
             continue;
         }
         ASSERT_TRUE(run.Until([popup] { return popup->upgradeButton->Interactable(); }, 3));
         run.Tap(&popup->upgradeButton->gameObject());
     }
-    ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 5)) << "the tutorial ends after the upgrade";
+    ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 5))
+        << "the tutorial ends after the upgrade";
     EXPECT_EQ(run.Level(Shelter), built + 1);
-    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1","_UpgradeHostel"])");
+    EXPECT_EQ(
+        run.Passed(),
+        R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1","_UpgradeHostel"])");
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"dorms_upgrade_click", "dorms_upgrade_popup_click"}))
         << "the popup's first opening is counted once";
     EXPECT_EQ(run.device->GetInt(H::WasClickedKey, 0), 1);
@@ -115,14 +120,17 @@ TEST(UpgradeTutorialsTest, AnUpgradedBuildingGetsNoHintsButTheEndStillRunsAndOnc
     run.Building(Shelter).Replace<UpgradeLevelComponent>(2);
     run.device->SetInt(t_upgrade_hostel1_TutorialHandler::WasClickedKey, 1);
     int opened = 0;
-    auto openSent = UiInputBus::On("open-building-force").Subscribe([&opened](const eng::rx::Unit&) { ++opened; });
+    auto openSent =
+        UiInputBus::On("open-building-force").Subscribe([&opened](const eng::rx::Unit&) { ++opened; });
     run.location->Resolve<ITutorialPassService>()->MarkTutorialPassed("VN_T_1");
     using H = t_upgrade_hostel1_TutorialHandler;
     ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() != nullptr; }, 2));
     ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 5));
     EXPECT_EQ(opened, 0) << "the building is not opened";
     EXPECT_EQ(run.Steps(), std::vector<std::string>{"dorms_upgrade_popup_click"});
-    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1","_UpgradeHostel"])");
+    EXPECT_EQ(
+        run.Passed(),
+        R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1","_UpgradeHostel"])");
     EXPECT_EQ(log.Errors(), 0u);
 }
 
@@ -132,12 +140,13 @@ protected:
     // After the game's own registration, which the start of the game makes.
     static void Break() {
         UpgradeTutorialTemplates::RegisterHandler<t_upgrade_fireplace_TutorialHandler>(
-            t_upgrade_fireplace_TutorialHandler::TemplateKey, t_upgrade_fireplace_UITutorial::Address, "no-such-building",
-            2);
+            t_upgrade_fireplace_TutorialHandler::TemplateKey, t_upgrade_fireplace_UITutorial::Address,
+            "no-such-building", 2);
     }
     void TearDown() override {
         UpgradeTutorialTemplates::RegisterHandler<t_upgrade_fireplace_TutorialHandler>(
-            t_upgrade_fireplace_TutorialHandler::TemplateKey, t_upgrade_fireplace_UITutorial::Address, Fireplace, 2);
+            t_upgrade_fireplace_TutorialHandler::TemplateKey, t_upgrade_fireplace_UITutorial::Address,
+            Fireplace, 2);
     }
 };
 
@@ -150,22 +159,28 @@ TEST_F(BrokenFireplaceUpgrade, AFailureIsOneErrorLineAndGivesTheSettlementBackWi
     const int quests = run.Quests();
     const size_t orders = run.location->Resolve<ITaskService>()->GetOrders().Count();
     run.location->Resolve<ITutorialPassService>()->MarkTutorialPassed("BoardOpenTutorial");
-    ASSERT_TRUE(run.Until([&run] { return run.Handler<t_upgrade_fireplace_TutorialHandler>() != nullptr; }, 2));
-    ASSERT_TRUE(run.Until([&run] { return run.Handler<t_upgrade_fireplace_TutorialHandler>() == nullptr; }, 10));
+    ASSERT_TRUE(
+        run.Until([&run] { return run.Handler<t_upgrade_fireplace_TutorialHandler>() != nullptr; }, 2));
+    ASSERT_TRUE(
+        run.Until([&run] { return run.Handler<t_upgrade_fireplace_TutorialHandler>() == nullptr; }, 10));
     EXPECT_EQ(log.Errors(), 1u);
     EXPECT_TRUE(run.Ticking()) << "the clock ticks again";
     EXPECT_EQ(run.DailyMax(), daily) << "the daily tasks are back";
     EXPECT_EQ(run.Quests(), quests);
-    EXPECT_EQ(run.location->Resolve<ITaskService>()->GetOrders().Count(), orders) << "the buildings ask for orders again";
-    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","BoardOpenTutorial"])");
+    EXPECT_EQ(run.location->Resolve<ITaskService>()->GetOrders().Count(), orders)
+        << "the buildings ask for orders again";
+    EXPECT_EQ(run.Passed(),
+              R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","BoardOpenTutorial"])");
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
 }
 
 TEST(UpgradeTutorialsTest, AStopFromOutsideGivesTheSettlementBack) {
-    UpgradeRun run(R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","BoardOpenTutorial"])");
+    UpgradeRun run(
+        R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","BoardOpenTutorial"])");
     ASSERT_NE(run.location, nullptr);
     using H = t_upgrade_fireplace_TutorialHandler;
-    ASSERT_TRUE(run.Until([&run] { return run.View<H>() && UpgradeRun::Shown(run.View<H>()->clickUpgradeCanvas); }));
+    ASSERT_TRUE(
+        run.Until([&run] { return run.View<H>() && UpgradeRun::Shown(run.View<H>()->clickUpgradeCanvas); }));
     EXPECT_FALSE(run.Ticking());
     EXPECT_EQ(run.Quests(), 2);
     run.Handler<H>()->ForceStop();
@@ -173,5 +188,6 @@ TEST(UpgradeTutorialsTest, AStopFromOutsideGivesTheSettlementBack) {
     EXPECT_EQ(run.Handler<H>(), nullptr);
     EXPECT_TRUE(run.Ticking());
     EXPECT_EQ(run.DailyMax(), 5);
-    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","BoardOpenTutorial"])");
+    EXPECT_EQ(run.Passed(),
+              R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","BoardOpenTutorial"])");
 }

@@ -60,7 +60,8 @@ void StartAgentMotionToDestinationSystem::Execute(const std::vector<AgentEntity*
 }
 
 AgentFollowNavMeshSystem::AgentFollowNavMeshSystem(Contexts& contexts)
-    : _agents(contexts.agent.GetGroup(AgentMatcher::AllOf({Lookup::Position, Lookup::Rotation, Lookup::AgentRef}))) {}
+    : _agents(contexts.agent.GetGroup(
+          AgentMatcher::AllOf({Lookup::Position, Lookup::Rotation, Lookup::AgentRef}))) {}
 
 void AgentFollowNavMeshSystem::Execute() {
     _agents.GetEntities(Buffer);

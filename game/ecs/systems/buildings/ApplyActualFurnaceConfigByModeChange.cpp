@@ -11,15 +11,16 @@ namespace game {
 namespace {
 
 const std::shared_ptr<const TemperatureConfigSO>& NoTemperatures() {
-    static const std::shared_ptr<const TemperatureConfigSO> empty = std::make_shared<const TemperatureConfigSO>();
+    static const std::shared_ptr<const TemperatureConfigSO> empty =
+        std::make_shared<const TemperatureConfigSO>();
     return empty;
 }
 
 } // namespace
 
 ApplyActualFurnaceConfigByModeChange::ApplyActualFurnaceConfigByModeChange(Contexts& contexts)
-    : GroupReactiveSystem(contexts.building,
-                          {AllOf({BuildingComponentsLookup::Furnace, BuildingComponentsLookup::FurnaceBurnMode})}),
+    : GroupReactiveSystem(contexts.building, {AllOf({BuildingComponentsLookup::Furnace,
+                                                     BuildingComponentsLookup::FurnaceBurnMode})}),
       _contexts(contexts) {}
 
 bool ApplyActualFurnaceConfigByModeChange::IsConfiguredFurnace(const BuildingEntity& building) {
@@ -49,8 +50,8 @@ void ApplyActualFurnaceConfigByModeChange::Execute(const std::vector<BuildingEnt
 }
 
 ApplyActualFurnaceConfigByLevelChange::ApplyActualFurnaceConfigByLevelChange(Contexts& contexts)
-    : GroupReactiveSystem(contexts.building,
-                          {AllOf({BuildingComponentsLookup::Furnace, BuildingComponentsLookup::UpgradeLevel})}),
+    : GroupReactiveSystem(contexts.building, {AllOf({BuildingComponentsLookup::Furnace,
+                                                     BuildingComponentsLookup::UpgradeLevel})}),
       _contexts(contexts) {}
 
 void ApplyActualFurnaceConfigByLevelChange::Execute(const std::vector<BuildingEntity*>& buildings) {

@@ -21,11 +21,11 @@ bool ApplyActualManufactureConfigByLevel::Filter(BuildingEntity& building) {
 void ApplyActualManufactureConfigByLevel::Execute(const std::vector<BuildingEntity*>& buildings) {
     for (BuildingEntity* building : buildings) {
         const auto& config = building->Get<SimpleManufactureConfigComponent>().Value;
-        const auto process =
-            ConfigPart(config, config->ActualResourceProcessConfig(building->Get<UpgradeLevelComponent>().Index));
+        const auto process = ConfigPart(
+            config, config->ActualResourceProcessConfig(building->Get<UpgradeLevelComponent>().Index));
         if (!process) continue;
-        for (ResourceManufacturerEntity* manufacturer :
-             GetEntitiesWithBuildReference(_contexts.resourceManufacturer, building->Get<KeyComponent>().Value))
+        for (ResourceManufacturerEntity* manufacturer : GetEntitiesWithBuildReference(
+                 _contexts.resourceManufacturer, building->Get<KeyComponent>().Value))
             manufacturer->Replace<ActualWorkConfigComponent>(process);
     }
 }

@@ -5,8 +5,9 @@
 namespace game {
 
 CalculateActualBurnModeSystem::CalculateActualBurnModeSystem(Contexts& contexts)
-    : _contexts(contexts), _furnaces(contexts.building.GetGroup(BuildingMatcher::AllOf(
-                               {BuildingComponentsLookup::Furnace, BuildingComponentsLookup::FurnaceBurnMode}))) {}
+    : _contexts(contexts),
+      _furnaces(contexts.building.GetGroup(BuildingMatcher::AllOf(
+          {BuildingComponentsLookup::Furnace, BuildingComponentsLookup::FurnaceBurnMode}))) {}
 
 void CalculateActualBurnModeSystem::Construct(std::shared_ptr<IFurnaceModeProvider> furnaceModeProvider) {
     _furnaceModeProvider = std::move(furnaceModeProvider);
@@ -16,7 +17,8 @@ void CalculateActualBurnModeSystem::Execute() {
     _furnaces.GetEntities(Buffer);
     for (BuildingEntity* furnace : Buffer) {
         const FurnaceMode chosen = furnace->Get<FurnaceBurnModeComponent>().Value;
-        if (furnace->Has<ActualBurnModeComponent>() && furnace->Get<ActualBurnModeComponent>().Value == chosen)
+        if (furnace->Has<ActualBurnModeComponent>() &&
+            furnace->Get<ActualBurnModeComponent>().Value == chosen)
             continue;
         furnace->Replace<ActualBurnModeComponent>(chosen);
         if (_furnaceModeProvider && furnace->Has<KeyComponent>())

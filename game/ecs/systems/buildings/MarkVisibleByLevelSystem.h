@@ -24,17 +24,19 @@ protected:
           _elements(elements) {}
 
     [[nodiscard]] bool Filter(BuildingEntity& building) override {
-        return building.Has<TConfig>() && building.Get<TConfig>().Value && building.Has<UpgradeLevelComponent>() &&
-               building.Has<KeyComponent>();
+        return building.Has<TConfig>() && building.Get<TConfig>().Value &&
+               building.Has<UpgradeLevelComponent>() && building.Has<KeyComponent>();
     }
 
     void Execute(const std::vector<BuildingEntity*>& buildings) override {
         for (BuildingEntity* building : buildings) {
             const std::set<std::string> available =
                 building->Get<TConfig>().Value->AvailableItems(building->Get<UpgradeLevelComponent>().Index);
-            for (auto* element : GetEntitiesWithBuildReference(_elements, building->Get<KeyComponent>().Value).ToVector())
-                element->template Set<Visible>(element->template Has<KeyComponent>() &&
-                                               available.contains(element->template Get<KeyComponent>().Value));
+            for (auto* element :
+                 GetEntitiesWithBuildReference(_elements, building->Get<KeyComponent>().Value).ToVector())
+                element->template Set<Visible>(
+                    element->template Has<KeyComponent>() &&
+                    available.contains(element->template Get<KeyComponent>().Value));
         }
     }
 

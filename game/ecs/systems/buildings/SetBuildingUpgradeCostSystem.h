@@ -22,32 +22,39 @@ protected:
                                                          BuildingEntity::IndexOf<TConfig>})}) {}
 
     [[nodiscard]] bool Filter(BuildingEntity& building) override {
-        return building.Has<UpgradeLevelComponent>() && building.Has<TConfig>() && building.Get<TConfig>().Value;
+        return building.Has<UpgradeLevelComponent>() && building.Has<TConfig>() &&
+               building.Get<TConfig>().Value;
     }
 
     void Execute(const std::vector<BuildingEntity*>& buildings) override {
         for (BuildingEntity* building : buildings) {
-            const auto* entry = building->Get<TConfig>().Value->GetLevelConfig(building->Get<UpgradeLevelComponent>().Index);
+            const auto* entry =
+                building->Get<TConfig>().Value->GetLevelConfig(building->Get<UpgradeLevelComponent>().Index);
             if (!entry) continue;
             building->Replace<UpgradeDataComponent>(std::make_shared<const BuyData>(entry->upgradeInfo));
         }
     }
 };
 
-class SetFurnaceBuildingUpgradeCostSystem final : public SetBuildingUpgradeCostSystem<FurnaceStateConfigComponent> {
+class SetFurnaceBuildingUpgradeCostSystem final
+    : public SetBuildingUpgradeCostSystem<FurnaceStateConfigComponent> {
 public:
-    explicit SetFurnaceBuildingUpgradeCostSystem(Contexts& contexts) : SetBuildingUpgradeCostSystem(contexts) {}
+    explicit SetFurnaceBuildingUpgradeCostSystem(Contexts& contexts)
+        : SetBuildingUpgradeCostSystem(contexts) {}
 };
 
-class SetHostelBuildingUpgradeCostSystem final : public SetBuildingUpgradeCostSystem<SimpleHostelConfigComponent> {
+class SetHostelBuildingUpgradeCostSystem final
+    : public SetBuildingUpgradeCostSystem<SimpleHostelConfigComponent> {
 public:
-    explicit SetHostelBuildingUpgradeCostSystem(Contexts& contexts) : SetBuildingUpgradeCostSystem(contexts) {}
+    explicit SetHostelBuildingUpgradeCostSystem(Contexts& contexts)
+        : SetBuildingUpgradeCostSystem(contexts) {}
 };
 
 class SetManufactureBuildingUpgradeCostSystem final
     : public SetBuildingUpgradeCostSystem<SimpleManufactureConfigComponent> {
 public:
-    explicit SetManufactureBuildingUpgradeCostSystem(Contexts& contexts) : SetBuildingUpgradeCostSystem(contexts) {}
+    explicit SetManufactureBuildingUpgradeCostSystem(Contexts& contexts)
+        : SetBuildingUpgradeCostSystem(contexts) {}
 };
 
 } // namespace game

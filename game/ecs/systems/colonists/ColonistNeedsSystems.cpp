@@ -16,7 +16,8 @@ using AffectorsLookup = ColonistsAffectorsComponentsLookup;
 // The product of a table's factors; 1 when it is empty.
 float Product(const std::map<std::string, float>& factors) {
     float product = 1.0f;
-    for (const auto& [name, factor] : factors) product *= factor;
+    for (const auto& [name, factor] : factors)
+        product *= factor;
     return product;
 }
 
@@ -27,7 +28,8 @@ ColonistsEntity* ColonistOf(Contexts& contexts, const ColonistsAffectorsEntity& 
 }
 
 ColonistsStatusEntity* StatusOf(Contexts& contexts, const ColonistsStatsEntity& stats) {
-    return GetEntityWithLinkedColonistId(contexts.colonistsStatus, stats.Get<LinkedColonistIdComponent>().Value);
+    return GetEntityWithLinkedColonistId(contexts.colonistsStatus,
+                                         stats.Get<LinkedColonistIdComponent>().Value);
 }
 
 } // namespace
@@ -44,7 +46,8 @@ void ColonistTemperatureSystem::Execute(const std::vector<LocationEntity*>& loca
     for (LocationEntity* location : locations) {
         const float temperature = location->Get<Temperature>().Value;
         // Every colonist alike, linked, away or not.
-        for (ColonistsStatsEntity* stats : _stats.GetEntities()) stats->Replace<TemperatureComponent>(temperature);
+        for (ColonistsStatsEntity* stats : _stats.GetEntities())
+            stats->Replace<TemperatureComponent>(temperature);
     }
 }
 
@@ -87,8 +90,9 @@ void CheckColonistStatusSystem::Execute(const std::vector<ColonistsStatusEntity*
 }
 
 CheckColonistFrozenSystem::CheckColonistFrozenSystem(Contexts& contexts)
-    : CheckColonistStatusSystem(contexts, StatusLookup::FrozenStatus,
-                                [](const StatusesContainer& c) -> const AssetRef<StatusConfig>& { return c.Frozen; }) {}
+    : CheckColonistStatusSystem(
+          contexts, StatusLookup::FrozenStatus,
+          [](const StatusesContainer& c) -> const AssetRef<StatusConfig>& { return c.Frozen; }) {}
 
 CheckColonistStarvingSystem::CheckColonistStarvingSystem(Contexts& contexts)
     : CheckColonistStatusSystem(
@@ -103,9 +107,8 @@ CheckColonistCriticalStarvingSystem::CheckColonistCriticalStarvingSystem(Context
 // ---- tables into effects ----------------------------------------------------------------------------
 
 ColonistAffectMovementSystem::ColonistAffectMovementSystem(Contexts& contexts)
-    : _contexts(contexts),
-      _affectors(contexts.colonistsAffectors.GetGroup(
-          ColonistsAffectorsMatcher::AllOf({AffectorsLookup::ColonistMovementSpeedAffector}))) {}
+    : _contexts(contexts), _affectors(contexts.colonistsAffectors.GetGroup(ColonistsAffectorsMatcher::AllOf(
+                               {AffectorsLookup::ColonistMovementSpeedAffector}))) {}
 
 void ColonistAffectMovementSystem::Execute() {
     _affectors.GetEntities(Buffer);
@@ -120,17 +123,16 @@ void ColonistAffectMovementSystem::Execute() {
 }
 
 ColonistAffectManufactureSystem::ColonistAffectManufactureSystem(Contexts& contexts)
-    : _contexts(contexts),
-      _affectors(contexts.colonistsAffectors.GetGroup(
-          ColonistsAffectorsMatcher::AllOf({AffectorsLookup::ColonistManufactureAffector}))) {}
+    : _contexts(contexts), _affectors(contexts.colonistsAffectors.GetGroup(ColonistsAffectorsMatcher::AllOf(
+                               {AffectorsLookup::ColonistManufactureAffector}))) {}
 
 void ColonistAffectManufactureSystem::Execute() {
     _affectors.GetEntities(Buffer);
     for (ColonistsAffectorsEntity* affectors : Buffer) {
         const ColonistsEntity* colonist = ColonistOf(_contexts, *affectors);
         if (!colonist || !colonist->Has<LinkedResourceManufacturerKey>()) continue;
-        ResourceManufacturerEntity* manufacturer =
-            GetEntityWithKey(_contexts.resourceManufacturer, colonist->Get<LinkedResourceManufacturerKey>().Value);
+        ResourceManufacturerEntity* manufacturer = GetEntityWithKey(
+            _contexts.resourceManufacturer, colonist->Get<LinkedResourceManufacturerKey>().Value);
         if (!manufacturer || !manufacturer->Has<ManufacturerCountAffector>()) continue;
         manufacturer->Get<ManufacturerCountAffector>().Value =
             Product(affectors->Get<ColonistManufactureAffectorComponent>().Affectors);
@@ -140,7 +142,8 @@ void ColonistAffectManufactureSystem::Execute() {
 // ---- statuses ---------------------------------------------------------------------------------------
 
 ColonistFrozenAffectorSystem::ColonistFrozenAffectorSystem(Contexts& contexts)
-    : GroupReactiveSystem(contexts.colonistsStats, {AllOf({StatsLookup::Temperature})}), _contexts(contexts) {}
+    : GroupReactiveSystem(contexts.colonistsStats, {AllOf({StatsLookup::Temperature})}), _contexts(contexts) {
+}
 
 bool ColonistFrozenAffectorSystem::Filter(ColonistsStatsEntity& stats) {
     return stats.Has<TemperatureComponent>() && stats.Has<LinkedColonistIdComponent>();

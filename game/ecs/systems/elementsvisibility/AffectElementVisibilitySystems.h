@@ -18,7 +18,8 @@ public:
         : ViewVisibilitySystem(contexts.bed, ViewVisibilityTrigger::ViewAdded, false) {}
 };
 
-class AffectThingVisibilityOnVisibilityChange final : public ViewVisibilitySystem<ThingEntity, ThingViewComponent> {
+class AffectThingVisibilityOnVisibilityChange final
+    : public ViewVisibilitySystem<ThingEntity, ThingViewComponent> {
 public:
     explicit AffectThingVisibilityOnVisibilityChange(Contexts& contexts)
         : ViewVisibilitySystem(contexts.thing, ViewVisibilityTrigger::VisibilityChanged, false) {}

@@ -21,9 +21,8 @@ void StartIterationResourceProcessing::Execute() {
 }
 
 CalculateResourceProcessingFactorSystem::CalculateResourceProcessingFactorSystem(Contexts& contexts)
-    : _contexts(contexts),
-      _running(contexts.resourceProcessor.GetGroup(
-          M::AllOf(M::ReadyFactor(), M::Duration(), M::Processing(), M::ManufacturerSource()))) {}
+    : _contexts(contexts), _running(contexts.resourceProcessor.GetGroup(M::AllOf(
+                               M::ReadyFactor(), M::Duration(), M::Processing(), M::ManufacturerSource()))) {}
 
 void CalculateResourceProcessingFactorSystem::Construct(std::shared_ptr<IDeltaTimeProvider> deltaTime) {
     _deltaTime = std::move(deltaTime);

@@ -11,9 +11,11 @@ public:
     explicit MarkVisibleBedSystem(Contexts& contexts) : MarkVisibleByLevelSystem(contexts, contexts.bed) {}
 };
 
-class MarkVisibleThingsHostelSystem final : public MarkVisibleByLevelSystem<SimpleHostelConfigComponent, ThingContext> {
+class MarkVisibleThingsHostelSystem final
+    : public MarkVisibleByLevelSystem<SimpleHostelConfigComponent, ThingContext> {
 public:
-    explicit MarkVisibleThingsHostelSystem(Contexts& contexts) : MarkVisibleByLevelSystem(contexts, contexts.thing) {}
+    explicit MarkVisibleThingsHostelSystem(Contexts& contexts)
+        : MarkVisibleByLevelSystem(contexts, contexts.thing) {}
 };
 
 class MarkVisibleThingsBuildingManufactureSystem final

@@ -7,7 +7,8 @@ namespace game {
 void ApplyLevelFeature::Execute(const std::vector<BuildingEntity*>& buildings) {
     for (BuildingEntity* building : buildings) {
         const int level = building->Get<UpgradeLevelComponent>().Index;
-        if (const auto& handler = building->Get<LevelHandlerComponent>().Value) handler->Level().SetValue(level);
+        if (const auto& handler = building->Get<LevelHandlerComponent>().Value)
+            handler->Level().SetValue(level);
         if (!building->Has<BoardKeyComponent>() || !_boardService) continue;
         const auto board = _boardService->LoadBoard(building->Get<BoardKeyComponent>().Key);
         if (!board || !board->Value()) continue;

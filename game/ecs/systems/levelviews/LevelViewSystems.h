@@ -39,8 +39,8 @@ private:
 class ApplyMaxLevelFeature final : public GroupReactiveSystem<BuildingEntity> {
 public:
     explicit ApplyMaxLevelFeature(Contexts& contexts)
-        : GroupReactiveSystem(contexts.building,
-                              {AllOf({BuildingComponentsLookup::MaxLevel, BuildingComponentsLookup::LevelHandler})}) {}
+        : GroupReactiveSystem(contexts.building, {AllOf({BuildingComponentsLookup::MaxLevel,
+                                                         BuildingComponentsLookup::LevelHandler})}) {}
 
 protected:
     [[nodiscard]] bool Filter(BuildingEntity& b) override {

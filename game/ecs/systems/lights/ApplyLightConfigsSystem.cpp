@@ -16,7 +16,8 @@ ApplyLightConfigsSystem::ApplyLightConfigsSystem(Contexts& contexts)
 eng::AnimationCurve ApplyLightConfigsSystem::IntensityCurve(const LightConfig& config) {
     std::vector<eng::Keyframe> keys;
     keys.reserve(config.intensity.size());
-    for (const CurveKeyframe& key : config.intensity) keys.push_back({key.time, key.value, 0, 0});
+    for (const CurveKeyframe& key : config.intensity)
+        keys.push_back({key.time, key.value, 0, 0});
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
     // Each segment's end tangents are its own slope, so the curve is a straight line between keys.
     for (size_t i = 0; i + 1 < keys.size(); ++i) {
@@ -42,8 +43,10 @@ const ApplyLightConfigsSystem::Evaluators&
 ApplyLightConfigsSystem::For(const std::shared_ptr<const LightConfig>& config) {
     auto found = _evaluators.find(config.get());
     if (found == _evaluators.end())
-        found = _evaluators.emplace(config.get(), Evaluators{config, IntensityCurve(*config), ColorGradient(*config)})
-                    .first;
+        found =
+            _evaluators
+                .emplace(config.get(), Evaluators{config, IntensityCurve(*config), ColorGradient(*config)})
+                .first;
     return found->second;
 }
 
@@ -52,7 +55,8 @@ void ApplyLightConfigsSystem::Execute() {
     for (LocationEntity* location : Buffer) {
         const float factor = location->Get<LocationFactorComponent>().Value;
         const auto& configs = location->Get<LocationLightConfigsComponent>().Value;
-        const std::shared_ptr<ILocationLightsProvider>& provider = location->Get<LocationLightsProvider>().Value;
+        const std::shared_ptr<ILocationLightsProvider>& provider =
+            location->Get<LocationLightsProvider>().Value;
         if (!provider) continue;
         for (ILocationLightIdentifier* identifier : provider->Elements()) {
             if (!identifier) continue;

@@ -30,9 +30,7 @@ float CountAffector(const ResourceManufacturerEntity& manufacturer) {
 }
 
 // A progress exactly at the end of a cycle, within float rounding.
-bool AtOne(float factor) {
-    return std::fabs(factor - 1.0f) < 1e-6f * std::max(1.0f, std::fabs(factor));
-}
+bool AtOne(float factor) { return std::fabs(factor - 1.0f) < 1e-6f * std::max(1.0f, std::fabs(factor)); }
 
 } // namespace
 
@@ -48,7 +46,8 @@ bool MarkProcessorsAsWorked::Filter(ResourceManufacturerEntity& manufacturer) {
 void MarkProcessorsAsWorked::Execute(const std::vector<ResourceManufacturerEntity*>& manufacturers) {
     for (ResourceManufacturerEntity* manufacturer : manufacturers) {
         const bool work = manufacturer->Is<WorkComponent>();
-        ForEachProcessor(*manufacturer, [work](ResourceProcessorEntity& processor) { processor.Set<WorkComponent>(work); });
+        ForEachProcessor(*manufacturer,
+                         [work](ResourceProcessorEntity& processor) { processor.Set<WorkComponent>(work); });
     }
 }
 
@@ -56,8 +55,8 @@ void MarkProcessorsAsWorked::Execute(const std::vector<ResourceManufacturerEntit
 
 MarkManufactureAsReadySystem::MarkManufactureAsReadySystem(Contexts& contexts)
     : _contexts(contexts),
-      _finished(contexts.resourceProcessor.GetGroup(
-          ResourceProcessorMatcher::AllOf(ResourceProcessorMatcher::ReadyFactor(), ResourceProcessorMatcher::Finished()))) {}
+      _finished(contexts.resourceProcessor.GetGroup(ResourceProcessorMatcher::AllOf(
+          ResourceProcessorMatcher::ReadyFactor(), ResourceProcessorMatcher::Finished()))) {}
 
 void MarkManufactureAsReadySystem::Construct(std::shared_ptr<ICompleteManufactureEventHandler> handler) {
     _handler = std::move(handler);
@@ -66,19 +65,23 @@ void MarkManufactureAsReadySystem::Construct(std::shared_ptr<ICompleteManufactur
 void MarkManufactureAsReadySystem::Execute() {
     _finished.GetEntities(Buffer);
     for (ResourceProcessorEntity* processor : Buffer) {
-        const int64_t id =
-            processor->Has<ManufacturerSourceComponent>() ? processor->Get<ManufacturerSourceComponent>().ID : 0;
-        ResourceManufacturerEntity* manufacturer =
-            processor->Has<ManufacturerSourceComponent>() ? GetEntityWithId(_contexts.resourceManufacturer, id) : nullptr;
+        const int64_t id = processor->Has<ManufacturerSourceComponent>()
+                               ? processor->Get<ManufacturerSourceComponent>().ID
+                               : 0;
+        ResourceManufacturerEntity* manufacturer = processor->Has<ManufacturerSourceComponent>()
+                                                       ? GetEntityWithId(_contexts.resourceManufacturer, id)
+                                                       : nullptr;
         if (!manufacturer) {
             eng::Log::Error(NoManufacturerError, id);
             processor->Set<DestroyComponent>(true);
             continue;
         }
         if (_handler) {
-            const std::string key = processor->Has<KeyComponent>() ? processor->Get<KeyComponent>().Value : std::string();
-            const double count =
-                processor->Has<ResourceCountComponent>() ? processor->Get<ResourceCountComponent>().Value : 0.0;
+            const std::string key =
+                processor->Has<KeyComponent>() ? processor->Get<KeyComponent>().Value : std::string();
+            const double count = processor->Has<ResourceCountComponent>()
+                                     ? processor->Get<ResourceCountComponent>().Value
+                                     : 0.0;
             _handler->Complete(key, static_cast<float>(count));
         }
         manufacturer->Set<FinishedComponent>(true);
@@ -100,7 +103,8 @@ void PutResourcesToBufferFromManufactureExecuteSystem::Execute(
     const std::vector<ResourceManufacturerEntity*>& manufacturers) {
     // Every processor delivers, whichever of them finished: they start and run together.
     for (ResourceManufacturerEntity* manufacturer : manufacturers)
-        ForEachProcessor(*manufacturer, [this](const ResourceProcessorEntity& processor) { Deliver(processor); });
+        ForEachProcessor(*manufacturer,
+                         [this](const ResourceProcessorEntity& processor) { Deliver(processor); });
 }
 
 void PutResourcesToBufferFromManufactureExecuteSystem::Deliver(const ResourceProcessorEntity& processor) {
@@ -148,8 +152,9 @@ void MarkManufactureReadyToProcessSystem::Execute() {
 StartProcessManufactureSystem::StartProcessManufactureSystem(Contexts& contexts)
     : _contexts(contexts),
       _waiting(contexts.resourceManufacturer.GetGroup(ResourceManufacturerMatcher::AllOf(
-          ResourceManufacturerMatcher::ResourceProcessorLink(), ResourceManufacturerMatcher::ManufactureResourcesInfo(),
-          ResourceManufacturerMatcher::Work(), ResourceManufacturerMatcher::WaitStart()))) {}
+          ResourceManufacturerMatcher::ResourceProcessorLink(),
+          ResourceManufacturerMatcher::ManufactureResourcesInfo(), ResourceManufacturerMatcher::Work(),
+          ResourceManufacturerMatcher::WaitStart()))) {}
 
 void StartProcessManufactureSystem::Execute() {
     _waiting.GetEntities(Buffer);
@@ -185,7 +190,8 @@ bool StartProcessManufactureSystem::OutputsFull(const ResourceManufacturerEntity
     const auto& outputs = manufacturer.Get<ManufactureResourcesInfoComponent>().OutResources;
     if (!outputs || outputs->empty()) return false;
     for (const ResourceOutInfo& output : *outputs) {
-        const ResourcesBufferEntity* buffer = GetEntityWithResourcesBufferKey(_contexts.resourcesBuffer, output.BufferKey);
+        const ResourcesBufferEntity* buffer =
+            GetEntityWithResourcesBufferKey(_contexts.resourcesBuffer, output.BufferKey);
         // A missing buffer is reported when the output is delivered; it does not hold the cycle back.
         if (!buffer || !AtCap(*buffer)) return false;
     }
@@ -225,7 +231,8 @@ bool StartProcessManufactureSystem::InputsAtHand(const ResourceManufacturerEntit
                      buffer->Get<ResourceKeyComponent>().ResourceId == in.ResourceKey)
                 entry.buffers.push_back(buffer);
         } else {
-            for (ResourcesBufferEntity* buffer : GetEntitiesWithResourceKey(_contexts.resourcesBuffer, in.ResourceKey))
+            for (ResourcesBufferEntity* buffer :
+                 GetEntitiesWithResourceKey(_contexts.resourcesBuffer, in.ResourceKey))
                 if (buffer->Has<ResourcesCountComponent>()) entry.buffers.push_back(buffer);
         }
         for (const ResourcesBufferEntity* buffer : entry.buffers)

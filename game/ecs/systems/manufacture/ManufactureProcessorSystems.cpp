@@ -36,22 +36,24 @@ CreateManufactureProcessorSystem::CreateManufactureProcessorSystem(Contexts& con
       _processors(contexts.resourceProcessor) {}
 
 bool CreateManufactureProcessorSystem::Filter(ResourceManufacturerEntity& manufacturer) {
-    return manufacturer.Has<ResourceProcessorLinkComponent>() && manufacturer.Has<ManufactureResourcesInfoComponent>();
+    return manufacturer.Has<ResourceProcessorLinkComponent>() &&
+           manufacturer.Has<ManufactureResourcesInfoComponent>();
 }
 
-void CreateManufactureProcessorSystem::Execute(const std::vector<ResourceManufacturerEntity*>& manufacturers) {
+void CreateManufactureProcessorSystem::Execute(
+    const std::vector<ResourceManufacturerEntity*>& manufacturers) {
     for (ResourceManufacturerEntity* manufacturer : manufacturers) {
         const auto& outputs = manufacturer->Get<ManufactureResourcesInfoComponent>().OutResources;
         const size_t wanted = outputs ? outputs->size() : 0;
-        std::vector<ResourceProcessorEntity*> links = manufacturer->Get<ResourceProcessorLinkComponent>().Value;
+        std::vector<ResourceProcessorEntity*> links =
+            manufacturer->Get<ResourceProcessorLinkComponent>().Value;
         if (links.size() == wanted) continue;
         while (links.size() < wanted) {
             ResourceProcessorEntity* processor = _processors.CreateEntity();
             links.push_back(processor);
             processor->Set<WorkComponent>(manufacturer->Is<WorkComponent>());
-            processor->Replace<KeyComponent>(manufacturer->Has<KeyComponent>()
-                                                 ? manufacturer->Get<KeyComponent>().Value
-                                                 : std::string());
+            processor->Replace<KeyComponent>(
+                manufacturer->Has<KeyComponent>() ? manufacturer->Get<KeyComponent>().Value : std::string());
             processor->Replace<ManufacturerSourceComponent>(manufacturer->Get<IdComponent>().Value);
         }
         while (links.size() > wanted) {
@@ -74,9 +76,8 @@ void UpdateWorldIdManufactureProcessorSystem::Execute(
     const std::vector<ResourceManufacturerEntity*>& manufacturers) {
     for (ResourceManufacturerEntity* manufacturer : manufacturers) {
         const std::string key = manufacturer->Get<KeyComponent>().Value;
-        ForEachProcessor(*manufacturer, [&](ResourceProcessorEntity& processor) {
-            processor.Replace<KeyComponent>(key);
-        });
+        ForEachProcessor(*manufacturer,
+                         [&](ResourceProcessorEntity& processor) { processor.Replace<KeyComponent>(key); });
     }
 }
 
@@ -87,7 +88,8 @@ bool DestroyManufactureProcessorSystem::Filter(ResourceManufacturerEntity& manuf
     return manufacturer.Is<DestroyComponent>() && manufacturer.Has<ResourceProcessorLinkComponent>();
 }
 
-void DestroyManufactureProcessorSystem::Execute(const std::vector<ResourceManufacturerEntity*>& manufacturers) {
+void DestroyManufactureProcessorSystem::Execute(
+    const std::vector<ResourceManufacturerEntity*>& manufacturers) {
     for (ResourceManufacturerEntity* manufacturer : manufacturers) {
         ForEachProcessor(*manufacturer,
                          [](ResourceProcessorEntity& processor) { processor.Set<DestroyComponent>(true); });

@@ -13,7 +13,8 @@ namespace game {
 ResourceProductionCalculationSystem::ResourceProductionCalculationSystem(Contexts& contexts)
     : _contexts(contexts),
       _manufacturers(contexts.resourceManufacturer.GetGroup(ResourceManufacturerMatcher::AllOf(
-          ResourceManufacturerMatcher::Visible(), ResourceManufacturerMatcher::ManufactureResourcesInfo()))) {}
+          ResourceManufacturerMatcher::Visible(), ResourceManufacturerMatcher::ManufactureResourcesInfo()))) {
+}
 
 void ResourceProductionCalculationSystem::Construct(std::shared_ptr<const LocationConfig> config) {
     _config = std::move(config);
@@ -31,7 +32,8 @@ float ResourceProductionCalculationSystem::ManufacturerRate(const ResourceManufa
     if (info.OutResources)
         for (const ResourceOutInfo& output : *info.OutResources)
             if (output.BufferKey == bufferKey)
-                rate += factor * RatePerSecond(static_cast<float>(output.ResourcesCount), info.ExecuteDuration);
+                rate +=
+                    factor * RatePerSecond(static_cast<float>(output.ResourcesCount), info.ExecuteDuration);
     if (info.InResources)
         for (const ResourceInInfo& input : *info.InResources) {
             const bool draws = input.SpecificResourceSource ? input.SpecificResourceBufferKey == bufferKey
@@ -58,7 +60,8 @@ void ResourceProductionCalculationSystem::Execute() {
         const std::string& resourceId = buffer->Get<ResourceKeyComponent>().ResourceId;
         float rate = 0;
         for (const ResourceManufacturerEntity* manufacturer : Buffer)
-            if (manufacturer->Is<WorkComponent>()) rate += ManufacturerRate(*manufacturer, entry.key, resourceId);
+            if (manufacturer->Is<WorkComponent>())
+                rate += ManufacturerRate(*manufacturer, entry.key, resourceId);
         buffer->Replace<ResourceProductionPerSecondComponent>(rate);
     }
 }
@@ -69,7 +72,8 @@ void ResourceProductionCalculationSystem::TearDown() {
 }
 
 void ResourceProductionCalculationSystem::WarnOnce(const ResourceManufacturerEntity& manufacturer) {
-    const std::string key = manufacturer.Has<KeyComponent>() ? manufacturer.Get<KeyComponent>().Value : std::string();
+    const std::string key =
+        manufacturer.Has<KeyComponent>() ? manufacturer.Get<KeyComponent>().Value : std::string();
     const std::string building =
         manufacturer.Has<BuildReferenceComponent>() ? manufacturer.Get<BuildReferenceComponent>().Key : key;
     if (!_warned.insert(building).second) return;

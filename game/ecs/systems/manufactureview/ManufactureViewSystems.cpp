@@ -15,7 +15,8 @@ SendVisibleManufactureEventSystem::SendVisibleManufactureEventSystem(Contexts& c
 
 SendVisibleManufactureEventSystem::~SendVisibleManufactureEventSystem() { _collector.Deactivate(); }
 
-void SendVisibleManufactureEventSystem::Construct(std::shared_ptr<IReadyToProcessManufactures> readyToProcessManufactures) {
+void SendVisibleManufactureEventSystem::Construct(
+    std::shared_ptr<IReadyToProcessManufactures> readyToProcessManufactures) {
     _ready = std::move(readyToProcessManufactures);
 }
 
@@ -36,7 +37,8 @@ void SendVisibleManufactureEventSystem::Execute() {
     }
     if (_collector.Count() == 0) return;
     std::vector<ResourceManufacturerEntity*> collected;
-    for (ResourceManufacturerEntity* manufacturer : _collector.CollectedEntities<ResourceManufacturerEntity>())
+    for (ResourceManufacturerEntity* manufacturer :
+         _collector.CollectedEntities<ResourceManufacturerEntity>())
         collected.push_back(manufacturer);
     _collector.ClearCollectedEntities();
     for (ResourceManufacturerEntity* manufacturer : collected) {

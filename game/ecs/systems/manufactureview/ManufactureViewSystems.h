@@ -37,7 +37,9 @@ public:
     void Deactivate() override { _collector.Deactivate(); }
     void Clear() override { _collector.ClearCollectedEntities(); }
     void Execute() override;
-    [[nodiscard]] std::string ToString() const override { return "ReactiveSystem(SendVisibleManufactureEventSystem)"; }
+    [[nodiscard]] std::string ToString() const override {
+        return "ReactiveSystem(SendVisibleManufactureEventSystem)";
+    }
 
 private:
     void ReportStartState();

@@ -42,7 +42,9 @@ private:
 template <class TEntity> class PositionApply : public GroupReactiveSystem<TEntity> {
 protected:
     PositionApply(eng::ecs::TypedContext<TEntity>& context, int position, int transformProvider)
-        : GroupReactiveSystem<TEntity>(context, {GroupReactiveSystem<TEntity>::AllOf({position, transformProvider})}) {}
+        : GroupReactiveSystem<TEntity>(context,
+                                       {GroupReactiveSystem<TEntity>::AllOf({position, transformProvider})}) {
+    }
 
     [[nodiscard]] bool Filter(TEntity& walker) override {
         return walker.template Has<PositionComponent>() && walker.template Has<TransformProviderComponent>();

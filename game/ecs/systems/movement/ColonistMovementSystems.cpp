@@ -8,8 +8,9 @@ using Bear = BearComponentsLookup;
 } // namespace
 
 ColonistFollowAgentSystem::ColonistFollowAgentSystem(Contexts& contexts)
-    : FollowAgentSystem(contexts.colonists, ColonistsMatcher::AllOf({Colonist::Position, Colonist::Rotation,
-                                                                     Colonist::FollowByAgent, Colonist::LinkedAgent})) {}
+    : FollowAgentSystem(contexts.colonists,
+                        ColonistsMatcher::AllOf({Colonist::Position, Colonist::Rotation,
+                                                 Colonist::FollowByAgent, Colonist::LinkedAgent})) {}
 
 AgentVelocityApplyByNavigationSystem::AgentVelocityApplyByNavigationSystem(Contexts& contexts)
     : _colonists(contexts.colonists.GetGroup(ColonistsMatcher::AllOf({Colonist::LinkedAgent}))) {}

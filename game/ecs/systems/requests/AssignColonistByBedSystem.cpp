@@ -6,8 +6,8 @@ namespace game {
 
 AssignColonistByBedSystem::AssignColonistByBedSystem(Contexts& contexts)
     : CustomReactiveSystem(contexts.taskRequest, TaskRequestComponentsLookup::AssignColonistByBed),
-      _contexts(contexts),
-      _beds(contexts.bed.GetGroup(BedMatcher::AllOf({BedComponentsLookup::Visible, BedComponentsLookup::BedView}))) {}
+      _contexts(contexts), _beds(contexts.bed.GetGroup(BedMatcher::AllOf(
+                               {BedComponentsLookup::Visible, BedComponentsLookup::BedView}))) {}
 
 std::optional<std::string> AssignColonistByBedSystem::FindFreeBedKey() {
     _beds.GetEntities(_buffer);
@@ -25,7 +25,8 @@ void AssignColonistByBedSystem::Execute(const std::vector<TaskRequestEntity*>& r
         ColonistsEntity* colonist =
             GetEntityWithId(_contexts.colonists, request->Get<AssignColonistByBed>().ColonistId);
         if (!colonist || colonist->Has<LinkedBedKeyComponent>()) continue;
-        if (const std::optional<std::string> key = FindFreeBedKey()) colonist->Replace<LinkedBedKeyComponent>(*key);
+        if (const std::optional<std::string> key = FindFreeBedKey())
+            colonist->Replace<LinkedBedKeyComponent>(*key);
     }
 }
 

@@ -19,7 +19,8 @@ std::optional<std::string> AssignColonistByManufactureSystem::FindFreeManufactur
         // Copied: assigning may not change the queue, but a watcher of the link might.
         const std::vector<std::string> queue = location->Get<WorkQueueComponent>().manufactures;
         for (const std::string& key : queue) {
-            const ResourceManufacturerEntity* manufacturer = GetEntityWithKey(_contexts.resourceManufacturer, key);
+            const ResourceManufacturerEntity* manufacturer =
+                GetEntityWithKey(_contexts.resourceManufacturer, key);
             if (!manufacturer) continue;
             // The queue is the staffing order: a closed place stops it rather than being jumped.
             if (!manufacturer->Is<Visible>()) return std::nullopt;

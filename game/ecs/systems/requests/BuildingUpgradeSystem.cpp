@@ -40,7 +40,8 @@ void BuildingUpgradeSystem::Execute(const std::vector<TaskRequestEntity*>& reque
         else
             processor->Set<DowngradeActionComponent>(true);
         if (building->Has<UpgradeByPowerComponent>())
-            building->Replace<FreePowerCountComponent>(building->Get<FreePowerCountComponent>().Value - *cost);
+            building->Replace<FreePowerCountComponent>(building->Get<FreePowerCountComponent>().Value -
+                                                       *cost);
         processor->Replace<UpgradeSpendingComponent>(*cost, false, 0);
         processor->Replace<TargetBuildingKey>(asked.BuildingKey);
         processor->Replace<UpgradeFactor>(0.0f);

@@ -14,7 +14,8 @@ void IncreaseColonistSatietySystem::Execute(const std::vector<TaskRequestEntity*
     for (TaskRequestEntity* request : requests) {
         request->Set<DestroyComponent>(true);
         const ColonistHaveEaten eaten = request->Get<ColonistHaveEaten>();
-        ColonistsStatsEntity* stats = GetEntityWithLinkedColonistId(_contexts.colonistsStats, eaten.ColonistId);
+        ColonistsStatsEntity* stats =
+            GetEntityWithLinkedColonistId(_contexts.colonistsStats, eaten.ColonistId);
         if (!stats) continue;
         stats->Replace<SatietyComponent>(std::clamp(eaten.SatietyDelta, 0.0f, 1.0f));
     }

@@ -6,12 +6,14 @@
 
 namespace game {
 
-class CalculateActualLevelsCountFromLocation final : public BuildingLevelSumSystem<SumOfCurrentBuildingLevels> {
+class CalculateActualLevelsCountFromLocation final
+    : public BuildingLevelSumSystem<SumOfCurrentBuildingLevels> {
 public:
     explicit CalculateActualLevelsCountFromLocation(Contexts& contexts)
         : BuildingLevelSumSystem(
               contexts, BuildingComponentsLookup::UpgradeLevel,
-              BuildingMatcher::AllOf({BuildingComponentsLookup::UpgradeLevel, BuildingComponentsLookup::Visible}),
+              BuildingMatcher::AllOf(
+                  {BuildingComponentsLookup::UpgradeLevel, BuildingComponentsLookup::Visible}),
               [](const BuildingEntity& b) { return b.Get<UpgradeLevelComponent>().Index; }) {}
 };
 

@@ -2,7 +2,8 @@
 
 namespace game {
 
-std::unique_ptr<eng::ecs::Collector> CalculateProgressFactorByUpgrades::GetTrigger(LocationContext& location) {
+std::unique_ptr<eng::ecs::Collector>
+CalculateProgressFactorByUpgrades::GetTrigger(LocationContext& location) {
     // Either sum: a collector over the two groups, each collecting what joins it (a replace counts).
     return std::make_unique<eng::ecs::Collector>(std::vector<eng::ecs::Collector::Trigger>{
         {&location.GetGroup(LocationMatcher::SumOfMaxBuildingLevels()), eng::ecs::GroupEvent::Added},

@@ -29,7 +29,8 @@ TemperatureCalculateSystem::TemperatureCalculateSystem(Contexts& contexts)
 void TemperatureCalculateSystem::Execute() {
     _locations.GetEntities(Buffer);
     for (LocationEntity* location : Buffer) {
-        const std::shared_ptr<const TemperatureConfigSO>& table = location->Get<TemperatureConfigComponent>().Value;
+        const std::shared_ptr<const TemperatureConfigSO>& table =
+            location->Get<TemperatureConfigComponent>().Value;
         if (!table) continue;
         const eng::DateTime now = location->Get<CurrentTimeComponent>().Value;
         const TemperatureConfig* period = PeriodAt(*table, now.Hour() * 60 + now.Minute());
@@ -42,8 +43,8 @@ void TemperatureCalculateSystem::Execute() {
 }
 
 TemperatureApplySystem::TemperatureApplySystem(Contexts& contexts)
-    : _locations(contexts.location.GetGroup(
-          LocationMatcher::AllOf({LocationComponentsLookup::Temperature, LocationComponentsLookup::TemperatureLink}))) {}
+    : _locations(contexts.location.GetGroup(LocationMatcher::AllOf(
+          {LocationComponentsLookup::Temperature, LocationComponentsLookup::TemperatureLink}))) {}
 
 void TemperatureApplySystem::Execute() {
     _locations.GetEntities(Buffer);

@@ -16,9 +16,9 @@ constexpr double MillisecondsPerHour = 3'600'000.0;
 } // namespace
 
 TickDayTimeSystem::TickDayTimeSystem(Contexts& contexts)
-    : _locations(contexts.location.GetGroup(LocationMatcher::AllOf(
-          {LocationComponentsLookup::CurrentTime, LocationComponentsLookup::DayDuration,
-           LocationComponentsLookup::TickTime}))) {}
+    : _locations(contexts.location.GetGroup(LocationMatcher::AllOf({LocationComponentsLookup::CurrentTime,
+                                                                    LocationComponentsLookup::DayDuration,
+                                                                    LocationComponentsLookup::TickTime}))) {}
 
 void TickDayTimeSystem::Construct(std::shared_ptr<IDeltaTimeProvider> deltaTime,
                                   std::shared_ptr<ILocationTimeService> locationTimeService) {

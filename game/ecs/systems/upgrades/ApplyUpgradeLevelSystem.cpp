@@ -36,7 +36,8 @@ void ApplyUpgradeLevelSystem::Execute() {
             eng::Log::Error(std::string(NoBuildingError) + key);
             continue;
         }
-        const int current = building->Has<UpgradeLevelComponent>() ? building->Get<UpgradeLevelComponent>().Index : 0;
+        const int current =
+            building->Has<UpgradeLevelComponent>() ? building->Get<UpgradeLevelComponent>().Index : 0;
         const int newLevel = current + (up ? 1 : 0) - (down ? 1 : 0);
         if (BuildingEntityValidators::ValidateLevel(*building, newLevel)) {
             building->Replace<UpgradeLevelComponent>(newLevel);
@@ -52,7 +53,8 @@ void ApplyUpgradeLevelSystem::GiveBack(const UpgradeProcessorEntity& processor, 
     if (!processor.Has<UpgradeSpendingComponent>()) return;
     const UpgradeSpendingComponent spending = processor.Get<UpgradeSpendingComponent>();
     if (spending.SpentPower > 0) {
-        const int held = building.Has<FreePowerCountComponent>() ? building.Get<FreePowerCountComponent>().Value : 0;
+        const int held =
+            building.Has<FreePowerCountComponent>() ? building.Get<FreePowerCountComponent>().Value : 0;
         building.Replace<FreePowerCountComponent>(held + spending.SpentPower);
     }
     // A requirement set meanwhile (by a level change of another processor) is the newer one.
@@ -67,7 +69,8 @@ void ApplyUpgradeLevelSystem::SendEvent(const BuildingEntity& buildingEntity, in
         const LocationEntity* location = _contexts.location.GetLocationEntity();
         if (!location) return;
         const std::string locationKey = location->Get<KeyComponent>().Value;
-        std::string title = buildingEntity.Has<TitleComponent>() ? buildingEntity.Get<TitleComponent>().Value : "";
+        std::string title =
+            buildingEntity.Has<TitleComponent>() ? buildingEntity.Get<TitleComponent>().Value : "";
         for (char& c : title)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         _analyticsAdapter->SendEvent(UpgradeBuildingEvent(locationKey, std::move(title), newLevel));

@@ -10,11 +10,14 @@ InitializeUpgradeRequestSystem::InitializeUpgradeRequestSystem(Contexts& context
 
 void InitializeUpgradeRequestSystem::Execute(const std::vector<UpgradeProcessorEntity*>& processors) {
     for (UpgradeProcessorEntity* processor : processors) {
-        BuildingEntity* building = GetEntityWithKey(_contexts.building, processor->Get<TargetBuildingKey>().Value);
+        BuildingEntity* building =
+            GetEntityWithKey(_contexts.building, processor->Get<TargetBuildingKey>().Value);
         if (!building || !building->Has<UpgradeByPowerComponent>()) continue;
-        const int spent =
-            processor->Has<UpgradeSpendingComponent>() ? processor->Get<UpgradeSpendingComponent>().SpentPower : 0;
-        processor->Replace<UpgradeSpendingComponent>(spent, true, building->Get<UpgradeByPowerComponent>().Value);
+        const int spent = processor->Has<UpgradeSpendingComponent>()
+                              ? processor->Get<UpgradeSpendingComponent>().SpentPower
+                              : 0;
+        processor->Replace<UpgradeSpendingComponent>(spent, true,
+                                                     building->Get<UpgradeByPowerComponent>().Value);
         building->Remove<UpgradeByPowerComponent>();
     }
 }

@@ -14,8 +14,10 @@ public:
     static constexpr const char* EventName = "building_upgrade";
 
     UpgradeBuildingEvent(std::string locationKey, std::string buildingKey, int level) : EventBase(EventName) {
-        Params = std::make_shared<const eng::sdk::ValueMap>(eng::sdk::ValueMap{
-            {"location", std::move(locationKey)}, {"building", std::move(buildingKey)}, {"building_level", level}});
+        Params = std::make_shared<const eng::sdk::ValueMap>(
+            eng::sdk::ValueMap{{"location", std::move(locationKey)},
+                               {"building", std::move(buildingKey)},
+                               {"building_level", level}});
     }
 };
 

@@ -4,7 +4,9 @@ namespace game {
 
 namespace {
 
-int LevelOf(const BuildingEntity& b) { return b.Has<UpgradeLevelComponent>() ? b.Get<UpgradeLevelComponent>().Index : 0; }
+int LevelOf(const BuildingEntity& b) {
+    return b.Has<UpgradeLevelComponent>() ? b.Get<UpgradeLevelComponent>().Index : 0;
+}
 
 } // namespace
 

@@ -34,7 +34,9 @@ public:
                                                   AddedOrRemoved(BuildingComponentsLookup::BuildingView)}) {}
 
 protected:
-    [[nodiscard]] bool Filter(BuildingEntity& b) override { return b.Is<Visible>() && b.Has<BuildingViewComponent>(); }
+    [[nodiscard]] bool Filter(BuildingEntity& b) override {
+        return b.Is<Visible>() && b.Has<BuildingViewComponent>();
+    }
     void Execute(const std::vector<BuildingEntity*>& buildings) override;
 };
 

@@ -8,7 +8,9 @@ namespace {
 
 bool AtItsTop(const BuildingEntity& b) { return b.Has<MaxLevelComponent>() && b.Is<FullUpgradedComponent>(); }
 
-int PowerOf(const BuildingEntity& b) { return b.Has<FreePowerCountComponent>() ? b.Get<FreePowerCountComponent>().Value : 0; }
+int PowerOf(const BuildingEntity& b) {
+    return b.Has<FreePowerCountComponent>() ? b.Get<FreePowerCountComponent>().Value : 0;
+}
 
 } // namespace
 
@@ -35,7 +37,8 @@ void PowerRecalculateHandler::Handle() {
     receiver->Replace<FreePowerCountComponent>(PowerOf(*receiver) + sum);
 }
 
-void ProcessRecalculatePowerBetweenSameClassBuildings::Execute(const std::vector<BuildingEntity*>& buildings) {
+void ProcessRecalculatePowerBetweenSameClassBuildings::Execute(
+    const std::vector<BuildingEntity*>& buildings) {
     for (BuildingEntity* building : buildings)
         PowerRecalculateHandler(building->Get<KeyComponent>().Value, _contexts).Handle();
 }

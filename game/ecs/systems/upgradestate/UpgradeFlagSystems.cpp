@@ -10,13 +10,16 @@ namespace game {
 void SetLevelUpBuildingConditionSystem::Execute(const std::vector<BuildingEntity*>& buildings) {
     for (BuildingEntity* building : buildings) {
         const int level = building->Get<UpgradeLevelComponent>().Index;
-        if (building->Has<SimpleManufactureConfigComponent>() && building->Get<SimpleManufactureConfigComponent>().Value)
+        if (building->Has<SimpleManufactureConfigComponent>() &&
+            building->Get<SimpleManufactureConfigComponent>().Value)
             building->Replace<UpgradeByPowerComponent>(
                 building->Get<SimpleManufactureConfigComponent>().Value->GetLevelPower(level));
-        else if (building->Has<FurnaceStateConfigComponent>() && building->Get<FurnaceStateConfigComponent>().Value)
+        else if (building->Has<FurnaceStateConfigComponent>() &&
+                 building->Get<FurnaceStateConfigComponent>().Value)
             building->Replace<UpgradeByPowerComponent>(
                 building->Get<FurnaceStateConfigComponent>().Value->GetLevelPower(level));
-        else if (building->Has<SimpleHostelConfigComponent>() && building->Get<SimpleHostelConfigComponent>().Value)
+        else if (building->Has<SimpleHostelConfigComponent>() &&
+                 building->Get<SimpleHostelConfigComponent>().Value)
             building->Replace<UpgradeByPowerComponent>(
                 building->Get<SimpleHostelConfigComponent>().Value->GetLevelPower(level));
     }

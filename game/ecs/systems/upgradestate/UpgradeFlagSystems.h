@@ -31,8 +31,8 @@ protected:
 class MarkBuildFullyUpgradeSystem final : public GroupReactiveSystem<BuildingEntity> {
 public:
     explicit MarkBuildFullyUpgradeSystem(Contexts& contexts)
-        : GroupReactiveSystem(contexts.building,
-                              {AllOf({BuildingComponentsLookup::UpgradeLevel, BuildingComponentsLookup::MaxLevel})}) {}
+        : GroupReactiveSystem(contexts.building, {AllOf({BuildingComponentsLookup::UpgradeLevel,
+                                                         BuildingComponentsLookup::MaxLevel})}) {}
 
 protected:
     [[nodiscard]] bool Filter(BuildingEntity& b) override {

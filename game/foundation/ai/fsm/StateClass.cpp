@@ -6,8 +6,6 @@
 
 namespace game::fsm {
 
-std::string StateClassName(const std::type_info& type) {
-    return eng::TypeName(type);
-}
+std::string StateClassName(const std::type_info& type) { return eng::TypeName(type); }
 
 } // namespace game::fsm

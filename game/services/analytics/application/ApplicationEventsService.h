@@ -9,8 +9,8 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/di/Deps.h"
-#include "game/services/analytics/IAnalyticsService.h"
 #include "game/foundation/contracts/IApplicationEventsService.h"
+#include "game/services/analytics/IAnalyticsService.h"
 #include "game/services/analytics/application/IApplicationTimeSendable.h"
 
 namespace eng::di {

@@ -8,12 +8,14 @@
 namespace game {
 
 t_claim_all_quests_TutorialStartHandler::t_claim_all_quests_TutorialStartHandler(
-    std::shared_ptr<ITutorialService> tutorialService, std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
+    std::shared_ptr<ITutorialService> tutorialService,
+    std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
     std::shared_ptr<ITutorialPassService> tutorialPassService, eng::di::Container* container)
     : ChainTutorialStartHandler(std::move(tutorialService), std::move(locationSaveHandler),
                                 std::move(tutorialPassService), container, ChainKeys::t_claim_all_quests) {}
 
-t_claim_all_quests_TutorialStartHandler& t_claim_all_quests_TutorialStartHandler::SetLastEvent(std::string eventKey) {
+t_claim_all_quests_TutorialStartHandler&
+t_claim_all_quests_TutorialStartHandler::SetLastEvent(std::string eventKey) {
     _lastEvent = std::move(eventKey);
     return *this;
 }
@@ -51,10 +53,12 @@ void ClaimAllQuestsLinks::Start() {
 }
 
 BuildKitchen_TutorialStartHandler::BuildKitchen_TutorialStartHandler(
-    std::shared_ptr<ITutorialService> tutorialService, std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
+    std::shared_ptr<ITutorialService> tutorialService,
+    std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
     std::shared_ptr<ITutorialPassService> tutorialPassService, eng::di::Container* container)
     : ChainTutorialStartHandler(std::move(tutorialService), std::move(locationSaveHandler),
-                                std::move(tutorialPassService), container, ChainKeys::build_kitchen_tutorial) {}
+                                std::move(tutorialPassService), container,
+                                ChainKeys::build_kitchen_tutorial) {}
 
 VN_T_3_StartTutorialHandler::VN_T_3_StartTutorialHandler(std::shared_ptr<ITutorialService> tutorialService,
                                                          eng::di::Container* container)

@@ -40,13 +40,13 @@ inline constexpr char VN_T_3[] = "VN_T_3";
 } // namespace ChainKeys
 
 // A link of the common form that starts the template Key.
-template <const char* Key>
-class KeyedTutorialStartHandler final : public ChainTutorialStartHandler {
+template <const char* Key> class KeyedTutorialStartHandler final : public ChainTutorialStartHandler {
 public:
     using Inject = eng::di::Deps<ITutorialService, ILocationSaveHandler, ITutorialPassService>;
     KeyedTutorialStartHandler(std::shared_ptr<ITutorialService> tutorialService,
                               std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
-                              std::shared_ptr<ITutorialPassService> tutorialPassService, eng::di::Container* container)
+                              std::shared_ptr<ITutorialPassService> tutorialPassService,
+                              eng::di::Container* container)
         : ChainTutorialStartHandler(std::move(tutorialService), std::move(locationSaveHandler),
                                     std::move(tutorialPassService), container, Key) {}
 };
@@ -55,11 +55,13 @@ public:
 template <const char* Key, FeatureType... Features>
 class FeatureTutorialStartHandler final : public ChainTutorialStartHandler {
 public:
-    using Inject = eng::di::Deps<ITutorialService, ILocationSaveHandler, ITutorialPassService, IAvailableFeaturesService>;
+    using Inject = eng::di::Deps<ITutorialService, ILocationSaveHandler, ITutorialPassService,
+                                 IAvailableFeaturesService>;
     FeatureTutorialStartHandler(std::shared_ptr<ITutorialService> tutorialService,
                                 std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
                                 std::shared_ptr<ITutorialPassService> tutorialPassService,
-                                std::shared_ptr<IAvailableFeaturesService> features, eng::di::Container* container)
+                                std::shared_ptr<IAvailableFeaturesService> features,
+                                eng::di::Container* container)
         : ChainTutorialStartHandler(std::move(tutorialService), std::move(locationSaveHandler),
                                     std::move(tutorialPassService), container, Key),
           _features(std::move(features)) {}
@@ -87,8 +89,8 @@ using t_upgrade_kitchen_TutorialStartHandler = KeyedTutorialStartHandler<ChainKe
 using t_extra_energy_TutorialStartHandler = KeyedTutorialStartHandler<ChainKeys::t_extra_energy>;
 using t_daily_task_TutorialStartHandler = KeyedTutorialStartHandler<ChainKeys::t_daily_task>;
 using t_last_TutorialStartHandler =
-    FeatureTutorialStartHandler<ChainKeys::t_last, FeatureType::Orders_MainScreen, FeatureType::BuildingLevel_MainScreen,
-                                FeatureType::OfflineReward_1>;
+    FeatureTutorialStartHandler<ChainKeys::t_last, FeatureType::Orders_MainScreen,
+                                FeatureType::BuildingLevel_MainScreen, FeatureType::OfflineReward_1>;
 
 class ClaimAllQuestsLinks;
 
@@ -108,7 +110,9 @@ public:
     t_claim_all_quests_TutorialStartHandler& Join(std::shared_ptr<ClaimAllQuestsLinks> links);
 
 protected:
-    [[nodiscard]] std::any Datum() const override { return ClaimAllQuests::Qwe{CurrentTutorial(), _lastEvent}; }
+    [[nodiscard]] std::any Datum() const override {
+        return ClaimAllQuests::Qwe{CurrentTutorial(), _lastEvent};
+    }
     [[nodiscard]] bool HearsTrigger() const override { return !_links; }
 
 private:
@@ -135,7 +139,8 @@ private:
     eng::rx::CompositeDisposable _trigger;
 };
 
-class BuildKitchen_TutorialStartHandler final : public ChainTutorialStartHandler, public eng::rx::IDisposable {
+class BuildKitchen_TutorialStartHandler final : public ChainTutorialStartHandler,
+                                                public eng::rx::IDisposable {
 public:
     using Inject = eng::di::Deps<ITutorialService, ILocationSaveHandler, ITutorialPassService>;
     BuildKitchen_TutorialStartHandler(std::shared_ptr<ITutorialService> tutorialService,
@@ -149,7 +154,8 @@ public:
 class VN_T_3_StartTutorialHandler final : public StartTutorialHandler {
 public:
     using Inject = eng::di::Deps<ITutorialService>;
-    VN_T_3_StartTutorialHandler(std::shared_ptr<ITutorialService> tutorialService, eng::di::Container* container);
+    VN_T_3_StartTutorialHandler(std::shared_ptr<ITutorialService> tutorialService,
+                                eng::di::Container* container);
 
     void StartListen() override;
     void StopListen() override;

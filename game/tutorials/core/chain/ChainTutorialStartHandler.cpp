@@ -7,12 +7,14 @@
 
 namespace game {
 
-ChainTutorialStartHandler::ChainTutorialStartHandler(std::shared_ptr<ITutorialService> tutorialService,
-                                                     std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
-                                                     std::shared_ptr<ITutorialPassService> tutorialPassService,
-                                                     eng::di::Container* container, std::string templateKey)
+ChainTutorialStartHandler::ChainTutorialStartHandler(
+    std::shared_ptr<ITutorialService> tutorialService,
+    std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
+    std::shared_ptr<ITutorialPassService> tutorialPassService, eng::di::Container* container,
+    std::string templateKey)
     : LinkedTutorialStartHandler(std::move(locationSaveHandler), std::move(tutorialPassService)),
-      _tutorialService(std::move(tutorialService)), _container(container), _templateKey(std::move(templateKey)) {}
+      _tutorialService(std::move(tutorialService)), _container(container),
+      _templateKey(std::move(templateKey)) {}
 
 void ChainTutorialStartHandler::StartListen() {
     LinkedTutorialStartHandler::StartListen();

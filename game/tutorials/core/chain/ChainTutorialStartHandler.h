@@ -22,8 +22,8 @@ public:
     // container: where the tutorial is made (the location scene's container).
     ChainTutorialStartHandler(std::shared_ptr<ITutorialService> tutorialService,
                               std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
-                              std::shared_ptr<ITutorialPassService> tutorialPassService, eng::di::Container* container,
-                              std::string templateKey);
+                              std::shared_ptr<ITutorialPassService> tutorialPassService,
+                              eng::di::Container* container, std::string templateKey);
 
     void StartListen() override;
     void StopListen() override;

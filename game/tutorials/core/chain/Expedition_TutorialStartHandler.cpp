@@ -8,9 +8,11 @@
 namespace game {
 
 Expedition_TutorialStartHandler::Expedition_TutorialStartHandler(
-    std::shared_ptr<ITutorialService> tutorialService, std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
-    std::shared_ptr<ITutorialPassService> tutorialPassService, std::shared_ptr<IAvailableFeaturesService> features,
-    std::shared_ptr<IQuestService> questService, eng::di::Container* container)
+    std::shared_ptr<ITutorialService> tutorialService,
+    std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
+    std::shared_ptr<ITutorialPassService> tutorialPassService,
+    std::shared_ptr<IAvailableFeaturesService> features, std::shared_ptr<IQuestService> questService,
+    eng::di::Container* container)
     : ChainTutorialStartHandler(std::move(tutorialService), std::move(locationSaveHandler),
                                 std::move(tutorialPassService), container, ChainKeys::expedition_tutorial),
       _features(std::move(features)), _questService(std::move(questService)) {}

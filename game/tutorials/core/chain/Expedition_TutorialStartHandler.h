@@ -25,7 +25,8 @@ public:
                                     std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
                                     std::shared_ptr<ITutorialPassService> tutorialPassService,
                                     std::shared_ptr<IAvailableFeaturesService> features,
-                                    std::shared_ptr<IQuestService> questService, eng::di::Container* container);
+                                    std::shared_ptr<IQuestService> questService,
+                                    eng::di::Container* container);
 
     void StartListen() override;
     void Dispose() override;

@@ -4,9 +4,11 @@
 
 namespace game {
 
-LinkedTutorialStartHandler::LinkedTutorialStartHandler(std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
-                                                       std::shared_ptr<ITutorialPassService> tutorialPassService)
-    : _locationSaveHandler(std::move(locationSaveHandler)), _tutorialPassService(std::move(tutorialPassService)) {}
+LinkedTutorialStartHandler::LinkedTutorialStartHandler(
+    std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
+    std::shared_ptr<ITutorialPassService> tutorialPassService)
+    : _locationSaveHandler(std::move(locationSaveHandler)),
+      _tutorialPassService(std::move(tutorialPassService)) {}
 
 LinkedTutorialStartHandler& LinkedTutorialStartHandler::Prev(std::string previousTutorial) {
     _previousTutorial = std::move(previousTutorial);

@@ -67,7 +67,8 @@ void Location1TutorialsHandler::Construct(eng::di::Container& container) {
     chain.Link<BuildSawmill_TutorialStartHandler>(T::_InitialTutorial1, T::_BuildSawmill);
     chain.Link<BoardOpen_TutorialStartHandler>(T::_BuildSawmill, T::BoardOpenTutorial);
     chain.Link<t_upgrade_fireplace_TutorialStartHandler>(T::BoardOpenTutorial, T::_UpgradeFireplace);
-    chain.Link<t_claim_all_quests_TutorialStartHandler>(T::_UpgradeFireplace, T::_ClaimAllQuests).Join(claims);
+    chain.Link<t_claim_all_quests_TutorialStartHandler>(T::_UpgradeFireplace, T::_ClaimAllQuests)
+        .Join(claims);
     chain.Link<VN_T_2_StartTutorialHandler>(T::_ClaimAllQuests, T::VN_T_2);
     chain.Link<t_upgrade_sawmill_TutorialStartHandler>(T::VN_T_2, T::_UpgradeSawmill);
     chain.Link<t_claim_all_quests_TutorialStartHandler>(T::_UpgradeSawmill, T::_ClaimAllQuests1).Join(claims);
@@ -76,7 +77,8 @@ void Location1TutorialsHandler::Construct(eng::di::Container& container) {
     chain.Link<t_claim_all_quests_TutorialStartHandler>(T::_BuildHostel2, T::_ClaimAllQuests2).Join(claims);
     chain.Link<DailyTask_TutorialStartHandler>(T::_ClaimAllQuests2, T::_DailyTaskTutorialTEMP);
     chain.Link<t_upgrade_kitchen_TutorialStartHandler>(T::_DailyTaskTutorialTEMP, T::_UpgradeKitchen);
-    chain.Link<t_claim_all_quests_TutorialStartHandler>(T::_UpgradeKitchen, T::_ClaimAllQuests3).Join(claims)
+    chain.Link<t_claim_all_quests_TutorialStartHandler>(T::_UpgradeKitchen, T::_ClaimAllQuests3)
+        .Join(claims)
         .SetLastEvent("quest8_claim");
     chain.Link<t_extra_energy_TutorialStartHandler>(T::_ClaimAllQuests3, T::_ExtraEnergy);
     chain.Link<t_daily_task_TutorialStartHandler>(T::_ExtraEnergy, T::_DailyTasksDescription);
@@ -84,7 +86,8 @@ void Location1TutorialsHandler::Construct(eng::di::Container& container) {
     chain.Link<Expedition_TutorialStartHandler>(T::_FinishTutorial, T::ExpeditionTutorial);
     _handlers.push_back(container.Instantiate<VN_T_3_StartTutorialHandler>(&container));
 
-    for (const auto& handler : _handlers) handler->StartListen();
+    for (const auto& handler : _handlers)
+        handler->StartListen();
 }
 
 void Location1TutorialsHandler::OnDestroy() { StopAll(); }

@@ -22,7 +22,9 @@ public:
     using InjectMethod = eng::di::DepsWithContainer<>;
     void Construct(eng::di::Container& container);
 
-    [[nodiscard]] const std::vector<std::shared_ptr<StartTutorialHandler>>& Handlers() const { return _handlers; }
+    [[nodiscard]] const std::vector<std::shared_ptr<StartTutorialHandler>>& Handlers() const {
+        return _handlers;
+    }
 
     bool offTutorial = false;
 

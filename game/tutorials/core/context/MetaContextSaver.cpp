@@ -18,8 +18,8 @@ void MetaContextSaver::SetOrdersForBuildings(const std::optional<std::vector<std
     std::vector<std::pair<std::string, int>> pairs;
     if (_locationConfig && _locationConfig->BuildingConfig()) {
         for (const auto& building : _locationConfig->BuildingConfig()->Buildings()) {
-            const bool listed = buildings && std::find(buildings->begin(), buildings->end(), building.BuildingId()) !=
-                                                 buildings->end();
+            const bool listed = buildings && std::find(buildings->begin(), buildings->end(),
+                                                       building.BuildingId()) != buildings->end();
             pairs.emplace_back(building.BuildingId(), listed ? 1 : 0);
         }
     }
@@ -43,6 +43,8 @@ void MetaContextSaver::ResetDailyOrdersCount() {
 
 void MetaContextSaver::SetQuestsCount(int count) { _questService->QuestsCount().SetValue(count); }
 
-void MetaContextSaver::ResetOrdersCount() { _questService->QuestsCount().SetValue(_questService->DefaultCount()); }
+void MetaContextSaver::ResetOrdersCount() {
+    _questService->QuestsCount().SetValue(_questService->DefaultCount());
+}
 
 } // namespace game

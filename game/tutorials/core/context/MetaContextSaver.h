@@ -20,8 +20,9 @@ namespace game {
 class MetaContextSaver final : public ITutorialContextAffector {
 public:
     using Inject = eng::di::Deps<const LocationConfig, ITaskService, IQuestService, IDailyTasksService>;
-    MetaContextSaver(std::shared_ptr<const LocationConfig> locationConfig, std::shared_ptr<ITaskService> taskService,
-                     std::shared_ptr<IQuestService> questService, std::shared_ptr<IDailyTasksService> dailyTasks);
+    MetaContextSaver(std::shared_ptr<const LocationConfig> locationConfig,
+                     std::shared_ptr<ITaskService> taskService, std::shared_ptr<IQuestService> questService,
+                     std::shared_ptr<IDailyTasksService> dailyTasks);
 
     void SetOrdersForBuildings(const std::optional<std::vector<std::string>>& buildings) override;
     void SetOrdersForBuildings(const std::string& building) override;

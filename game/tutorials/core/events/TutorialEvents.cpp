@@ -6,7 +6,8 @@ BaseTutorialCompleteEvent::BaseTutorialCompleteEvent(std::string step) : EventBa
     Params = std::make_shared<const eng::sdk::ValueMap>(eng::sdk::ValueMap{{StepParam, std::move(step)}});
 }
 
-BaseTutorialCompleteEvent::BaseTutorialCompleteEvent(std::string step, std::string tutorial) : EventBase(EventName) {
+BaseTutorialCompleteEvent::BaseTutorialCompleteEvent(std::string step, std::string tutorial)
+    : EventBase(EventName) {
     Params = std::make_shared<const eng::sdk::ValueMap>(
         eng::sdk::ValueMap{{StepParam, std::move(step)}, {TutorialParam, std::move(tutorial)}});
 }

@@ -25,7 +25,8 @@ protected:
 class MainTutorialStepCompleteEvent : public BaseTutorialCompleteEvent {
 public:
     static constexpr const char* Tutorial = "main";
-    explicit MainTutorialStepCompleteEvent(std::string key) : BaseTutorialCompleteEvent(std::move(key), Tutorial) {}
+    explicit MainTutorialStepCompleteEvent(std::string key)
+        : BaseTutorialCompleteEvent(std::move(key), Tutorial) {}
 };
 
 class ExpeditionCompleteEvent final : public BaseTutorialCompleteEvent {

@@ -177,7 +177,8 @@ protected:
     // The shown panel of type T for which check holds, once there is one.
     template <typename T> eng::async::Task<T*> WaitPanel(std::function<bool(T&)> check = {}) {
         T* found = nullptr;
-        auto search = Until([this, &found, check] { return (found = this->template ShownPanel<T>(check)) != nullptr; });
+        auto search =
+            Until([this, &found, check] { return (found = this->template ShownPanel<T>(check)) != nullptr; });
         co_await search;
         co_return found;
     }

@@ -89,7 +89,8 @@ void FirstGenView::MovePointers(eng::Vector3 point) {
         if (pointer) pointer->transform().SetPosition(point);
 }
 
-std::shared_ptr<eng::rx::IDisposable> FirstGenView::FollowWorld(eng::GameObject* target, eng::Vector3 offset) {
+std::shared_ptr<eng::rx::IDisposable> FirstGenView::FollowWorld(eng::GameObject* target,
+                                                                eng::Vector3 offset) {
     auto handle = std::make_shared<eng::rx::CompositeDisposable>();
     const eng::ObjectRef<eng::GameObject> followed(target);
     const auto place = [this, followed, offset] {

@@ -92,9 +92,8 @@ eng::async::Task<> UpgradeSawmill_TutorialHandler::ProcessUpgrade() {
                 auto hold = Wait(PopupLockSeconds);
                 co_await hold;
             }
-            auto closing = Until([this, &hiding, &popup, levelBefore] {
-                return hiding || !popup || Level() > levelBefore;
-            });
+            auto closing = Until(
+                [this, &hiding, &popup, levelBefore] { return hiding || !popup || Level() > levelBefore; });
             co_await closing;
             // An upgrade bought with the popup's button lands within a few frames of its hiding.
             if (Level() <= levelBefore) {

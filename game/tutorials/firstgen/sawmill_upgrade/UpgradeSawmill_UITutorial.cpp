@@ -11,7 +11,9 @@
 
 namespace game {
 
-std::vector<eng::CanvasGroup*> UpgradeSawmill_UITutorial::Groups() const { return {letsBuildCanvas, buildClickCanvas}; }
+std::vector<eng::CanvasGroup*> UpgradeSawmill_UITutorial::Groups() const {
+    return {letsBuildCanvas, buildClickCanvas};
+}
 
 void UpgradeSawmill_UITutorial::Show() {
     FirstGenView::Show();

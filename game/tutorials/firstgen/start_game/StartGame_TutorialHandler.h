@@ -25,7 +25,6 @@ class VirtualCamera;
 
 namespace game {
 
-
 class StartGame_TutorialHandler final : public FirstGenTutorial<StartGame_UITutorial> {
 public:
     static constexpr const char* TemperatureIndicatorKey = "temperature-indicator-world";

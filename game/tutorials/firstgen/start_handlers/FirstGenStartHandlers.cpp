@@ -10,14 +10,15 @@ namespace game {
 
 namespace T = TutorialConstants;
 
-FirstGenTutorialStartHandler::FirstGenTutorialStartHandler(std::shared_ptr<ITutorialService> tutorialService,
-                                                           std::shared_ptr<ITutorialPassService> tutorialPassService,
-                                                           std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
-                                                           eng::di::Container* container, std::string templateKey,
-                                                           std::string predecessorId, std::string ownId)
+FirstGenTutorialStartHandler::FirstGenTutorialStartHandler(
+    std::shared_ptr<ITutorialService> tutorialService,
+    std::shared_ptr<ITutorialPassService> tutorialPassService,
+    std::shared_ptr<ILocationSaveHandler> locationSaveHandler, eng::di::Container* container,
+    std::string templateKey, std::string predecessorId, std::string ownId)
     : _tutorialService(std::move(tutorialService)), _tutorialPassService(std::move(tutorialPassService)),
       _locationSaveHandler(std::move(locationSaveHandler)), _container(container),
-      _templateKey(std::move(templateKey)), _predecessorId(std::move(predecessorId)), _ownId(std::move(ownId)) {}
+      _templateKey(std::move(templateKey)), _predecessorId(std::move(predecessorId)),
+      _ownId(std::move(ownId)) {}
 
 bool FirstGenTutorialStartHandler::IsPublished(const std::string& id) const {
     return !id.empty() && _tutorialPassService->PassedTutorials().Contains(id);
@@ -70,20 +71,24 @@ void FirstGenTutorialStartHandler::StartTutorial() {
 }
 
 StartGame_TutorialStartHandler::StartGame_TutorialStartHandler(
-    std::shared_ptr<ITutorialService> tutorialService, std::shared_ptr<ITutorialPassService> tutorialPassService,
+    std::shared_ptr<ITutorialService> tutorialService,
+    std::shared_ptr<ITutorialPassService> tutorialPassService,
     std::shared_ptr<ILocationSaveHandler> locationSaveHandler, eng::di::Container* container)
     : FirstGenTutorialStartHandler(std::move(tutorialService), std::move(tutorialPassService),
-                                   std::move(locationSaveHandler), container, Key, "", T::FirstInGameTutorial) {}
+                                   std::move(locationSaveHandler), container, Key, "",
+                                   T::FirstInGameTutorial) {}
 
 KitchenDescription_TutorialStartHandler::KitchenDescription_TutorialStartHandler(
-    std::shared_ptr<ITutorialService> tutorialService, std::shared_ptr<ITutorialPassService> tutorialPassService,
+    std::shared_ptr<ITutorialService> tutorialService,
+    std::shared_ptr<ITutorialPassService> tutorialPassService,
     std::shared_ptr<ILocationSaveHandler> locationSaveHandler, eng::di::Container* container)
     : FirstGenTutorialStartHandler(std::move(tutorialService), std::move(tutorialPassService),
                                    std::move(locationSaveHandler), container, Key, T::BuildKitchenTutorial,
                                    T::KitchenDescriptionTutorial) {}
 
 UpgradeSawmill_TutorialStartHandler::UpgradeSawmill_TutorialStartHandler(
-    std::shared_ptr<ITutorialService> tutorialService, std::shared_ptr<ITutorialPassService> tutorialPassService,
+    std::shared_ptr<ITutorialService> tutorialService,
+    std::shared_ptr<ITutorialPassService> tutorialPassService,
     std::shared_ptr<ILocationSaveHandler> locationSaveHandler, eng::di::Container* container)
     : FirstGenTutorialStartHandler(std::move(tutorialService), std::move(tutorialPassService),
                                    std::move(locationSaveHandler), container, Key, T::BoardOpenTutorial,

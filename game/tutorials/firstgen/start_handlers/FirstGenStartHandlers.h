@@ -7,9 +7,11 @@
 // and starts its tutorial at most once per StartListen: a start drops every subscription first.
 //
 //   start handler                               template key                    load predicate
-//   StartGame_TutorialStartHandler              "start-tutorial"                "FirstInGameTutorial" not passed
-//   KitchenDescription_TutorialStartHandler     "kitchen-description-tutorial"  "BuildKitchenTutorial" passed,
-//                                                                               "KitchenDescriptionTutorial" not
+//   StartGame_TutorialStartHandler              "start-tutorial"                "FirstInGameTutorial" not
+//   passed KitchenDescription_TutorialStartHandler     "kitchen-description-tutorial"  "BuildKitchenTutorial"
+//   passed,
+//                                                                               "KitchenDescriptionTutorial"
+//                                                                               not
 //   UpgradeSawmill_TutorialStartHandler         "upgrade-sawmill-tutorial"      "BoardOpenTutorial" passed,
 //                                                                               "UpgradeSawmillTutorial" not
 #include <memory>
@@ -34,8 +36,9 @@ public:
     // container: where the tutorial is made (the location scene's container).
     FirstGenTutorialStartHandler(std::shared_ptr<ITutorialService> tutorialService,
                                  std::shared_ptr<ITutorialPassService> tutorialPassService,
-                                 std::shared_ptr<ILocationSaveHandler> locationSaveHandler, eng::di::Container* container,
-                                 std::string templateKey, std::string predecessorId, std::string ownId);
+                                 std::shared_ptr<ILocationSaveHandler> locationSaveHandler,
+                                 eng::di::Container* container, std::string templateKey,
+                                 std::string predecessorId, std::string ownId);
 
     void StartListen() override;
     void StopListen() override;

@@ -37,8 +37,8 @@
 namespace game {
 namespace {
 
-using eng::async::CancellationToken;
 using eng::TimeKind;
+using eng::async::CancellationToken;
 using TutorialEvents::Tutorial1;
 
 // How long the claim step gives the first row to show its claim button (its bar fills after a
@@ -56,8 +56,9 @@ bool ClaimShown(const QuestElementUI& row) {
     return row.takeButton && row.takeButton->gameObject().ActiveInHierarchy();
 }
 
-eng::GameObject* ObjectOf(eng::Transform* transform) { return transform ? &transform->gameObject() : nullptr; }
-
+eng::GameObject* ObjectOf(eng::Transform* transform) {
+    return transform ? &transform->gameObject() : nullptr;
+}
 
 // The tutorial's cameras, over the settlement's picture (one world unit a layout pixel, the camera
 // 100 units in front of it). The build camera is moved over the shelter when it is switched on.
@@ -74,15 +75,13 @@ eng::VirtualCamera& MakeCamera(eng::GameObject& parent, const char* name, eng::V
 
 } // namespace
 
-void t1_build_dorm_TutorialHandler::Construct(std::shared_ptr<ITutorialPassService> tutorialPassService,
-                                              std::shared_ptr<ILocationLinksProvider> locationLinksProvider,
-                                              std::shared_ptr<IEcsContext> ecsContext,
-                                              std::shared_ptr<ITaskService> taskService,
-                                              std::shared_ptr<IQuestService> questService,
-                                              std::shared_ptr<ITutorialContextAffector> tutorialContextAffector,
-                                              std::shared_ptr<IAvailableFeaturesService> availableFeature,
-                                              std::shared_ptr<IRequestNewColonistAfterBedsAdd> colonistRequester,
-                                              eng::di::Container& container) {
+void t1_build_dorm_TutorialHandler::Construct(
+    std::shared_ptr<ITutorialPassService> tutorialPassService,
+    std::shared_ptr<ILocationLinksProvider> locationLinksProvider, std::shared_ptr<IEcsContext> ecsContext,
+    std::shared_ptr<ITaskService> taskService, std::shared_ptr<IQuestService> questService,
+    std::shared_ptr<ITutorialContextAffector> tutorialContextAffector,
+    std::shared_ptr<IAvailableFeaturesService> availableFeature,
+    std::shared_ptr<IRequestNewColonistAfterBedsAdd> colonistRequester, eng::di::Container& container) {
     BaseTutorial::Construct(container);
     _tutorialPassService = std::move(tutorialPassService);
     _locationLinksProvider = std::move(locationLinksProvider);
@@ -107,8 +106,9 @@ void t1_build_dorm_TutorialHandler::Start() {
         camera->SetPriority(TopPriority);
     }
     // Every showing of the shelter's build popup; the search ends with the handler.
-    FindPopup<BuildPopupController>([](BuildPopupController& popup) { return popup.BuildingID() == hostelKey; },
-                                    [this](BuildPopupController& popup) { _buildPopup = &popup; })
+    FindPopup<BuildPopupController>(
+        [](BuildPopupController& popup) { return popup.BuildingID() == hostelKey; },
+        [this](BuildPopupController& popup) { _buildPopup = &popup; })
         .AddTo(Disposables());
     eng::async::Forget(ShowTutorial());
 }
@@ -252,7 +252,8 @@ eng::async::Task<> t1_build_dorm_TutorialHandler::ShowPopupInfo() {
         // Watched before the pointer fades in: a quick tap on the button must not slip past.
         bool hiding = false;
         bool hidden = false;
-        auto hidingSubscription = popup->OnPopupStartHiding().Subscribe([&hiding](IPopup*) { hiding = true; });
+        auto hidingSubscription =
+            popup->OnPopupStartHiding().Subscribe([&hiding](IPopup*) { hiding = true; });
         auto hiddenSubscription = popup->OnPopupHidden().Subscribe([&hidden](IPopup*) { hidden = true; });
         auto help = View().HelpToBuild(button);
         const t1_build_dorm_UITutorial::Handle pointer = co_await help;
@@ -287,9 +288,12 @@ eng::async::Task<> t1_build_dorm_TutorialHandler::ShowPopupInfo() {
 eng::async::Task<> t1_build_dorm_TutorialHandler::PlaceArrived(ColonistsEntity* colonist,
                                                                std::shared_ptr<IEcsContext> keepAlive) {
     const int creation = colonist->CreationIndex();
-    const auto gone = [colonist, creation] { return !colonist->IsEnabled() || colonist->CreationIndex() != creation; };
-    auto linked = eng::async::WaitUntil(
-        [colonist, gone] { return gone() || (colonist->Has<LinkedAgent>() && colonist->Get<LinkedAgent>().Value); });
+    const auto gone = [colonist, creation] {
+        return !colonist->IsEnabled() || colonist->CreationIndex() != creation;
+    };
+    auto linked = eng::async::WaitUntil([colonist, gone] {
+        return gone() || (colonist->Has<LinkedAgent>() && colonist->Get<LinkedAgent>().Value);
+    });
     co_await linked;
     if (gone()) co_return;
     auto frame = eng::async::NextFrame();
@@ -315,7 +319,8 @@ eng::async::Task<> t1_build_dorm_TutorialHandler::ShowComeCutscene() {
     _colonistRequester->ForceTick();
     eng::VirtualCamera* camera = CutsceneCamera();
     if (camera) camera->SetPriority(TopPriority);
-    auto play = eng::async::Delay(std::max(0.0, static_cast<double>(duration) - 0.5), TimeKind::Scaled, Token());
+    auto play =
+        eng::async::Delay(std::max(0.0, static_cast<double>(duration) - 0.5), TimeKind::Scaled, Token());
     co_await play;
     if (camera) {
         const eng::Vector3 position = camera->transform().Position();
@@ -399,8 +404,8 @@ eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> t1_build_dorm_TutorialHa
     }
 
     _step = "pass";
-    std::shared_ptr<eng::rx::IDisposable> pass = _tutorialPassService->MarkTutorialPassedDelayed(
-        TutorialConstants::_InitialTutorial);
+    std::shared_ptr<eng::rx::IDisposable> pass =
+        _tutorialPassService->MarkTutorialPassedDelayed(TutorialConstants::_InitialTutorial);
     {
         ScopedInputLock lock(this);
         auto delay = eng::async::Delay(AfterClaimWait, TimeKind::Scaled, Token());
@@ -436,7 +441,8 @@ namespace FirstShelterTutorial {
 void Register(const eng::assets::AssetDatabase& assets) {
     FirstShelterTutorialView::Register(assets);
     TutorialHandlerTemplates::Register<t1_build_dorm_TutorialHandler>(
-        t1_build_dorm_TutorialHandler::TemplateKey, [](eng::GameObject& root, t1_build_dorm_TutorialHandler& handler) {
+        t1_build_dorm_TutorialHandler::TemplateKey,
+        [](eng::GameObject& root, t1_build_dorm_TutorialHandler& handler) {
             handler.uiPrefab = TemplateReference(t1_build_dorm_UITutorial::Address);
             // The arrival's camera is made before the build camera: of two cameras of the same
             // priority the rig follows the one made first, and the arrival plays over the build view.

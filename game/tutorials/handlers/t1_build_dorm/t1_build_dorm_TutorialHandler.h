@@ -74,7 +74,8 @@ public:
                    std::shared_ptr<IQuestService> questService,
                    std::shared_ptr<ITutorialContextAffector> tutorialContextAffector,
                    std::shared_ptr<IAvailableFeaturesService> availableFeature,
-                   std::shared_ptr<IRequestNewColonistAfterBedsAdd> colonistRequester, eng::di::Container& container);
+                   std::shared_ptr<IRequestNewColonistAfterBedsAdd> colonistRequester,
+                   eng::di::Container& container);
 
     // The shelter counts as built once its building entity is visible.
     [[nodiscard]] bool IsBuildingComplete() const { return IsBuild(); }

@@ -71,7 +71,8 @@ eng::async::Task<> t1_build_dorm_UITutorial::HideClickBuy() {
     co_await fade;
 }
 
-eng::async::Task<t1_build_dorm_UITutorial::Handle> t1_build_dorm_UITutorial::HelpToBuild(eng::GameObject* uiElement) {
+eng::async::Task<t1_build_dorm_UITutorial::Handle>
+t1_build_dorm_UITutorial::HelpToBuild(eng::GameObject* uiElement) {
     const eng::ObjectRef<eng::GameObject> target(uiElement);
     auto handle = std::make_shared<eng::rx::CompositeDisposable>();
     handle->Add(HandleUI([target] { return CentreOf(target.Get()); }));
@@ -101,8 +102,8 @@ eng::async::Task<> t1_build_dorm_UITutorial::HideEnterTaskPopup() {
 eng::async::Task<t1_build_dorm_UITutorial::Handle>
 t1_build_dorm_UITutorial::ShowClaim(eng::GameObject* goButtonRoot, std::function<void()> onClick) {
     const eng::ObjectRef<eng::GameObject> target(goButtonRoot);
-    auto handle =
-        ZoneTap::Listen(HandleUI([target] { return CentreOf(target.Get()); }), claimZoneTrigger, std::move(onClick));
+    auto handle = ZoneTap::Listen(HandleUI([target] { return CentreOf(target.Get()); }), claimZoneTrigger,
+                                  std::move(onClick));
     auto fade = Fade(claimCanvas, 1, true);
     co_await fade;
     co_return handle;

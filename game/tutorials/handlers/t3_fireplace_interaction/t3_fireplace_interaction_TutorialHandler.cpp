@@ -54,7 +54,8 @@ bool FireOn(const ActualBurnModeComponent* mode) {
 void t3_fireplace_interaction_TutorialHandler::Construct(
     std::shared_ptr<ITutorialPassService> tutorialPassService, std::shared_ptr<IEcsContext> ecsContext,
     std::shared_ptr<ITaskService> taskService, std::shared_ptr<const LocationConfig> locationConfig,
-    std::shared_ptr<INotifiedElementsQueue> notifiedElementsQueue, std::shared_ptr<ITutorialContextAffector> affector,
+    std::shared_ptr<INotifiedElementsQueue> notifiedElementsQueue,
+    std::shared_ptr<ITutorialContextAffector> affector,
     std::shared_ptr<ILocationInterfaceContextHandler> locationInterfaceContextHandler,
     std::shared_ptr<ICameraContextSwitchController> cameraContextSwitchController,
     std::shared_ptr<IDataManager> dataManager, eng::di::Container& container) {
@@ -72,7 +73,9 @@ void t3_fireplace_interaction_TutorialHandler::Construct(
 
 void t3_fireplace_interaction_TutorialHandler::Start() { eng::async::Forget(ShowTutorial()); }
 
-const char* t3_fireplace_interaction_TutorialHandler::Identifier() const { return TutorialConstants::_InitialTutorial1; }
+const char* t3_fireplace_interaction_TutorialHandler::Identifier() const {
+    return TutorialConstants::_InitialTutorial1;
+}
 
 eng::async::Task<> t3_fireplace_interaction_TutorialHandler::ShowTutorial() {
     {
@@ -187,8 +190,9 @@ eng::async::Task<> t3_fireplace_interaction_TutorialHandler::ShowCostAndExit() {
         auto closed = eng::async::WaitUntil(
             [this] {
                 const auto shown = ShowedPopupsProvider()->ShowedPopups();
-                return std::none_of(shown.begin(), shown.end(),
-                                    [](IPopup* popup) { return dynamic_cast<IRewardOverlayUI*>(popup) != nullptr; });
+                return std::none_of(shown.begin(), shown.end(), [](IPopup* popup) {
+                    return dynamic_cast<IRewardOverlayUI*>(popup) != nullptr;
+                });
             },
             Token());
         co_await closed;

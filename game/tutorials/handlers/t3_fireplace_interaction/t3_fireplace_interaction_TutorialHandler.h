@@ -34,7 +34,8 @@ namespace game {
 
 class FurnacePanelView;
 
-class t3_fireplace_interaction_TutorialHandler final : public GuidedTutorial<t3_fireplace_interaction_UITutorial> {
+class t3_fireplace_interaction_TutorialHandler final
+    : public GuidedTutorial<t3_fireplace_interaction_UITutorial> {
 public:
     static constexpr const char* TemplateKey = "t_3";
     static constexpr const char* firePlaceKey = "b4c47907-5bbb-4234-a2b1-dd31cef16b5f-[fireplace]";
@@ -49,10 +50,12 @@ public:
 
     using InjectMethod =
         eng::di::DepsWithContainer<ITutorialPassService, IEcsContext, ITaskService, const LocationConfig,
-                                   INotifiedElementsQueue, ITutorialContextAffector, ILocationInterfaceContextHandler,
-                                   ICameraContextSwitchController, IDataManager>;
-    void Construct(std::shared_ptr<ITutorialPassService> tutorialPassService, std::shared_ptr<IEcsContext> ecsContext,
-                   std::shared_ptr<ITaskService> taskService, std::shared_ptr<const LocationConfig> locationConfig,
+                                   INotifiedElementsQueue, ITutorialContextAffector,
+                                   ILocationInterfaceContextHandler, ICameraContextSwitchController,
+                                   IDataManager>;
+    void Construct(std::shared_ptr<ITutorialPassService> tutorialPassService,
+                   std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<ITaskService> taskService,
+                   std::shared_ptr<const LocationConfig> locationConfig,
                    std::shared_ptr<INotifiedElementsQueue> notifiedElementsQueue,
                    std::shared_ptr<ITutorialContextAffector> affector,
                    std::shared_ptr<ILocationInterfaceContextHandler> locationInterfaceContextHandler,

@@ -42,11 +42,13 @@ t3_fireplace_interaction_UITutorial::DialogHandle t3_fireplace_interaction_UITut
     return ShowDialog(dialog4);
 }
 
-eng::async::Task<t3_fireplace_interaction_UITutorial::DialogHandle> t3_fireplace_interaction_UITutorial::ShowDialog5() {
+eng::async::Task<t3_fireplace_interaction_UITutorial::DialogHandle>
+t3_fireplace_interaction_UITutorial::ShowDialog5() {
     co_return ShowDialog(dialog5);
 }
 
-t3_fireplace_interaction_UITutorial::Handle t3_fireplace_interaction_UITutorial::Point(eng::GameObject* element) {
+t3_fireplace_interaction_UITutorial::Handle
+t3_fireplace_interaction_UITutorial::Point(eng::GameObject* element) {
     const eng::ObjectRef<eng::GameObject> target(element);
     return HandleUI([target] { return BaseUpgrade_UITutorial::CentreOf(target.Get()); });
 }
@@ -138,7 +140,8 @@ void Register(const eng::assets::AssetDatabase& assets) {
             view.clickTaskCanvas = &links.Get<eng::CanvasGroup>("ClickTask", "clickTaskCanvas");
             for (const char* path : {"GlobalVignette/Hand", "ClickTask/Hand"})
                 view.indicatorElementRoots.push_back(&TutorialViewParts::LinkHand(links, path).gameObject());
-            for (TutorialCharacterDialog* dialog : {view.dialog1, view.dialog2, view.dialog3, view.dialog4, view.dialog5})
+            for (TutorialCharacterDialog* dialog :
+                 {view.dialog1, view.dialog2, view.dialog3, view.dialog4, view.dialog5})
                 view.skipButtons.push_back(dialog->skipButton);
         });
 }

@@ -1,18 +1,20 @@
 #include "game/tutorials/handlers/t_upgrade_fireplace/t_upgrade_fireplace_TutorialHandler.h"
 
-#include "game/ui/planes/FurnacePanel.h"
 #include "game/foundation/contracts/TutorialConstants.h"
 #include "game/tutorials/handlers/t_upgrade_hostel1/t_upgrade_hostel1_TutorialHandler.h"
 #include "game/tutorials/handlers/upgrade_base/UpgradeTutorialTemplates.h"
+#include "game/ui/planes/FurnacePanel.h"
 
 namespace game {
 
 void t_upgrade_fireplace_TutorialHandler::Construct(std::shared_ptr<ITutorialPassService> passService,
-                                   std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<ITaskService> taskService,
-                                   std::shared_ptr<const LocationConfig> locationConfig,
-                                   std::shared_ptr<ITutorialContextAffector> affector, eng::di::Container& container) {
-    BaseUpgrade_TutorialHandler::Construct(std::move(passService), std::move(ecsContext), std::move(taskService),
-                                           std::move(locationConfig), container);
+                                                    std::shared_ptr<IEcsContext> ecsContext,
+                                                    std::shared_ptr<ITaskService> taskService,
+                                                    std::shared_ptr<const LocationConfig> locationConfig,
+                                                    std::shared_ptr<ITutorialContextAffector> affector,
+                                                    eng::di::Container& container) {
+    BaseUpgrade_TutorialHandler::Construct(std::move(passService), std::move(ecsContext),
+                                           std::move(taskService), std::move(locationConfig), container);
     _affector = std::move(affector);
 }
 
@@ -22,7 +24,9 @@ eng::async::Task<> t_upgrade_fireplace_TutorialHandler::BeforeUpgradeTutorial() 
     SetUpgradeQuestLimits(*_affector, Limits());
 }
 
-std::string t_upgrade_fireplace_TutorialHandler::TutorialKey() const { return TutorialConstants::_UpgradeFireplace; }
+std::string t_upgrade_fireplace_TutorialHandler::TutorialKey() const {
+    return TutorialConstants::_UpgradeFireplace;
+}
 
 eng::async::Task<> t_upgrade_fireplace_TutorialHandler::BeforeSaveProgressTutorial() {
     auto base = BaseUpgrade_TutorialHandler::BeforeSaveProgressTutorial();
@@ -33,16 +37,18 @@ eng::async::Task<> t_upgrade_fireplace_TutorialHandler::BeforeSaveProgressTutori
 }
 
 eng::async::Task<IPanelView*> t_upgrade_fireplace_TutorialHandler::PanelView() {
-    return FindPanel<FurnacePanelView>([](FurnacePanelView& view) { return view.Model() ? view.Model()->BuidlingID() : std::string(); });
+    return FindPanel<FurnacePanelView>(
+        [](FurnacePanelView& view) { return view.Model() ? view.Model()->BuidlingID() : std::string(); });
 }
 
 namespace UpgradeFireplaceTutorial {
 
 void Register(const eng::assets::AssetDatabase& assets) {
-    UpgradeTutorialTemplates::RegisterView<t_upgrade_fireplace_UITutorial>(assets, t_upgrade_fireplace_UITutorial::Address);
-    UpgradeTutorialTemplates::RegisterHandler<t_upgrade_fireplace_TutorialHandler>(t_upgrade_fireplace_TutorialHandler::TemplateKey,
-                                                                  t_upgrade_fireplace_UITutorial::Address,
-                                                                  t_upgrade_fireplace_TutorialHandler::BuildingKey, 2);
+    UpgradeTutorialTemplates::RegisterView<t_upgrade_fireplace_UITutorial>(
+        assets, t_upgrade_fireplace_UITutorial::Address);
+    UpgradeTutorialTemplates::RegisterHandler<t_upgrade_fireplace_TutorialHandler>(
+        t_upgrade_fireplace_TutorialHandler::TemplateKey, t_upgrade_fireplace_UITutorial::Address,
+        t_upgrade_fireplace_TutorialHandler::BuildingKey, 2);
 }
 
 } // namespace UpgradeFireplaceTutorial

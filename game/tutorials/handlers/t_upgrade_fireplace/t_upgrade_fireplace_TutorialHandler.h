@@ -17,15 +17,17 @@ public:
 };
 
 class t_upgrade_fireplace_TutorialHandler final
-    : public BaseUpgrade_TutorialHandler<t_upgrade_fireplace_UITutorial, TutorialEvents::BaseTutorialCompleteEvent> {
+    : public BaseUpgrade_TutorialHandler<t_upgrade_fireplace_UITutorial,
+                                         TutorialEvents::BaseTutorialCompleteEvent> {
 public:
     static constexpr const char* TemplateKey = "t_upgrade_fireplace";
     static constexpr const char* BuildingKey = "b4c47907-5bbb-4234-a2b1-dd31cef16b5f-[fireplace]";
 
-    using InjectMethod = eng::di::DepsWithContainer<ITutorialPassService, IEcsContext, ITaskService, const LocationConfig,
-                                                    ITutorialContextAffector>;
+    using InjectMethod = eng::di::DepsWithContainer<ITutorialPassService, IEcsContext, ITaskService,
+                                                    const LocationConfig, ITutorialContextAffector>;
     void Construct(std::shared_ptr<ITutorialPassService> passService, std::shared_ptr<IEcsContext> ecsContext,
-                   std::shared_ptr<ITaskService> taskService, std::shared_ptr<const LocationConfig> locationConfig,
+                   std::shared_ptr<ITaskService> taskService,
+                   std::shared_ptr<const LocationConfig> locationConfig,
                    std::shared_ptr<ITutorialContextAffector> affector, eng::di::Container& container);
 
 protected:

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "game/foundation/contracts/TutorialConstants.h"
-#include "game/ui/planes/MergeTablePanel.h"
 #include "game/tutorials/handlers/upgrade_base/UpgradeTutorialTemplates.h"
+#include "game/ui/planes/MergeTablePanel.h"
 
 namespace game {
 
@@ -22,13 +22,15 @@ void t_upgrade_hostel1_TutorialHandler::Construct(std::shared_ptr<ITutorialPassS
                                                   std::shared_ptr<ITutorialContextAffector> affector,
                                                   std::shared_ptr<eng::KeyValueStorage> storage,
                                                   eng::di::Container& container) {
-    BaseUpgrade_TutorialHandler::Construct(std::move(passService), std::move(ecsContext), std::move(taskService),
-                                           std::move(locationConfig), container);
+    BaseUpgrade_TutorialHandler::Construct(std::move(passService), std::move(ecsContext),
+                                           std::move(taskService), std::move(locationConfig), container);
     _affector = std::move(affector);
     _storage = std::move(storage);
 }
 
-std::string t_upgrade_hostel1_TutorialHandler::TutorialKey() const { return TutorialConstants::_UpgradeHostel; }
+std::string t_upgrade_hostel1_TutorialHandler::TutorialKey() const {
+    return TutorialConstants::_UpgradeHostel;
+}
 
 eng::async::Task<> t_upgrade_hostel1_TutorialHandler::BeforeUpgradeTutorial() {
     auto base = BaseUpgrade_TutorialHandler::BeforeUpgradeTutorial();
@@ -59,7 +61,8 @@ eng::async::Task<IPanelView*> t_upgrade_hostel1_TutorialHandler::PanelView() {
 namespace UpgradeHostelTutorial {
 
 void Register(const eng::assets::AssetDatabase& assets) {
-    UpgradeTutorialTemplates::RegisterView<t_upgrade_hostel1_UITutorial>(assets, t_upgrade_hostel1_UITutorial::Address);
+    UpgradeTutorialTemplates::RegisterView<t_upgrade_hostel1_UITutorial>(
+        assets, t_upgrade_hostel1_UITutorial::Address);
     UpgradeTutorialTemplates::RegisterHandler<t_upgrade_hostel1_TutorialHandler>(
         t_upgrade_hostel1_TutorialHandler::TemplateKey, t_upgrade_hostel1_UITutorial::Address,
         t_upgrade_hostel1_TutorialHandler::BuildingKey, 2);

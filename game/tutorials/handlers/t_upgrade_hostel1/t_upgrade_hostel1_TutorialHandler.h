@@ -17,19 +17,22 @@ public:
 };
 
 class t_upgrade_hostel1_TutorialHandler final
-    : public BaseUpgrade_TutorialHandler<t_upgrade_hostel1_UITutorial, TutorialEvents::BaseTutorialCompleteEvent> {
+    : public BaseUpgrade_TutorialHandler<t_upgrade_hostel1_UITutorial,
+                                         TutorialEvents::BaseTutorialCompleteEvent> {
 public:
     static constexpr const char* TemplateKey = "t_upgrade_hostel_1";
     static constexpr const char* BuildingKey = "9f184851-2337-4f35-8f60-9a9e3158f326-[shelter-1]";
     // Set once the player has first opened the shelter's upgrade popup in this tutorial, on any run.
     static constexpr const char* WasClickedKey = "hostel-update-was-clicked";
 
-    using InjectMethod = eng::di::DepsWithContainer<ITutorialPassService, IEcsContext, ITaskService, const LocationConfig,
-                                                    ITutorialContextAffector, eng::KeyValueStorage>;
+    using InjectMethod =
+        eng::di::DepsWithContainer<ITutorialPassService, IEcsContext, ITaskService, const LocationConfig,
+                                   ITutorialContextAffector, eng::KeyValueStorage>;
     void Construct(std::shared_ptr<ITutorialPassService> passService, std::shared_ptr<IEcsContext> ecsContext,
-                   std::shared_ptr<ITaskService> taskService, std::shared_ptr<const LocationConfig> locationConfig,
-                   std::shared_ptr<ITutorialContextAffector> affector, std::shared_ptr<eng::KeyValueStorage> storage,
-                   eng::di::Container& container);
+                   std::shared_ptr<ITaskService> taskService,
+                   std::shared_ptr<const LocationConfig> locationConfig,
+                   std::shared_ptr<ITutorialContextAffector> affector,
+                   std::shared_ptr<eng::KeyValueStorage> storage, eng::di::Container& container);
 
 protected:
     [[nodiscard]] std::string TutorialKey() const override;

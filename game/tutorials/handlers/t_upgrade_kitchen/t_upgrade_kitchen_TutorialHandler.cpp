@@ -1,12 +1,14 @@
 #include "game/tutorials/handlers/t_upgrade_kitchen/t_upgrade_kitchen_TutorialHandler.h"
 
-#include "game/ui/planes/MergeTablePanel.h"
 #include "game/foundation/contracts/TutorialConstants.h"
 #include "game/tutorials/handlers/upgrade_base/UpgradeTutorialTemplates.h"
+#include "game/ui/planes/MergeTablePanel.h"
 
 namespace game {
 
-std::string t_upgrade_kitchen_TutorialHandler::TutorialKey() const { return TutorialConstants::_UpgradeKitchen; }
+std::string t_upgrade_kitchen_TutorialHandler::TutorialKey() const {
+    return TutorialConstants::_UpgradeKitchen;
+}
 
 eng::async::Task<> t_upgrade_kitchen_TutorialHandler::BeforeSaveProgressTutorial() {
     auto base = BaseUpgrade_TutorialHandler::BeforeSaveProgressTutorial();
@@ -22,10 +24,11 @@ eng::async::Task<IPanelView*> t_upgrade_kitchen_TutorialHandler::PanelView() {
 namespace UpgradeKitchenTutorial {
 
 void Register(const eng::assets::AssetDatabase& assets) {
-    UpgradeTutorialTemplates::RegisterView<t_upgrade_kitchen_UITutorial>(assets, t_upgrade_kitchen_UITutorial::Address);
-    UpgradeTutorialTemplates::RegisterHandler<t_upgrade_kitchen_TutorialHandler>(t_upgrade_kitchen_TutorialHandler::TemplateKey,
-                                                                  t_upgrade_kitchen_UITutorial::Address,
-                                                                  t_upgrade_kitchen_TutorialHandler::BuildingKey, 2);
+    UpgradeTutorialTemplates::RegisterView<t_upgrade_kitchen_UITutorial>(
+        assets, t_upgrade_kitchen_UITutorial::Address);
+    UpgradeTutorialTemplates::RegisterHandler<t_upgrade_kitchen_TutorialHandler>(
+        t_upgrade_kitchen_TutorialHandler::TemplateKey, t_upgrade_kitchen_UITutorial::Address,
+        t_upgrade_kitchen_TutorialHandler::BuildingKey, 2);
 }
 
 } // namespace UpgradeKitchenTutorial

@@ -15,7 +15,8 @@ public:
 };
 
 class t_upgrade_kitchen_TutorialHandler final
-    : public BaseUpgrade_TutorialHandler<t_upgrade_kitchen_UITutorial, TutorialEvents::BaseTutorialCompleteEvent> {
+    : public BaseUpgrade_TutorialHandler<t_upgrade_kitchen_UITutorial,
+                                         TutorialEvents::BaseTutorialCompleteEvent> {
 public:
     static constexpr const char* TemplateKey = "t_upgrade_kitchen";
     static constexpr const char* BuildingKey = "b736c0cb-62cd-4b61-b689-004b4c496277-[kitchen]";

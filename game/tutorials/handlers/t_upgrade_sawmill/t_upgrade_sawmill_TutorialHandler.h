@@ -14,7 +14,8 @@ public:
 };
 
 class t_upgrade_sawmill_TutorialHandler final
-    : public BaseUpgrade_TutorialHandler<t_upgrade_sawmill_UITutorial, TutorialEvents::BaseTutorialCompleteEvent> {
+    : public BaseUpgrade_TutorialHandler<t_upgrade_sawmill_UITutorial,
+                                         TutorialEvents::BaseTutorialCompleteEvent> {
 public:
     static constexpr const char* TemplateKey = "t_upgrade_sawmill";
     static constexpr const char* BuildingKey = "2f1db6a4-721e-4328-b766-877f4f5eef26-[saws]";

@@ -20,13 +20,15 @@ namespace game {
 TutorialLimits::TutorialLimits(eng::di::Container& container, std::shared_ptr<ITaskService> taskService,
                                std::shared_ptr<IEcsContext> ecsContext)
     : _taskService(std::move(taskService)), _ecsContext(std::move(ecsContext)),
-      _dailyTasks(container.TryResolve<IDailyTasksService>()), _questService(container.TryResolve<IQuestService>()) {}
+      _dailyTasks(container.TryResolve<IDailyTasksService>()),
+      _questService(container.TryResolve<IQuestService>()) {}
 
 void TutorialLimits::SilenceOrders(const LocationConfig* locationConfig) {
     if (!_taskService) return;
     std::vector<std::pair<std::string, int>> pairs;
     if (locationConfig && locationConfig->BuildingConfig())
-        for (const auto& building : locationConfig->BuildingConfig()->Buildings()) pairs.emplace_back(building.BuildingId(), 0);
+        for (const auto& building : locationConfig->BuildingConfig()->Buildings())
+            pairs.emplace_back(building.BuildingId(), 0);
     if (!_dailyBefore && _dailyTasks) _dailyBefore = _dailyTasks->MaxActiveOrdersCount();
     _ordersSilenced = true;
     _taskService->SetActiveOrdersCountForBuilding(pairs);

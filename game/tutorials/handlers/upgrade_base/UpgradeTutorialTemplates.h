@@ -14,7 +14,8 @@
 
 namespace game::UpgradeTutorialTemplates {
 
-template <typename TView> void RegisterView(const eng::assets::AssetDatabase& assets, const std::string& address) {
+template <typename TView>
+void RegisterView(const eng::assets::AssetDatabase& assets, const std::string& address) {
     LayoutTemplates::Register(assets, address, [](eng::GameObject& root, LayoutLinks& links) {
         auto& view = root.AddComponent<TView>();
         BaseUpgrade_UITutorial::LinkHints(view, links);

@@ -30,8 +30,8 @@ void t_claim_all_quests_UITutorial::DeclareFields(TutorialViewFields& fields) co
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
 t_claim_all_quests_UITutorial::ShowEnterContext(eng::Transform* uiTransform, std::function<void()> onClick) {
-    auto step = ZoneTap::Listen(HandleUI(uiTransform ? &uiTransform->gameObject() : nullptr), clickFireplaceZone,
-                                std::move(onClick));
+    auto step = ZoneTap::Listen(HandleUI(uiTransform ? &uiTransform->gameObject() : nullptr),
+                                clickFireplaceZone, std::move(onClick));
     auto shown = ZoneTap::Locked(this, AffectCanvas(clickZoneCanvas, 1));
     co_await shown;
     co_return step;
@@ -70,7 +70,8 @@ void t_claim_all_quests_TutorialHandler::RestoreLimits() {
 
 eng::async::Task<> t_claim_all_quests_TutorialHandler::ShowTutorial() {
     // A run that could never be marked passed would claim the quests for nothing and come back.
-    if (!CurrentTutorialKey || CurrentTutorialKey->empty()) throw std::invalid_argument("no tutorial id to mark passed");
+    if (!CurrentTutorialKey || CurrentTutorialKey->empty())
+        throw std::invalid_argument("no tutorial id to mark passed");
     auto synced = WaitFirstSynced();
     co_await synced;
     _limited = true;
@@ -96,10 +97,11 @@ eng::async::Task<> t_claim_all_quests_TutorialHandler::ShowClaim() {
     const auto lock = TouchLocker::Lock(this);
     eng::ObjectRef<QuestPopupController> popup;
     auto found = std::make_shared<bool>(false);
-    eng::rx::Subscription watch = FindPopup<QuestPopupController>({}, [&popup, found](QuestPopupController& shown) {
-        popup = eng::ObjectRef<QuestPopupController>(&shown);
-        *found = true;
-    });
+    eng::rx::Subscription watch =
+        FindPopup<QuestPopupController>({}, [&popup, found](QuestPopupController& shown) {
+            popup = eng::ObjectRef<QuestPopupController>(&shown);
+            *found = true;
+        });
     auto frames = eng::async::Frames(PopupFrames, Token());
     co_await frames;
     if (!*found) UiInputBus::Send(OpenQuestsPopup);
@@ -150,7 +152,8 @@ eng::async::Task<> t_claim_all_quests_TutorialHandler::ClaimRow(eng::ObjectRef<Q
     if (!view) throw std::runtime_error("no view");
     const eng::ObjectRef<QuestElementUI> row(&target);
     auto claimed = std::make_shared<bool>(false);
-    eng::rx::Subscription onClaim = target.OnClaim().Subscribe([claimed](const QuestPtr&) { *claimed = true; });
+    eng::rx::Subscription onClaim =
+        target.OnClaim().Subscribe([claimed](const QuestPtr&) { *claimed = true; });
     auto entered = view->ShowEnterContext(target.GoButtonRoot(), [row] {
         ZoneTap::PassOn([row] {
             if (QuestElementUI* r = row.Get()) r->TryClaim();
@@ -158,7 +161,8 @@ eng::async::Task<> t_claim_all_quests_TutorialHandler::ClaimRow(eng::ObjectRef<Q
     });
     const std::shared_ptr<eng::rx::IDisposable> context = co_await entered;
     // A window closed meanwhile takes its rows: that row can no longer be claimed.
-    auto wait = eng::async::WaitUntil([claimed, row, list] { return *claimed || !Listed(list, row); }, Token());
+    auto wait =
+        eng::async::WaitUntil([claimed, row, list] { return *claimed || !Listed(list, row); }, Token());
     co_await wait;
     onClaim.Dispose();
     if (!*claimed) {

@@ -41,7 +41,7 @@ public:
 
     // The hand and the tap zone on uiTransform, taps calling onClick; the handle stops both.
     eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> ShowEnterContext(eng::Transform* uiTransform,
-                                                                            std::function<void()> onClick);
+                                                                             std::function<void()> onClick);
     eng::async::Task<> HideEnterContext();
 
 protected:

@@ -23,8 +23,8 @@
 #include "game/location/interface/ILocationInterfaceContextHandler.h"
 #include "game/tutorials/core/context/ITutorialContextAffector.h"
 #include "game/tutorials/presentation/TutorialHelpers.h"
-#include "game/tutorials/presentation/ZoneTap.h"
 #include "game/tutorials/presentation/VignetteView.h"
+#include "game/tutorials/presentation/ZoneTap.h"
 #include "game/ui/planes/FurnacePanel.h"
 
 namespace game {
@@ -144,7 +144,8 @@ eng::async::Task<> t_extra_energy_TutorialHandler::WaitEnterInContext() {
     UiInputBus::Send<std::string>(OpenBuildingForce, firePlaceKey);
 }
 
-eng::async::Task<> t_extra_energy_TutorialHandler::Speak(std::shared_ptr<TutorialCharacterDialog::HideHandler> hide) {
+eng::async::Task<>
+t_extra_energy_TutorialHandler::Speak(std::shared_ptr<TutorialCharacterDialog::HideHandler> hide) {
     t_extra_energy_UITutorial* view = UiHandler.Get();
     if (!view) throw std::runtime_error("no view");
     auto spoken = LateTutorials::Speak(std::move(hide), DialogSeconds, view->OnZoneClicked(), Token());

@@ -46,7 +46,7 @@ public:
     std::shared_ptr<TutorialCharacterDialog::HideHandler> ShowDialog3() { return ShowDialog(dialog3); }
     // The hand after the world object and the tap zone, taps calling onClick; the handle stops both.
     eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> ShowEnterContext(eng::Transform* worldTransform,
-                                                                            std::function<void()> onClick);
+                                                                             std::function<void()> onClick);
     eng::async::Task<> HideEnterContext();
     // The hand on the interface element, the explanation and the darkness; the handle stops the hand.
     eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> ShowToggle(eng::Transform* uiPosition);

@@ -10,7 +10,8 @@ void CanBuyBuildHandler::Construct(std::shared_ptr<IAllowToBuyBuildingsHandle> a
     if (!_allowToBuyBuildingsHandle) return;
     _allowToBuyBuildingsHandle->SetAvailability(buildingId, false);
     _timer = eng::rx::Interval(CheckPeriodSeconds).Subscribe([this](int64_t) {
-        if (_allowToBuyBuildingsHandle) _allowToBuyBuildingsHandle->SetAvailability(buildingId, CheckAvailable());
+        if (_allowToBuyBuildingsHandle)
+            _allowToBuyBuildingsHandle->SetAvailability(buildingId, CheckAvailable());
     });
 }
 

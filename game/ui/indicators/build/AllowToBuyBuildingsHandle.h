@@ -14,10 +14,13 @@ namespace game {
 
 class AllowToBuyBuildingsHandle final : public IAllowToBuyBuildingsHandle {
 public:
-    [[nodiscard]] const eng::rx::ReactiveDictionary<std::string, bool>& AllowedToByBuildings() const override {
+    [[nodiscard]] const eng::rx::ReactiveDictionary<std::string, bool>&
+    AllowedToByBuildings() const override {
         return _allowedToBuyBuildings;
     }
-    void SetAvailability(const std::string& key, bool value) override { _allowedToBuyBuildings.Set(key, value); }
+    void SetAvailability(const std::string& key, bool value) override {
+        _allowedToBuyBuildings.Set(key, value);
+    }
 
 private:
     eng::rx::ReactiveDictionary<std::string, bool> _allowedToBuyBuildings;

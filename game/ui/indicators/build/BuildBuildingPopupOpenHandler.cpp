@@ -13,8 +13,7 @@
 namespace game {
 
 void BuildBuildingPopupOpenHandler::Start() {
-    if (byButton && button)
-        button->OnClick().Subscribe([this](Button*) { Process(); }).AddTo(_disposable);
+    if (byButton && button) button->OnClick().Subscribe([this](Button*) { Process(); }).AddTo(_disposable);
 }
 
 void BuildBuildingPopupOpenHandler::Construct(std::shared_ptr<IEcsContext> ecsContext) {

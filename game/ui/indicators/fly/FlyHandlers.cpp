@@ -29,20 +29,24 @@ void FlyEffectHandler::Construct(std::shared_ptr<IFlyService> flyService) {
 }
 
 eng::rx::Subscription FlyToNotificationsHandler::Listen(IFlyService& flyService) {
-    return flyService.OnFlyProgressBarMain().Subscribe([this](const float& delay) { eng::async::Forget(Play(delay)); });
+    return flyService.OnFlyProgressBarMain().Subscribe(
+        [this](const float& delay) { eng::async::Forget(Play(delay)); });
 }
 
 eng::async::Task<> FlyToNotificationsHandler::Play(float delay) {
     const eng::async::CancellationToken token = DestroyToken();
-    if (delay > 0 && !co_await eng::async::SuppressCancel(eng::async::Delay(delay, eng::TimeKind::Scaled, token)))
+    if (delay > 0 &&
+        !co_await eng::async::SuppressCancel(eng::async::Delay(delay, eng::TimeKind::Scaled, token)))
         co_return;
     if (BaseParticleHandler* particle = particleHandler.Get()) particle->Play();
-    if (!co_await eng::async::SuppressCancel(eng::async::Delay(BounceAfterSeconds, eng::TimeKind::Scaled, token)))
+    if (!co_await eng::async::SuppressCancel(
+            eng::async::Delay(BounceAfterSeconds, eng::TimeKind::Scaled, token)))
         co_return;
     if (BaseBounceButtonHandler* bounce = bounceButtonHandler.Get()) bounce->BounceOnce();
 }
 
-void ElementWrapperForProgressElements::StartFly(eng::Transform* t, eng::Transform* toTransform, float delay) {
+void ElementWrapperForProgressElements::StartFly(eng::Transform* t, eng::Transform* toTransform,
+                                                 float delay) {
     if (!t) return;
     transform().SetPosition(t->Position());
     eng::GameObject& copy = CompleteOrderService::CopyPicture(t->gameObject(), gameObject());
@@ -75,24 +79,28 @@ void ElementWrapperForProgressElements::StartFly(eng::Transform* t, eng::Transfo
     eng::async::Forget(End(eng::ObjectRef<eng::GameObject>(&copy), c.particlePlayDelay + delay));
 }
 
-eng::async::Task<> ElementWrapperForProgressElements::End(eng::ObjectRef<eng::GameObject> copy, float seconds) {
+eng::async::Task<> ElementWrapperForProgressElements::End(eng::ObjectRef<eng::GameObject> copy,
+                                                          float seconds) {
     const eng::async::CancellationToken token = DestroyToken();
-    if (seconds > 0 && !co_await eng::async::SuppressCancel(eng::async::Delay(seconds, eng::TimeKind::Scaled, token)))
+    if (seconds > 0 &&
+        !co_await eng::async::SuppressCancel(eng::async::Delay(seconds, eng::TimeKind::Scaled, token)))
         co_return;
     if (eng::GameObject* shown = copy.Get()) shown->SetActive(false);
     if (BaseParticleHandler* particle = particleHandler.Get()) particle->Play();
-    if (!co_await eng::async::SuppressCancel(eng::async::Delay(LingerSeconds, eng::TimeKind::Scaled, token))) co_return;
+    if (!co_await eng::async::SuppressCancel(eng::async::Delay(LingerSeconds, eng::TimeKind::Scaled, token)))
+        co_return;
     eng::Destroy(&gameObject());
 }
 
 eng::rx::Subscription FlyToProgressBarHandler::Listen(IFlyService& flyService) {
-    return flyService.OnFlyProgressBarNotification().Subscribe([this](const IFlyService::NotificationFlight& flight) {
-        eng::GameObject* carrier = eng::Instantiate(elementPrefab, &gameObject());
-        auto* wrapper = carrier ? carrier->GetComponent<ElementWrapperForProgressElements>() : nullptr;
-        if (!wrapper) return;
-        LocalNotificationUIController* notifications = notificationsController.Get();
-        wrapper->StartFly(flight.first, notifications ? notifications->Last() : nullptr, flight.second);
-    });
+    return flyService.OnFlyProgressBarNotification().Subscribe(
+        [this](const IFlyService::NotificationFlight& flight) {
+            eng::GameObject* carrier = eng::Instantiate(elementPrefab, &gameObject());
+            auto* wrapper = carrier ? carrier->GetComponent<ElementWrapperForProgressElements>() : nullptr;
+            if (!wrapper) return;
+            LocalNotificationUIController* notifications = notificationsController.Get();
+            wrapper->StartFly(flight.first, notifications ? notifications->Last() : nullptr, flight.second);
+        });
 }
 
 } // namespace game

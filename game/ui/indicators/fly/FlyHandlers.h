@@ -57,7 +57,7 @@ class FlyToNotificationsHandler final : public FlyEffectHandler {
 public:
     static constexpr float BounceAfterSeconds = 0.3f;
 
-    eng::ObjectRef<BaseParticleHandler> particleHandler;       // may be absent
+    eng::ObjectRef<BaseParticleHandler> particleHandler;         // may be absent
     eng::ObjectRef<BaseBounceButtonHandler> bounceButtonHandler; // may be absent
 
 protected:

@@ -19,7 +19,8 @@ void TimeIndicatorHandler::Construct(std::shared_ptr<ILocationTimeService> locat
     _locationTimeService = std::move(locationTimeService);
     _locationConfig = std::move(locationConfig);
     if (!_locationTimeService) return;
-    _disposable = _locationTimeService->Value().Subscribe([this](const eng::DateTime& time) { UpdateTime(time); });
+    _disposable =
+        _locationTimeService->Value().Subscribe([this](const eng::DateTime& time) { UpdateTime(time); });
 }
 
 std::string TimeIndicatorHandler::TimeText(const eng::DateTime& dateTime) {
@@ -49,7 +50,8 @@ void TimeIndicatorHandler::SetImage(MainSchedulePhaseTypes phase) {
 void HudCommandButton::Start() {
     _click.Dispose();
     if (Button* button = timeButton.Get())
-        _click = button->OnClick().Subscribe([command = std::string(_command)](Button*) { UiInputBus::Send(command); });
+        _click = button->OnClick().Subscribe(
+            [command = std::string(_command)](Button*) { UiInputBus::Send(command); });
 }
 
 void HudCommandButton::OnDestroy() { _click.Dispose(); }
@@ -58,9 +60,8 @@ void FeatureHudCommandButton::Construct(std::shared_ptr<IAvailableFeature> avail
     _disposable.Dispose();
     _availableFeature = std::move(availableFeature);
     if (!_availableFeature) return;
-    _disposable = _availableFeature->IsAvailable(_feature)->Subscribe([this](bool available) {
-        gameObject().SetActive(available);
-    });
+    _disposable = _availableFeature->IsAvailable(_feature)->Subscribe(
+        [this](bool available) { gameObject().SetActive(available); });
 }
 
 void FeatureHudCommandButton::OnDestroy() {

@@ -18,8 +18,8 @@
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/contracts/LocationTimeService.h"
 #include "game/foundation/contracts/MainSchedulePhaseTypes.h"
-#include "game/foundation/features/IAvailableFeaturesService.h"
 #include "game/foundation/features/FeatureType.h"
+#include "game/foundation/features/IAvailableFeaturesService.h"
 
 namespace eng {
 class Image;
@@ -82,7 +82,8 @@ public:
     void Construct(std::shared_ptr<IAvailableFeature> availableFeature);
 
 protected:
-    FeatureHudCommandButton(const char* command, FeatureType feature) : HudCommandButton(command), _feature(feature) {}
+    FeatureHudCommandButton(const char* command, FeatureType feature)
+        : HudCommandButton(command), _feature(feature) {}
     void OnDestroy() override;
 
 private:

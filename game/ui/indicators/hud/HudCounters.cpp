@@ -58,14 +58,15 @@ void ProductionRateIndicator::ReadRate() {
     const ResourcesBufferEntity* buffer =
         GetEntityWithResourcesBufferKey(_ecsContext->Contexts().resourcesBuffer, BufferKey);
     if (!buffer) return;
-    _production = buffer->Has<ResourceProductionPerSecondComponent>()
-                      ? static_cast<double>(buffer->Get<ResourceProductionPerSecondComponent>().Value) * delimiter
-                      : 0.0;
+    _production =
+        buffer->Has<ResourceProductionPerSecondComponent>()
+            ? static_cast<double>(buffer->Get<ResourceProductionPerSecondComponent>().Value) * delimiter
+            : 0.0;
 }
 
 std::string ProductionRateIndicator::GetFormattedProductionRate() const {
-    return std::string(_production < 0 ? NegativePrefix : PositivePrefix) + Formatter::Format("{0:#2}", _production) +
-           postfix;
+    return std::string(_production < 0 ? NegativePrefix : PositivePrefix) +
+           Formatter::Format("{0:#2}", _production) + postfix;
 }
 
 // ---- EnergyIndicatorHandler --------------------------------------------------------------------
@@ -97,7 +98,8 @@ void ResourceBufferIndicator::Construct(std::shared_ptr<const LocationConfig> lo
     _ecsContext = std::move(ecsContext);
     _assets = std::move(assets);
     _productionRateIndicator = gameObject().GetComponent<ProductionRateIndicator>();
-    const ResourcesBufferContainer* buffers = locationConfig ? locationConfig->ResourcesBufferContainer() : nullptr;
+    const ResourcesBufferContainer* buffers =
+        locationConfig ? locationConfig->ResourcesBufferContainer() : nullptr;
     if (!buffers) return;
     const BufferResourceInfo* info = nullptr;
     for (const BufferResourceInfo& item : buffers->items)
@@ -123,7 +125,8 @@ void ResourceBufferIndicator::Initialize(const BufferResourceInfo& resourceInfo)
     if (!_ecsContext) return;
     // Waits frame by frame for the buffer; from its first frame on, the counter follows it.
     _cts = eng::rx::EveryUpdate().Subscribe([this, key = resourceInfo.key, shown = false](int64_t) mutable {
-        const ResourcesBufferEntity* entity = GetEntityWithResourcesBufferKey(_ecsContext->Contexts().resourcesBuffer, key);
+        const ResourcesBufferEntity* entity =
+            GetEntityWithResourcesBufferKey(_ecsContext->Contexts().resourcesBuffer, key);
         if (!entity) return;
         if (!shown) {
             shown = true;
@@ -150,7 +153,8 @@ std::string ResourceBufferIndicator::CountText(const ResourcesBufferEntity& enti
 }
 
 void ResourceBufferIndicator::Tick(const ResourcesBufferEntity& entity) {
-    const std::string resourceId = entity.Has<ResourceKeyComponent>() ? entity.Get<ResourceKeyComponent>().ResourceId : "";
+    const std::string resourceId =
+        entity.Has<ResourceKeyComponent>() ? entity.Get<ResourceKeyComponent>().ResourceId : "";
     if (_actualIconKey != resourceId) {
         DestroyIcon();
         SpawnIcon(resourceId);
@@ -162,7 +166,8 @@ void ResourceBufferIndicator::DestroyIcon() {
     _actualIconKey.clear();
     std::vector<std::function<void()>> releases;
     releases.swap(restoreAction);
-    for (auto& release : releases) release();
+    for (auto& release : releases)
+        release();
 }
 
 void ResourceBufferIndicator::SpawnIcon(const std::string& value) {
@@ -193,7 +198,8 @@ void GemsIndicator::Construct(std::shared_ptr<IGemService> gemService) {
     _disposable.Dispose();
     _gemService = std::move(gemService);
     if (!_gemService) return;
-    _disposable = _gemService->Gems().Subscribe([this](float gems) { HudText::Write(text.Get(), GemsText(gems)); });
+    _disposable =
+        _gemService->Gems().Subscribe([this](float gems) { HudText::Write(text.Get(), GemsText(gems)); });
 }
 
 std::string GemsIndicator::GemsText(float gems) {

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/di/Deps.h"
 #include "engine/rx/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/assets/AssetDatabase.h"
 #include "game/board/model/IGemService.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/foundation/contracts/IEnergyProvider.h"
@@ -95,7 +95,8 @@ private:
 class ResourceBufferIndicator final : public eng::Component {
 public:
     using InjectMethod = eng::di::Deps<const LocationConfig, IEcsContext, eng::assets::AssetDatabase>;
-    void Construct(std::shared_ptr<const LocationConfig> locationConfig, std::shared_ptr<IEcsContext> ecsContext,
+    void Construct(std::shared_ptr<const LocationConfig> locationConfig,
+                   std::shared_ptr<IEcsContext> ecsContext,
                    std::shared_ptr<eng::assets::AssetDatabase> assets);
 
     // The counter's text for the buffer's count and maximum, without the rate line.

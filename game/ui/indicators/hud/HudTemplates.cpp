@@ -3,16 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/contracts/ResourcesContainer.h"
 #include "game/gui/layout/LayoutTemplates.h"
-#include "game/gui/ui/Button.h"
 #include "game/gui/particles/ParticleHandlers.h"
+#include "game/gui/ui/Button.h"
 #include "game/ui/indicators/fly/FlyHandlers.h"
 #include "game/ui/indicators/hud/HudClock.h"
 #include "game/ui/indicators/hud/HudCounters.h"
@@ -55,9 +55,11 @@ void Register(eng::assets::AssetDatabase& assets) {
     LayoutTemplates::Register(assets, MainScreen, [resources](eng::GameObject&, LayoutLinks& links) {
         eng::GameObject& energy = links.Find("Counters/Energy", "energy");
         AddRate(energy, EnergyBuffer);
-        energy.AddComponent<EnergyIndicatorHandler>().countLabel = &links.Get<eng::Text>("Counters/Energy/Label", "countLabel");
+        energy.AddComponent<EnergyIndicatorHandler>().countLabel =
+            &links.Get<eng::Text>("Counters/Energy/Label", "countLabel");
 
-        for (const auto& [path, key] : {std::pair{"Counters/Wood", WoodBuffer}, std::pair{"Counters/Food", FoodBuffer}}) {
+        for (const auto& [path, key] :
+             {std::pair{"Counters/Wood", WoodBuffer}, std::pair{"Counters/Food", FoodBuffer}}) {
             const std::string at(path);
             eng::GameObject& object = links.Find(at, "buffer");
             AddRate(object, key);
@@ -81,7 +83,8 @@ void Register(eng::assets::AssetDatabase& assets) {
                             {MainSchedulePhaseTypes::Eat, "ui/hud/phase-eat"},
                             {MainSchedulePhaseTypes::Sleep, "ui/hud/phase-sleep"},
                             {MainSchedulePhaseTypes::Expedition, "ui/hud/phase-expedition"}};
-        clock.AddComponent<TimeIndicatorButtonHandler>().timeButton = &links.Get<Button>("Clock", "timeButton");
+        clock.AddComponent<TimeIndicatorButtonHandler>().timeButton =
+            &links.Get<Button>("Clock", "timeButton");
 
         links.Find("Buttons/Settings", "settings").AddComponent<SettingsClickHandler>().timeButton =
             &links.Get<Button>("Buttons/Settings", "button");
@@ -111,7 +114,8 @@ void Register(eng::assets::AssetDatabase& assets) {
         panel.completeRoot = &links.Find("QuestPanel/Move/Card/Complete", "completeRoot");
         panel.canvasGroup = &links.Get<eng::CanvasGroup>("QuestPanel", "canvasGroup");
 
-        auto& notifications = links.Find("Notifications", "notifications").AddComponent<LocalNotificationUIController>();
+        auto& notifications =
+            links.Find("Notifications", "notifications").AddComponent<LocalNotificationUIController>();
         notifications.root = &links.Find("Notifications/Column", "root");
         notifications.root->AddComponent<PreferredHeightColumn>();
         notifications.colonistNotification = NotificationTemplates::ColonistCard;

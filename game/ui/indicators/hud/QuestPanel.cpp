@@ -29,7 +29,8 @@ void SetActive(const eng::ObjectRef<eng::GameObject>& object, bool active) {
 }
 
 template <typename T> void SetActive(const eng::ObjectRef<T>& component, bool active) {
-    if (T* c = component.Get(); c && c->gameObject().ActiveSelf() != active) c->gameObject().SetActive(active);
+    if (T* c = component.Get(); c && c->gameObject().ActiveSelf() != active)
+        c->gameObject().SetActive(active);
 }
 
 } // namespace
@@ -58,7 +59,9 @@ void QuestUiController::Construct(std::shared_ptr<IQuestService> questService,
 void QuestUiController::StartHandle() {
     // A second start replaces the first: two toggles per tap would leave the panel where it was.
     _handleDisposable.Clear();
-    eng::rx::Interval(FillPeriodSeconds).Subscribe([this](const int64_t&) { Fill(); }).AddTo(_handleDisposable);
+    eng::rx::Interval(FillPeriodSeconds)
+        .Subscribe([this](const int64_t&) { Fill(); })
+        .AddTo(_handleDisposable);
     if (openByDefault)
         Show();
     else
@@ -94,12 +97,11 @@ void QuestUiController::SlideTo(const eng::ObjectRef<eng::GameObject>& anchor) {
     if (!root || !target) return;
     eng::tween::TweenManager::Current().Kill(root);
     const eng::ObjectRef<eng::GameObject> moved(root);
-    eng::tween::To(
-        [moved] { return moved ? moved->transform().LocalPosition() : eng::Vector3{}; },
-        [moved](eng::Vector3 at) {
-            if (eng::GameObject* o = moved.Get()) o->transform().SetLocalPosition(at);
-        },
-        target->transform().LocalPosition(), SlideSeconds)
+    eng::tween::To([moved] { return moved ? moved->transform().LocalPosition() : eng::Vector3{}; },
+                   [moved](eng::Vector3 at) {
+                       if (eng::GameObject* o = moved.Get()) o->transform().SetLocalPosition(at);
+                   },
+                   target->transform().LocalPosition(), SlideSeconds)
         ->SetTarget(root);
 }
 
@@ -114,8 +116,10 @@ void QuestUiController::Fill() {
     const QuestPtr& quest = _questService->QuestsToShow()[0];
     if (!quest) return;
     HudText::Write(description.Get(), quest->Description);
-    HudText::Write(progressLabel.Get(), Formatter::Format(ProgressFormat, quest->Progress.Value(), quest->TargetProgress));
-    if (eng::Text* label = progressLabel.Get()) label->SetColor(quest->IsCompleted() ? completeTextColor : notCompleteTextColor);
+    HudText::Write(progressLabel.Get(),
+                   Formatter::Format(ProgressFormat, quest->Progress.Value(), quest->TargetProgress));
+    if (eng::Text* label = progressLabel.Get())
+        label->SetColor(quest->IsCompleted() ? completeTextColor : notCompleteTextColor);
     SetActive(completeRoot, quest->IsCompleted());
 }
 
@@ -135,7 +139,8 @@ void FirstQuestFollowHelper::Construct(std::shared_ptr<IQuestService> questServi
     _questService = std::move(questService);
     _questFollowService = std::move(questFollowService);
     _ecsContext = std::move(ecsContext);
-    SetCameras(WorldIndicatorFrame::LocationCamera(container, true), WorldIndicatorFrame::LocationCamera(container, false));
+    SetCameras(WorldIndicatorFrame::LocationCamera(container, true),
+               WorldIndicatorFrame::LocationCamera(container, false));
     _disposable.Clear();
     _waitDisposable.Clear();
     Fade(0, FadeOutSeconds);
@@ -187,14 +192,17 @@ void FirstQuestFollowHelper::StartHandle() {
         .AddTo(_handleDisposable);
     _model.Subscribe([this](const QuestPtr& model) { ConfigureForModel(model, _taskDisposable); })
         .AddTo(_handleDisposable);
-    onIdle.Subscribe([this](const bool& idle) {
-              _waitDisposable.Clear();
-              if (!idle) {
-                  Fade(0, FadeOutSeconds);
-                  return;
-              }
-              eng::rx::Timer(delay).Subscribe([this](const int64_t&) { Fade(1, FadeInSeconds); }).AddTo(_waitDisposable);
-          })
+    onIdle
+        .Subscribe([this](const bool& idle) {
+            _waitDisposable.Clear();
+            if (!idle) {
+                Fade(0, FadeOutSeconds);
+                return;
+            }
+            eng::rx::Timer(delay)
+                .Subscribe([this](const int64_t&) { Fade(1, FadeInSeconds); })
+                .AddTo(_waitDisposable);
+        })
         .AddTo(_handleDisposable);
 }
 
@@ -219,7 +227,8 @@ void FirstQuestFollowHelper::ConfigureForModel(const QuestPtr& model, eng::rx::C
         if (root) group.Add(HandleWorld(root));
         return;
     }
-    if (dynamic_cast<const GoExpedition*>(result.get())) if (eng::GameObject* corner = expeditionsRoot.Get()) group.Add(HandleUI(&corner->transform()));
+    if (dynamic_cast<const GoExpedition*>(result.get()))
+        if (eng::GameObject* corner = expeditionsRoot.Get()) group.Add(HandleUI(&corner->transform()));
 }
 
 std::shared_ptr<eng::rx::CompositeDisposable> FirstQuestFollowHelper::HandleWorld(eng::Transform* position) {
@@ -230,7 +239,8 @@ std::shared_ptr<eng::rx::CompositeDisposable> FirstQuestFollowHelper::HandleUI(e
     return Follow(position, false);
 }
 
-std::shared_ptr<eng::rx::CompositeDisposable> FirstQuestFollowHelper::Follow(eng::Transform* position, bool world) {
+std::shared_ptr<eng::rx::CompositeDisposable> FirstQuestFollowHelper::Follow(eng::Transform* position,
+                                                                             bool world) {
     auto follow = std::make_shared<eng::rx::CompositeDisposable>();
     // The target is followed while its object exists.
     const eng::ObjectRef<eng::GameObject> target(position ? &position->gameObject() : nullptr);

@@ -48,7 +48,8 @@ public:
     static constexpr const char* ProgressFormat = "{0:#1}/{1:#1}";
 
     using InjectMethod = eng::di::Deps<IQuestService, IAvailableFeature>;
-    void Construct(std::shared_ptr<IQuestService> questService, std::shared_ptr<IAvailableFeature> availableFeature);
+    void Construct(std::shared_ptr<IQuestService> questService,
+                   std::shared_ptr<IAvailableFeature> availableFeature);
 
     void StartHandle();
     void Show();
@@ -89,10 +90,12 @@ public:
     static constexpr float FadeOutSeconds = 0.3f;
     static constexpr float FadeInSeconds = 0.8f;
 
-    using InjectMethod = eng::di::DepsWithContainer<IQuestService, IQuestFollowService, IEcsContext, IAvailableFeature>;
-    void Construct(std::shared_ptr<IQuestService> questService, std::shared_ptr<IQuestFollowService> questFollowService,
-                   std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<IAvailableFeature> availableFeature,
-                   eng::di::Container& container);
+    using InjectMethod =
+        eng::di::DepsWithContainer<IQuestService, IQuestFollowService, IEcsContext, IAvailableFeature>;
+    void Construct(std::shared_ptr<IQuestService> questService,
+                   std::shared_ptr<IQuestFollowService> questFollowService,
+                   std::shared_ptr<IEcsContext> ecsContext,
+                   std::shared_ptr<IAvailableFeature> availableFeature, eng::di::Container& container);
     // The two location cameras (the container's, or a test's).
     void SetCameras(eng::Camera* inGameCamera, eng::Camera* uiCamera);
 

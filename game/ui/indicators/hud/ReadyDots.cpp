@@ -96,9 +96,9 @@ void ReadyExpeditionDotNotifier::Construct(std::shared_ptr<IExpeditionService> e
     _expeditionService = std::move(expeditionService);
     _disposable.Clear();
     if (!_expeditionService) return;
-    const auto waiting = eng::rx::CombineLatest(_expeditionService->HasExpedition(),
-                                                _expeditionService->HasActualExpedition(),
-                                                [](const bool& ended, const bool& running) { return ended && !running; });
+    const auto waiting =
+        eng::rx::CombineLatest(_expeditionService->HasExpedition(), _expeditionService->HasActualExpedition(),
+                               [](const bool& ended, const bool& running) { return ended && !running; });
     Follow(waiting, _disposable);
 }
 

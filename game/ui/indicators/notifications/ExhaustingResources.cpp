@@ -10,7 +10,8 @@ namespace {
 
 // The buffer's count and net rate; false when the buffer or its rate is missing.
 bool Read(IEcsContext& ecs, const std::string& key, double& count, float& rate) {
-    const ResourcesBufferEntity* buffer = GetEntityWithResourcesBufferKey(ecs.Contexts().resourcesBuffer, key);
+    const ResourcesBufferEntity* buffer =
+        GetEntityWithResourcesBufferKey(ecs.Contexts().resourcesBuffer, key);
     if (!buffer || !buffer->Has<ResourceProductionPerSecondComponent>()) return false;
     count = buffer->Has<ResourcesCountComponent>() ? buffer->Get<ResourcesCountComponent>().Value : 0.0;
     rate = buffer->Get<ResourceProductionPerSecondComponent>().Value;
@@ -18,7 +19,9 @@ bool Read(IEcsContext& ecs, const std::string& key, double& count, float& rate) 
 }
 
 // Still above 0 at the horizon, at the rate of now.
-bool Lasts(double count, float rate, float ceilSeconds) { return count + static_cast<double>(rate * ceilSeconds) > 0; }
+bool Lasts(double count, float rate, float ceilSeconds) {
+    return count + static_cast<double>(rate * ceilSeconds) > 0;
+}
 
 } // namespace
 
@@ -46,7 +49,8 @@ void ExhaustingResourcesNotificationService::Tick() {
     const ResourcesBufferContainer* buffers = _locationConfig->ResourcesBufferContainer();
     if (!buffers) return;
     for (const ExhaustingModel& entry : buffers->exhausting) {
-        if (const auto shown = _notificationsInProcess.find(entry.key); shown != _notificationsInProcess.end()) {
+        if (const auto shown = _notificationsInProcess.find(entry.key);
+            shown != _notificationsInProcess.end()) {
             const std::shared_ptr<ExhaustingResourceModelInternal> model = shown->second;
             Update(entry.key, *model);
             continue;
@@ -62,7 +66,8 @@ void ExhaustingResourcesNotificationService::Tick() {
     }
 }
 
-void ExhaustingResourcesNotificationService::Update(const std::string& key, ExhaustingResourceModelInternal& model) {
+void ExhaustingResourcesNotificationService::Update(const std::string& key,
+                                                    ExhaustingResourceModelInternal& model) {
     double count = 0;
     float rate = 0;
     if (!Read(*_ecsContext, key, count, rate)) return;
@@ -86,7 +91,8 @@ void ExhaustingResourcesNotificationService::Update(const std::string& key, Exha
 }
 
 void ExhaustingResourcesNotificationService::Dispose() {
-    for (auto& [key, model] : _notificationsInProcess) model->Dispose();
+    for (auto& [key, model] : _notificationsInProcess)
+        model->Dispose();
     _notificationsInProcess.clear();
 }
 

@@ -36,7 +36,8 @@ void PreferredHeightColumn::Arrange() {
         auto* rect = child->GetComponent<eng::RectTransform>();
         if (!rect) continue;
         const auto* layout = child->GetComponent<eng::LayoutElement>();
-        const float height = layout && layout->PreferredHeight() >= 0 ? layout->PreferredHeight() : rect->Size().y;
+        const float height =
+            layout && layout->PreferredHeight() >= 0 ? layout->PreferredHeight() : rect->Size().y;
         rect->SetAnchorMin({0, 1});
         rect->SetAnchorMax({1, 1});
         rect->SetPivot({0.5f, 1});
@@ -46,9 +47,9 @@ void PreferredHeightColumn::Arrange() {
     }
 }
 
-void LocalNotificationUIController::Construct(std::shared_ptr<ILocationNotificationService> locationNotificationService,
-                                              std::shared_ptr<IAvailableFeature> availableFeature,
-                                              eng::di::Container& container) {
+void LocalNotificationUIController::Construct(
+    std::shared_ptr<ILocationNotificationService> locationNotificationService,
+    std::shared_ptr<IAvailableFeature> availableFeature, eng::di::Container& container) {
     _container = &container;
     _destroyDisposable.Clear();
     _internalDisposable.Clear();
@@ -59,14 +60,17 @@ void LocalNotificationUIController::Construct(std::shared_ptr<ILocationNotificat
             _internalDisposable.Clear();
             if (available) {
                 service->OnTriggered()
-                    .Subscribe([this](const LocationNotificationPtr& notification) { AddElement(notification); })
+                    .Subscribe(
+                        [this](const LocationNotificationPtr& notification) { AddElement(notification); })
                     .AddTo(_internalDisposable);
                 return;
             }
             // Every card starts hiding; then they are forgotten (the hiding still releases them).
             std::vector<LocationNotificationPtr> shown;
-            for (const auto& [key, entry] : spawnedElements) shown.push_back(entry.notification);
-            for (const LocationNotificationPtr& notification : shown) notification->Dispose();
+            for (const auto& [key, entry] : spawnedElements)
+                shown.push_back(entry.notification);
+            for (const LocationNotificationPtr& notification : shown)
+                notification->Dispose();
             for (auto& [key, entry] : spawnedElements)
                 if (entry.hideSubscription) _hideSubscriptions.Remove(entry.hideSubscription);
             spawnedElements.clear();
@@ -79,9 +83,11 @@ const std::string* LocalNotificationUIController::TemplateFor(const ILocationNot
     if (dynamic_cast<const WarmerCheckHandler::WarmNotification*>(&n)) return &warmNotification;
     if (dynamic_cast<const NewColonistListener::ColonistNotification*>(&n)) return &colonistNotification;
     if (dynamic_cast<const ExpeditionListener::ExpeditionNotification*>(&n)) return &expeditionNotification;
-    if (dynamic_cast<const ConstructBuildingUpgradeListener::NewBuildingNotification*>(&n)) return &buildingNotification;
+    if (dynamic_cast<const ConstructBuildingUpgradeListener::NewBuildingNotification*>(&n))
+        return &buildingNotification;
     if (dynamic_cast<const NewDayListener::NewDayNotification*>(&n)) return &newDayNotification;
-    if (dynamic_cast<const LocationOrderListener::OrderCompleteNotification*>(&n)) return &orderCompleteNotification;
+    if (dynamic_cast<const LocationOrderListener::OrderCompleteNotification*>(&n))
+        return &orderCompleteNotification;
     if (dynamic_cast<const ResourceExhaustionListener::ResourceExhaustionNotification*>(&n))
         return &fireplaceExhaustionNotification;
     return nullptr;
@@ -117,7 +123,8 @@ void LocalNotificationUIController::AddElement(const LocationNotificationPtr& no
     if (sound) sound->Play();
 }
 
-LocalNotificationUIElement* LocalNotificationUIController::Card(const ILocationNotification* notification) const {
+LocalNotificationUIElement*
+LocalNotificationUIController::Card(const ILocationNotification* notification) const {
     const auto found = spawnedElements.find(notification);
     return found == spawnedElements.end() ? nullptr : found->second.card.Get();
 }
@@ -125,8 +132,9 @@ LocalNotificationUIElement* LocalNotificationUIController::Card(const ILocationN
 // The three tweens of a slide, started together and keyed by the notification: the preferred
 // height from `fromHeight` to `toHeight`, the opacity to `alpha` and the content's x to `x`. Gives
 // the slide of the content, the longest of them.
-static std::shared_ptr<eng::tween::Tween> Slide(const ILocationNotification* notification, eng::GameObject& object,
-                                         float fromHeight, float toHeight, float alpha, float x) {
+static std::shared_ptr<eng::tween::Tween> Slide(const ILocationNotification* notification,
+                                                eng::GameObject& object, float fromHeight, float toHeight,
+                                                float alpha, float x) {
     const eng::ObjectRef<eng::LayoutElement> height(&Ensure<eng::LayoutElement>(object));
     const eng::ObjectRef<eng::CanvasGroup> opacity(&Ensure<eng::CanvasGroup>(object));
     const eng::ObjectRef<eng::GameObject> content(Content(object));
@@ -196,7 +204,8 @@ void LocalNotificationUIController::Release(const ILocationNotification* notific
         spawnedElements.erase(found);
     }
     if (keep) keep->Dispose();
-    std::erase_if(spawned, [&card](const eng::ObjectRef<LocalNotificationUIElement>& c) { return c == card || !c; });
+    std::erase_if(spawned,
+                  [&card](const eng::ObjectRef<LocalNotificationUIElement>& c) { return c == card || !c; });
     // The card goes with its icon.
     if (LocalNotificationUIElement* element = card.Get()) element->Dispose();
 }
@@ -210,12 +219,14 @@ eng::Transform* LocalNotificationUIController::Last() const {
 std::vector<LocalNotificationUIElement*> LocalNotificationUIController::Cards() const {
     std::vector<LocalNotificationUIElement*> cards;
     for (const auto& card : spawned)
-        if (LocalNotificationUIElement* c = card.Get(); c && !c->gameObject().DestroyRequested()) cards.push_back(c);
+        if (LocalNotificationUIElement* c = card.Get(); c && !c->gameObject().DestroyRequested())
+            cards.push_back(c);
     return cards;
 }
 
 void LocalNotificationUIController::OnDestroy() {
-    for (const auto& [key, entry] : spawnedElements) eng::tween::TweenManager::Current().Kill(key);
+    for (const auto& [key, entry] : spawnedElements)
+        eng::tween::TweenManager::Current().Kill(key);
     _destroyDisposable.Dispose();
     _internalDisposable.Dispose();
     _hideSubscriptions.Dispose();

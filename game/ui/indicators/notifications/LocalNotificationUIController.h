@@ -86,7 +86,8 @@ private:
 
     [[nodiscard]] const std::string* TemplateFor(const ILocationNotification& notification) const;
     [[nodiscard]] LocalNotificationUIElement* Card(const ILocationNotification* notification) const;
-    void Release(const ILocationNotification* notification, const eng::ObjectRef<LocalNotificationUIElement>& card);
+    void Release(const ILocationNotification* notification,
+                 const eng::ObjectRef<LocalNotificationUIElement>& card);
 
     eng::di::Container* _container = nullptr;
     std::vector<eng::ObjectRef<LocalNotificationUIElement>> spawned;

@@ -53,9 +53,12 @@ public:
     [[nodiscard]] virtual eng::rx::Observable<LocationNotificationPtr> OnTriggered() const = 0;
 };
 
-class LocationNotificationService final : public ILocationNotificationSender, public ILocationNotificationService {
+class LocationNotificationService final : public ILocationNotificationSender,
+                                          public ILocationNotificationService {
 public:
-    void Send(LocationNotificationPtr locationNotification) override { _onTriggered.OnNext(locationNotification); }
+    void Send(LocationNotificationPtr locationNotification) override {
+        _onTriggered.OnNext(locationNotification);
+    }
     [[nodiscard]] eng::rx::Observable<LocationNotificationPtr> OnTriggered() const override {
         return _onTriggered.AsObservable();
     }

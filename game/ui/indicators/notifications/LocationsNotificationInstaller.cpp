@@ -8,7 +8,9 @@
 namespace game {
 
 void LocationsNotificationInstaller::InstallBindings(eng::di::Container& container) {
-    container.Bind<LocationNotificationService>().As<ILocationNotificationSender, ILocationNotificationService>().AsSingle();
+    container.Bind<LocationNotificationService>()
+        .As<ILocationNotificationSender, ILocationNotificationService>()
+        .AsSingle();
     container.Bind<ListenInstaller>()
         .As<eng::di::IInitializable, eng::rx::IDisposable>()
         .AsSingle()

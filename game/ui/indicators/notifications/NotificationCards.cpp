@@ -29,8 +29,10 @@ void SetActive(const eng::ObjectRef<eng::GameObject>& object, bool active) {
     if (eng::GameObject* o = object.Get()) o->SetActive(active);
 }
 
-void OnClick(const eng::ObjectRef<Button>& button, eng::rx::CompositeDisposable& into, std::function<void()> action) {
-    if (Button* b = button.Get()) b->OnClick().Subscribe([action = std::move(action)](Button*) { action(); }).AddTo(into);
+void OnClick(const eng::ObjectRef<Button>& button, eng::rx::CompositeDisposable& into,
+             std::function<void()> action) {
+    if (Button* b = button.Get())
+        b->OnClick().Subscribe([action = std::move(action)](Button*) { action(); }).AddTo(into);
 }
 
 void SendCommand(const char* command, const std::string& payload) {
@@ -46,7 +48,8 @@ void LocalNotificationUIElement::Dispose() {
     eng::Destroy(&gameObject());
 }
 
-eng::async::Task<> LocalNotificationUIElement::DisposeAfter(LocationNotificationPtr notification, float seconds) {
+eng::async::Task<> LocalNotificationUIElement::DisposeAfter(LocationNotificationPtr notification,
+                                                            float seconds) {
     co_await eng::async::SuppressCancel(eng::async::Delay(seconds, eng::TimeKind::Scaled, DestroyToken()));
     if (notification) notification->Dispose();
 }
@@ -79,8 +82,8 @@ void BuildingIconCard::Dispose() {
 // ---- building ----------------------------------------------------------------------------------
 
 void ConstructBuildingNotification::Initialize(LocationNotificationPtr locationNotification) {
-    const auto* built =
-        dynamic_cast<const ConstructBuildingUpgradeListener::NewBuildingNotification*>(locationNotification.get());
+    const auto* built = dynamic_cast<const ConstructBuildingUpgradeListener::NewBuildingNotification*>(
+        locationNotification.get());
     if (!built) {
         if (locationNotification) locationNotification->Dispose();
         return;
@@ -131,9 +134,12 @@ void OrderCompleteNotification::Initialize(LocationNotificationPtr locationNotif
     float to = 0;
     bool slider = false;
     if (building) {
-        OnClick(enterBuildingButton, _compositeDisposable, [buildingId] { SendCommand(OpenCommand, buildingId); });
-        const int free = building->Has<FreePowerCountComponent>() ? building->Get<FreePowerCountComponent>().Value : 0;
-        const int need = building->Has<UpgradeByPowerComponent>() ? building->Get<UpgradeByPowerComponent>().Value : 0;
+        OnClick(enterBuildingButton, _compositeDisposable,
+                [buildingId] { SendCommand(OpenCommand, buildingId); });
+        const int free =
+            building->Has<FreePowerCountComponent>() ? building->Get<FreePowerCountComponent>().Value : 0;
+        const int need =
+            building->Has<UpgradeByPowerComponent>() ? building->Get<UpgradeByPowerComponent>().Value : 0;
         // A building without a positive need has no progress to show (the shares would be a
         // division by zero).
         slider = need > 0;
@@ -198,8 +204,8 @@ std::string ResourceExhaustingUIElement::ConsumingBuilding(const std::string& re
 }
 
 void ResourceExhaustingUIElement::Initialize(LocationNotificationPtr locationNotification) {
-    const auto* shortage =
-        dynamic_cast<const ResourceExhaustionListener::ResourceExhaustionNotification*>(locationNotification.get());
+    const auto* shortage = dynamic_cast<const ResourceExhaustionListener::ResourceExhaustionNotification*>(
+        locationNotification.get());
     if (!shortage || !shortage->Model) {
         if (locationNotification) locationNotification->Dispose();
         return;

@@ -68,7 +68,8 @@ public:
     void Dispose() override;
 
 protected:
-    void LoadIcon(const std::shared_ptr<const LocationConfig>& locationConfig, const std::string& buildingKey);
+    void LoadIcon(const std::shared_ptr<const LocationConfig>& locationConfig,
+                  const std::string& buildingKey);
     void ReleaseIcon();
 
     eng::ObjectRef<eng::GameObject> _icon;
@@ -81,7 +82,9 @@ public:
     static constexpr const char* OpenCommand = "open-building-force";
 
     using InjectMethod = eng::di::Deps<const LocationConfig>;
-    void Construct(std::shared_ptr<const LocationConfig> locationConfig) { _locationConfig = std::move(locationConfig); }
+    void Construct(std::shared_ptr<const LocationConfig> locationConfig) {
+        _locationConfig = std::move(locationConfig);
+    }
     void Initialize(LocationNotificationPtr locationNotification) override;
 
     eng::ObjectRef<Button> enterBuildingButton; // scene data
@@ -112,7 +115,8 @@ public:
     static constexpr const char* OpenCommand = "open-building-force";
 
     using InjectMethod = eng::di::Deps<const LocationConfig, IEcsContext>;
-    void Construct(std::shared_ptr<const LocationConfig> locationConfig, std::shared_ptr<IEcsContext> context) {
+    void Construct(std::shared_ptr<const LocationConfig> locationConfig,
+                   std::shared_ptr<IEcsContext> context) {
         _locationConfig = std::move(locationConfig);
         ecsContext = std::move(context);
     }

@@ -9,8 +9,8 @@
 
 namespace game {
 
-ConstructBuildingUpgradeListener::ConstructBuildingUpgradeListener(std::shared_ptr<ILocationNotificationSender> sender,
-                                                                   std::shared_ptr<IEventBusesProvider> buses)
+ConstructBuildingUpgradeListener::ConstructBuildingUpgradeListener(
+    std::shared_ptr<ILocationNotificationSender> sender, std::shared_ptr<IEventBusesProvider> buses)
     : LocationNotificationListener(std::move(sender)) {
     buses->Get(NotificationsBusName)
         .OnTriggeredKeyString(Key)
@@ -32,7 +32,8 @@ NewColonistListener::NewColonistListener(std::shared_ptr<ILocationNotificationSe
     : LocationNotificationListener(std::move(sender)) {
     buses->Get(NotificationsBusName)
         .OnTriggeredKey(Key)
-        .Subscribe([this](const std::shared_ptr<BusData>&) { Send(std::make_shared<ColonistNotification>()); })
+        .Subscribe(
+            [this](const std::shared_ptr<BusData>&) { Send(std::make_shared<ColonistNotification>()); })
         .AddTo(_disposable);
 }
 
@@ -45,7 +46,8 @@ NewDayListener::NewDayListener(std::shared_ptr<ILocationNotificationSender> send
 }
 
 void NewDayListener::Check() {
-    const LocationEntity* location = _ecsContext ? _ecsContext->Contexts().location.GetLocationEntity() : nullptr;
+    const LocationEntity* location =
+        _ecsContext ? _ecsContext->Contexts().location.GetLocationEntity() : nullptr;
     if (!location || !location->Has<CurrentTimeComponent>()) return;
     const eng::DateTime now = location->Get<CurrentTimeComponent>().Value;
     if (prevTimeCheck && prevTimeCheck->Hour() <= LastNightHour && now.Hour() >= MorningHour)
@@ -81,7 +83,8 @@ LocationOrderListener::LocationOrderListener(std::shared_ptr<ILocationNotificati
 ResourceExhaustionListener::ResourceExhaustionListener(
     std::shared_ptr<ILocationNotificationSender> sender, std::shared_ptr<IEventBusesProvider> buses,
     std::shared_ptr<IExhaustingResourcesNotificationService> exhaustion)
-    : LocationNotificationListener(std::move(sender)), _exhaustingResourcesNotificationService(std::move(exhaustion)) {
+    : LocationNotificationListener(std::move(sender)),
+      _exhaustingResourcesNotificationService(std::move(exhaustion)) {
     buses->Get(NotificationsBusName)
         .OnTriggeredKey<ExhaustingResourceModel>(ExhaustingResourcesNotificationService::ExhaustingKey)
         .Subscribe([this](const std::shared_ptr<ExhaustingResourceModel>& model) {
@@ -115,7 +118,8 @@ void ListenInstaller::CreateListeners() {
 
 void ListenInstaller::Dispose() {
     _disposable.Dispose();
-    for (const auto& element : _elements) element->Dispose();
+    for (const auto& element : _elements)
+        element->Dispose();
     _elements.clear();
 }
 

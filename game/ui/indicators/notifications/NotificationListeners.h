@@ -11,8 +11,9 @@
 //                                      06:00 or later between two checks 0.5 s apart
 //   ExpeditionListener                 an expedition ended and waiting, none running,  ExpeditionNotification
 //                                      held 0.3 s, each time that turns true
-//   LocationOrderListener              "orders" (string: building id; empty ignored)  OrderCompleteNotification
-//   ResourceExhaustionListener         "resource-exhausting" (the shortage's model)   ResourceExhaustionNotification
+//   LocationOrderListener              "orders" (string: building id; empty ignored)
+//   OrderCompleteNotification ResourceExhaustionListener         "resource-exhausting" (the shortage's model)
+//   ResourceExhaustionNotification
 //
 // The triggers come on the bus "notifications"; a message of another payload kind reaches no
 // listener.
@@ -79,7 +80,8 @@ public:
     class WarmNotification final : public BaseLocalNotificationModel {};
 
     using Inject = eng::di::Deps<ILocationNotificationSender, IEventBusesProvider>;
-    WarmerCheckHandler(std::shared_ptr<ILocationNotificationSender> sender, std::shared_ptr<IEventBusesProvider> buses);
+    WarmerCheckHandler(std::shared_ptr<ILocationNotificationSender> sender,
+                       std::shared_ptr<IEventBusesProvider> buses);
 };
 
 class NewColonistListener final : public LocationNotificationListener {
@@ -88,7 +90,8 @@ public:
     class ColonistNotification final : public BaseLocalNotificationModel {};
 
     using Inject = eng::di::Deps<ILocationNotificationSender, IEventBusesProvider>;
-    NewColonistListener(std::shared_ptr<ILocationNotificationSender> sender, std::shared_ptr<IEventBusesProvider> buses);
+    NewColonistListener(std::shared_ptr<ILocationNotificationSender> sender,
+                        std::shared_ptr<IEventBusesProvider> buses);
 };
 
 class NewDayListener final : public LocationNotificationListener {
@@ -99,7 +102,8 @@ public:
     class NewDayNotification final : public BaseLocalNotificationModel {};
 
     using Inject = eng::di::Deps<ILocationNotificationSender, IEcsContext>;
-    NewDayListener(std::shared_ptr<ILocationNotificationSender> sender, std::shared_ptr<IEcsContext> ecsContext);
+    NewDayListener(std::shared_ptr<ILocationNotificationSender> sender,
+                   std::shared_ptr<IEcsContext> ecsContext);
     void Check();
 
 private:
@@ -143,8 +147,8 @@ public:
         const std::shared_ptr<ExhaustingResourceModel> Model;
     };
 
-    using Inject =
-        eng::di::Deps<ILocationNotificationSender, IEventBusesProvider, IExhaustingResourcesNotificationService>;
+    using Inject = eng::di::Deps<ILocationNotificationSender, IEventBusesProvider,
+                                 IExhaustingResourcesNotificationService>;
     ResourceExhaustionListener(std::shared_ptr<ILocationNotificationSender> sender,
                                std::shared_ptr<IEventBusesProvider> buses,
                                std::shared_ptr<IExhaustingResourcesNotificationService> exhaustion);

@@ -49,7 +49,8 @@ void Register(eng::assets::AssetDatabase& assets) {
 }
 
 void Unregister() {
-    for (const char* address : {ColonistCard, WarmCard, NewDayCard, ExpeditionCard, BuildingCard, OrderCard, ExhaustionCard})
+    for (const char* address :
+         {ColonistCard, WarmCard, NewDayCard, ExpeditionCard, BuildingCard, OrderCard, ExhaustionCard})
         LayoutTemplates::Unregister(address);
 }
 

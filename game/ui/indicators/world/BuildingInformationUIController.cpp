@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/contexts/Contexts.h"
+#include "game/foundation/contracts/BuildingViewContracts.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/contracts/LocationUiConfig.h"
 #include "game/foundation/features/IAvailableFeaturesService.h"
-#include "game/foundation/contracts/BuildingViewContracts.h"
 #include "game/gui/common/GameObjectExtensions.h"
 
 namespace game {
@@ -23,7 +23,9 @@ void BuildingLevelIndicatorUiView::SetMax() { SetText(MaxText); }
 
 void BuildingLevelIndicatorUiView::SetLevel(int level) { SetText("Lv. " + std::to_string(level)); }
 
-void BuildingLevelIndicatorUiView::SetReadyForUpgrade(bool isReady) { GameObjectExtensions::SetActiveSafe(levelUpIconRoot, isReady); }
+void BuildingLevelIndicatorUiView::SetReadyForUpgrade(bool isReady) {
+    GameObjectExtensions::SetActiveSafe(levelUpIconRoot, isReady);
+}
 
 void BuildingLevelIndicatorUiView::Handle(const std::string& buildingKey) {
     if (!iconRoot || !_locationConfig) return;
@@ -41,11 +43,13 @@ void BuildingInformationUIController::Construct(std::shared_ptr<IEcsContext> ecs
     _locationConfig = std::move(locationConfig);
     SetCameras(WorldIndicatorFrame::LocationCamera(container, true),
                WorldIndicatorFrame::LocationCamera(container, false));
-    _group = &_ecsContext->Contexts().building.GetGroup(BuildingMatcher::AllOf(
-        {BuildingComponentsLookup::BuildingView, BuildingComponentsLookup::Visible, BuildingComponentsLookup::UpgradeLevel}));
+    _group = &_ecsContext->Contexts().building.GetGroup(
+        BuildingMatcher::AllOf({BuildingComponentsLookup::BuildingView, BuildingComponentsLookup::Visible,
+                                BuildingComponentsLookup::UpgradeLevel}));
     _elements = std::make_unique<GroupHandler<BuildingEntity*, BuildingLevelIndicatorUiView*>>(
         [this](BuildingEntity* building) { return CreateView(building); }, &DestroyView);
-    _elementsWorld = std::make_unique<GroupHandler<BuildingEntity*, eng::Transform*>>(&WorldIndicatorFrame::BuildingInfoRoot);
+    _elementsWorld = std::make_unique<GroupHandler<BuildingEntity*, eng::Transform*>>(
+        &WorldIndicatorFrame::BuildingInfoRoot);
     FollowFeature(*features, FeatureType::BuildingLevel_MainScreen);
 }
 
@@ -57,9 +61,12 @@ BuildingLevelIndicatorUiView* BuildingInformationUIController::CreateView(Buildi
     return view;
 }
 
-void BuildingInformationUIController::DestroyView(BuildingLevelIndicatorUiView* view) { eng::Destroy(&view->gameObject()); }
+void BuildingInformationUIController::DestroyView(BuildingLevelIndicatorUiView* view) {
+    eng::Destroy(&view->gameObject());
+}
 
-void BuildingInformationUIController::Refresh(BuildingLevelIndicatorUiView& view, const BuildingEntity& building) {
+void BuildingInformationUIController::Refresh(BuildingLevelIndicatorUiView& view,
+                                              const BuildingEntity& building) {
     const bool full = building.Is<FullUpgradedComponent>();
     if (full)
         view.SetMax();

@@ -37,7 +37,9 @@ public:
     eng::GameObject* iconRoot = nullptr;
     eng::GameObject* levelUpIconRoot = nullptr;
 
-    void Construct(std::shared_ptr<const LocationConfig> locationConfig) { _locationConfig = std::move(locationConfig); }
+    void Construct(std::shared_ptr<const LocationConfig> locationConfig) {
+        _locationConfig = std::move(locationConfig);
+    }
     void SetMax();
     void SetLevel(int level);
     void SetReadyForUpgrade(bool isReady);

@@ -20,9 +20,13 @@ void ColonistStatusesIndicatorUIView::Initialize(ColonistsStatsEntity* entity) {
     if (!_hungerBarSlider && _hungerBar) _hungerBarSlider = _hungerBar->GetComponent<eng::Slider>();
 }
 
-void ColonistStatusesIndicatorUIView::ShowFrozen(bool show) { GameObjectExtensions::SetActiveSafe(_frozen, show); }
+void ColonistStatusesIndicatorUIView::ShowFrozen(bool show) {
+    GameObjectExtensions::SetActiveSafe(_frozen, show);
+}
 
-void ColonistStatusesIndicatorUIView::ShowHunger(bool show) { GameObjectExtensions::SetActiveSafe(_hunger, show); }
+void ColonistStatusesIndicatorUIView::ShowHunger(bool show) {
+    GameObjectExtensions::SetActiveSafe(_hunger, show);
+}
 
 void ColonistStatusesIndicatorUIView::ShowHungerBar(bool show) {
     GameObjectExtensions::SetActiveSafe(_hungerBar, show);
@@ -43,7 +47,8 @@ void ColonistStatusesIndicatorUIView::RefreshBar() {
     _gradientComponent->color2 = _color2.Evaluate(value);
 }
 
-void ColonistStatusesController::Construct(std::shared_ptr<IEcsContext> ecsContext, eng::di::Container& container) {
+void ColonistStatusesController::Construct(std::shared_ptr<IEcsContext> ecsContext,
+                                           eng::di::Container& container) {
     _ecsContext = std::move(ecsContext);
     SetCameras(WorldIndicatorFrame::LocationCamera(container, true),
                WorldIndicatorFrame::LocationCamera(container, false));
@@ -68,7 +73,9 @@ ColonistStatusesIndicatorUIView* ColonistStatusesController::CreateView(Colonist
     return view;
 }
 
-void ColonistStatusesController::DestroyView(ColonistStatusesIndicatorUIView* view) { eng::Destroy(&view->gameObject()); }
+void ColonistStatusesController::DestroyView(ColonistStatusesIndicatorUIView* view) {
+    eng::Destroy(&view->gameObject());
+}
 
 eng::Transform* ColonistStatusesController::GetRootView(ColonistsStatsEntity* stats) const {
     if (!stats->Has<LinkedColonistIdComponent>()) return nullptr;
@@ -93,7 +100,8 @@ void ColonistStatusesController::ProcessSatietyStatus(ColonistStatusesIndicatorU
 
 bool ColonistStatusesController::LocationFrozen() const {
     const LocationEntity* location = _ecsContext->Contexts().location.GetLocationEntity();
-    return location && location->Has<Temperature>() && location->Get<Temperature>().Value <= FrozenTemperature;
+    return location && location->Has<Temperature>() &&
+           location->Get<Temperature>().Value <= FrozenTemperature;
 }
 
 void ColonistStatusesController::ProcessFrozenStatus(ColonistStatusesIndicatorUIView& view, bool frozen) {
@@ -127,7 +135,8 @@ void ColonistStatusesController::CustomLateUpdate() {
     const bool frozen = LocationFrozen();
     for (ColonistsEntity* colonist : contexts.colonists.GetEntities()) {
         if (!colonist->Has<IdComponent>()) continue;
-        ColonistsStatsEntity* stats = GetEntityWithLinkedColonistId(contexts.colonistsStats, colonist->Get<IdComponent>().Value);
+        ColonistsStatsEntity* stats =
+            GetEntityWithLinkedColonistId(contexts.colonistsStats, colonist->Get<IdComponent>().Value);
         if (!stats) continue;
         ColonistStatusesIndicatorUIView* view = nullptr;
         if (!_elementsView->TryGet(stats, view) || view->gameObject().DestroyRequested()) continue;

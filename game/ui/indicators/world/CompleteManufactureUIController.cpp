@@ -58,25 +58,27 @@ void ManufactureProcessResultUIElement::StartAnimation() {
     auto sequence = eng::tween::MakeSequence();
     const eng::Vector2 offset = settings.Offset();
     // The move is eased by its curve: the curve gives the share of the way at each point of time.
-    sequence->Insert(settings.offsetDelay, Progress(
-                                               [this, offset](float t) {
-                                                   if (!offsetRoot) return;
-                                                   const float k = _offsetCurve.Evaluate(t);
-                                                   offsetRoot->SetAnchoredPosition({offset.x * k, offset.y * k});
-                                               },
-                                               settings.offsetDuration));
+    sequence->Insert(settings.offsetDelay,
+                     Progress(
+                         [this, offset](float t) {
+                             if (!offsetRoot) return;
+                             const float k = _offsetCurve.Evaluate(t);
+                             offsetRoot->SetAnchoredPosition({offset.x * k, offset.y * k});
+                         },
+                         settings.offsetDuration));
     sequence->Insert(settings.alphaDelay, Progress(
                                               [this](float t) {
                                                   if (alphaRoot) alphaRoot->SetAlpha(_alphaCurve.Evaluate(t));
                                               },
                                               settings.alphaDuration));
-    sequence->Insert(settings.scaleDelay, Progress(
-                                              [this](float t) {
-                                                  if (!offsetRoot) return;
-                                                  const float x = _scaleXCurve.Evaluate(t);
-                                                  offsetRoot->transform().SetLocalScale({x, _scaleYCurve.Evaluate(t), x});
-                                              },
-                                              settings.scaleDuration));
+    sequence->Insert(settings.scaleDelay,
+                     Progress(
+                         [this](float t) {
+                             if (!offsetRoot) return;
+                             const float x = _scaleXCurve.Evaluate(t);
+                             offsetRoot->transform().SetLocalScale({x, _scaleYCurve.Evaluate(t), x});
+                         },
+                         settings.scaleDuration));
     // A mark that has played is gone: nothing is left following its point.
     eng::ObjectRef<eng::GameObject> self(&gameObject());
     sequence->SetTarget(this).OnComplete([self] {
@@ -99,11 +101,13 @@ void ManufactureProcessResultUIElement::LateUpdate() {
 void ManufactureProcessResultUIElement::OnDestroy() { eng::tween::TweenManager::Current().Kill(this); }
 
 void CompleteManufactureUIController::Construct(std::shared_ptr<ICompleteManufactureEventHandler> handler,
-                                                std::shared_ptr<IEcsContext> ecsContext, eng::di::Container& container) {
+                                                std::shared_ptr<IEcsContext> ecsContext,
+                                                eng::di::Container& container) {
     _ecsContext = std::move(ecsContext);
     SetCameras(WorldIndicatorFrame::LocationCamera(container, true),
                WorldIndicatorFrame::LocationCamera(container, false));
-    _subscription = handler->OnComplete().Subscribe([this](const CompleteManufactureEvent& e) { OnComplete(e); });
+    _subscription =
+        handler->OnComplete().Subscribe([this](const CompleteManufactureEvent& e) { OnComplete(e); });
 }
 
 void CompleteManufactureUIController::SetCameras(eng::Camera* worldCamera, eng::Camera* uiCamera) {

@@ -88,8 +88,8 @@ public:
     std::string progressView; // the address of one mark's template
 
     using InjectMethod = eng::di::DepsWithContainer<ICompleteManufactureEventHandler, IEcsContext>;
-    void Construct(std::shared_ptr<ICompleteManufactureEventHandler> handler, std::shared_ptr<IEcsContext> ecsContext,
-                   eng::di::Container& container);
+    void Construct(std::shared_ptr<ICompleteManufactureEventHandler> handler,
+                   std::shared_ptr<IEcsContext> ecsContext, eng::di::Container& container);
     // A mark of the amount over the world point.
     void Fill(eng::Vector3 world, float count);
     void SetCameras(eng::Camera* worldCamera, eng::Camera* uiCamera);
@@ -110,10 +110,11 @@ private:
 
 template <> struct eng::json::Codec<game::ManufactureProcessResultUIConfig> {
     using T = game::ManufactureProcessResultUIConfig;
-    static constexpr auto Fields = std::make_tuple(
-        Field("offset", &T::offset), Field("offsetDuration", &T::offsetDuration), Field("offsetCurve", &T::offsetCurve),
-        Field("offsetDelay", &T::offsetDelay), Field("alphaDuration", &T::alphaDuration),
-        Field("alphaCurve", &T::alphaCurve), Field("alphaDelay", &T::alphaDelay),
-        Field("scaleDuration", &T::scaleDuration), Field("scaleXCurve", &T::scaleXCurve),
-        Field("scaleYCurve", &T::scaleYCurve), Field("scaleDelay", &T::scaleDelay));
+    static constexpr auto Fields =
+        std::make_tuple(Field("offset", &T::offset), Field("offsetDuration", &T::offsetDuration),
+                        Field("offsetCurve", &T::offsetCurve), Field("offsetDelay", &T::offsetDelay),
+                        Field("alphaDuration", &T::alphaDuration), Field("alphaCurve", &T::alphaCurve),
+                        Field("alphaDelay", &T::alphaDelay), Field("scaleDuration", &T::scaleDuration),
+                        Field("scaleXCurve", &T::scaleXCurve), Field("scaleYCurve", &T::scaleYCurve),
+                        Field("scaleDelay", &T::scaleDelay));
 };

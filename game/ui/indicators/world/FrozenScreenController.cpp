@@ -14,7 +14,8 @@
 
 namespace game {
 
-const TemperatureStruct* FrozenScreenController::EntryFor(const std::vector<TemperatureStruct>& table, float t) {
+const TemperatureStruct* FrozenScreenController::EntryFor(const std::vector<TemperatureStruct>& table,
+                                                          float t) {
     if (table.empty()) return nullptr;
     size_t index = 0;
     for (size_t i = 0; i < table.size(); ++i)
@@ -54,7 +55,8 @@ void FrozenScreenController::FadeTo(float factor) {
     eng::CanvasGroup* group = canvasGroup;
     const float from = group->Alpha();
     // Not stopped by a later change: the one started last ends last and leaves its factor.
-    eng::tween::To([group, from, factor](float t) { group->SetAlpha(from + std::clamp(t, 0.0f, 1.0f) * (factor - from)); },
+    eng::tween::To([group, from,
+                    factor](float t) { group->SetAlpha(from + std::clamp(t, 0.0f, 1.0f) * (factor - from)); },
                    0, 1, FadeDuration)
         ->SetEase(eng::tween::Ease::Linear)
         .SetTarget(group);

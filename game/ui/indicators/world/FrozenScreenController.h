@@ -32,7 +32,8 @@ struct TemperatureStruct {
 class FrozenScreenController final : public eng::Component {
 public:
     static constexpr float FadeDuration = 0.3f;
-    static constexpr const char* EmptyTableWarning = "The frost overlay has no temperature table: no frost is shown";
+    static constexpr const char* EmptyTableWarning =
+        "The frost overlay has no temperature table: no frost is shown";
 
     // ---- scene data ---------------------------------------------------------------------------
     eng::CanvasGroup* canvasGroup = nullptr;
@@ -46,7 +47,8 @@ public:
     // The snow storm's handler, looked up under particleHandlerKey until found.
     BaseParticleHandler* ParticleHandler();
     // The entry of the table for the temperature, or null for an empty table.
-    [[nodiscard]] static const TemperatureStruct* EntryFor(const std::vector<TemperatureStruct>& table, float t);
+    [[nodiscard]] static const TemperatureStruct* EntryFor(const std::vector<TemperatureStruct>& table,
+                                                           float t);
 
     [[nodiscard]] float FrozenFactor() const { return _frozenFactor.Value(); }
     [[nodiscard]] bool HasThunder() const { return _hasThunder.Value(); }

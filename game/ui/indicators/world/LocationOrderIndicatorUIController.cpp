@@ -66,7 +66,8 @@ void OrderLevelIndicatorUiView::SetOrder(const std::string& order) {
         std::shared_ptr<const BoardElementScriptable> config;
         if (elementsList && elementsList->TryGetConfig(item->ElementId(), config) && config->UiView.IsSet())
             element->Handle(config->UiView.AssetGUID());
-        _disposable.Add(item->IsDone().Subscribe([element](const bool& done) { element->IsCompleted.SetValue(done); }));
+        _disposable.Add(
+            item->IsDone().Subscribe([element](const bool& done) { element->IsCompleted.SetValue(done); }));
     }
 }
 
@@ -83,7 +84,8 @@ void LocationOrderIndicatorUIController::Construct(std::shared_ptr<IEcsContext> 
     _elements = std::make_unique<GroupHandler<BuildingEntity*, OrderLevelIndicatorUiView*>>(
         [this](BuildingEntity* building) { return CreateView(building); },
         [this](OrderLevelIndicatorUiView* view) { DestroyView(view); });
-    _elementsWorld = std::make_unique<GroupHandler<BuildingEntity*, eng::Transform*>>(&WorldIndicatorFrame::BuildingInfoRoot);
+    _elementsWorld = std::make_unique<GroupHandler<BuildingEntity*, eng::Transform*>>(
+        &WorldIndicatorFrame::BuildingInfoRoot);
     FollowFeature(*features, FeatureType::Orders_MainScreen);
 }
 
@@ -97,7 +99,8 @@ bool LocationOrderIndicatorUIController::OrdersHidden(const BuildingEntity& buil
            building.Is<HideOrdersOnMaxLevel>();
 }
 
-void LocationOrderIndicatorUIController::ApplyOrder(OrderLevelIndicatorUiView& view, const std::string& orderKey) {
+void LocationOrderIndicatorUIController::ApplyOrder(OrderLevelIndicatorUiView& view,
+                                                    const std::string& orderKey) {
     const auto& orders = _taskService->GetOrdersForBuilding(orderKey);
     for (const std::string& id : orders) {
         const OrderReadOnlyPtr model = _taskService->GetOrderModel(id);
@@ -113,7 +116,8 @@ void LocationOrderIndicatorUIController::ApplyOrder(OrderLevelIndicatorUiView& v
 OrderLevelIndicatorUiView* LocationOrderIndicatorUIController::CreateView(BuildingEntity* building) {
     auto* view = CreateMarkView<OrderLevelIndicatorUiView>();
     if (!view) return nullptr;
-    auto& subscriptions = *elements.emplace(view, std::make_unique<eng::rx::CompositeDisposable>()).first->second;
+    auto& subscriptions =
+        *elements.emplace(view, std::make_unique<eng::rx::CompositeDisposable>()).first->second;
     view->Construct(_taskService);
     _marks[building] = view;
     std::string orderKey;
@@ -123,8 +127,10 @@ OrderLevelIndicatorUiView* LocationOrderIndicatorUIController::CreateView(Buildi
         orderKey = building->Get<KeyComponent>().Value;
     const auto& orders = _taskService->GetOrdersForBuilding(orderKey);
     ApplyOrder(*view, orderKey);
-    subscriptions.Add(orders.ObserveRemove().Subscribe([this, view, orderKey](const auto&) { ApplyOrder(*view, orderKey); }));
-    subscriptions.Add(orders.ObserveAdd().Subscribe([this, view, orderKey](const auto&) { ApplyOrder(*view, orderKey); }));
+    subscriptions.Add(orders.ObserveRemove().Subscribe(
+        [this, view, orderKey](const auto&) { ApplyOrder(*view, orderKey); }));
+    subscriptions.Add(
+        orders.ObserveAdd().Subscribe([this, view, orderKey](const auto&) { ApplyOrder(*view, orderKey); }));
     return view;
 }
 

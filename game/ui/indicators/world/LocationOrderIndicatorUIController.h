@@ -69,7 +69,9 @@ public:
     void SetOrder(const std::string& order);
     void Dispose() override;
 
-    [[nodiscard]] const std::vector<ElementIndicatorRootHandler*>& SpawnedElements() const { return _spawnedElements; }
+    [[nodiscard]] const std::vector<ElementIndicatorRootHandler*>& SpawnedElements() const {
+        return _spawnedElements;
+    }
 
 protected:
     void OnDestroy() override { Dispose(); }

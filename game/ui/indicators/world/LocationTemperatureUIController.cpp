@@ -10,7 +10,8 @@
 namespace game {
 
 void FollowingMarkerController::Follow(std::shared_ptr<IEcsContext> ecsContext,
-                                       std::shared_ptr<ILocationLinksProvider> links, eng::di::Container& container) {
+                                       std::shared_ptr<ILocationLinksProvider> links,
+                                       eng::di::Container& container) {
     _ecsContext = std::move(ecsContext);
     _locationLinksProvider = std::move(links);
     SetCameras(WorldIndicatorFrame::LocationCamera(container, true),
@@ -29,10 +30,12 @@ eng::Transform* FollowingMarkerController::AddElementInGroup(const std::string&)
 }
 
 void FollowingMarkerController::CustomLateUpdate() {
-    const LocationEntity* location = _ecsContext ? _ecsContext->Contexts().location.GetLocationEntity() : nullptr;
+    const LocationEntity* location =
+        _ecsContext ? _ecsContext->Contexts().location.GetLocationEntity() : nullptr;
     eng::Transform* target = nullptr;
     const bool shown = location && location->Has<game::Temperature>() && UpdateVisibility() &&
-                       _elementsWorld->TryGet(TargetKey(), target) && target->gameObject().ActiveInHierarchy();
+                       _elementsWorld->TryGet(TargetKey(), target) &&
+                       target->gameObject().ActiveInHierarchy();
     SetCanvasVisible(shown);
     if (!shown) return;
     if (root) Place(*root, target->Position());

@@ -53,7 +53,8 @@ public:
     std::vector<std::string> temperatureSprites; // by burn mode: None, Mode1, Mode2
     std::string targetFirePlace;
 
-    using InjectMethod = eng::di::DepsWithContainer<ILocationLinksProvider, IEcsContext, ITemperatureConvertService>;
+    using InjectMethod =
+        eng::di::DepsWithContainer<ILocationLinksProvider, IEcsContext, ITemperatureConvertService>;
     void Construct(std::shared_ptr<ILocationLinksProvider> links, std::shared_ptr<IEcsContext> ecsContext,
                    std::shared_ptr<ITemperatureConvertService> convert, eng::di::Container& container);
     [[nodiscard]] std::string Temperature(float celsius) const;

@@ -47,11 +47,13 @@ void ProgressManufactureIndicatorUiView::Initialize(const std::string& resourceK
     Despawn();
     // Kept even when the icon cannot be built, so the same key is not tried again every pass.
     _lastIconKey = entry->key;
-    if (iconRoot && entry->smallIcon.IsSet()) _icon = eng::Instantiate(entry->smallIcon.AssetGUID(), iconRoot);
+    if (iconRoot && entry->smallIcon.IsSet())
+        _icon = eng::Instantiate(entry->smallIcon.AssetGUID(), iconRoot);
 }
 
 void ManufactureProgressUIController::Construct(std::shared_ptr<IResourceProcessorsProvider> provider,
-                                                std::shared_ptr<IEcsContext> ecsContext, eng::di::Container& container) {
+                                                std::shared_ptr<IEcsContext> ecsContext,
+                                                eng::di::Container& container) {
     _ecsContext = std::move(ecsContext);
     SetCameras(WorldIndicatorFrame::LocationCamera(container, true),
                WorldIndicatorFrame::LocationCamera(container, false));
@@ -66,12 +68,14 @@ void ManufactureProgressUIController::Construct(std::shared_ptr<IResourceProcess
 void ManufactureProgressUIController::Fill(const IResourceProcessorsProvider& provider) {
     const auto& processors = provider.ProcessorEntities();
     _disposable.Add(processors.ObserveAdd().Subscribe([this](const auto& e) { _entities.insert(e.value); }));
-    _disposable.Add(processors.ObserveRemove().Subscribe([this](const auto& e) { _entities.erase(e.value); }));
+    _disposable.Add(
+        processors.ObserveRemove().Subscribe([this](const auto& e) { _entities.erase(e.value); }));
     for (ResourceProcessorEntity* processor : processors)
         _entities.insert(processor);
 }
 
-ProgressManufactureIndicatorUiView* ManufactureProgressUIController::MarkOf(ResourceProcessorEntity* processor) const {
+ProgressManufactureIndicatorUiView*
+ManufactureProgressUIController::MarkOf(ResourceProcessorEntity* processor) const {
     return _elements && _elements->IsInGroup(processor) ? _elements->Get(processor) : nullptr;
 }
 
@@ -102,8 +106,10 @@ void ManufactureProgressUIController::CustomLateUpdate() {
         eng::Transform* anchor = nullptr;
         if (!_elementsWorld->TryGet(processor, anchor)) continue;
         Place(view->transform(), anchor->Position());
-        view->Initialize(processor->Has<ResourceOutComponent>() ? processor->Get<ResourceOutComponent>().Value : std::string());
-        view->Factor(processor->Has<ReadyFactorComponent>() ? processor->Get<ReadyFactorComponent>().Factor : 0);
+        view->Initialize(processor->Has<ResourceOutComponent>() ? processor->Get<ResourceOutComponent>().Value
+                                                                : std::string());
+        view->Factor(processor->Has<ReadyFactorComponent>() ? processor->Get<ReadyFactorComponent>().Factor
+                                                            : 0);
     }
     _elements->StopHandle();
     _elementsWorld->StopHandle();

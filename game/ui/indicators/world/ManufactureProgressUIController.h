@@ -53,8 +53,8 @@ private:
 class ManufactureProgressUIController final : public WorldIndicatorController {
 public:
     using InjectMethod = eng::di::DepsWithContainer<IResourceProcessorsProvider, IEcsContext>;
-    void Construct(std::shared_ptr<IResourceProcessorsProvider> provider, std::shared_ptr<IEcsContext> ecsContext,
-                   eng::di::Container& container);
+    void Construct(std::shared_ptr<IResourceProcessorsProvider> provider,
+                   std::shared_ptr<IEcsContext> ecsContext, eng::di::Container& container);
 
     void CustomLateUpdate() override;
     [[nodiscard]] ProgressManufactureIndicatorUiView* MarkOf(ResourceProcessorEntity* processor) const;

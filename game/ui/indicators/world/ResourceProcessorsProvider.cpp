@@ -5,9 +5,11 @@
 
 namespace game {
 
-ResourceProcessorsProvider::ResourceProcessorsProvider(std::shared_ptr<IEcsContext> ecsContext,
-                                                       std::shared_ptr<IReadyToProcessManufactures> readyToProcessManufactures)
-    : _ecsContext(std::move(ecsContext)), _readyToProcessManufactures(std::move(readyToProcessManufactures)) {}
+ResourceProcessorsProvider::ResourceProcessorsProvider(
+    std::shared_ptr<IEcsContext> ecsContext,
+    std::shared_ptr<IReadyToProcessManufactures> readyToProcessManufactures)
+    : _ecsContext(std::move(ecsContext)), _readyToProcessManufactures(std::move(readyToProcessManufactures)) {
+}
 
 void ResourceProcessorsProvider::Initialize() {
     const auto& ids = _readyToProcessManufactures->ManufactureIDs();
@@ -16,13 +18,14 @@ void ResourceProcessorsProvider::Initialize() {
     _disposable.Add(ids.ObserveAdd().Subscribe([this](const auto& e) { ProcessAdd(e.value); }));
     _disposable.Add(ids.ObserveRemove().Subscribe([this](const auto& e) { ProcessRemove(e.value); }));
     // Processors made or dropped while their manufacturer is listed.
-    auto& processors = _ecsContext->Contexts().resourceProcessor.GetGroup(ResourceProcessorMatcher::ManufacturerSource());
-    _processorAdded = processors.OnEntityAdded.Connect(
-        [this](eng::ecs::Group&, eng::ecs::Entity& entity, int, void*) {
+    auto& processors =
+        _ecsContext->Contexts().resourceProcessor.GetGroup(ResourceProcessorMatcher::ManufacturerSource());
+    _processorAdded =
+        processors.OnEntityAdded.Connect([this](eng::ecs::Group&, eng::ecs::Entity& entity, int, void*) {
             OnProcessorAdded(static_cast<ResourceProcessorEntity&>(entity));
         });
-    _processorRemoved = processors.OnEntityRemoved.Connect(
-        [this](eng::ecs::Group&, eng::ecs::Entity& entity, int, void*) {
+    _processorRemoved =
+        processors.OnEntityRemoved.Connect([this](eng::ecs::Group&, eng::ecs::Entity& entity, int, void*) {
             OnProcessorRemoved(static_cast<ResourceProcessorEntity&>(entity));
         });
 }

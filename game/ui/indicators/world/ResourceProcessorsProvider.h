@@ -20,7 +20,8 @@ class ResourceProcessorEntity;
 class IResourceProcessorsProvider {
 public:
     virtual ~IResourceProcessorsProvider() = default;
-    [[nodiscard]] virtual const eng::rx::ReactiveCollection<ResourceProcessorEntity*>& ProcessorEntities() const = 0;
+    [[nodiscard]] virtual const eng::rx::ReactiveCollection<ResourceProcessorEntity*>&
+    ProcessorEntities() const = 0;
 };
 
 class ResourceProcessorsProvider final : public IResourceProcessorsProvider,
@@ -32,7 +33,8 @@ public:
                                std::shared_ptr<IReadyToProcessManufactures> readyToProcessManufactures);
     ~ResourceProcessorsProvider() override { Dispose(); }
 
-    [[nodiscard]] const eng::rx::ReactiveCollection<ResourceProcessorEntity*>& ProcessorEntities() const override {
+    [[nodiscard]] const eng::rx::ReactiveCollection<ResourceProcessorEntity*>&
+    ProcessorEntities() const override {
         return _entities;
     }
     void Initialize() override;

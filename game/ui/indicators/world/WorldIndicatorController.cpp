@@ -21,7 +21,8 @@ eng::Vector3 ScreenPoint(const eng::Camera& worldCamera, const eng::Camera& uiCa
     return {screen.x, screen.y, 0};
 }
 
-void Place(eng::Transform& mark, const eng::Camera& worldCamera, const eng::Camera& uiCamera, eng::Vector3 world) {
+void Place(eng::Transform& mark, const eng::Camera& worldCamera, const eng::Camera& uiCamera,
+           eng::Vector3 world) {
     const eng::Vector3 at = ScreenPoint(worldCamera, uiCamera, world);
     if (mark.Position() != at) mark.SetPosition(at);
 }
@@ -34,7 +35,8 @@ eng::GameObject* CreateMark(eng::GameObject& parent, const std::string& address)
 }
 
 eng::Camera* LocationCamera(eng::di::Container& container, bool world) {
-    const auto camera = container.TryResolveId<eng::Camera>(world ? LocationCameraType::World : LocationCameraType::UI);
+    const auto camera =
+        container.TryResolveId<eng::Camera>(world ? LocationCameraType::World : LocationCameraType::UI);
     return camera.get();
 }
 
@@ -63,7 +65,8 @@ void WorldIndicatorController::SetCanvasVisible(bool visible) {
 
 bool WorldIndicatorController::UpdateVisibility() {
     const eng::Camera* world = WorldCamera();
-    const bool visible = world && UiCamera() && WorldIndicatorFrame::InRange(visibilityCameraRange, world->OrthographicSize());
+    const bool visible =
+        world && UiCamera() && WorldIndicatorFrame::InRange(visibilityCameraRange, world->OrthographicSize());
     SetCanvasVisible(visible);
     return visible;
 }
@@ -72,7 +75,9 @@ void WorldIndicatorController::Place(eng::Transform& mark, eng::Vector3 world) c
     WorldIndicatorFrame::Place(mark, *WorldCamera(), *UiCamera(), world);
 }
 
-eng::GameObject* WorldIndicatorController::CreateMark() { return WorldIndicatorFrame::CreateMark(gameObject(), progressView); }
+eng::GameObject* WorldIndicatorController::CreateMark() {
+    return WorldIndicatorFrame::CreateMark(gameObject(), progressView);
+}
 
 void WorldIndicatorController::FollowFeature(IAvailableFeature& features, FeatureType type) {
     _featureSubscription = features.IsAvailable(type)->Subscribe([this](const bool& on) {

@@ -43,7 +43,8 @@ namespace WorldIndicatorFrame {
 [[nodiscard]] eng::Vector3 ScreenPoint(const eng::Camera& worldCamera, const eng::Camera& uiCamera,
                                        eng::Vector3 world);
 // Moves the mark over the world point.
-void Place(eng::Transform& mark, const eng::Camera& worldCamera, const eng::Camera& uiCamera, eng::Vector3 world);
+void Place(eng::Transform& mark, const eng::Camera& worldCamera, const eng::Camera& uiCamera,
+           eng::Vector3 world);
 // The template at address as a child of parent, at the parent's origin; null (one error line from
 // the template registry) when it cannot be built.
 eng::GameObject* CreateMark(eng::GameObject& parent, const std::string& address);

@@ -12,13 +12,13 @@
 #include "game/board/model/ElementsConfigLoader.h"
 #include "game/board/model/MergeElementsList.h"
 #include "game/foundation/contracts/ConfigLoader.h"
-#include "game/gui/layout/LayoutTemplates.h"
 #include "game/foundation/contracts/ResourcesContainer.h"
+#include "game/gui/layout/LayoutTemplates.h"
 #include "game/ui/indicators/world/BuildingInformationUIController.h"
 #include "game/ui/indicators/world/ColonistStatusesController.h"
 #include "game/ui/indicators/world/CompleteManufactureUIController.h"
-#include "game/ui/indicators/world/ManufactureProgressUIController.h"
 #include "game/ui/indicators/world/LocationOrderIndicatorUIController.h"
+#include "game/ui/indicators/world/ManufactureProgressUIController.h"
 
 namespace game::WorldIndicatorTemplates {
 namespace {
@@ -37,22 +37,26 @@ void RegisterColonistStatus(const eng::assets::AssetDatabase& assets) {
         view._hunger = &links.Find("Body/Hunger", "_hunger");
         view._hungerBar = &links.Find("Body/HungerBar", "_hungerBar");
         view._hungerBar->AddComponent<eng::Slider>();
-        view._gradientComponent = &links.Find("Body/HungerBar/Fill", "_gradientComponent").AddComponent<eng::UIGradient>();
-        view._color1 = SatietyGradient({0.85f, 0.2f, 0.2f, 1}, {0.95f, 0.8f, 0.2f, 1}, {0.35f, 0.75f, 0.35f, 1});
+        view._gradientComponent =
+            &links.Find("Body/HungerBar/Fill", "_gradientComponent").AddComponent<eng::UIGradient>();
+        view._color1 =
+            SatietyGradient({0.85f, 0.2f, 0.2f, 1}, {0.95f, 0.8f, 0.2f, 1}, {0.35f, 0.75f, 0.35f, 1});
         view._color2 = SatietyGradient({0.6f, 0.1f, 0.1f, 1}, {0.8f, 0.6f, 0.1f, 1}, {0.2f, 0.55f, 0.25f, 1});
     });
 }
 
 void RegisterManufactureMarks(eng::assets::AssetDatabase& assets) {
     const auto resources = ConfigLoader::Load<ResourcesContainer>(assets, ResourcesAddress);
-    LayoutTemplates::Register(assets, ManufactureProgress, [resources](eng::GameObject& root, LayoutLinks& links) {
-        auto& view = root.AddComponent<ProgressManufactureIndicatorUiView>();
-        view.image = &links.Get<eng::Image>("Body/Fill", "image");
-        view.iconRoot = &links.Find("Body/Icon", "iconRoot");
-        view.affectedRoot = &links.Find("Body/Affected", "affectedRoot");
-        view.resourcesContainer = resources;
-    });
-    const auto config = ConfigLoader::Load<ManufactureProcessResultUIConfig>(assets, ManufactureProcessResultUIConfig::Address);
+    LayoutTemplates::Register(assets, ManufactureProgress,
+                              [resources](eng::GameObject& root, LayoutLinks& links) {
+                                  auto& view = root.AddComponent<ProgressManufactureIndicatorUiView>();
+                                  view.image = &links.Get<eng::Image>("Body/Fill", "image");
+                                  view.iconRoot = &links.Find("Body/Icon", "iconRoot");
+                                  view.affectedRoot = &links.Find("Body/Affected", "affectedRoot");
+                                  view.resourcesContainer = resources;
+                              });
+    const auto config = ConfigLoader::Load<ManufactureProcessResultUIConfig>(
+        assets, ManufactureProcessResultUIConfig::Address);
     LayoutTemplates::Register(assets, ManufactureResult, [config](eng::GameObject& root, LayoutLinks& links) {
         auto& mark = root.AddComponent<ManufactureProcessResultUIElement>();
         mark.countLabel = &links.Get<eng::Text>("Offset/Count", "countLabel");
@@ -73,7 +77,8 @@ void Register(eng::assets::AssetDatabase& assets) {
     });
     // The merge elements' configurations, for the icons of the orders' items.
     auto elements = std::make_shared<MergeElementsList>();
-    for (const auto& element : ConfigLoader::LoadAllWithLabel<BoardElementScriptable>(assets, ElementsConfigLoader::Label))
+    for (const auto& element :
+         ConfigLoader::LoadAllWithLabel<BoardElementScriptable>(assets, ElementsConfigLoader::Label))
         elements->elements.emplace_back(element);
     const std::shared_ptr<const MergeElementsList> elementsList = elements;
     LayoutTemplates::Register(assets, Order, [elementsList](eng::GameObject& root, LayoutLinks& links) {

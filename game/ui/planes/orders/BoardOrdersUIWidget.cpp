@@ -48,22 +48,27 @@ void BoardOrdersUIWidget::Initialize(const IPanelModel* config) {
                 eng::Log::Error("DTO IS NULL");
                 return;
             }
-            const bool shown = std::any_of(_spawnedElements.begin(), _spawnedElements.end(),
-                                           [&](WidgetOrderUIView* card) { return card->Id() == order->TaskId(); });
-            if (shown && order->BuildingId() == _buildingId && _flyService) _flyService->FlyElementToUpgradeProgressBar(0);
+            const bool shown =
+                std::any_of(_spawnedElements.begin(), _spawnedElements.end(),
+                            [&](WidgetOrderUIView* card) { return card->Id() == order->TaskId(); });
+            if (shown && order->BuildingId() == _buildingId && _flyService)
+                _flyService->FlyElementToUpgradeProgressBar(0);
         }));
     }
     Build(_buildingId);
     // Only the last of additions that follow each other within a second gets its card.
-    _disposable.Add(orders.ObserveAdd().Throttle(AddQuietSeconds).Subscribe(
-        [this](const eng::rx::CollectionAddEvent<std::string>& added) {
-            if (_taskService && _taskService->GetOrders().Contains(added.value)) AddCard(added.value);
-        }));
+    _disposable.Add(orders.ObserveAdd()
+                        .Throttle(AddQuietSeconds)
+                        .Subscribe([this](const eng::rx::CollectionAddEvent<std::string>& added) {
+                            if (_taskService && _taskService->GetOrders().Contains(added.value))
+                                AddCard(added.value);
+                        }));
     _disposable.Add(orders.ObserveRemove().Subscribe(
         [this](const eng::rx::CollectionRemoveEvent<std::string>& removed) { RemoveCard(removed.value); }));
-    _disposable.Add(daily.ObserveRemove().Subscribe([this](const eng::rx::CollectionRemoveEvent<OrderReadOnlyPtr>& removed) {
-        if (removed.value) RemoveCard(removed.value->TaskId());
-    }));
+    _disposable.Add(daily.ObserveRemove().Subscribe(
+        [this](const eng::rx::CollectionRemoveEvent<OrderReadOnlyPtr>& removed) {
+            if (removed.value) RemoveCard(removed.value->TaskId());
+        }));
 }
 
 void BoardOrdersUIWidget::Dispose() {
@@ -100,7 +105,8 @@ void BoardOrdersUIWidget::Build(const std::string& buildingId) {
     if (buildings)
         if (const BuildingEntity* building = GetEntityWithKey(*buildings, buildingId);
             building && building->Has<BoardKeyComponent>())
-            for (const BuildingEntity* other : GetEntitiesWithBoardKey(*buildings, building->Get<BoardKeyComponent>().Key))
+            for (const BuildingEntity* other :
+                 GetEntitiesWithBoardKey(*buildings, building->Get<BoardKeyComponent>().Key))
                 if (other->HasKey()) keys.push_back(other->GetKey().Value);
     if (!buildingId.empty())
         for (const OrderReadOnlyPtr& task : _taskService->GetDailyTasks<OrderModelReadOnlyUI>()) {
@@ -152,7 +158,8 @@ WidgetOrderUIView* BoardOrdersUIWidget::CreateCard(const OrderReadOnlyPtr& model
     if (!object) return nullptr;
     auto* card = object->GetComponent<WidgetOrderUIView>();
     if (!card) {
-        eng::Log::Error("The order card's template has no card: " + std::string(daily ? prefabDaily : prefab));
+        eng::Log::Error("The order card's template has no card: " +
+                        std::string(daily ? prefabDaily : prefab));
         eng::Destroy(object);
         return nullptr;
     }
@@ -220,7 +227,8 @@ int BoardOrdersUIWidget::OrdersUiOrder(const std::string& buildingId) const {
 void BoardOrdersUIWidget::Sort() {
     std::vector<WidgetOrderUIView*> daily;
     std::vector<WidgetOrderUIView*> orders;
-    for (WidgetOrderUIView* card : _spawnedElements) (card->IsDaily ? daily : orders).push_back(card);
+    for (WidgetOrderUIView* card : _spawnedElements)
+        (card->IsDaily ? daily : orders).push_back(card);
     std::sort(orders.begin(), orders.end(), [this](WidgetOrderUIView* a, WidgetOrderUIView* b) {
         const std::string& ka = a->Model() ? a->Model()->BuildingId() : std::string();
         const std::string& kb = b->Model() ? b->Model()->BuildingId() : std::string();

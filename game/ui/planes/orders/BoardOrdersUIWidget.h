@@ -37,8 +37,10 @@ public:
 
     using InjectMethod = eng::di::DepsWithContainer<ITaskService, IEventBusesProvider, IEcsContext,
                                                     const LocationConfig, IFlyService>;
-    void Construct(std::shared_ptr<ITaskService> taskService, std::shared_ptr<IEventBusesProvider> eventBusesProvider,
-                   std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<const LocationConfig> locationConfig,
+    void Construct(std::shared_ptr<ITaskService> taskService,
+                   std::shared_ptr<IEventBusesProvider> eventBusesProvider,
+                   std::shared_ptr<IEcsContext> ecsContext,
+                   std::shared_ptr<const LocationConfig> locationConfig,
                    std::shared_ptr<IFlyService> flyService, eng::di::Container& container);
 
     // Builds the strip anew for the panel's model (its building key, or none).

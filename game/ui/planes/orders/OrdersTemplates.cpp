@@ -57,18 +57,20 @@ void Register(eng::assets::AssetDatabase& assets) {
     LayoutTemplates::Register(assets, DailyOrderCard, card);
     // The merge elements' configurations, for the icons of the items.
     auto elements = std::make_shared<MergeElementsList>();
-    for (const auto& element : ConfigLoader::LoadAllWithLabel<BoardElementScriptable>(assets, ElementsConfigLoader::Label))
+    for (const auto& element :
+         ConfigLoader::LoadAllWithLabel<BoardElementScriptable>(assets, ElementsConfigLoader::Label))
         elements->elements.emplace_back(element);
     const std::shared_ptr<const MergeElementsList> elementsList = elements;
-    LayoutTemplates::Register(assets, OrderCardItem, [elementsList](eng::GameObject& root, LayoutLinks& links) {
-        auto& item = root.AddComponent<WidgetOrderItemUIView>();
-        item.completeRoot = {&links.Find("Done", "completeRoot")};
-        item.nonCompleteRoot = {&links.Find("NotDone", "nonCompleteRoot")};
-        item.iconRoot = &links.Find("Icon", "iconRoot").transform();
-        item.infoElementRoot = &links.Find("Info", "infoElementRoot");
-        item.elementInfoButton = &links.Get<Button>("Info", "elementInfoButton");
-        item.elementsList = elementsList;
-    });
+    LayoutTemplates::Register(assets, OrderCardItem,
+                              [elementsList](eng::GameObject& root, LayoutLinks& links) {
+                                  auto& item = root.AddComponent<WidgetOrderItemUIView>();
+                                  item.completeRoot = {&links.Find("Done", "completeRoot")};
+                                  item.nonCompleteRoot = {&links.Find("NotDone", "nonCompleteRoot")};
+                                  item.iconRoot = &links.Find("Icon", "iconRoot").transform();
+                                  item.infoElementRoot = &links.Find("Info", "infoElementRoot");
+                                  item.elementInfoButton = &links.Get<Button>("Info", "elementInfoButton");
+                                  item.elementsList = elementsList;
+                              });
 }
 
 } // namespace game::OrdersTemplates

@@ -22,13 +22,13 @@ namespace game {
 
 using GameObjectExtensions::SetActiveSafe;
 
-void BuildPopupController::Construct(std::shared_ptr<const LocationConfig> locationConfig,
-                                     std::shared_ptr<IEcsContext> ecsContext,
-                                     std::shared_ptr<IDeltaBuildingLevelCalculator> deltaBuildingLevelCalculator,
-                                     std::shared_ptr<IAllowToBuyBuildingsHandle> allowToBuyBuildingsHandle,
-                                     std::shared_ptr<const RewardIconsProvider> rewardIconsProvider,
-                                     std::shared_ptr<IEventBusesProvider> eventBusesProvider,
-                                     std::shared_ptr<eng::assets::AssetDatabase> assets, eng::di::Container& container) {
+void BuildPopupController::Construct(
+    std::shared_ptr<const LocationConfig> locationConfig, std::shared_ptr<IEcsContext> ecsContext,
+    std::shared_ptr<IDeltaBuildingLevelCalculator> deltaBuildingLevelCalculator,
+    std::shared_ptr<IAllowToBuyBuildingsHandle> allowToBuyBuildingsHandle,
+    std::shared_ptr<const RewardIconsProvider> rewardIconsProvider,
+    std::shared_ptr<IEventBusesProvider> eventBusesProvider,
+    std::shared_ptr<eng::assets::AssetDatabase> assets, eng::di::Container& container) {
     _locationConfig = std::move(locationConfig);
     _ecsContext = std::move(ecsContext);
     _deltaBuildingLevelCalculator = std::move(deltaBuildingLevelCalculator);
@@ -54,7 +54,8 @@ float BuildPopupController::HeldCount(IEcsContext& context, const std::string& r
     return held;
 }
 
-bool BuildPopupController::ValidateByPurchase(IEcsContext& context, const BuyData& price, PendingAction& pending) {
+bool BuildPopupController::ValidateByPurchase(IEcsContext& context, const BuyData& price,
+                                              PendingAction& pending) {
     if (HeldCount(context, price.resourceKey) < static_cast<float>(price.resourceCount)) return false;
     PendingAction before = std::move(pending);
     pending = [before = std::move(before), &context, price] {
@@ -78,7 +79,8 @@ bool BuildPopupController::ValidateByPurchase(IEcsContext& context, const BuyDat
 
 bool BuildPopupController::ValidateByPurchase(const BuildingEntity& building, PendingAction& pending) const {
     if (!building.Has<PurchaseDataComponent>() || !building.Get<PurchaseDataComponent>().Value) return true;
-    return _ecsContext && ValidateByPurchase(*_ecsContext, *building.Get<PurchaseDataComponent>().Value, pending);
+    return _ecsContext &&
+           ValidateByPurchase(*_ecsContext, *building.Get<PurchaseDataComponent>().Value, pending);
 }
 
 // ---- filling ------------------------------------------------------------------------------------
@@ -105,14 +107,15 @@ void BuildPopupController::Initialize(const std::string& buildingId) {
 
 void BuildPopupController::FillPrice(const BuildingEntity* building) {
     bool allowed = false;
-    if (_allowToBuyBuildingsHandle) (void)_allowToBuyBuildingsHandle->AllowedToByBuildings().TryGetValue(_buildingId, allowed);
+    if (_allowToBuyBuildingsHandle)
+        (void)_allowToBuyBuildingsHandle->AllowedToByBuildings().TryGetValue(_buildingId, allowed);
     _allowedToBought.SetValue(false);
     SetActiveSafe(pricingRoot, false);
     SetActiveSafe(resourceCount ? &resourceCount->gameObject() : nullptr, false);
     SetActiveSafe(root, false);
 
-    const BuyData* price = building->Has<PurchaseDataComponent>() ? building->Get<PurchaseDataComponent>().Value.get()
-                                                                   : nullptr;
+    const BuyData* price =
+        building->Has<PurchaseDataComponent>() ? building->Get<PurchaseDataComponent>().Value.get() : nullptr;
     const TemplateReference* icon =
         price && _rewardIconsProvider ? _rewardIconsProvider->GetMedium(price->resourceKey) : nullptr;
     float height = noPriceHeight;
@@ -137,7 +140,8 @@ void BuildPopupController::FillPrice(const BuildingEntity* building) {
 
 void BuildPopupController::CheckAffordable(const BuyData& price, bool allowed) {
     _allowedToBought.SetValue(allowed && _ecsContext &&
-                              HeldCount(*_ecsContext, price.resourceKey) >= static_cast<float>(price.resourceCount));
+                              HeldCount(*_ecsContext, price.resourceKey) >=
+                                  static_cast<float>(price.resourceCount));
 }
 
 void BuildPopupController::FillDeltas() {
@@ -145,7 +149,8 @@ void BuildPopupController::FillDeltas() {
     const DeltaLevelInfo delta = _deltaBuildingLevelCalculator->CalculateDelta(_buildingId, 0, 1);
     RowSpawner rows(*this, *_assets, _container, vacancyPlaces, _rows);
     if (delta.DeltaColonists > 0)
-        if (auto* row = rows.Next<DeltaColonistsUIElement>(deltaColonistItem)) row->Initialize(delta.DeltaColonists);
+        if (auto* row = rows.Next<DeltaColonistsUIElement>(deltaColonistItem))
+            row->Initialize(delta.DeltaColonists);
     if (!delta.ManufactureUpgradeInfo.empty())
         if (auto* row = rows.Next<ManufactureBuildStateUIElement>(buildState))
             row->Initialize(delta.ManufactureUpgradeInfo);
@@ -177,7 +182,8 @@ eng::async::Task<> BuildPopupController::Build(std::string buildingKey) {
     if (pending) pending();
     entity->Set<Visible>(true);
     if (entity->Has<UpgradeLevelComponent>() && entity->Get<UpgradeLevelComponent>().Index == 0) {
-        if (_eventBusesProvider) _eventBusesProvider->GetWritable(NotificationsBus).Send(NewBuildingKey, buildingKey);
+        if (_eventBusesProvider)
+            _eventBusesProvider->GetWritable(NotificationsBus).Send(NewBuildingKey, buildingKey);
         entity->Replace<UpgradeLevelComponent>(1);
     }
 }
@@ -187,7 +193,8 @@ eng::async::Task<> BuildPopupController::Build(std::string buildingKey) {
 eng::async::Task<> BuildPopupController::BeforeShow(bool isImmediately) {
     _disposable.Clear();
     if (buildButton)
-        _allowedToBought.Subscribe([this](bool allowed) { buildButton->SetInteractable(allowed); }).AddTo(_disposable);
+        _allowedToBought.Subscribe([this](bool allowed) { buildButton->SetInteractable(allowed); })
+            .AddTo(_disposable);
     auto base = BasePopup::BeforeShow(isImmediately);
     co_await base;
     auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
@@ -198,8 +205,11 @@ eng::async::Task<> BuildPopupController::AfterShow(bool isImmediately) {
     auto base = BasePopup::AfterShow(isImmediately);
     co_await base;
     if (closeButton)
-        closeButton->OnClick().Subscribe([this](Button*) { eng::async::Forget(Hide(false)); }).AddTo(_disposable);
-    if (buildButton) buildButton->OnClick().Subscribe([this](Button*) { RunBuildAction(); }).AddTo(_disposable);
+        closeButton->OnClick()
+            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
+            .AddTo(_disposable);
+    if (buildButton)
+        buildButton->OnClick().Subscribe([this](Button*) { RunBuildAction(); }).AddTo(_disposable);
 }
 
 eng::async::Task<> BuildPopupController::BeforeHide(bool isImmediately) {

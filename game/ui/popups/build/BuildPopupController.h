@@ -55,7 +55,8 @@ public:
         eng::di::DepsWithContainer<const LocationConfig, IEcsContext, IDeltaBuildingLevelCalculator,
                                    IAllowToBuyBuildingsHandle, const RewardIconsProvider, IEventBusesProvider,
                                    eng::assets::AssetDatabase>;
-    void Construct(std::shared_ptr<const LocationConfig> locationConfig, std::shared_ptr<IEcsContext> ecsContext,
+    void Construct(std::shared_ptr<const LocationConfig> locationConfig,
+                   std::shared_ptr<IEcsContext> ecsContext,
                    std::shared_ptr<IDeltaBuildingLevelCalculator> deltaBuildingLevelCalculator,
                    std::shared_ptr<IAllowToBuyBuildingsHandle> allowToBuyBuildingsHandle,
                    std::shared_ptr<const RewardIconsProvider> rewardIconsProvider,
@@ -71,13 +72,16 @@ public:
     [[nodiscard]] bool ValidateByPurchase(const BuildingEntity& building, PendingAction& pending) const;
     // Whether the buffers of the price's resource together hold it; when they do, the payment (the
     // price once in total, buffer after buffer in the index's order) joins the pending action.
-    [[nodiscard]] static bool ValidateByPurchase(IEcsContext& context, const BuyData& price, PendingAction& pending);
+    [[nodiscard]] static bool ValidateByPurchase(IEcsContext& context, const BuyData& price,
+                                                 PendingAction& pending);
     // The counts of every buffer of the resource, summed in single precision.
     [[nodiscard]] static float HeldCount(IEcsContext& context, const std::string& resourceKey);
 
     [[nodiscard]] const std::string& BuildingID() const { return _buildingId; }
     [[nodiscard]] eng::GameObject* BuildButtonRoot() const;
-    [[nodiscard]] eng::GameObject* InComeRoot() const { return vacancyPlaces.empty() ? nullptr : vacancyPlaces[0]; }
+    [[nodiscard]] eng::GameObject* InComeRoot() const {
+        return vacancyPlaces.empty() ? nullptr : vacancyPlaces[0];
+    }
     [[nodiscard]] eng::GameObject* CostRoot() const { return pricingRoot; }
     [[nodiscard]] bool AllowedToBought() const { return _allowedToBought.Value(); }
 

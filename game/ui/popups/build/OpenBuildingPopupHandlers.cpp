@@ -10,8 +10,8 @@ namespace {
 
 // Shown first, then filled: the popup's show step has started when it is filled.
 template <typename TPopup>
-eng::async::Task<> OpenPopup(std::shared_ptr<IPopupsController> popups, eng::di::Container* container, PopupType type,
-                             std::string buildingKey) {
+eng::async::Task<> OpenPopup(std::shared_ptr<IPopupsController> popups, eng::di::Container* container,
+                             PopupType type, std::string buildingKey) {
     if (!popups) co_return;
     auto get = popups->Get<TPopup>(type, container, true);
     TPopup* popup = co_await get;
@@ -40,12 +40,13 @@ void BuildingPopupOpenHandler::Subscribe() {
 }
 
 void OpenBuildPopupHandler::ShowPopup(const std::string& buildingKey) {
-    eng::async::Forget(OpenPopup<BuildPopupController>(_popupsController, _container, PopupType::BuildPopup, buildingKey));
+    eng::async::Forget(
+        OpenPopup<BuildPopupController>(_popupsController, _container, PopupType::BuildPopup, buildingKey));
 }
 
 void OpenUpgradePopupHandler::ShowPopup(const std::string& buildingKey) {
-    eng::async::Forget(
-        OpenPopup<UpgradeBuildPopupController>(_popupsController, _container, PopupType::UpgradePopup, buildingKey));
+    eng::async::Forget(OpenPopup<UpgradeBuildPopupController>(_popupsController, _container,
+                                                              PopupType::UpgradePopup, buildingKey));
 }
 
 } // namespace game

@@ -20,12 +20,14 @@ class VisualController;
 
 namespace PopupSteps {
 
-[[nodiscard]] eng::async::Task<> PlayState(VisualController* controller, std::string state, bool isImmediately);
+[[nodiscard]] eng::async::Task<> PlayState(VisualController* controller, std::string state,
+                                           bool isImmediately);
 // Null labels are skipped.
 void SetText(eng::Text* label, const std::string& text);
 // A row of a list: the template at address under parent, injected through the container; null
 // when the template is unknown.
-[[nodiscard]] eng::GameObject* Spawn(const std::string& address, eng::GameObject* parent, eng::di::Container* container);
+[[nodiscard]] eng::GameObject* Spawn(const std::string& address, eng::GameObject* parent,
+                                     eng::di::Container* container);
 
 } // namespace PopupSteps
 

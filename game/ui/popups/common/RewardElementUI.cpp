@@ -31,7 +31,8 @@ void RewardElementUI::Fill(const std::string& resourceKey, float count, const st
 void RewardElementUI::Fill(const std::string& resourceKey, float count, const nlohmann::json& payload) {
     Release();
     FillCount(count, payload);
-    const TemplateReference* icon = _rewardIconsProvider ? _rewardIconsProvider->GetMedium(resourceKey) : nullptr;
+    const TemplateReference* icon =
+        _rewardIconsProvider ? _rewardIconsProvider->GetMedium(resourceKey) : nullptr;
     if (icon && _assets) _spawned.push_back(RAddressables(_assets).InstantiateAsync(*icon, root));
 }
 

@@ -28,9 +28,10 @@ void SetActive(Button* button, bool active) {
 
 } // namespace
 
-void ExpeditionPopupController::Construct(std::shared_ptr<IExpeditionRewardCalculator> expeditionRewardCalculator,
-                                          std::shared_ptr<IExpeditionService> expeditionService,
-                                          std::shared_ptr<IRewardGiveHandler> rewardGiveHandler) {
+void ExpeditionPopupController::Construct(
+    std::shared_ptr<IExpeditionRewardCalculator> expeditionRewardCalculator,
+    std::shared_ptr<IExpeditionService> expeditionService,
+    std::shared_ptr<IRewardGiveHandler> rewardGiveHandler) {
     _expeditionRewardCalculator = std::move(expeditionRewardCalculator);
     _expeditionService = std::move(expeditionService);
     _rewardGiveHandler = std::move(rewardGiveHandler);
@@ -58,7 +59,9 @@ void ExpeditionPopupController::StartListen() {
     };
     _expeditionService->HasActualExpedition().Subscribe(onState).AddTo(_disposable);
     _expeditionService->HasExpedition().Subscribe(onState).AddTo(_disposable);
-    eng::rx::Interval(1.0, eng::TimeKind::Unscaled).Subscribe([this](int64_t) { UpdateTimerValue(); }).AddTo(_disposable);
+    eng::rx::Interval(1.0, eng::TimeKind::Unscaled)
+        .Subscribe([this](int64_t) { UpdateTimerValue(); })
+        .AddTo(_disposable);
     _expeditionService->ExpeditorsMaxCount()
         .Subscribe([this](int count) { SetText(colonistsCountLabel, std::to_string(count)); })
         .AddTo(_disposable);
@@ -78,7 +81,9 @@ void ExpeditionPopupController::StartListen() {
             .Subscribe([this](Button*) { (void)_expeditionService->TryExceptExpedition(); })
             .AddTo(_disposable);
     if (claimButton)
-        claimButton->OnClick().Subscribe([this](Button*) { _expeditionService->ClaimExpedition(); }).AddTo(_disposable);
+        claimButton->OnClick()
+            .Subscribe([this](Button*) { _expeditionService->ClaimExpedition(); })
+            .AddTo(_disposable);
 }
 
 eng::async::Task<> ExpeditionPopupController::RefreshAfterAFrame(eng::async::CancellationToken token) {
@@ -102,16 +107,19 @@ void ExpeditionPopupController::UpdateTimerValue() {
         const float factor = _expeditionService->ExpeditionFactor().Value();
         if (expeditionSlider) expeditionSlider->SetValue(factor);
         const eng::TimeSpan left = eng::TimeSpan::FromMinutes(minutes * (1 - factor));
-        SetText(actualDurationLabel,
-                left.TotalSeconds() > 0 ? TimeSpanExtensions::ToColonSmartFormat(left, NothingLeft) : NothingLeft);
+        SetText(actualDurationLabel, left.TotalSeconds() > 0
+                                         ? TimeSpanExtensions::ToColonSmartFormat(left, NothingLeft)
+                                         : NothingLeft);
         return;
     }
     if (expeditionSlider) expeditionSlider->SetValue(0);
-    SetText(actualDurationLabel, TimeSpanExtensions::ToColonSmartFormat(eng::TimeSpan::FromMinutes(minutes), ""));
+    SetText(actualDurationLabel,
+            TimeSpanExtensions::ToColonSmartFormat(eng::TimeSpan::FromMinutes(minutes), ""));
 }
 
 void ExpeditionPopupController::SetDuration(float minutes) {
-    SetText(timerDurationLabel, TimeSpanExtensions::ToColonSmartFormat(eng::TimeSpan::FromMinutes(minutes), ""));
+    SetText(timerDurationLabel,
+            TimeSpanExtensions::ToColonSmartFormat(eng::TimeSpan::FromMinutes(minutes), ""));
 }
 
 void ExpeditionPopupController::FillReward() {
@@ -133,7 +141,8 @@ eng::async::Task<> ExpeditionPopupController::BeforeShow(bool isImmediately) {
     const bool upgrade = _expeditionRewardCalculator && _expeditionRewardCalculator->HasExpeditionUpgrade();
     SetActiveSafe(hasLevelRoot, upgrade);
     SetActiveSafe(noLevelRoot, !upgrade);
-    SetText(levelLabel, eng::Format(LevelFormat, _expeditionRewardCalculator ? _expeditionRewardCalculator->Level() : 0));
+    SetText(levelLabel,
+            eng::Format(LevelFormat, _expeditionRewardCalculator ? _expeditionRewardCalculator->Level() : 0));
     auto base = BasePopup::BeforeShow(isImmediately);
     co_await base;
     auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
@@ -144,7 +153,9 @@ eng::async::Task<> ExpeditionPopupController::AfterShow(bool isImmediately) {
     auto base = BasePopup::AfterShow(isImmediately);
     co_await base;
     if (closeButton)
-        closeButton->OnClick().Subscribe([this](Button*) { eng::async::Forget(Hide(false)); }).AddTo(_disposable);
+        closeButton->OnClick()
+            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
+            .AddTo(_disposable);
 }
 
 eng::async::Task<> ExpeditionPopupController::BeforeHide(bool isImmediately) {
@@ -174,7 +185,8 @@ void ExpeditionPopupHandler::Subscribe() {
         .AddTo(_disposable);
 }
 
-eng::async::Task<> ExpeditionPopupHandler::Open(std::shared_ptr<IPopupsController> popups, eng::di::Container* container) {
+eng::async::Task<> ExpeditionPopupHandler::Open(std::shared_ptr<IPopupsController> popups,
+                                                eng::di::Container* container) {
     auto get = popups->Get<ExpeditionPopupController>(PopupType::Expedition, container, true);
     ExpeditionPopupController* popup = co_await get;
     if (popup) eng::async::Forget(popup->Show(false));

@@ -6,8 +6,8 @@
 #include "engine/sdk/Value.h"
 #include "engine/ui/Text.h"
 #include "game/gui/visual/VisualController.h"
-#include "game/ui/popups/common/PopupSteps.h"
 #include "game/services/analytics/IAnalyticsAdapter.h"
+#include "game/ui/popups/common/PopupSteps.h"
 
 namespace game {
 

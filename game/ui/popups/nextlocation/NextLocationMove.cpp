@@ -13,7 +13,8 @@ namespace game {
 
 bool NextLocationMove::CanMove(const std::string& nextLocationKey) const {
     if (sceneSettings && sceneSettings->GetDataByKey(nextLocationKey)) return true;
-    eng::Log::Error("No location '{0}' to move to: the scene settings do not know it", eng::Excerpt(nextLocationKey));
+    eng::Log::Error("No location '{0}' to move to: the scene settings do not know it",
+                    eng::Excerpt(nextLocationKey));
     return false;
 }
 

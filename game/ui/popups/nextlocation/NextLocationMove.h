@@ -12,7 +12,6 @@
 
 namespace game {
 
-
 struct NextLocationMove {
     static constexpr const char* CompleteEvent = "location_complete";
     static constexpr const char* LocationParam = "location";

@@ -22,7 +22,8 @@ void NextLocationPopupController::Load() {
 
 eng::async::Task<> NextLocationPopupController::BeforeShow(bool isImmediately) {
     _disposable.Clear();
-    PopupSteps::SetText(titleLabel, _move.locationConfig ? _move.locationConfig->LocationTitle() : std::string());
+    PopupSteps::SetText(titleLabel,
+                        _move.locationConfig ? _move.locationConfig->LocationTitle() : std::string());
     auto base = BasePopup::BeforeShow(isImmediately);
     co_await base;
     auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
@@ -34,7 +35,9 @@ eng::async::Task<> NextLocationPopupController::AfterShow(bool isImmediately) {
     co_await base;
     if (load) load->OnClick().Subscribe([this](Button*) { Load(); }).AddTo(_disposable);
     if (closeButton)
-        closeButton->OnClick().Subscribe([this](Button*) { eng::async::Forget(Hide(false)); }).AddTo(_disposable);
+        closeButton->OnClick()
+            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
+            .AddTo(_disposable);
 }
 
 eng::async::Task<> NextLocationPopupController::BeforeHide(bool isImmediately) {

@@ -29,7 +29,9 @@ public:
                    std::shared_ptr<ILocationSetHandler> locationSetHandler,
                    std::shared_ptr<IAnalyticsService> analyticsService);
 
-    void SetNextLocationKey(std::string nextLocationKey) override { NextLocationKey = std::move(nextLocationKey); }
+    void SetNextLocationKey(std::string nextLocationKey) override {
+        NextLocationKey = std::move(nextLocationKey);
+    }
 
     std::string NextLocationKey;
 

@@ -63,7 +63,8 @@ void NoEnergyPopupController::BuyEnergy() {
 void NoEnergyPopupController::FreeEnergy() {
     if (!QueueEnergy()) return;
     if (!IsTutorialPassed()) {
-        if (_tutorialPassService) _tutorialPassService->MarkTutorialPassed(TutorialConstants::_EnergyTutorial);
+        if (_tutorialPassService)
+            _tutorialPassService->MarkTutorialPassed(TutorialConstants::_EnergyTutorial);
         if (_analyticsAdapter) _analyticsAdapter->SendEvent(Energy_buy());
     }
     OnBuy.OnNext(eng::rx::Unit{});
@@ -79,10 +80,11 @@ void NoEnergyPopupController::ApplyOrder() {
 
 eng::async::Task<> NoEnergyPopupController::BeforeShow(bool isImmediately) {
     _disposable.Clear();
-    IsFree.Subscribe([this](bool free) {
-              SetActiveSafe(freeRoot, free);
-              SetActiveSafe(notFreeRoot, !free);
-          })
+    IsFree
+        .Subscribe([this](bool free) {
+            SetActiveSafe(freeRoot, free);
+            SetActiveSafe(notFreeRoot, !free);
+        })
         .AddTo(_disposable);
     IsCloseAvailable
         .Subscribe([this](bool available) {
@@ -112,8 +114,10 @@ eng::async::Task<> NoEnergyPopupController::AfterShow(bool isImmediately) {
                 eng::async::Forget(Hide(false));
             })
             .AddTo(_disposable);
-    if (buyEnergyButton) buyEnergyButton->OnClick().Subscribe([this](Button*) { BuyEnergy(); }).AddTo(_disposable);
-    if (freeEnergyButton) freeEnergyButton->OnClick().Subscribe([this](Button*) { FreeEnergy(); }).AddTo(_disposable);
+    if (buyEnergyButton)
+        buyEnergyButton->OnClick().Subscribe([this](Button*) { BuyEnergy(); }).AddTo(_disposable);
+    if (freeEnergyButton)
+        freeEnergyButton->OnClick().Subscribe([this](Button*) { FreeEnergy(); }).AddTo(_disposable);
 }
 
 eng::async::Task<> NoEnergyPopupController::BeforeHide(bool isImmediately) {
@@ -148,7 +152,8 @@ void NoEnergyPopupOpenHandler::Subscribe() {
         .AddTo(_disposable);
 }
 
-eng::async::Task<> NoEnergyPopupOpenHandler::Open(std::shared_ptr<IPopupsController> popups, eng::di::Container* container) {
+eng::async::Task<> NoEnergyPopupOpenHandler::Open(std::shared_ptr<IPopupsController> popups,
+                                                  eng::di::Container* container) {
     auto get = popups->Get<NoEnergyPopupController>(PopupType::NoEnergyPopup, container, true);
     NoEnergyPopupController* popup = co_await get;
     if (popup) eng::async::Forget(popup->Show(false));

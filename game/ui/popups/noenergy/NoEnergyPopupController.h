@@ -51,11 +51,13 @@ public:
         Energy_buy() : BaseTutorialCompleteEvent("energy_buy") {}
     };
 
-    using InjectMethod =
-        eng::di::Deps<IGemService, ITutorialPassService, IAnalyticsAdapter, INotifiedElementsQueue, IEcsContext>;
-    void Construct(std::shared_ptr<IGemService> gemService, std::shared_ptr<ITutorialPassService> tutorialPassService,
+    using InjectMethod = eng::di::Deps<IGemService, ITutorialPassService, IAnalyticsAdapter,
+                                       INotifiedElementsQueue, IEcsContext>;
+    void Construct(std::shared_ptr<IGemService> gemService,
+                   std::shared_ptr<ITutorialPassService> tutorialPassService,
                    std::shared_ptr<IAnalyticsAdapter> analyticsAdapter,
-                   std::shared_ptr<INotifiedElementsQueue> notifiedElementsQueue, std::shared_ptr<IEcsContext> ecsContext);
+                   std::shared_ptr<INotifiedElementsQueue> notifiedElementsQueue,
+                   std::shared_ptr<IEcsContext> ecsContext);
 
     void BuyEnergy();
     void FreeEnergy();

@@ -15,9 +15,9 @@
 namespace game {
 
 using PopupSteps::SetText;
-void IdleRewardsPopupController::Construct(std::shared_ptr<IOfflineRewardCalculateService> offlineRewardCalculateService,
-                                           std::shared_ptr<INotifiedElementsQueue> notifiedElementsQueue,
-                                           std::shared_ptr<const eng::Clock> clock) {
+void IdleRewardsPopupController::Construct(
+    std::shared_ptr<IOfflineRewardCalculateService> offlineRewardCalculateService,
+    std::shared_ptr<INotifiedElementsQueue> notifiedElementsQueue, std::shared_ptr<const eng::Clock> clock) {
     _offlineRewardCalculateService = std::move(offlineRewardCalculateService);
     _notifiedElementsQueue = std::move(notifiedElementsQueue);
     _clock = std::move(clock);
@@ -47,7 +47,8 @@ void IdleRewardsPopupController::TakeReward() {
     // Once per prepared reward: a pooled popup claimed again before its next fill puts nothing.
     const std::shared_ptr<QueueElementWrapper> claim = std::move(_queueData);
     _queueData = nullptr;
-    const auto* item = claim ? dynamic_cast<const NotifiedRewardElementQueueItem*>(claim->data.get()) : nullptr;
+    const auto* item =
+        claim ? dynamic_cast<const NotifiedRewardElementQueueItem*>(claim->data.get()) : nullptr;
     if (item && !item->rewards.empty() && _notifiedElementsQueue) _notifiedElementsQueue->Put(claim);
     ResetView();
     eng::async::Forget(Hide(false));
@@ -61,11 +62,13 @@ void IdleRewardsPopupController::WriteLabels() {
     if (!_offlineRewardCalculateService) return;
     const float max = _offlineRewardCalculateService->MaxOfflineDuration();
     const float offline =
-        _clock ? std::max(0.0f, _offlineRewardCalculateService->CalculateOfflineTime(_clock->UtcNow())) : 0.0f;
-    SetText(maxDurationLabel,
-            eng::Format(MaxFormat, TimeSpanExtensions::ToColonSmartFormat(eng::TimeSpan::FromMinutes(max), "")));
+        _clock ? std::max(0.0f, _offlineRewardCalculateService->CalculateOfflineTime(_clock->UtcNow()))
+               : 0.0f;
+    SetText(maxDurationLabel, eng::Format(MaxFormat, TimeSpanExtensions::ToColonSmartFormat(
+                                                         eng::TimeSpan::FromMinutes(max), "")));
     SetText(currentDurationLabel,
-            OfflineStart + TimeSpanExtensions::ToColonSmartFormat(eng::TimeSpan::FromMinutes(offline), "") + OfflineEnd);
+            OfflineStart + TimeSpanExtensions::ToColonSmartFormat(eng::TimeSpan::FromMinutes(offline), "") +
+                OfflineEnd);
     if (progressSlider && max > 0) progressSlider->SetValue(offline / max);
 }
 

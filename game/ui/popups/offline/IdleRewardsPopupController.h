@@ -36,7 +36,8 @@ public:
     static constexpr const char* OfflineStart = "You were offline for <color=#892201>";
     static constexpr const char* OfflineEnd = "</color>";
 
-    using InjectMethod = eng::di::Deps<IOfflineRewardCalculateService, INotifiedElementsQueue, const eng::Clock>;
+    using InjectMethod =
+        eng::di::Deps<IOfflineRewardCalculateService, INotifiedElementsQueue, const eng::Clock>;
     void Construct(std::shared_ptr<IOfflineRewardCalculateService> offlineRewardCalculateService,
                    std::shared_ptr<INotifiedElementsQueue> notifiedElementsQueue,
                    std::shared_ptr<const eng::Clock> clock);

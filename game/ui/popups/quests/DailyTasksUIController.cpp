@@ -19,7 +19,8 @@ namespace game {
 using GameObjectExtensions::SetActiveSafe;
 
 void DailyTasksUIController::Construct(std::shared_ptr<ITaskService> taskService,
-                                       std::shared_ptr<const eng::Clock> clock, eng::di::Container& container) {
+                                       std::shared_ptr<const eng::Clock> clock,
+                                       eng::di::Container& container) {
     _taskService = std::move(taskService);
     _clock = std::move(clock);
     _container = &container;
@@ -67,7 +68,9 @@ void DailyTasksUIController::StartTimeHandle() {
         })
         .AddTo(_disposable);
     if (_taskService)
-        _taskService->OnOrderCompleted().Subscribe([this](const OrderReadOnlyPtr&) { LoadDailyOrder(); }).AddTo(_disposable);
+        _taskService->OnOrderCompleted()
+            .Subscribe([this](const OrderReadOnlyPtr&) { LoadDailyOrder(); })
+            .AddTo(_disposable);
     UpdateTimer();
     eng::rx::Interval(0.5).Subscribe([this](int64_t) { UpdateTimer(); }).AddTo(_disposable);
 }
@@ -96,7 +99,8 @@ void DailyTasksUIController::CheckTasksCount() {
             const auto [total, active] = counts;
             PopupSteps::SetText(progressLabel, eng::Format(ProgressFormat, total - active, total));
             // No daily tasks: the bar keeps what it shows.
-            if (slider && total != 0) slider->SetValue(static_cast<float>(total - active) / static_cast<float>(total));
+            if (slider && total != 0)
+                slider->SetValue(static_cast<float>(total - active) / static_cast<float>(total));
         })
         .AddTo(_disposable);
 }

@@ -38,7 +38,9 @@ public:
 
     void Initialize() override;
     void Clear() override;
-    [[nodiscard]] const std::vector<BaseTaskElementUI*>& SpawnedElements() const { return _spawnedDailyElements; }
+    [[nodiscard]] const std::vector<BaseTaskElementUI*>& SpawnedElements() const {
+        return _spawnedDailyElements;
+    }
 
     // Set on the template.
     eng::GameObject* elementsRoot = nullptr;

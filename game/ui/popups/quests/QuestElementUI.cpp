@@ -35,7 +35,8 @@ void QuestElementUI::Construct(std::shared_ptr<IRewardGiveHandler> rewardGiveHan
     _assets = std::move(assets);
 }
 
-void QuestElementUI::Initialize(QuestPtr questModel, std::shared_ptr<IQuestVisualProgressService> questVisual) {
+void QuestElementUI::Initialize(QuestPtr questModel,
+                                std::shared_ptr<IQuestVisualProgressService> questVisual) {
     _model = std::move(questModel);
     _questVisual = std::move(questVisual);
     _disposable.Clear();
@@ -56,7 +57,9 @@ void QuestElementUI::FillReward(const std::vector<RewardElementDTO>& rewards) {
     FirstRewardView::Fill(rewards, services, rewardLabel, iconResourceRoot, _disposable, _gameObjectWrappers);
 }
 
-void QuestElementUI::FillInfo(const std::string& description) { PopupSteps::SetText(titleLabel, description); }
+void QuestElementUI::FillInfo(const std::string& description) {
+    PopupSteps::SetText(titleLabel, description);
+}
 
 void QuestElementUI::FillSlider(const QuestPtr& quest) {
     _key = quest->Location + quest->Id;
@@ -93,7 +96,8 @@ void QuestElementUI::ShowButtons(float value) {
 
 void QuestElementUI::ListenSlider() {
     if (!slider) return;
-    SliderValues::Subscribe(*slider, [this](float value) { ShowButtons(value); }, _disposable);
+    SliderValues::Subscribe(
+        *slider, [this](float value) { ShowButtons(value); }, _disposable);
 }
 
 void QuestElementUI::Claim() {
@@ -131,7 +135,7 @@ namespace {
 
 // The preferred height of the row's layout element from its value now to `to`.
 std::shared_ptr<eng::tween::FloatTween> HeightTween(eng::LayoutElement* element, float from, float to,
-                                                   float duration) {
+                                                    float duration) {
     eng::ObjectRef<eng::LayoutElement> ref(element);
     return eng::tween::To(
         [ref](float value) {
@@ -156,7 +160,8 @@ void QuestElementUI::PlayAppear() {
     const float h1 = layoutElement ? layoutElement->PreferredHeight() : 0.f;
     transform().SetLocalScale({curveXAppear.Evaluate(0), curveYAppear.Evaluate(0), 1});
     auto sequence = eng::tween::MakeSequence();
-    if (layoutElement) sequence->Insert(0, HeightTween(layoutElement, CollapsedHeight(), h1, CollapseDuration));
+    if (layoutElement)
+        sequence->Insert(0, HeightTween(layoutElement, CollapsedHeight(), h1, CollapseDuration));
     sequence->Insert(CollapseDuration, eng::tween::RectTweens::TweenScaleByCurves(
                                            transform(), curveXAppear, curveYAppear, ClaimScaleDuration));
     sequence->SetTarget(&gameObject());

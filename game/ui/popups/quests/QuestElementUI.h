@@ -43,7 +43,8 @@ public:
 
     using InjectMethod = eng::di::Deps<IRewardGiveHandler, IQuestService, IQuestFollowService,
                                        const RewardIconsProvider, eng::assets::AssetDatabase>;
-    void Construct(std::shared_ptr<IRewardGiveHandler> rewardGiveHandler, std::shared_ptr<IQuestService> questService,
+    void Construct(std::shared_ptr<IRewardGiveHandler> rewardGiveHandler,
+                   std::shared_ptr<IQuestService> questService,
                    std::shared_ptr<IQuestFollowService> questFollowService,
                    std::shared_ptr<const RewardIconsProvider> rewardIconsProvider,
                    std::shared_ptr<eng::assets::AssetDatabase> assets);

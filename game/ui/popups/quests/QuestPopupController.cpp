@@ -67,7 +67,9 @@ void QuestPopupController::SelectTasks() {
 
 namespace {
 
-eng::Transform* TransformOf(const Button* button) { return button ? &button->gameObject().transform() : nullptr; }
+eng::Transform* TransformOf(const Button* button) {
+    return button ? &button->gameObject().transform() : nullptr;
+}
 
 } // namespace
 
@@ -101,12 +103,15 @@ eng::async::Task<> QuestPopupController::AfterShow(bool isImmediately) {
     co_await base;
     const auto hide = [this](const auto&) { eng::async::Forget(Hide(false)); };
     if (closeButton) closeButton->OnClick().Subscribe(hide).AddTo(_disposable);
-    if (dailyTasksButton) dailyTasksButton->OnClick().Subscribe([this](Button*) { SelectTasks(); }).AddTo(_disposable);
+    if (dailyTasksButton)
+        dailyTasksButton->OnClick().Subscribe([this](Button*) { SelectTasks(); }).AddTo(_disposable);
     if (loadNextLocation)
         loadNextLocation->OnClick().Subscribe([this](Button*) { LoadNextLocation(); }).AddTo(_disposable);
-    if (questsButton) questsButton->OnClick().Subscribe([this](Button*) { SelectQuests(); }).AddTo(_disposable);
+    if (questsButton)
+        questsButton->OnClick().Subscribe([this](Button*) { SelectQuests(); }).AddTo(_disposable);
     if (_questFollowService) _questFollowService->OnGone().Subscribe(hide).AddTo(_disposable);
-    if (UiInputBus::IsInitialized()) UiInputBus::OnMain<std::string>(OpenBuildingForce).Subscribe(hide).AddTo(_disposable);
+    if (UiInputBus::IsInitialized())
+        UiInputBus::OnMain<std::string>(OpenBuildingForce).Subscribe(hide).AddTo(_disposable);
 }
 
 eng::async::Task<> QuestPopupController::BeforeHide(bool isImmediately) {
@@ -138,15 +143,17 @@ void OpenTaskPopupHandler::Subscribe() {
     _disposable.Clear();
     if (!UiInputBus::IsInitialized() || !_popupsController || !gameObject().ActiveInHierarchy()) return;
     UiInputBus::On(OpenQuestsPopup)
-        .Subscribe([this](const eng::rx::Unit&) { eng::async::Forget(Open(_popupsController, _container, false)); })
+        .Subscribe(
+            [this](const eng::rx::Unit&) { eng::async::Forget(Open(_popupsController, _container, false)); })
         .AddTo(_disposable);
     UiInputBus::On(OpenTasksPopup)
-        .Subscribe([this](const eng::rx::Unit&) { eng::async::Forget(Open(_popupsController, _container, true)); })
+        .Subscribe(
+            [this](const eng::rx::Unit&) { eng::async::Forget(Open(_popupsController, _container, true)); })
         .AddTo(_disposable);
 }
 
-eng::async::Task<> OpenTaskPopupHandler::Open(std::shared_ptr<IPopupsController> popups, eng::di::Container* container,
-                                              bool tasks) {
+eng::async::Task<> OpenTaskPopupHandler::Open(std::shared_ptr<IPopupsController> popups,
+                                              eng::di::Container* container, bool tasks) {
     auto get = popups->Get<QuestPopupController>(PopupType::DailyTask, container, true);
     QuestPopupController* popup = co_await get;
     if (!popup) co_return;

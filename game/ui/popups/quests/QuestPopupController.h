@@ -64,7 +64,9 @@ public:
 
     void SelectQuests();
     void SelectTasks();
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<ActiveContext>& Context() const { return _context; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<ActiveContext>& Context() const {
+        return _context;
+    }
     [[nodiscard]] eng::Transform* QuestsButtonRoot() const;
     [[nodiscard]] eng::Transform* DailyButtonRoot() const;
     [[nodiscard]] QuestsUIController* GetQuestsUIController() const { return questsUIController; }

@@ -155,7 +155,8 @@ void RegisterQuestPopup(const eng::assets::AssetDatabase& assets) {
         quests.starsRoot = &links.Find("Body/Quests/Stars/Segments", "starsRoot");
         popup.questsUIController = &quests;
 
-        auto& daily = links.Find("Body/Daily", "dailyTasksUIController").AddComponent<DailyTasksUIController>();
+        auto& daily =
+            links.Find("Body/Daily", "dailyTasksUIController").AddComponent<DailyTasksUIController>();
         daily.elementsRoot = &List(links, "Body/Daily/HasTasks/Elements", "elementsRoot");
         daily.elementTemplate = DailyTaskRow;
         daily.timer = &links.Get<eng::Text>("Body/Daily/Timer", "timer");

@@ -49,7 +49,9 @@ void QuestStarElement::Initialize(int min, int max, int count) {
             _disposable);
 }
 
-void QuestStarElement::Install(int count) { _clampedValue.SetValue(std::clamp(count, _min, std::max(_min, _max))); }
+void QuestStarElement::Install(int count) {
+    _clampedValue.SetValue(std::clamp(count, _min, std::max(_min, _max)));
+}
 
 float QuestStarElement::Calculate() const {
     // Thresholds are expected to rise; a segment without length is full once reached.
@@ -107,9 +109,12 @@ void QuestsUIController::LoadQuests() {
         .Subscribe([this](const eng::rx::Unit&) { DisposeRemoved(); })
         .AddTo(_disposable);
     quests.ObserveRemove()
-        .Subscribe([this](const eng::rx::CollectionRemoveEvent<QuestPtr>& removed) { RemoveView(removed.value); })
+        .Subscribe(
+            [this](const eng::rx::CollectionRemoveEvent<QuestPtr>& removed) { RemoveView(removed.value); })
         .AddTo(_disposable);
-    quests.ObserveCountChanged(true).Subscribe([this](int count) { _actualQuestsCount.SetValue(count); }).AddTo(_disposable);
+    quests.ObserveCountChanged(true)
+        .Subscribe([this](int count) { _actualQuestsCount.SetValue(count); })
+        .AddTo(_disposable);
 }
 
 void QuestsUIController::CheckQuestsCount() {

@@ -16,9 +16,9 @@
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/rx/Subject.h"
 #include "engine/scene/Component.h"
-#include "game/ui/popups/quests/PopupTabContent.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/meta/quests/IQuestService.h"
+#include "game/ui/popups/quests/PopupTabContent.h"
 
 namespace eng {
 class GameObject;
@@ -63,9 +63,12 @@ public:
     static constexpr double RemoveThrottleSeconds = 1.0;
     static constexpr int ListStateFrames = 5;
 
-    using InjectMethod = eng::di::DepsWithContainer<const LocationConfig, IQuestService, IQuestVisualProgressService>;
-    void Construct(std::shared_ptr<const LocationConfig> locationConfig, std::shared_ptr<IQuestService> questService,
-                   std::shared_ptr<IQuestVisualProgressService> questVisualProgress, eng::di::Container& container);
+    using InjectMethod =
+        eng::di::DepsWithContainer<const LocationConfig, IQuestService, IQuestVisualProgressService>;
+    void Construct(std::shared_ptr<const LocationConfig> locationConfig,
+                   std::shared_ptr<IQuestService> questService,
+                   std::shared_ptr<IQuestVisualProgressService> questVisualProgress,
+                   eng::di::Container& container);
 
     void Initialize() override;
     void Clear() override;

@@ -37,7 +37,8 @@ void ResetGeneratorPopupController::Initialize(const std::string& generatorId) {
     }
     const std::shared_ptr<GeneratorConfigDto> config =
         _generatorService ? _generatorService->LoadGenerator(generatorId) : nullptr;
-    const GeneratorModel* level = config ? config->GetLevel(_generatorService->GetGeneratorLevel(generatorId)) : nullptr;
+    const GeneratorModel* level =
+        config ? config->GetLevel(_generatorService->GetGeneratorLevel(generatorId)) : nullptr;
     if (level) PopupSteps::SetText(itemsCountText, std::to_string(level->Capacity));
 }
 
@@ -78,8 +79,11 @@ eng::async::Task<> ResetGeneratorPopupController::AfterShow(bool isImmediately) 
     auto base = BasePopup::AfterShow(isImmediately);
     co_await base;
     if (closeButton)
-        closeButton->OnClick().Subscribe([this](Button*) { eng::async::Forget(Hide(false)); }).AddTo(_disposable);
-    if (buyEnergyButton) buyEnergyButton->OnClick().Subscribe([this](Button*) { BuyReset(); }).AddTo(_disposable);
+        closeButton->OnClick()
+            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
+            .AddTo(_disposable);
+    if (buyEnergyButton)
+        buyEnergyButton->OnClick().Subscribe([this](Button*) { BuyReset(); }).AddTo(_disposable);
 }
 
 eng::async::Task<> ResetGeneratorPopupController::BeforeHide(bool isImmediately) {
@@ -103,7 +107,8 @@ void ResetGeneratorPopupHandler::Subscribe() {
     _disposable.Clear();
     if (!UiInputBus::IsInitialized() || !_popupsController || !gameObject().ActiveInHierarchy()) return;
     UiInputBus::OnMain<std::string>(OpenResetGenerator)
-        .Subscribe([this](const std::string& id) { eng::async::Forget(Open(_popupsController, _container, id)); })
+        .Subscribe(
+            [this](const std::string& id) { eng::async::Forget(Open(_popupsController, _container, id)); })
         .AddTo(_disposable);
 }
 

@@ -34,7 +34,8 @@ public:
     static constexpr float IconScale = 1.4f;
 
     using InjectMethod = eng::di::Deps<IGemService, IGeneratorService, eng::assets::AssetDatabase>;
-    void Construct(std::shared_ptr<IGemService> gemService, std::shared_ptr<IGeneratorService> generatorService,
+    void Construct(std::shared_ptr<IGemService> gemService,
+                   std::shared_ptr<IGeneratorService> generatorService,
                    std::shared_ptr<eng::assets::AssetDatabase> assets);
 
     using BasePopup::Initialize;

@@ -43,7 +43,8 @@ void FlyRewardElementUI::Construct(std::shared_ptr<const RewardIconsProvider> re
 }
 
 bool FlyRewardElementUI::Initialize(const ReadyRewardInfo& element) {
-    const TemplateReference* icon = _rewardIconsProvider ? _rewardIconsProvider->GetHuge(element.element) : nullptr;
+    const TemplateReference* icon =
+        _rewardIconsProvider ? _rewardIconsProvider->GetHuge(element.element) : nullptr;
     if (!icon || !_assets) return false;
     const auto handle = RAddressables(_assets).InstantiateAsync(*icon, &gameObject());
     _spawnedElements.push_back(handle);
@@ -58,16 +59,15 @@ eng::async::Task<> FlyRewardElementUI::LoadIcon(ReadyRewardInfo element) {
     eng::GameObject* instance = co_await arrived;
     if (!*alive || !instance) co_return;
     _instance = instance;
-    if (auto* configurator = instance->GetComponent<IElementConfigurator>()) configurator->Initialize(element);
+    if (auto* configurator = instance->GetComponent<IElementConfigurator>())
+        configurator->Initialize(element);
 }
 
 void FlyRewardElementUI::StopTweens() const {
     if (cg) eng::tween::TweenManager::Current().Kill(cg);
 }
 
-void FlyRewardElementUI::SetScale(float factor) {
-    transform().SetLocalScale(eng::Vector3::One() * factor);
-}
+void FlyRewardElementUI::SetScale(float factor) { transform().SetLocalScale(eng::Vector3::One() * factor); }
 
 eng::async::TaskCompletionSource<> FlyRewardElementUI::Show(bool immediately) {
     eng::async::TaskCompletionSource<> done;
@@ -80,23 +80,26 @@ eng::async::TaskCompletionSource<> FlyRewardElementUI::Show(bool immediately) {
     }
     const float fromAlpha = cg->Alpha();
     eng::CanvasGroup* group = cg;
-    auto alpha = eng::tween::To(
-        [this, group](float t) { group->SetAlpha(appearAlphaCurve.Evaluate(t)); }, fromAlpha, 1, appearDuration);
+    auto alpha = eng::tween::To([this, group](float t) { group->SetAlpha(appearAlphaCurve.Evaluate(t)); },
+                                fromAlpha, 1, appearDuration);
     alpha->SetEase(eng::tween::Ease::Linear).SetTarget(cg);
-    auto scale = eng::tween::To([this](float t) { SetScale(appearScaleCurve.Evaluate(t)); }, 0, 1, appearDuration);
+    auto scale =
+        eng::tween::To([this](float t) { SetScale(appearScaleCurve.Evaluate(t)); }, 0, 1, appearDuration);
     scale->SetEase(eng::tween::Ease::Linear).SetTarget(cg);
     const std::shared_ptr<bool> alive = AliveFlag();
     const float stand = standDuration;
-    CompleteWhenAllEnded({alpha, scale}, done, [alive, stand, group](eng::async::TaskCompletionSource<> source) {
-        if (!*alive) {
-            source.TrySetResult();
-            return;
-        }
-        // The stand is a tween of the group too, so a flight that starts meanwhile ends it.
-        auto wait = eng::tween::To([](float) {}, 0, 1, stand);
-        wait->SetTarget(group);
-        wait->WhenEnded([source](bool) mutable { source.TrySetResult(); });
-    });
+    CompleteWhenAllEnded({alpha, scale}, done,
+                         [alive, stand, group](eng::async::TaskCompletionSource<> source) {
+                             if (!*alive) {
+                                 source.TrySetResult();
+                                 return;
+                             }
+                             // The stand is a tween of the group too, so a flight that starts meanwhile ends
+                             // it.
+                             auto wait = eng::tween::To([](float) {}, 0, 1, stand);
+                             wait->SetTarget(group);
+                             wait->WhenEnded([source](bool) mutable { source.TrySetResult(); });
+                         });
     return done;
 }
 

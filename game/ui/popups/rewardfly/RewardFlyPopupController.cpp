@@ -83,8 +83,10 @@ eng::async::Task<> RewardFlyPopupController::FlySequence() {
             eng::async::Delay(ElementsInterval, eng::TimeKind::Scaled, token));
         if (!waited) co_return;
     }
-    eng::async::Task<> appearWait = eng::async::Delay(maxAppearElementsDuration, eng::TimeKind::Scaled, token);
-    const auto shown = co_await eng::async::SuppressCancel(eng::async::WhenAny(eng::async::WhenAll(shows), appearWait));
+    eng::async::Task<> appearWait =
+        eng::async::Delay(maxAppearElementsDuration, eng::TimeKind::Scaled, token);
+    const auto shown =
+        co_await eng::async::SuppressCancel(eng::async::WhenAny(eng::async::WhenAll(shows), appearWait));
     if (!shown) co_return;
 
     std::vector<eng::async::Task<>> flights;
@@ -96,7 +98,8 @@ eng::async::Task<> RewardFlyPopupController::FlySequence() {
         if (!waited) co_return;
     }
     eng::async::Task<> flightWait = eng::async::Delay(hideDuration, eng::TimeKind::Scaled, token);
-    const auto landed = co_await eng::async::SuppressCancel(eng::async::WhenAny(eng::async::WhenAll(flights), flightWait));
+    const auto landed =
+        co_await eng::async::SuppressCancel(eng::async::WhenAny(eng::async::WhenAll(flights), flightWait));
     if (!landed) co_return;
     eng::async::Forget(Hide(false));
 }

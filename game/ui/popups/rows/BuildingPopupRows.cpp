@@ -54,8 +54,9 @@ void ManufactureBuildStateUIElement::DestroyOldInstance() {
 
 // ---- production now and after the upgrade ---------------------------------------------------
 
-void ManufactureUpgradeStateUIElement::Construct(std::shared_ptr<const RewardIconsProvider> rewardIconsProvider,
-                                                 std::shared_ptr<eng::assets::AssetDatabase> assets) {
+void ManufactureUpgradeStateUIElement::Construct(
+    std::shared_ptr<const RewardIconsProvider> rewardIconsProvider,
+    std::shared_ptr<eng::assets::AssetDatabase> assets) {
     _rewardIconsProvider = std::move(rewardIconsProvider);
     _assets = std::move(assets);
 }
@@ -96,7 +97,8 @@ void ManufactureUpgradeStateUIElement::DestroyOldInstance() {
 
 // ---- temperature ------------------------------------------------------------------------------
 
-void TemperatureUpgradeStateUIElement::Construct(std::shared_ptr<ITemperatureConvertService> temperatureConvertService) {
+void TemperatureUpgradeStateUIElement::Construct(
+    std::shared_ptr<ITemperatureConvertService> temperatureConvertService) {
     _temperatureConvertService = std::move(temperatureConvertService);
 }
 
@@ -110,7 +112,9 @@ void TemperatureUpgradeStateUIElement::Initialize(const std::vector<TemperatureU
 
 // ---- building button --------------------------------------------------------------------------
 
-void BuildingInfoElement::Construct(std::shared_ptr<eng::assets::AssetDatabase> assets) { _assets = std::move(assets); }
+void BuildingInfoElement::Construct(std::shared_ptr<eng::assets::AssetDatabase> assets) {
+    _assets = std::move(assets);
+}
 
 void BuildingInfoElement::Start() {
     if (button) _clicks = button->OnClick().Subscribe([this](Button*) { _onClick.OnNext(this); });

@@ -118,7 +118,9 @@ public:
 
     // Loads the picture at the address under iconRoot.
     void Initialize(const std::string& iconGuid, eng::async::CancellationToken token);
-    [[nodiscard]] eng::rx::Observable<BuildingInfoElement*> OnCLick() const { return _onClick.AsObservable(); }
+    [[nodiscard]] eng::rx::Observable<BuildingInfoElement*> OnCLick() const {
+        return _onClick.AsObservable();
+    }
 
     // Set on the template.
     eng::GameObject* iconRoot = nullptr;

@@ -17,7 +17,8 @@ namespace game {
 class RowSpawner {
 public:
     RowSpawner(const eng::Component& owner, eng::assets::AssetDatabase& assets, eng::di::Container* container,
-               const std::vector<eng::GameObject*>& slots, std::vector<eng::ObjectRef<eng::GameObject>>& spawned)
+               const std::vector<eng::GameObject*>& slots,
+               std::vector<eng::ObjectRef<eng::GameObject>>& spawned)
         : _owner(owner), _assets(assets), _container(container), _slots(slots), _spawned(spawned) {}
 
     // The row's component in the next free slot; null when no slot is left or the template failed.

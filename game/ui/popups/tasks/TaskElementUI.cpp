@@ -41,8 +41,9 @@ void BaseTaskElementUI::Dispose() {
     eng::Destroy(&gameObject());
 }
 
-void BaseTaskElementUI::ListenOrder(const std::shared_ptr<const OrderModelReadOnlyUI>& order, Button* goButton,
-                                    Button* takeButton, eng::rx::CompositeDisposable& group) {
+void BaseTaskElementUI::ListenOrder(const std::shared_ptr<const OrderModelReadOnlyUI>& order,
+                                    Button* goButton, Button* takeButton,
+                                    eng::rx::CompositeDisposable& group) {
     order->IsDone()
         .Subscribe([goButton, takeButton](bool done) {
             if (takeButton) SetActiveSafe(&takeButton->gameObject(), done);
@@ -92,7 +93,8 @@ eng::async::Task<> BaseTaskElementUI::Complete(eng::ObjectRef<BaseTaskElementUI>
 
 // ---- the daily row ----------------------------------------------------------------------------
 
-void DailyTaskElementUI::Construct(std::shared_ptr<IBoardService> boardService, std::shared_ptr<IEcsContext> ecsContext,
+void DailyTaskElementUI::Construct(std::shared_ptr<IBoardService> boardService,
+                                   std::shared_ptr<IEcsContext> ecsContext,
                                    std::shared_ptr<ITaskService> taskService,
                                    std::shared_ptr<IRewardGiveHandler> rewardGiveHandler,
                                    std::shared_ptr<const RewardIconsProvider> rewardIconsProvider,
@@ -119,7 +121,8 @@ void DailyTaskElementUI::Initialize(TaskPtr model) {
     _disposable.Clear();
     if (!_model) return;
     if (_tasks) {
-        const FirstRewardView::Services services{_rewardGiveHandler.get(), _rewardIconsProvider.get(), _assets};
+        const FirstRewardView::Services services{_rewardGiveHandler.get(), _rewardIconsProvider.get(),
+                                                 _assets};
         FirstRewardView::Fill(_tasks->GetRewards(_model->TaskId()), services, rewardText, iconResourceRoot,
                               _disposable, _gameObjectWrappers);
     }
@@ -151,7 +154,8 @@ void DailyTaskElementUI::OnDestroy() {
 
 void SimpleTaskElementUI::Construct(std::shared_ptr<IEcsContext> ecsContext,
                                     std::shared_ptr<const LocationConfig> locationConfig,
-                                    std::shared_ptr<ITaskService> taskService, std::shared_ptr<IBoardService> boardService,
+                                    std::shared_ptr<ITaskService> taskService,
+                                    std::shared_ptr<IBoardService> boardService,
                                     std::shared_ptr<eng::assets::AssetDatabase> assets) {
     _ecs = std::move(ecsContext);
     _locationConfig = std::move(locationConfig);

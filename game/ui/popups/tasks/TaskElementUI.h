@@ -7,13 +7,13 @@
 //
 // One completion per order: a take while the row's completion is still running is nothing, and
 // once the completion went through the row never completes again (a failed one may be retried).
+#include "engine/assets/AssetDatabase.h"
 #include "game/board/model/IBoardService.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/foundation/contracts/IRewardGiveHandler.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/ui/RewardIconsProvider.h"
 #include "game/meta/tasks/ITaskService.h"
-#include "engine/assets/AssetDatabase.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,8 +55,8 @@ public:
 
 protected:
     // The go and take buttons of an order: shown by its done state, and their clicks.
-    void ListenOrder(const std::shared_ptr<const OrderModelReadOnlyUI>& order, Button* goButton, Button* takeButton,
-                     eng::rx::CompositeDisposable& group);
+    void ListenOrder(const std::shared_ptr<const OrderModelReadOnlyUI>& order, Button* goButton,
+                     Button* takeButton, eng::rx::CompositeDisposable& group);
     void Go(const OrderModelReadOnlyUI& order) const;
     void Take(const std::shared_ptr<const OrderModelReadOnlyUI>& order);
     [[nodiscard]] virtual const MergeElementsList* Elements() const = 0;
@@ -67,8 +67,8 @@ protected:
     std::shared_ptr<ITaskService> _tasks;
 
 private:
-    static eng::async::Task<> Complete(eng::ObjectRef<BaseTaskElementUI> self, std::shared_ptr<ITaskService> tasks,
-                                       std::string taskId);
+    static eng::async::Task<> Complete(eng::ObjectRef<BaseTaskElementUI> self,
+                                       std::shared_ptr<ITaskService> tasks, std::string taskId);
 
     bool _completing = false;
     bool _completed = false;
@@ -79,7 +79,8 @@ public:
     using InjectMethod = eng::di::Deps<IBoardService, IEcsContext, ITaskService, IRewardGiveHandler,
                                        const RewardIconsProvider, eng::assets::AssetDatabase>;
     void Construct(std::shared_ptr<IBoardService> boardService, std::shared_ptr<IEcsContext> ecsContext,
-                   std::shared_ptr<ITaskService> taskService, std::shared_ptr<IRewardGiveHandler> rewardGiveHandler,
+                   std::shared_ptr<ITaskService> taskService,
+                   std::shared_ptr<IRewardGiveHandler> rewardGiveHandler,
                    std::shared_ptr<const RewardIconsProvider> rewardIconsProvider,
                    std::shared_ptr<eng::assets::AssetDatabase> assets);
 
@@ -120,7 +121,8 @@ class SimpleTaskElementUI final : public BaseTaskElementUI {
 public:
     using InjectMethod = eng::di::Deps<IEcsContext, const LocationConfig, ITaskService, IBoardService,
                                        eng::assets::AssetDatabase>;
-    void Construct(std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<const LocationConfig> locationConfig,
+    void Construct(std::shared_ptr<IEcsContext> ecsContext,
+                   std::shared_ptr<const LocationConfig> locationConfig,
                    std::shared_ptr<ITaskService> taskService, std::shared_ptr<IBoardService> boardService,
                    std::shared_ptr<eng::assets::AssetDatabase> assets);
 

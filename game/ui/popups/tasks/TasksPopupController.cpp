@@ -134,7 +134,9 @@ eng::async::Task<> TasksPopupController::AfterShow(bool isImmediately) {
     auto base = BasePopup::AfterShow(isImmediately);
     co_await base;
     if (closeButton)
-        closeButton->OnClick().Subscribe([this](Button*) { eng::async::Forget(Hide(false)); }).AddTo(_disposable);
+        closeButton->OnClick()
+            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
+            .AddTo(_disposable);
     if (UiInputBus::IsInitialized())
         UiInputBus::OnMain<std::string>(OpenBuildingForce)
             .Subscribe([this](const std::string&) { eng::async::Forget(Hide(false)); })

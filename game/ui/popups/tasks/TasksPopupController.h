@@ -45,12 +45,14 @@ public:
         ProgressStar* progressStar = nullptr;
     };
 
-    using InjectMethod = eng::di::DepsWithContainer<const LocationConfig, ITaskService, ILocationStarsCalculateHandler,
-                                                    IEventBusesProvider, const eng::Clock>;
-    void Construct(std::shared_ptr<const LocationConfig> locationConfig, std::shared_ptr<ITaskService> taskService,
+    using InjectMethod =
+        eng::di::DepsWithContainer<const LocationConfig, ITaskService, ILocationStarsCalculateHandler,
+                                   IEventBusesProvider, const eng::Clock>;
+    void Construct(std::shared_ptr<const LocationConfig> locationConfig,
+                   std::shared_ptr<ITaskService> taskService,
                    std::shared_ptr<ILocationStarsCalculateHandler> stars,
-                   std::shared_ptr<IEventBusesProvider> eventBusesProvider, std::shared_ptr<const eng::Clock> clock,
-                   eng::di::Container& container);
+                   std::shared_ptr<IEventBusesProvider> eventBusesProvider,
+                   std::shared_ptr<const eng::Clock> clock, eng::di::Container& container);
 
     [[nodiscard]] eng::GameObject* ElementsRoot() const { return elementsRoot; }
     void LoadDailyOrder();

@@ -30,18 +30,18 @@ namespace {
 using GameObjectExtensions::SetActiveSafe;
 
 bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
 } // namespace
 
-void UpgradeBuildPopupController::Construct(std::shared_ptr<const LocationConfig> locationConfig,
-                                            std::shared_ptr<IEcsContext> ecsContext,
-                                            std::shared_ptr<IDeltaBuildingLevelCalculator> deltaBuildingLevelCalculator,
-                                            std::shared_ptr<ILocationLinksProvider> locationLinksProvider,
-                                            std::shared_ptr<const RewardIconsProvider> rewardIconsProvider,
-                                            std::shared_ptr<eng::assets::AssetDatabase> assets,
-                                            eng::di::Container& container) {
+void UpgradeBuildPopupController::Construct(
+    std::shared_ptr<const LocationConfig> locationConfig, std::shared_ptr<IEcsContext> ecsContext,
+    std::shared_ptr<IDeltaBuildingLevelCalculator> deltaBuildingLevelCalculator,
+    std::shared_ptr<ILocationLinksProvider> locationLinksProvider,
+    std::shared_ptr<const RewardIconsProvider> rewardIconsProvider,
+    std::shared_ptr<eng::assets::AssetDatabase> assets, eng::di::Container& container) {
     _locationConfig = std::move(locationConfig);
     _ecsContext = std::move(ecsContext);
     _deltaBuildingLevelCalculator = std::move(deltaBuildingLevelCalculator);
@@ -55,7 +55,8 @@ eng::GameObject* UpgradeBuildPopupController::BuildButtonRoot() const {
     return upgradeButton ? &upgradeButton->gameObject() : nullptr;
 }
 
-bool UpgradeBuildPopupController::ValidateByPurchase(const BuildingEntity& building, PendingAction& pending) const {
+bool UpgradeBuildPopupController::ValidateByPurchase(const BuildingEntity& building,
+                                                     PendingAction& pending) const {
     if (!building.Has<UpgradeDataComponent>() || !building.Get<UpgradeDataComponent>().Value) return true;
     const BuyData& price = *building.Get<UpgradeDataComponent>().Value;
     if (price.resourceCount <= 0) return true;
@@ -70,7 +71,8 @@ void UpgradeBuildPopupController::Initialize(const std::string& buildingId) {
     if (!building) return;
 
     SetText(titleLabel, building->Has<TitleComponent>() ? building->Get<TitleComponent>().Value : buildingId);
-    const int level = building->Has<UpgradeLevelComponent>() ? building->Get<UpgradeLevelComponent>().Index : 0;
+    const int level =
+        building->Has<UpgradeLevelComponent>() ? building->Get<UpgradeLevelComponent>().Index : 0;
     SetText(currentLevelLabel, eng::Format(LevelFormat, level));
     SetText(nextLevelLabel, eng::Format(LevelFormat, level + 1));
     std::string icon;
@@ -90,7 +92,8 @@ void UpgradeBuildPopupController::FillDeltas(const std::string& key, int level) 
         if (auto* row = rows.Next<TemperatureUpgradeStateUIElement>(temperatureState))
             row->Initialize(delta.TemperatureUpgradeInfos);
     if (delta.DeltaColonists > 0)
-        if (auto* row = rows.Next<DeltaColonistsUIElement>(deltaColonistItem)) row->Initialize(delta.DeltaColonists);
+        if (auto* row = rows.Next<DeltaColonistsUIElement>(deltaColonistItem))
+            row->Initialize(delta.DeltaColonists);
     if (!delta.ManufactureUpgradeInfo.empty())
         if (auto* row = rows.Next<ManufactureUpgradeStateUIElement>(buildState))
             row->Initialize(delta.ManufactureUpgradeInfo);
@@ -127,7 +130,8 @@ void UpgradeBuildPopupController::FillPrice(const BuildingEntity& building, cons
     const BuyData* price =
         building.Has<UpgradeDataComponent>() ? building.Get<UpgradeDataComponent>().Value.get() : nullptr;
     const bool shown = price && price->resourceCount >= 1 && !IsBlank(price->resourceKey);
-    const TemplateReference* icon = shown && _rewardIconsProvider ? _rewardIconsProvider->GetMedium(price->resourceKey) : nullptr;
+    const TemplateReference* icon =
+        shown && _rewardIconsProvider ? _rewardIconsProvider->GetMedium(price->resourceKey) : nullptr;
     if (!price || (shown && !icon)) {
         // No price to show: the button keeps the state it last received.
         height = noPriceHeight;
@@ -135,7 +139,8 @@ void UpgradeBuildPopupController::FillPrice(const BuildingEntity& building, cons
         priceGroup->Clear();
     } else if (shown) {
         if (_assets)
-            _spawned.push_back(RAddressables(_assets).InstantiateAsync(*icon, iconResourceUpgradeRoot, _ct.Token()));
+            _spawned.push_back(
+                RAddressables(_assets).InstantiateAsync(*icon, iconResourceUpgradeRoot, _ct.Token()));
         SetText(resourceCount, Formatter::Format("{0:#1}", price->resourceCount));
         SetActiveSafe(pricingRoot, true);
     } else {
@@ -179,7 +184,9 @@ eng::async::Task<> UpgradeBuildPopupController::AfterShow(bool isImmediately) {
     auto base = BasePopup::AfterShow(isImmediately);
     co_await base;
     if (closeButton)
-        closeButton->OnClick().Subscribe([this](Button*) { eng::async::Forget(Hide(false)); }).AddTo(_disposable);
+        closeButton->OnClick()
+            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
+            .AddTo(_disposable);
     if (upgradeButton)
         upgradeButton->OnClick().Subscribe([this](Button*) { RunUpgradeAction(); }).AddTo(_disposable);
 }

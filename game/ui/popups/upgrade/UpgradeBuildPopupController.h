@@ -32,10 +32,11 @@ class UpgradeBuildPopupController final : public BasePopup {
 public:
     static constexpr const char* LevelFormat = "Lv. {0}";
 
-    using InjectMethod = eng::di::DepsWithContainer<const LocationConfig, IEcsContext, IDeltaBuildingLevelCalculator,
-                                                    ILocationLinksProvider, const RewardIconsProvider,
-                                                    eng::assets::AssetDatabase>;
-    void Construct(std::shared_ptr<const LocationConfig> locationConfig, std::shared_ptr<IEcsContext> ecsContext,
+    using InjectMethod = eng::di::DepsWithContainer<const LocationConfig, IEcsContext,
+                                                    IDeltaBuildingLevelCalculator, ILocationLinksProvider,
+                                                    const RewardIconsProvider, eng::assets::AssetDatabase>;
+    void Construct(std::shared_ptr<const LocationConfig> locationConfig,
+                   std::shared_ptr<IEcsContext> ecsContext,
                    std::shared_ptr<IDeltaBuildingLevelCalculator> deltaBuildingLevelCalculator,
                    std::shared_ptr<ILocationLinksProvider> locationLinksProvider,
                    std::shared_ptr<const RewardIconsProvider> rewardIconsProvider,

@@ -25,7 +25,8 @@ TEST(TimerHelperTest, StoredTimestampsAndWaitsOutOfRangeLeaveATimerWithinItsBoun
     const float inf = std::numeric_limits<float>::infinity();
     for (const Case& c :
          {Case{std::numeric_limits<int64_t>::min(), 10, 5}, Case{std::numeric_limits<int64_t>::max(), 10, 1},
-          Case{now, nan, 2}, Case{now, inf, 2}, Case{now, -inf, 2}, Case{now - 30'000, 20, 2}, Case{now, -5, 2}}) {
+          Case{now, nan, 2}, Case{now, inf, 2}, Case{now, -inf, 2}, Case{now - 30'000, 20, 2},
+          Case{now, -5, 2}}) {
         TimerModel model{"Board_x", 1, c.rate, c.timestamp};
         const auto timer = TimerHelper(t.app().ClockPtr()).RestoreTimer(generator, model);
         EXPECT_EQ(model.CurrentCapacity, c.capacity) << c.timestamp << " " << c.rate;

@@ -210,7 +210,9 @@ public:
     CountingReads(std::shared_ptr<eng::KeyValueStorage> inner, std::string key)
         : _inner(std::move(inner)), _key(std::move(key)) {}
     [[nodiscard]] bool HasKey(std::string_view key) const override { return _inner->HasKey(key); }
-    [[nodiscard]] int GetInt(std::string_view key, int value) const override { return _inner->GetInt(key, value); }
+    [[nodiscard]] int GetInt(std::string_view key, int value) const override {
+        return _inner->GetInt(key, value);
+    }
     [[nodiscard]] float GetFloat(std::string_view key, float value) const override {
         return _inner->GetFloat(key, value);
     }
@@ -279,7 +281,8 @@ TEST(TimerServiceStoredEntryTest, AnEntryThatCannotBeReadIsCopiedAsideAndEveryTi
         {"an array", text("[1, 2]"), "[1, 2]"},
         {"a number", text("7"), "7"},
         {"a string", text("\"timers\""), "\"timers\""},
-        {"timers of the wrong kind", text(R"({"Timers": {"BoardId": "A"}})"), R"({"Timers": {"BoardId": "A"}})"},
+        {"timers of the wrong kind", text(R"({"Timers": {"BoardId": "A"}})"),
+         R"({"Timers": {"BoardId": "A"}})"},
         {"an integer entry", [](eng::KeyValueStorage& storage) { storage.SetInt(TimersKey, 3); }, "3"},
         {"a float entry", [](eng::KeyValueStorage& storage) { storage.SetFloat(TimersKey, 1.5f); }, "1.5"},
         {"empty", text(""), ""},

@@ -224,7 +224,10 @@ TEST_F(BoardPlayOnContentTest, ADropIsBuiltInItsTurnAfterTheCallsQueuedBeforeIt)
     auto animated = std::make_shared<ElementAnimationParameters>();
     animated->Triggers.emplace_back(ElementAnimationConstants::Triggers::produce_item);
     auto move = std::make_shared<Instruction>(InstructionType::Move);
-    move->SetBoardId(SawmillBoard).SetSourceCellId(19).SetTargetCellId(10).SetElementAnimationParameters(animated);
+    move->SetBoardId(SawmillBoard)
+        .SetSourceCellId(19)
+        .SetTargetCellId(10)
+        .SetElementAnimationParameters(animated);
     auto playing = controller->ApplyInstructions({move});
     ASSERT_FALSE(playing.IsCompleted());
     auto taken = controller->ApplyInstructions(

@@ -20,8 +20,9 @@ using game::test::MakeElement;
 namespace {
 
 std::shared_ptr<BoardConfigSerializable> Designer() {
-    return MakeBoard("Board_hostel", {MakeCell(3, MakeElement("blanket_1")), MakeCell(4, MakeElement("blanket_1")),
-                                      MakeCell(9, MakeElement("pillow_2"), {std::make_shared<HiderElementComponent>()})})
+    return MakeBoard("Board_hostel",
+                     {MakeCell(3, MakeElement("blanket_1")), MakeCell(4, MakeElement("blanket_1")),
+                      MakeCell(9, MakeElement("pillow_2"), {std::make_shared<HiderElementComponent>()})})
         ->ToSerializable();
 }
 
@@ -50,7 +51,8 @@ TEST(BoardSaveTextTest, EachWriteIsThePlainTextOfTheEntry) {
              RemoveElement(b, 4);
              AddElement(b, 4, merged);
          }},
-        {"an element moved", [](BoardConfigSerializable& b) {
+        {"an element moved",
+         [](BoardConfigSerializable& b) {
              auto element = GetElement(b, 4);
              RemoveElement(b, 4);
              AddElement(b, 20, element);
@@ -62,7 +64,9 @@ TEST(BoardSaveTextTest, EachWriteIsThePlainTextOfTheEntry) {
              b.Cells[9].Element = own;
          }},
         {"an element made again of the same id and component objects",
-         [](BoardConfigSerializable& b) { b.Cells[20].Element = std::make_shared<BoardElementSerializable>(*GetElement(b, 20)); }},
+         [](BoardConfigSerializable& b) {
+             b.Cells[20].Element = std::make_shared<BoardElementSerializable>(*GetElement(b, 20));
+         }},
         {"an order mark added, then changed by a new component object",
          [](BoardConfigSerializable& b) {
              auto marks = std::make_shared<ReadyForOrderComponent>();

@@ -209,7 +209,8 @@ TEST_F(BoardServiceTest, AnUnreadableSavedBoardIsKeptAsideAndTheBoardStartsFromI
          "holds the board 'Board_sawmill'"},
         {cellsOfAnotherSize, "1 cells for a 7 x 6 board"},
         {cellsOutOfOrder, "the cell at 0 has the id 1"},
-        {R"({"BoardConfig":{"BoardId":"Board_hostel","Columns":0,"Lines":6}})", "at 'BoardConfig.Columns': a board side of 0"},
+        {R"({"BoardConfig":{"BoardId":"Board_hostel","Columns":0,"Lines":6}})",
+         "at 'BoardConfig.Columns': a board side of 0"},
     };
     for (const Case& c : cases) {
         storage->DeleteAll();

@@ -18,7 +18,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& Table() {
         {"TaskRequestFeature",
          {"BuildingUpgradeSystem", "CreateNewColonistByNewPlaceSystem", "AssignColonistByManufactureSystem",
           "AssignColonistByBedSystem", "IncreaseColonistSatietySystem"}},
-        {"UpgradeProcessingFeature", {"InitializeUpgradeRequestSystem", "TickUpgradeSystem", "ApplyUpgradeLevelSystem"}},
+        {"UpgradeProcessingFeature",
+         {"InitializeUpgradeRequestSystem", "TickUpgradeSystem", "ApplyUpgradeLevelSystem"}},
         {"TimeCalculationFeature", {"TickDayTimeSystem", "CalculateDayFactorSystem"}},
         {"CalculateLocationStarsFeature",
          {"CalculateMaxLevelsCountFromLocation", "CalculateActualLevelsCountFromLocation",
@@ -32,17 +33,18 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& Table() {
           "CalculateActualBurnModeSystem", "SetFurnaceBuildingUpgradeCostSystem",
           "SetHostelBuildingUpgradeCostSystem", "SetManufactureBuildingUpgradeCostSystem"}},
         {"HostelVisibilityFeature",
-         {"MarkVisibleBedSystem", "MarkVisibleThingsHostelSystem", "MarkVisibleThingsBuildingManufactureSystem"}},
+         {"MarkVisibleBedSystem", "MarkVisibleThingsHostelSystem",
+          "MarkVisibleThingsBuildingManufactureSystem"}},
         {"UpgradeBuildingStateFeature",
-         {"SetLevelUpBuildingConditionSystem", "MarkBuildFullyUpgradeSystem", "MarkBuildReadyForUpgradeSystem",
-          "CheckSimpleManufactureCanBeUpgradeByPowerSystem", "CheckSimpleManufactureCanBeUpgradeSystemByLevel",
-          "ProcessBuildAnimationOnChangeVisibilitySystem", "ProcessBuildAnimationOnAddViewHandlerSystem",
-          "ProcessRecalculatePowerBetweenSameClassBuildings", "ProcessReadyToUpgradeAnimationSystem",
-          "ProcessUpgradeAnimationSystem"}},
+         {"SetLevelUpBuildingConditionSystem", "MarkBuildFullyUpgradeSystem",
+          "MarkBuildReadyForUpgradeSystem", "CheckSimpleManufactureCanBeUpgradeByPowerSystem",
+          "CheckSimpleManufactureCanBeUpgradeSystemByLevel", "ProcessBuildAnimationOnChangeVisibilitySystem",
+          "ProcessBuildAnimationOnAddViewHandlerSystem", "ProcessRecalculatePowerBetweenSameClassBuildings",
+          "ProcessReadyToUpgradeAnimationSystem", "ProcessUpgradeAnimationSystem"}},
         {"Qwe", {"ApplyLevelFeature", "ApplyMaxLevelFeature"}},
         {"ManufactureFeatures",
-         {"ApplyWorkConfigSystem", "CreateManufactureProcessorSystem", "UpdateWorldIdManufactureProcessorSystem",
-          "MarkProcessorsAsWorked", "MarkManufactureAsReadySystem",
+         {"ApplyWorkConfigSystem", "CreateManufactureProcessorSystem",
+          "UpdateWorldIdManufactureProcessorSystem", "MarkProcessorsAsWorked", "MarkManufactureAsReadySystem",
           "PutResourcesToBufferFromManufactureExecuteSystem", "MarkManufactureReadyToProcessSystem",
           "StartProcessManufactureSystem", "ResourceProductionCalculationSystem"}},
         {"ManufactureViewFeature", {"SendVisibleManufactureEventSystem", "AffectViewVisibleSystem"}},
@@ -104,19 +106,35 @@ TEST(SystemOrderTest, TheBuiltFeaturesHoldAllTheirSystems) {
     test::LocationWorld world;
     world.Initialize();
     const std::vector<std::string> actual = world.ecs->SystemOrder();
-    for (const char* feature : {"TaskRequestFeature", "UpgradeProcessingFeature", "TimeCalculationFeature",
-                                "CalculateLocationStarsFeature", "LocationEnergyFeature", "BuildingFeatures",
-                                "HostelVisibilityFeature", "UpgradeBuildingStateFeature", "Qwe",
-                                "ManufactureFeatures", "ElementsVisibilityFeature", "GameResourceGenerationFeature",
-                                "TemperatureCalculationFeature", "LocationLightFeature", "AgentFeatures",
-                                "ColonistFeatures", "ColonistStatsFeature", "ColonistAffectorFeature",
-                                "ColonistStatusFeature", "BearFeatures", "PreDestroyManufactureFeatures"}) {
+    for (const char* feature : {"TaskRequestFeature",
+                                "UpgradeProcessingFeature",
+                                "TimeCalculationFeature",
+                                "CalculateLocationStarsFeature",
+                                "LocationEnergyFeature",
+                                "BuildingFeatures",
+                                "HostelVisibilityFeature",
+                                "UpgradeBuildingStateFeature",
+                                "Qwe",
+                                "ManufactureFeatures",
+                                "ElementsVisibilityFeature",
+                                "GameResourceGenerationFeature",
+                                "TemperatureCalculationFeature",
+                                "LocationLightFeature",
+                                "AgentFeatures",
+                                "ColonistFeatures",
+                                "ColonistStatsFeature",
+                                "ColonistAffectorFeature",
+                                "ColonistStatusFeature",
+                                "BearFeatures",
+                                "PreDestroyManufactureFeatures"}) {
         SCOPED_TRACE(feature);
-        const auto row = std::find_if(Table().begin(), Table().end(), [&](const auto& r) { return r.first == feature; });
+        const auto row =
+            std::find_if(Table().begin(), Table().end(), [&](const auto& r) { return r.first == feature; });
         ASSERT_NE(row, Table().end());
         std::vector<std::string> present;
         for (const std::string& entry : actual)
-            if (entry.rfind(std::string(feature) + "/", 0) == 0) present.push_back(entry.substr(row->first.size() + 1));
+            if (entry.rfind(std::string(feature) + "/", 0) == 0)
+                present.push_back(entry.substr(row->first.size() + 1));
         EXPECT_EQ(present, row->second);
     }
 }

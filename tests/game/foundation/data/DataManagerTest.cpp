@@ -20,10 +20,9 @@ struct Progress {
 
 } // namespace
 
-template <>
-struct eng::json::Codec<Progress> {
-    static constexpr auto Fields = std::make_tuple(Field("Level", &Progress::Level), Field("Name", &Progress::Name),
-                                                   Field("Bonus", &Progress::Bonus));
+template <> struct eng::json::Codec<Progress> {
+    static constexpr auto Fields = std::make_tuple(
+        Field("Level", &Progress::Level), Field("Name", &Progress::Name), Field("Bonus", &Progress::Bonus));
 };
 
 namespace {
@@ -127,7 +126,9 @@ TEST(DataManagerTest, AConverterAddedLaterServesOnlyCallsWithoutSettings) {
     auto& converters = f.data.Converters();
     const size_t before = converters.size();
     auto converter = std::make_shared<eng::json::FunctionConverter<Progress>>(
-        [](const Progress& p, eng::json::Json& out, const eng::json::Serializer&) { out = "level-" + std::to_string(p.Level); },
+        [](const Progress& p, eng::json::Json& out, const eng::json::Serializer&) {
+            out = "level-" + std::to_string(p.Level);
+        },
         [](const eng::json::Json& in, Progress& p, const eng::json::Serializer&) {
             p.Level = std::stoi(in.get<std::string>().substr(6));
         });
@@ -164,9 +165,9 @@ TEST(StoredTextTest, TellsATextFromAValueOfAnotherKind) {
         Kind kind;
         std::string text;
     };
-    for (const Case& c : {Case{"text", Kind::Text, "a"}, Case{"other", Kind::Text, "b"}, Case{"empty", Kind::Text, ""},
-                          Case{"int", Kind::WrongKind, "1"}, Case{"float", Kind::WrongKind, "0.5"},
-                          Case{"missing", Kind::Missing, ""}}) {
+    for (const Case& c : {Case{"text", Kind::Text, "a"}, Case{"other", Kind::Text, "b"},
+                          Case{"empty", Kind::Text, ""}, Case{"int", Kind::WrongKind, "1"},
+                          Case{"float", Kind::WrongKind, "0.5"}, Case{"missing", Kind::Missing, ""}}) {
         const game::StoredText stored = game::StoredText::Read(data, c.key);
         EXPECT_EQ(stored.kind, c.kind) << c.key;
         EXPECT_EQ(stored.text, c.text) << c.key;

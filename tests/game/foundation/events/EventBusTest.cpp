@@ -23,10 +23,18 @@ TEST(EventBusTest, StreamsAreSeparatePerPayloadKind) {
     eng::rx::CompositeDisposable subs;
     bus.OnTriggered().Subscribe([&](const EventBusData& m) { seen.push_back("any:" + m.Key); }).AddTo(subs);
     bus.OnTriggeredKey("k").Subscribe([&](const auto&) { seen.push_back("object"); }).AddTo(subs);
-    bus.OnTriggeredKeyLong("k").Subscribe([&](int64_t v) { seen.push_back("long:" + std::to_string(v)); }).AddTo(subs);
-    bus.OnTriggeredKeyInt("k").Subscribe([&](int v) { seen.push_back("int:" + std::to_string(v)); }).AddTo(subs);
-    bus.OnTriggeredKeyString("k").Subscribe([&](const std::string& v) { seen.push_back("string:" + v); }).AddTo(subs);
-    bus.OnTriggeredKeyBool("k").Subscribe([&](bool v) { seen.push_back(v ? "bool:true" : "bool:false"); }).AddTo(subs);
+    bus.OnTriggeredKeyLong("k")
+        .Subscribe([&](int64_t v) { seen.push_back("long:" + std::to_string(v)); })
+        .AddTo(subs);
+    bus.OnTriggeredKeyInt("k")
+        .Subscribe([&](int v) { seen.push_back("int:" + std::to_string(v)); })
+        .AddTo(subs);
+    bus.OnTriggeredKeyString("k")
+        .Subscribe([&](const std::string& v) { seen.push_back("string:" + v); })
+        .AddTo(subs);
+    bus.OnTriggeredKeyBool("k")
+        .Subscribe([&](bool v) { seen.push_back(v ? "bool:true" : "bool:false"); })
+        .AddTo(subs);
 
     auto& writer = buses.GetWritable("b");
     writer.Send("k", 5);
@@ -44,13 +52,16 @@ TEST(EventBusTest, TypedKeysSkipNullAndOtherPayloads) {
     int untyped = 0;
     int nulls = 0;
     auto a = bus.OnTriggeredKey<BoardSelectionEventData>(BoardSelectionBus::Events::SelectionChanged)
-                 .Subscribe([&](const std::shared_ptr<BoardSelectionEventData>& d) { typed.push_back(d->CellId); });
-    auto b = bus.OnTriggeredKey(BoardSelectionBus::Events::SelectionChanged).Subscribe([&](const std::shared_ptr<BusData>& d) {
-        ++untyped;
-        if (!d) ++nulls;
-    });
+                 .Subscribe(
+                     [&](const std::shared_ptr<BoardSelectionEventData>& d) { typed.push_back(d->CellId); });
+    auto b = bus.OnTriggeredKey(BoardSelectionBus::Events::SelectionChanged)
+                 .Subscribe([&](const std::shared_ptr<BusData>& d) {
+                     ++untyped;
+                     if (!d) ++nulls;
+                 });
     auto& writer = buses.GetWritable(BoardSelectionBus::Context::BoardSelection);
-    writer.Send(BoardSelectionBus::Events::SelectionChanged, std::make_shared<BoardSelectionEventData>(3, "KVL_wood_1"));
+    writer.Send(BoardSelectionBus::Events::SelectionChanged,
+                std::make_shared<BoardSelectionEventData>(3, "KVL_wood_1"));
     writer.Send(BoardSelectionBus::Events::SelectionChanged);
     writer.Send(BoardSelectionBus::Events::SelectionChanged, std::make_shared<OtherData>());
     EXPECT_EQ(typed, std::vector<int>{3});
@@ -67,8 +78,13 @@ TEST(EventBusTest, BusesByNameAndTheGlobalBus) {
 
     int global = 0;
     int named = 0;
-    auto a = buses.Default().OnTriggeredKeyString("BoardCantBeGenerated").Subscribe([&](const std::string&) { ++global; });
-    auto b = buses.Get("default").OnTriggeredKeyString("BoardCantBeGenerated").Subscribe([&](const std::string&) { ++named; });
+    auto a = buses.Default().OnTriggeredKeyString("BoardCantBeGenerated").Subscribe([&](const std::string&) {
+        ++global;
+    });
+    auto b =
+        buses.Get("default").OnTriggeredKeyString("BoardCantBeGenerated").Subscribe([&](const std::string&) {
+            ++named;
+        });
     buses.DefaultWritable().Send("BoardCantBeGenerated", "board-1");
     EXPECT_EQ(global, 1);
     EXPECT_EQ(named, 0);
@@ -84,8 +100,10 @@ TEST(EventBusTest, DeliveryIsInSubscriptionOrderOnlyToCurrentSubscribers) {
     auto& writer = buses.GetWritable("b");
     std::vector<std::string> seen;
     writer.Send("k", 1);
-    auto first = bus.OnTriggeredKeyInt("k").Subscribe([&](int v) { seen.push_back("first" + std::to_string(v)); });
-    auto second = bus.OnTriggeredKeyInt("k").Subscribe([&](int v) { seen.push_back("second" + std::to_string(v)); });
+    auto first =
+        bus.OnTriggeredKeyInt("k").Subscribe([&](int v) { seen.push_back("first" + std::to_string(v)); });
+    auto second =
+        bus.OnTriggeredKeyInt("k").Subscribe([&](int v) { seen.push_back("second" + std::to_string(v)); });
     writer.Send("k", 2);
     first.Dispose();
     writer.Send("k", 3);

@@ -13,10 +13,13 @@ TEST(UiInputBusTest, CommandsTravelOnTheInputBusWithTheirArgument) {
     UiInputBus::Initialize(buses);
     std::vector<std::string> opened;
     int settings = 0;
-    auto a = UiInputBus::OnMain<std::string>("open-building").Subscribe([&](const std::string& k) { opened.push_back(k); });
+    auto a = UiInputBus::OnMain<std::string>("open-building").Subscribe([&](const std::string& k) {
+        opened.push_back(k);
+    });
     auto b = UiInputBus::On("open-settings").Subscribe([&](const eng::rx::Unit&) { ++settings; });
     int raw = 0;
-    auto c = buses.Get(UiInputBus::Name).OnTriggeredKey("open-building").Subscribe([&](const auto&) { ++raw; });
+    auto c =
+        buses.Get(UiInputBus::Name).OnTriggeredKey("open-building").Subscribe([&](const auto&) { ++raw; });
 
     UiInputBus::Send<std::string>("open-building", "sawmill");
     UiInputBus::Send<std::string>("Open-building", "kitchen");

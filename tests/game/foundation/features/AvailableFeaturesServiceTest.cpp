@@ -47,10 +47,12 @@ TEST(AvailableFeaturesServiceTest, SavedFeaturesAreOnAfterARestartAndWatchersHea
         AvailableFeaturesService first(f.data);
         first.AffectAvailable(FeatureType::Expedition_MainScreen, true);
     }
-    f.storage->SimulateCrash();  // only what was flushed survives
+    f.storage->SimulateCrash(); // only what was flushed survives
     AvailableFeaturesService service(f.data);
     std::vector<bool> seen;
-    auto sub = service.IsAvailable(FeatureType::Expedition_MainScreen)->Subscribe([&](bool v) { seen.push_back(v); });
+    auto sub = service.IsAvailable(FeatureType::Expedition_MainScreen)->Subscribe([&](bool v) {
+        seen.push_back(v);
+    });
     service.AffectAvailable(FeatureType::Expedition_MainScreen, false);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 

@@ -19,9 +19,18 @@ class FixedRandom final : public IRandomService {
 public:
     explicit FixedRandom(float value) : _value(value) {}
     int InitialSeed() const override { return 0; }
-    float Value() override { ++draws; return _value; }
-    int Random(int min, int) override { ++draws; return min; }
-    float Random(float min, float) override { ++draws; return min; }
+    float Value() override {
+        ++draws;
+        return _value;
+    }
+    int Random(int min, int) override {
+        ++draws;
+        return min;
+    }
+    float Random(float min, float) override {
+        ++draws;
+        return min;
+    }
     void UpdateSeed(int) override {}
     std::shared_ptr<IRandomService> CreateSubService() override { return nullptr; }
     int draws = 0;
@@ -96,7 +105,8 @@ TEST(RandomListExtensionsTest, RandomByWeightWalksTheRunningSum) {
         float draw;
         const char* expected;
     };
-    for (const Case& c : {Case{0, "a"}, Case{0.1f, "a"}, Case{0.25f, "a"}, Case{0.2501f, "c"}, Case{0.99f, "c"}}) {
+    for (const Case& c :
+         {Case{0, "a"}, Case{0.1f, "a"}, Case{0.25f, "a"}, Case{0.2501f, "c"}, Case{0.99f, "c"}}) {
         FixedRandom r(c.draw);
         EXPECT_EQ(RandomByWeight(items, r)->name, c.expected) << c.draw;
     }

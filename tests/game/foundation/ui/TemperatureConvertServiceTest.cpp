@@ -28,8 +28,8 @@ TEST(TemperatureConvertServiceTest, TheFirstRunPicksTheUnitFromTheCultureAndASto
         std::optional<int> stored;
         int expected;
     };
-    for (const Case& c : {Case{"en-US", std::nullopt, 2}, Case{"en-GB", std::nullopt, 1}, Case{"en-KY", std::nullopt, 2},
-                          Case{"en-US", 1, 1}, Case{"de-DE", 2, 2}}) {
+    for (const Case& c : {Case{"en-US", std::nullopt, 2}, Case{"en-GB", std::nullopt, 1},
+                          Case{"en-KY", std::nullopt, 2}, Case{"en-US", 1, 1}, Case{"de-DE", 2, 2}}) {
         CultureScope culture(c.culture);
         auto storage = std::make_shared<eng::MemoryStorage>();
         if (c.stored) storage->SetInt(TemperatureConvertService::Key, *c.stored);

@@ -49,9 +49,10 @@ TEST(PopupsControllerTest, AFailedStepIsLoggedAndThePopupLeavesTheStack) {
         std::vector<std::string> keys;
         const char* line;
     };
-    for (const Case& c : {Case{true, {"popup.showing", "popup.hiding", "popup.hidden"}, "it hides"},
-                          Case{false, {"popup.showing", "popup.showed", "popup.hiding", "popup.hidden"},
-                               "taken as hidden"}}) {
+    for (const Case& c :
+         {Case{true, {"popup.showing", "popup.hiding", "popup.hidden"}, "it hides"},
+          Case{
+              false, {"popup.showing", "popup.showed", "popup.hiding", "popup.hidden"}, "taken as hidden"}}) {
         PopupsFixture f;
         f.AddType<FailingPopup>(PopupType::Settings);
         FailingPopup* popup = f.Get<FailingPopup>(PopupType::Settings);

@@ -21,7 +21,8 @@ namespace {
 
 class Counting final : public eng::rx::IDisposable {
 public:
-    explicit Counting(std::vector<int>& log, int id, bool fails = false) : _log(log), _id(id), _fails(fails) {}
+    explicit Counting(std::vector<int>& log, int id, bool fails = false)
+        : _log(log), _id(id), _fails(fails) {}
     void Dispose() override {
         if (_fails) throw std::runtime_error("refused");
         _log.push_back(_id);

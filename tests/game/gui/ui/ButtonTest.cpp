@@ -148,7 +148,8 @@ TEST_F(ButtonTest, ASecondFingerIsIgnored) {
 
 TEST_F(ButtonTest, SlidingOffGivesPressUpAtTheExitAndNoClick) {
     std::vector<std::string> press;
-    auto down = Button::OnPressDown().Connect([&](Button&, eng::PointerEventData&) { press.push_back("down"); });
+    auto down =
+        Button::OnPressDown().Connect([&](Button&, eng::PointerEventData&) { press.push_back("down"); });
     auto up = Button::OnPressUp().Connect([&](Button&, eng::PointerEventData&) { press.push_back("up"); });
     events->PointerDown(0, {150, 150});
     events->PointerMove(0, {350, 150});
@@ -159,7 +160,8 @@ TEST_F(ButtonTest, SlidingOffGivesPressUpAtTheExitAndNoClick) {
 }
 
 TEST_F(ButtonTest, APressUpListenerThatDisablesTheButtonTurnsTheClickIntoAFailedOne) {
-    auto up = Button::OnPressUp().Connect([](Button& b, eng::PointerEventData&) { b.SetIsEnabledButton(false); });
+    auto up =
+        Button::OnPressUp().Connect([](Button& b, eng::PointerEventData&) { b.SetIsEnabledButton(false); });
     eng::test::TapAt(*events, {200, 200});
     EXPECT_EQ(journal, (std::vector<std::string>{"Left:any:true"}));
 }

@@ -275,8 +275,9 @@ TEST(FurnaceHandlersTest, StepperMovesAlongThePriorityFromTheModeInForce) {
         std::optional<FurnaceMode> requested; // none: no request
     };
     const std::vector<FurnaceMode> priority{FurnaceMode::None, FurnaceMode::Mode1, FurnaceMode::Mode2};
-    for (const Case& c : {Case{FurnaceMode::Mode1, +1, FurnaceMode::Mode2}, Case{FurnaceMode::Mode1, -1, FurnaceMode::None},
-                          Case{FurnaceMode::Mode2, +1, std::nullopt}, Case{FurnaceMode::None, -1, std::nullopt}}) {
+    for (const Case& c :
+         {Case{FurnaceMode::Mode1, +1, FurnaceMode::Mode2}, Case{FurnaceMode::Mode1, -1, FurnaceMode::None},
+          Case{FurnaceMode::Mode2, +1, std::nullopt}, Case{FurnaceMode::None, -1, std::nullopt}}) {
         BuildingsWorld w;
         BuildingEntity& furnace = w.AddBuilding(Furnace);
         furnace.Add<ActualBurnModeComponent>(*c.actual);
@@ -387,7 +388,8 @@ TEST(LocationManufactureHandlerTest, TheViewIsMadeOnceAndTheFirstWorkstationOfAK
 
 TEST(AnimatorParticlePlayerTest, EffectsMadeFromTemplatesGoWithThePlayer) {
     eng::test::SceneFixture f;
-    eng::test::ScopedTemplate effect("test/effect", [](eng::GameObject& o) { o.AddComponent<CountingParticles>(); });
+    eng::test::ScopedTemplate effect("test/effect",
+                                     [](eng::GameObject& o) { o.AddComponent<CountingParticles>(); });
     eng::GameObject& other = f.Root("effects-root");
     eng::GameObject& owner = f.Root("building");
     auto& player = owner.AddComponent<AnimatorParticlePlayer>();

@@ -30,7 +30,9 @@ public:
         journal.push_back("close");
         return eng::async::Task<>::Completed();
     }
-    [[nodiscard]] std::vector<std::shared_ptr<IPanelController>> ActualControllers() const override { return {}; }
+    [[nodiscard]] std::vector<std::shared_ptr<IPanelController>> ActualControllers() const override {
+        return {};
+    }
     std::vector<std::string> journal;
 };
 
@@ -45,8 +47,8 @@ protected:
         if (identified) object.AddComponent<InstanceKeyProvider>().key = key;
         // The open handler sits below the identified object, as on a building's view.
         auto& handler = object.CreateChild("Open").AddComponent<LocationBuildingOpenHandler>();
-        handler.Construct(std::shared_ptr<ILocationInterfaceContextHandler>(std::shared_ptr<void>(), &stack), cameras,
-                          planes);
+        handler.Construct(std::shared_ptr<ILocationInterfaceContextHandler>(std::shared_ptr<void>(), &stack),
+                          cameras, planes);
         return handler;
     }
     [[nodiscard]] std::string Open() const {
@@ -57,7 +59,8 @@ protected:
     eng::test::SceneFixture f;
     std::shared_ptr<test::CountingCameraSwitch> cameras = std::make_shared<test::CountingCameraSwitch>();
     std::shared_ptr<RecordingPlanes> planes = std::make_shared<RecordingPlanes>();
-    LocationInterfaceContextHandler& stack = f.Root("Interface").AddComponent<LocationInterfaceContextHandler>();
+    LocationInterfaceContextHandler& stack =
+        f.Root("Interface").AddComponent<LocationInterfaceContextHandler>();
 };
 
 TEST_F(BuildingOpenHandlersTest, OpenTogglesItsBuildingAndLeavesAnotherBuildingOpen) {

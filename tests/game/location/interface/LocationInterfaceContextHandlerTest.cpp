@@ -9,8 +9,8 @@
 
 #include "game/location/interface/InterfaceStates.h"
 #include "game/location/interface/LocationInterfaceContextHandler.h"
-#include "tests/support/LogCapture.h"
 #include "tests/game/location/interface/CountingCameraSwitch.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/SceneTestUtil.h"
 
 using namespace game;
@@ -30,7 +30,8 @@ public:
     eng::async::Task<> OnExit() override {
         _journal->push_back(_name + " exit");
         if (_failExit)
-            return eng::async::Task<>::FromException(std::make_exception_ptr(std::runtime_error("stuck panel")));
+            return eng::async::Task<>::FromException(
+                std::make_exception_ptr(std::runtime_error("stuck panel")));
         return eng::async::Task<>::Completed();
     }
     void Dispose() override { _journal->push_back(_name + " dispose"); }
@@ -61,7 +62,8 @@ protected:
 
     eng::test::SceneFixture f;
     std::shared_ptr<test::CountingCameraSwitch> cameras = std::make_shared<test::CountingCameraSwitch>();
-    LocationInterfaceContextHandler& handler = f.Root("Interface").AddComponent<LocationInterfaceContextHandler>();
+    LocationInterfaceContextHandler& handler =
+        f.Root("Interface").AddComponent<LocationInterfaceContextHandler>();
     Journal journal;
 };
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/save/LocationSaveHandler.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
 #include "game/foundation/contracts/LocationSceneContracts.h"
@@ -34,7 +34,9 @@ public:
         return _none;
     }
     [[nodiscard]] eng::Transform* InfoRoot() const override { return nullptr; }
-    [[nodiscard]] const std::vector<IBuildUpgradeHandler*>& UpgradeHandlers() const override { return _upgrades; }
+    [[nodiscard]] const std::vector<IBuildUpgradeHandler*>& UpgradeHandlers() const override {
+        return _upgrades;
+    }
     [[nodiscard]] const std::vector<IReadyForUpgradeHandler*>& ReadyForUpgradeHandlers() const override {
         return _ready;
     }

@@ -50,8 +50,8 @@ TEST(MainScheduleServiceTest, ThePhaseIsTheFirstThatHoldsTheClocksWholeHour) {
         P phase;
     };
     Schedule s(Day);
-    for (const Case& t : {Case{7, 59, P::Sleep}, Case{8, 0, P::Work}, Case{17, 59, P::Work}, Case{18, 0, P::Eat},
-                          Case{20, 0, P::Sleep}, Case{0, 0, P::Sleep}}) {
+    for (const Case& t : {Case{7, 59, P::Sleep}, Case{8, 0, P::Work}, Case{17, 59, P::Work},
+                          Case{18, 0, P::Eat}, Case{20, 0, P::Sleep}, Case{0, 0, P::Sleep}}) {
         s.At(t.hour, t.minute);
         EXPECT_EQ(s.Now(), t.phase) << t.hour << ":" << t.minute;
     }

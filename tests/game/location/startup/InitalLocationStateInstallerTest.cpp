@@ -44,8 +44,7 @@ TEST(InitalLocationStateInstallerTest, AStartFillsUnlessTheLocationWasFilledAndI
          {Case{"first visit", std::nullopt, std::nullopt, true}, Case{"later visit", 1, saved, false},
           Case{"killed before the first save", 1, std::nullopt, true},
           Case{"empty saved buffers", 1, "", true}, Case{"damaged saved buffers", 1, "null", true},
-          Case{"marker cleared", 0, saved, true},
-          Case{"marker not 1", 2, saved, true}}) {
+          Case{"marker cleared", 0, saved, true}, Case{"marker not 1", 2, saved, true}}) {
         SCOPED_TRACE(c.name);
         auto storage = std::make_shared<eng::MemoryStorage>();
         if (c.marker) storage->SetInt(Marker, *c.marker);

@@ -73,15 +73,16 @@ protected:
         eng::GameObject& object = orders->CreateChild(id);
         eng::test::MakeImageAt(object, {x, 0, 120, 120});
         auto& card = object.AddComponent<WidgetOrderUIView>();
-        card.Initialize(std::make_shared<OrderModelReadOnlyUI>(id, building, "", "", std::make_shared<BoolProperty>(false),
-                                                               std::vector<std::shared_ptr<const OrderItemReadOnlyUI>>{}),
+        card.Initialize(std::make_shared<OrderModelReadOnlyUI>(
+                            id, building, "", "", std::make_shared<BoolProperty>(false),
+                            std::vector<std::shared_ptr<const OrderItemReadOnlyUI>>{}),
                         nullptr);
         return card;
     }
     void Complete(const std::string& id) {
-        w.tasks->completed.OnNext(std::make_shared<OrderModelReadOnlyUI>(id, Handler::SawmillKey, "", "",
-                                                                std::make_shared<BoolProperty>(true),
-                                                                std::vector<std::shared_ptr<const OrderItemReadOnlyUI>>{}));
+        w.tasks->completed.OnNext(std::make_shared<OrderModelReadOnlyUI>(
+            id, Handler::SawmillKey, "", "", std::make_shared<BoolProperty>(true),
+            std::vector<std::shared_ptr<const OrderItemReadOnlyUI>>{}));
     }
 
     Handler& Start(std::vector<std::string> blocking = {}) {

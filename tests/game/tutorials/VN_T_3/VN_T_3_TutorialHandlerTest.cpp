@@ -40,9 +40,10 @@ public:
 OrderReadOnlyPtr Model(const std::string& id, const std::vector<std::string>& elements) {
     std::vector<std::shared_ptr<const OrderItemReadOnlyUI>> items;
     for (const std::string& element : elements)
-        items.push_back(std::make_shared<OrderItemReadOnlyUI>(element, std::make_shared<BoolProperty>(false), ""));
-    return std::make_shared<OrderModelReadOnlyUI>(id, "sawmill", "", "", std::make_shared<BoolProperty>(false),
-                                                  std::move(items));
+        items.push_back(
+            std::make_shared<OrderItemReadOnlyUI>(element, std::make_shared<BoolProperty>(false), ""));
+    return std::make_shared<OrderModelReadOnlyUI>(id, "sawmill", "", "",
+                                                  std::make_shared<BoolProperty>(false), std::move(items));
 }
 
 // The sawmill's table (opened by the test), its board with the read model the test sets, the

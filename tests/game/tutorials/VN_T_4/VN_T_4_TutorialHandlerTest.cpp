@@ -25,14 +25,17 @@ public:
     void Register(std::shared_ptr<IPanelController>, const std::string&) override {}
     eng::async::Task<> Show(const std::string&, bool) override { co_return; }
     eng::async::Task<> Close(bool) override { co_return; }
-    [[nodiscard]] std::vector<std::shared_ptr<IPanelController>> ActualControllers() const override { return {}; }
+    [[nodiscard]] std::vector<std::shared_ptr<IPanelController>> ActualControllers() const override {
+        return {};
+    }
 };
 
 struct World {
     World() {
         VN_T_4_TutorialHandler::Register();
         auto buses = std::make_shared<EventBusesProvider>();
-        container.BindInstance(std::static_pointer_cast<IAnalyticsAdapter>(std::make_shared<test::NullAnalytics>()));
+        container.BindInstance(
+            std::static_pointer_cast<IAnalyticsAdapter>(std::make_shared<test::NullAnalytics>()));
         container.BindInstance(std::static_pointer_cast<IPlanesController>(std::make_shared<Planes>()));
         container.BindInstance(std::static_pointer_cast<IEventBusesProvider>(buses));
         container.BindInstance(
@@ -62,9 +65,12 @@ TEST(VN_T_4_TutorialHandlerTest, PublishesItsIdOneSecondAfterItsViewIsReadyWhate
         world.storage->SetString(VN_T_4_TutorialHandler::ProgressKey, stored);
         std::vector<std::string> published;
         auto watch = world.pass->PassedTutorials().ObserveAdd().Subscribe(
-            [&published](const eng::rx::CollectionAddEvent<std::string>& e) { published.push_back(e.value); });
+            [&published](const eng::rx::CollectionAddEvent<std::string>& e) {
+                published.push_back(e.value);
+            });
 
-        ITutorialHandler* started = world.service->StartTutorial(VN_T_4_TutorialHandler::TemplateKey, nullptr, {});
+        ITutorialHandler* started =
+            world.service->StartTutorial(VN_T_4_TutorialHandler::TemplateKey, nullptr, {});
         auto* handler = dynamic_cast<VN_T_4_TutorialHandler*>(started);
         ASSERT_NE(handler, nullptr) << stored;
         world.scene.Frame();

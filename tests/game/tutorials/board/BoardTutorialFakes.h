@@ -24,7 +24,9 @@ public:
 
 class FakeBoardService final : public IBoardService {
 public:
-    explicit FakeBoardService(std::string key, int cells) : _key(std::move(key)), _elements(cells) { Publish(); }
+    explicit FakeBoardService(std::string key, int cells) : _key(std::move(key)), _elements(cells) {
+        Publish();
+    }
 
     std::shared_ptr<BoardProperty> LoadBoard(const std::string& id) override {
         return id == _key ? _property : nullptr;
@@ -42,13 +44,14 @@ private:
     void Publish() {
         std::vector<std::shared_ptr<BoardCellDto>> cells;
         for (size_t i = 0; i < _elements.size(); ++i) {
-            auto element = _elements[i].empty()
-                               ? nullptr
-                               : std::make_shared<BoardElementDto>(_elements[i], _components[static_cast<int>(i)]);
+            auto element =
+                _elements[i].empty()
+                    ? nullptr
+                    : std::make_shared<BoardElementDto>(_elements[i], _components[static_cast<int>(i)]);
             cells.push_back(std::make_shared<BoardCellDto>(static_cast<int>(i), element));
         }
         _property->SetValue(std::make_shared<BoardConfigDto>(_key, static_cast<int>(_elements.size()), 1, 1,
-                                                              nullptr, std::move(cells)));
+                                                             nullptr, std::move(cells)));
     }
 
     std::string _key;

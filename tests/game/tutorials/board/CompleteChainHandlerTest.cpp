@@ -31,7 +31,8 @@ struct Board {
     test::RecordingBoardTutorial view;
 
     eng::async::Task<bool> Wait(std::vector<std::string> needed) {
-        return CompleteChainHandler::WaitMergedBlockingItems(std::move(needed), LogChain(), service, &view, BoardKey);
+        return CompleteChainHandler::WaitMergedBlockingItems(std::move(needed), LogChain(), service, &view,
+                                                             BoardKey);
     }
 };
 
@@ -76,7 +77,7 @@ TEST(CompleteChainHandlerTest, AnIdNeededTwiceNeedsTwoElements) {
 TEST(CompleteChainHandlerTest, ABoardWithoutReadModelIsNoBoard) {
     Board board;
     const auto wait = CompleteChainHandler::WaitMergedBlockingItems({"KVL_log_2"}, LogChain(), board.service,
-                                                                     &board.view, "Board_missing");
+                                                                    &board.view, "Board_missing");
     EXPECT_TRUE(wait.IsCanceled());
 }
 

@@ -12,12 +12,12 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/storage/MemoryStorage.h"
 #include "game/foundation/data/DataManager.h"
-#include "game/tutorials/core/TutorialPassService.h"
-#include "game/tutorials/core/TutorialProgress.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/tutorials/board/ComponentTutorialHandler.h"
-#include "tests/support/LogCapture.h"
+#include "game/tutorials/core/TutorialPassService.h"
+#include "game/tutorials/core/TutorialProgress.h"
 #include "tests/game/tutorials/board/BoardTutorialFakes.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/SceneTestUtil.h"
 
 namespace game {
@@ -78,7 +78,8 @@ eng::async::Task<> LockedStepThatFails(Handler& h) {
 class ComponentTutorialHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        container.BindInstance(std::static_pointer_cast<IAnalyticsAdapter>(std::make_shared<test::NullAnalytics>()));
+        container.BindInstance(
+            std::static_pointer_cast<IAnalyticsAdapter>(std::make_shared<test::NullAnalytics>()));
         auto data = std::make_shared<DataManager>(std::make_shared<eng::MemoryStorage>());
         container.BindInstance(std::static_pointer_cast<ITutorialPassService>(
             std::make_shared<TutorialPassService>(std::make_shared<TutorialProgress>(data))));
@@ -98,7 +99,8 @@ protected:
     }
 
     eng::test::SceneFixture f;
-    eng::test::ScopedTemplate viewTemplate{ViewAddress, [](eng::GameObject& root) { root.AddComponent<View>(); }};
+    eng::test::ScopedTemplate viewTemplate{ViewAddress,
+                                           [](eng::GameObject& root) { root.AddComponent<View>(); }};
     eng::di::Container container;
     std::vector<ITutorialHandler*> finished;
     eng::rx::CompositeDisposable subs;
@@ -168,7 +170,8 @@ TEST_F(ComponentTutorialHandlerTest, StepsOfTheStopThatThrowStillPublishAndDestr
     Handler& handler = Make(LoadAndWaitLong);
     f.Frame();
     handler.UiHandler->failHide = true;
-    handler.Disposables().Add(eng::rx::Disposable::Create([] { throw std::runtime_error("dispose failed"); }));
+    handler.Disposables().Add(
+        eng::rx::Disposable::Create([] { throw std::runtime_error("dispose failed"); }));
     const eng::ObjectRef<eng::GameObject> object(&handler.gameObject());
     handler.ForceStop();
     handler.ForceStop();

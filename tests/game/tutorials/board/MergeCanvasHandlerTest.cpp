@@ -42,7 +42,8 @@ protected:
     MergeCanvasHandler* canvas = nullptr;
     eng::RectTransform* image = nullptr;
     test::RecordingBoardTutorial board;
-    std::shared_ptr<test::FakeBoardService> boardService = std::make_shared<test::FakeBoardService>(BoardKey, 30);
+    std::shared_ptr<test::FakeBoardService> boardService =
+        std::make_shared<test::FakeBoardService>(BoardKey, 30);
 };
 
 TEST_F(MergeCanvasHandlerTest, EmptyListCompletesAtOnceWithoutTouchingTheBoard) {

@@ -26,8 +26,8 @@ TEST(TutorialStepProgressTest, StoredTextsReadAsTheirSteps) {
         size_t errors;
     };
     const Case cases[] = {
-        {nullptr, {}, 0},          {"", {}, 0},     {"null", {}, 0},         {"[0,1]", {0, 1}, 0},
-        {"[2,0,2]", {2, 0}, 0},    {"[0,1", {}, 1}, {"{\"a\":1}", {}, 1},  {"[\"x\"]", {}, 1},
+        {nullptr, {}, 0},       {"", {}, 0},     {"null", {}, 0},      {"[0,1]", {0, 1}, 0},
+        {"[2,0,2]", {2, 0}, 0}, {"[0,1", {}, 1}, {"{\"a\":1}", {}, 1}, {"[\"x\"]", {}, 1},
         {"[1.5]", {}, 1},
     };
     for (const Case& c : cases) {

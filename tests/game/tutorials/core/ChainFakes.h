@@ -26,15 +26,20 @@ public:
 
 class FakeQuests final : public IQuestService {
 public:
-    [[nodiscard]] eng::rx::Observable<std::string> QuestCompleted() const override { return _none.AsObservable(); }
+    [[nodiscard]] eng::rx::Observable<std::string> QuestCompleted() const override {
+        return _none.AsObservable();
+    }
     [[nodiscard]] eng::rx::ReactiveProperty<int>& QuestsCount() override { return count; }
     [[nodiscard]] int DefaultCount() const override { return 3; }
     [[nodiscard]] const eng::rx::ReactiveCollection<QuestPtr>& QuestsToShow() const override { return shown; }
-    [[nodiscard]] const eng::rx::ReactiveCollection<QuestPtr>& CompletedQuests() const override { return collected; }
+    [[nodiscard]] const eng::rx::ReactiveCollection<QuestPtr>& CompletedQuests() const override {
+        return collected;
+    }
     void CollectReward(const std::string&) override {}
 
     void Collect(int n) {
-        for (int i = 0; i < n; ++i) collected.Add(nullptr);
+        for (int i = 0; i < n; ++i)
+            collected.Add(nullptr);
     }
 
     eng::rx::ReactiveProperty<int> count{3};
@@ -62,7 +67,8 @@ class RecordingFeatures final : public IAvailableFeaturesService {
 public:
     explicit RecordingFeatures(std::shared_ptr<ChainJournal> journal) : _journal(std::move(journal)) {}
     void AffectAvailable(FeatureType type, bool available) override {
-        _journal->lines.push_back("feature " + std::to_string(static_cast<int>(type)) + (available ? "" : " off"));
+        _journal->lines.push_back("feature " + std::to_string(static_cast<int>(type)) +
+                                  (available ? "" : " off"));
     }
 
 private:
@@ -76,7 +82,8 @@ public:
     [[nodiscard]] const eng::rx::ReactiveCollection<ITutorialHandler*>& ActiveTutorials() const override {
         return _active;
     }
-    ITutorialHandler* StartTutorial(const std::string& key, eng::di::Container* container, std::any data) override {
+    ITutorialHandler* StartTutorial(const std::string& key, eng::di::Container* container,
+                                    std::any data) override {
         _journal->lines.push_back("start " + key);
         _journal->data.push_back(std::move(data));
         lastContainer = container;

@@ -99,7 +99,8 @@ struct RunWorld {
         container.BindInstance(quests).As<IQuestService>();
     }
     ~RunWorld() {
-        for (const auto& [key, id] : IdentifierOfKey()) TutorialHandlerTemplates::Unregister(key);
+        for (const auto& [key, id] : IdentifierOfKey())
+            TutorialHandlerTemplates::Unregister(key);
     }
     void BuildChain() {
         chain = &scene.Root("Tutorials").AddComponent<Location1TutorialsHandler>();
@@ -130,12 +131,17 @@ TEST(ChainRunTest, AFreshPlayerPassesTheWholeChainInOrderOneTutorialAtATime) {
         EXPECT_LE(world.tutorials->ActiveTutorials().Count(), 1);
         world.scene.Frame();
     }
-    const std::vector<std::string> chain{
-        T::_InitialTutorial, T::VN_T_1, T::_UpgradeHostel, T::_ClaimAllQuests0, T::_InitialTutorial1,
-        T::_BuildSawmill, T::BoardOpenTutorial, T::_UpgradeFireplace, T::_ClaimAllQuests, T::VN_T_2,
-        T::_UpgradeSawmill, T::_ClaimAllQuests1, T::_BuildKitchen, T::_BuildHostel2, T::_ClaimAllQuests2,
-        T::_DailyTaskTutorialTEMP, T::_UpgradeKitchen, T::_ClaimAllQuests3, T::_ExtraEnergy, T::_DailyTasksDescription,
-        T::_FinishTutorial, T::ExpeditionTutorial};
+    const std::vector<std::string> chain{T::_InitialTutorial,  T::VN_T_1,
+                                         T::_UpgradeHostel,    T::_ClaimAllQuests0,
+                                         T::_InitialTutorial1, T::_BuildSawmill,
+                                         T::BoardOpenTutorial, T::_UpgradeFireplace,
+                                         T::_ClaimAllQuests,   T::VN_T_2,
+                                         T::_UpgradeSawmill,   T::_ClaimAllQuests1,
+                                         T::_BuildKitchen,     T::_BuildHostel2,
+                                         T::_ClaimAllQuests2,  T::_DailyTaskTutorialTEMP,
+                                         T::_UpgradeKitchen,   T::_ClaimAllQuests3,
+                                         T::_ExtraEnergy,      T::_DailyTasksDescription,
+                                         T::_FinishTutorial,   T::ExpeditionTutorial};
     EXPECT_EQ(world.progress->stored, chain);
     EXPECT_EQ(world.passes->PassedTutorials().Items(), chain);
     EXPECT_TRUE(world.tutorials->ActiveTutorials().Empty());

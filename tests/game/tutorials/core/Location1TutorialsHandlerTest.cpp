@@ -28,12 +28,17 @@ namespace T = TutorialConstants;
 
 // The identifiers of the chain up to and with the given one, in chain order.
 std::vector<std::string> PassedUpTo(const std::string& last) {
-    static const std::vector<std::string> chain{
-        T::_InitialTutorial, T::VN_T_1,          T::_UpgradeHostel,   T::_ClaimAllQuests0, T::_InitialTutorial1,
-        T::_BuildSawmill,    T::BoardOpenTutorial, T::_UpgradeFireplace, T::_ClaimAllQuests, T::VN_T_2,
-        T::_UpgradeSawmill,  T::_ClaimAllQuests1, T::_BuildKitchen,    T::_BuildHostel2,    T::_ClaimAllQuests2,
-        T::_DailyTaskTutorialTEMP, T::_UpgradeKitchen, T::_ClaimAllQuests3, T::_ExtraEnergy, T::_DailyTasksDescription,
-        T::_FinishTutorial, T::ExpeditionTutorial};
+    static const std::vector<std::string> chain{T::_InitialTutorial,  T::VN_T_1,
+                                                T::_UpgradeHostel,    T::_ClaimAllQuests0,
+                                                T::_InitialTutorial1, T::_BuildSawmill,
+                                                T::BoardOpenTutorial, T::_UpgradeFireplace,
+                                                T::_ClaimAllQuests,   T::VN_T_2,
+                                                T::_UpgradeSawmill,   T::_ClaimAllQuests1,
+                                                T::_BuildKitchen,     T::_BuildHostel2,
+                                                T::_ClaimAllQuests2,  T::_DailyTaskTutorialTEMP,
+                                                T::_UpgradeKitchen,   T::_ClaimAllQuests3,
+                                                T::_ExtraEnergy,      T::_DailyTasksDescription,
+                                                T::_FinishTutorial,   T::ExpeditionTutorial};
     std::vector<std::string> passed;
     for (const std::string& id : chain) {
         passed.push_back(id);
@@ -171,7 +176,8 @@ TEST(Location1TutorialsHandlerTest, TheExpeditionStartsFromCollectedQuestsOnlyOn
     };
     const Case cases[] = {{11, false, 1}, {10, false, 0}, {25, false, 1}, {11, true, 0}};
     for (const Case& c : cases) {
-        ChainWorld world(c.expeditionPassed ? std::vector<std::string>{T::ExpeditionTutorial} : std::vector<std::string>{},
+        ChainWorld world(c.expeditionPassed ? std::vector<std::string>{T::ExpeditionTutorial}
+                                            : std::vector<std::string>{},
                          false, c.collected);
         const auto expeditions = [&] {
             const Lines starts = world.Starts();
@@ -181,7 +187,8 @@ TEST(Location1TutorialsHandlerTest, TheExpeditionStartsFromCollectedQuestsOnlyOn
         world.Load();
         EXPECT_EQ(expeditions(), c.starts) << c.collected;
         world.quests->Collect(1);
-        EXPECT_EQ(expeditions(), c.starts + (c.collected == 10 && !c.expeditionPassed ? 1 : 0)) << c.collected;
+        EXPECT_EQ(expeditions(), c.starts + (c.collected == 10 && !c.expeditionPassed ? 1 : 0))
+            << c.collected;
     }
 }
 
@@ -244,7 +251,8 @@ TEST(Location1TutorialsHandlerTest, TheThirdMergeTutorialIsStartedWithItsOwnKeyA
     EXPECT_EQ(*key, "VN_T_3");
 }
 
-TEST(Location1TutorialsHandlerTest, ALinkWhoseConditionHoldsWhileItSubscribesStartsOnceAndKeepsNoSubscription) {
+TEST(Location1TutorialsHandlerTest,
+     ALinkWhoseConditionHoldsWhileItSubscribesStartsOnceAndKeepsNoSubscription) {
     ChainWorld world(PassedUpTo(T::_UpgradeKitchen));
     const auto lastLinkStarts = [&] {
         int starts = 0;
@@ -257,7 +265,8 @@ TEST(Location1TutorialsHandlerTest, ALinkWhoseConditionHoldsWhileItSubscribesSta
     world.Load();
     ASSERT_EQ(world.Starts(), Lines{"t_claim_all_quests"});
     // Listening again in a loaded location: the condition holds during StartListen itself.
-    for (const auto& handler : world.chain->Handlers()) handler->StartListen();
+    for (const auto& handler : world.chain->Handlers())
+        handler->StartListen();
     EXPECT_EQ(world.Starts(), (Lines{"t_claim_all_quests", "t_claim_all_quests"}));
     EXPECT_EQ(lastLinkStarts(), 2);
     // Neither the trigger (which the earlier, passed claim links still hear) nor the load reach it.

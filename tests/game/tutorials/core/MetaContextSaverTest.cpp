@@ -25,18 +25,21 @@ using Ids = std::vector<std::string>;
 
 struct SaverWorld {
     SaverWorld()
-        : world({Task("o1", Saws, {"KVL_a2"}), Task("o2", Saws, {"KVL_b1"}), Task("o3", Saws, {"KVL_a1"})}, 2,
-                std::vector<TaskModelScriptable>{Task("d1", "", {"KVL_none"}), Task("d2", "", {"KVL_none"})}) {
+        : world(
+              {Task("o1", Saws, {"KVL_a2"}), Task("o2", Saws, {"KVL_b1"}), Task("o3", Saws, {"KVL_a1"})}, 2,
+              std::vector<TaskModelScriptable>{Task("d1", "", {"KVL_none"}), Task("d2", "", {"KVL_none"})}) {
         world.Start();
-        tasks = std::make_shared<TaskService>(world.orders, world.provider, world.provider, ecs, world.board.buses,
-                                              world.daily, TaskServiceLocationId{"location-1"});
+        tasks = std::make_shared<TaskService>(world.orders, world.provider, world.provider, ecs,
+                                              world.board.buses, world.daily,
+                                              TaskServiceLocationId{"location-1"});
         saver = std::make_shared<MetaContextSaver>(world.config, tasks, quests, world.daily);
     }
     void Settle() { world.board.scene.Frames(3); }
     [[nodiscard]] Ids Daily() const { return world.daily->GetActiveOrdersId().Items(); }
 
     test::OrdersWorld world;
-    std::shared_ptr<EcsContext> ecs = std::make_shared<EcsContext>(std::make_shared<eng::MemoryStorage>(), nullptr);
+    std::shared_ptr<EcsContext> ecs =
+        std::make_shared<EcsContext>(std::make_shared<eng::MemoryStorage>(), nullptr);
     std::shared_ptr<TaskService> tasks;
     std::shared_ptr<test::FakeQuests> quests = std::make_shared<test::FakeQuests>();
     std::shared_ptr<MetaContextSaver> saver;

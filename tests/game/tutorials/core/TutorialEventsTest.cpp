@@ -14,7 +14,8 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 Pairs Params(const EventBase& event) {
     Pairs pairs;
-    for (const auto& [key, value] : *event.Params) pairs.emplace_back(key, eng::sdk::TextForm(value));
+    for (const auto& [key, value] : *event.Params)
+        pairs.emplace_back(key, eng::sdk::TextForm(value));
     return pairs;
 }
 

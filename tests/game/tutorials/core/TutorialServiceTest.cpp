@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/di/Container.h"
 #include "engine/json/Serializer.h"
-#include "engine/assets/AssetDatabase.h"
 #include "engine/rx/Subject.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/events/EventBusesProvider.h"
@@ -35,7 +35,8 @@ public:
     }
     void Configure(const std::any& data) override {
         const auto* text = std::any_cast<std::string>(&data);
-        _journal->lines.push_back(text ? "configure " + *text : std::string(data.has_value() ? "configure ?" : "configure none"));
+        _journal->lines.push_back(text ? "configure " + *text
+                                       : std::string(data.has_value() ? "configure ?" : "configure none"));
     }
     [[nodiscard]] eng::rx::Observable<ITutorialHandler*> OnTutorialFinished() const override {
         return _finished.AsObservable();
@@ -88,11 +89,13 @@ struct World {
         TutorialHandlerTemplates::Register<RecordingHandler>("t_1");
         TutorialHandlerTemplates::Register<RecordingHandler>("t_2");
         TutorialHandlerTemplates::Register<PlainHandler>("plain");
-        TutorialHandlerTemplates::Register("broken", [](eng::GameObject& root) { root.AddComponent<NotAHandler>(); });
+        TutorialHandlerTemplates::Register("broken",
+                                           [](eng::GameObject& root) { root.AddComponent<NotAHandler>(); });
         TutorialHandlerTemplates::Register<NeedyHandler>("needy");
     }
     ~World() {
-        for (const char* key : {"t_1", "t_2", "plain", "broken", "needy"}) TutorialHandlerTemplates::Unregister(key);
+        for (const char* key : {"t_1", "t_2", "plain", "broken", "needy"})
+            TutorialHandlerTemplates::Unregister(key);
     }
 
     eng::test::SceneFixture scene;
@@ -111,7 +114,8 @@ TEST(TutorialServiceTest, StartsAnInjectedHandlerConfiguredBeforeItsFlowAndKeeps
     ASSERT_NE(handler, nullptr);
     EXPECT_TRUE(world.service.ActiveTutorials().Contains(handler));
     world.scene.Frame();
-    EXPECT_EQ(world.journal->lines, (std::vector<std::string>{"inject", "configure datum", "awake", "start"}));
+    EXPECT_EQ(world.journal->lines,
+              (std::vector<std::string>{"inject", "configure datum", "awake", "start"}));
 
     // The set is live; a second start of the same key is a second handler.
     world.journal->lines.clear();
@@ -152,8 +156,9 @@ TEST(TutorialServiceTest, KeysWithoutAUsableTemplateGiveNoneWithTheirLines) {
         EXPECT_EQ(log.Errors(), c.errors) << c.key;
         EXPECT_EQ(log.Warnings(), c.warnings) << c.key;
         if (c.line) {
-            const bool logged = c.errors ? log.Has(eng::LogLevel::Error, c.line) || log.Has(eng::LogLevel::Exception, c.line)
-                                         : log.Has(eng::LogLevel::Warning, c.line);
+            const bool logged =
+                c.errors ? log.Has(eng::LogLevel::Error, c.line) || log.Has(eng::LogLevel::Exception, c.line)
+                         : log.Has(eng::LogLevel::Warning, c.line);
             EXPECT_TRUE(logged) << c.key;
         }
         world.scene.Frame();
@@ -171,7 +176,8 @@ TEST(TutorialServiceTest, KeysWithoutAUsableTemplateGiveNoneWithTheirLines) {
 TEST(TutorialServiceTest, TheApplicationLoadedMessagePublishesItsTrigger) {
     World world;
     std::vector<std::string> triggers;
-    const auto subscription = world.service.OnTrigger().Subscribe([&](const std::string& t) { triggers.push_back(t); });
+    const auto subscription =
+        world.service.OnTrigger().Subscribe([&](const std::string& t) { triggers.push_back(t); });
     world.buses->DefaultWritable().Send("OnApplicationLoaded");
     world.buses->DefaultWritable().Send("Other");
     world.buses->GetWritable("named").Send("OnApplicationLoaded");
@@ -184,11 +190,11 @@ TEST(TutorialServiceTest, TheGameProviderListsEveryTemplateKeyOfTheChainAtItsAdd
     const auto provider = ConfigLoader::Load<TutorialsProvider>(assets, TutorialsProvider::Address);
     ASSERT_NE(provider, nullptr);
     ASSERT_TRUE(provider->tutorialHandlers.has_value());
-    for (const char* key : {"t_1", "VN_T_1", "t_upgrade_hostel_1", "t_claim_all_quests", "t_3", "build-sawmill-tutorial",
-                            "board-open-tutorial", "t_upgrade_fireplace", "VN_T_2", "t_upgrade_sawmill",
-                            "build-kitchen-tutorial", "build-hostel-2-tutorial", "daily-task-tutorial",
-                            "t_upgrade_kitchen", "t_extra_energy", "t_daily_task", "t_last", "expedition-tutorial",
-                            "VN_T_3"}) {
+    for (const char* key :
+         {"t_1", "VN_T_1", "t_upgrade_hostel_1", "t_claim_all_quests", "t_3", "build-sawmill-tutorial",
+          "board-open-tutorial", "t_upgrade_fireplace", "VN_T_2", "t_upgrade_sawmill",
+          "build-kitchen-tutorial", "build-hostel-2-tutorial", "daily-task-tutorial", "t_upgrade_kitchen",
+          "t_extra_energy", "t_daily_task", "t_last", "expedition-tutorial", "VN_T_3"}) {
         const auto entry = provider->tutorialHandlers->find(key);
         ASSERT_NE(entry, provider->tutorialHandlers->end()) << key;
         EXPECT_EQ(entry->second.AssetGUID(), TutorialHandlerTemplates::AddressOf(key));

@@ -131,7 +131,8 @@ TEST_P(DailyTasksDescriptionPopupTest, AsksForTheWindowOnlyWhenItIsNotShownWithi
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, DailyTasksDescriptionPopupTest,
-                         ::testing::Values(PopupCase{0, 0}, PopupCase{1, 0}, PopupCase{2, 1}, PopupCase{-1, 1}));
+                         ::testing::Values(PopupCase{0, 0}, PopupCase{1, 0}, PopupCase{2, 1},
+                                           PopupCase{-1, 1}));
 
 } // namespace
 } // namespace game

@@ -25,7 +25,8 @@ struct HostelRun : test::FirstGenRun {
         std::vector<std::string> names;
         for (const auto& call : f->sink->Calls(eng::sdk::StandInNetwork::ProductAnalytics))
             if (call.name == "tutorial")
-                if (const eng::sdk::Value* name = call.params.Find("tutorial")) names.push_back(eng::sdk::TextForm(*name));
+                if (const eng::sdk::Value* name = call.params.Find("tutorial"))
+                    names.push_back(eng::sdk::TextForm(*name));
         return names;
     }
 };
@@ -40,7 +41,8 @@ TEST(BuyHostelTutorialTest, PointsAtTheHostelUntilItIsOpenedAndReportsStartAndCo
     ASSERT_NE(hostel, nullptr);
     ASSERT_FALSE(hostel->Is<Visible>()) << "the second shelter is not built on a new location";
     run.Start();
-    ASSERT_TRUE(run.Until([&run] { return run.View<H>() && run.IsShown(run.View<H>()->goExpeditionCanvas); }, 2));
+    ASSERT_TRUE(
+        run.Until([&run] { return run.View<H>() && run.IsShown(run.View<H>()->goExpeditionCanvas); }, 2));
     EXPECT_EQ(run.Steps(), std::vector<std::string>{"start"});
     EXPECT_TRUE(run.Ticking()) << "the clock is left as it is";
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);

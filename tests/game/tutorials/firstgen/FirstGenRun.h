@@ -97,18 +97,23 @@ struct FirstGenRun {
 
     [[nodiscard]] Contexts& Ecs() const { return location->Resolve<IEcsContext>()->Contexts(); }
     [[nodiscard]] LocationEntity& Location() const { return *Ecs().location.GetLocationEntity(); }
-    [[nodiscard]] BuildingEntity* Building(const std::string& key) const { return GetEntityWithKey(Ecs().building, key); }
+    [[nodiscard]] BuildingEntity* Building(const std::string& key) const {
+        return GetEntityWithKey(Ecs().building, key);
+    }
     [[nodiscard]] bool Ticking() const { return Location().Is<TickTimeComponent>(); }
     [[nodiscard]] std::string Passed() const { return device->GetString(TutorialProgress::Key, ""); }
     [[nodiscard]] std::vector<std::string> Steps() const {
         std::vector<std::string> steps;
         for (const auto& call : f->sink->Calls(eng::sdk::StandInNetwork::ProductAnalytics)) {
             if (call.name != "tutorial") continue;
-            if (const eng::sdk::Value* step = call.params.Find("step")) steps.push_back(eng::sdk::TextForm(*step));
+            if (const eng::sdk::Value* step = call.params.Find("step"))
+                steps.push_back(eng::sdk::TextForm(*step));
         }
         return steps;
     }
-    [[nodiscard]] int DailyMax() const { return location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount(); }
+    [[nodiscard]] int DailyMax() const {
+        return location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount();
+    }
     [[nodiscard]] int Orders() const { return location->Resolve<ITaskService>()->GetOrders().Count(); }
 
     std::shared_ptr<eng::MemoryStorage> device;

@@ -24,11 +24,14 @@ struct World {
         container.BindInstance(std::static_pointer_cast<ITutorialPassService>(passes));
         container.BindInstance(std::static_pointer_cast<ILocationSaveHandler>(save));
     }
-    template <typename THandler> std::shared_ptr<THandler> Make() { return container.Instantiate<THandler>(&container); }
+    template <typename THandler> std::shared_ptr<THandler> Make() {
+        return container.Instantiate<THandler>(&container);
+    }
     [[nodiscard]] std::vector<std::string> Starts() const { return journal->Starts(); }
 
     std::shared_ptr<test::ChainJournal> journal = std::make_shared<test::ChainJournal>();
-    std::shared_ptr<test::RecordingTutorialService> tutorials = std::make_shared<test::RecordingTutorialService>(journal);
+    std::shared_ptr<test::RecordingTutorialService> tutorials =
+        std::make_shared<test::RecordingTutorialService>(journal);
     std::shared_ptr<TutorialPassService> passes =
         std::make_shared<TutorialPassService>(std::make_shared<test::MemoryProgress>());
     std::shared_ptr<LocationSaveHandler> save = std::make_shared<LocationSaveHandler>();
@@ -43,11 +46,15 @@ struct LoadCase {
     bool starts;
 };
 
-std::shared_ptr<FirstGenTutorialStartHandler> StartGame(World& w) { return w.Make<StartGame_TutorialStartHandler>(); }
+std::shared_ptr<FirstGenTutorialStartHandler> StartGame(World& w) {
+    return w.Make<StartGame_TutorialStartHandler>();
+}
 std::shared_ptr<FirstGenTutorialStartHandler> Kitchen(World& w) {
     return w.Make<KitchenDescription_TutorialStartHandler>();
 }
-std::shared_ptr<FirstGenTutorialStartHandler> Sawmill(World& w) { return w.Make<UpgradeSawmill_TutorialStartHandler>(); }
+std::shared_ptr<FirstGenTutorialStartHandler> Sawmill(World& w) {
+    return w.Make<UpgradeSawmill_TutorialStartHandler>();
+}
 
 TEST(FirstGenStartHandlers, LoadPredicateDecidesAtOnceWhenTheLocationHasLoaded) {
     const std::vector<LoadCase> cases{
@@ -55,14 +62,18 @@ TEST(FirstGenStartHandlers, LoadPredicateDecidesAtOnceWhenTheLocationHasLoaded) 
         {"start game, already passed", StartGame, {T::FirstInGameTutorial}, false},
         {"kitchen, kitchen built", Kitchen, {T::BuildKitchenTutorial}, true},
         {"kitchen, nothing built", Kitchen, {}, false},
-        {"kitchen, described already", Kitchen, {T::BuildKitchenTutorial, T::KitchenDescriptionTutorial}, false},
+        {"kitchen, described already",
+         Kitchen,
+         {T::BuildKitchenTutorial, T::KitchenDescriptionTutorial},
+         false},
         {"sawmill, board opened", Sawmill, {T::BoardOpenTutorial}, true},
         {"sawmill, board not opened", Sawmill, {T::FirstInGameTutorial}, false},
         {"sawmill, upgraded already", Sawmill, {T::BoardOpenTutorial, T::UpgradeSawmillTutorial}, false},
     };
     for (const LoadCase& c : cases) {
         World w;
-        for (const std::string& id : c.passed) w.passes->MarkTutorialPassed(id);
+        for (const std::string& id : c.passed)
+            w.passes->MarkTutorialPassed(id);
         w.save->WasLoaded().SetValue(true);
         auto handler = c.make(w);
         handler->StartListen();
@@ -107,7 +118,8 @@ TEST(FirstGenStartHandlers, PredecessorsPublicationStartsEvenBeforeTheLoad) {
     const auto handle = w.passes->MarkTutorialPassedDelayed(T::BoardOpenTutorial);
     EXPECT_EQ(w.Starts().size(), 1u);
     handle->Dispose();
-    EXPECT_EQ(w.Starts(), (std::vector<std::string>{"kitchen-description-tutorial", "upgrade-sawmill-tutorial"}));
+    EXPECT_EQ(w.Starts(),
+              (std::vector<std::string>{"kitchen-description-tutorial", "upgrade-sawmill-tutorial"}));
 }
 
 TEST(FirstGenStartHandlers, PredecessorIgnoredWhenTheOwnIdIsPassed) {

@@ -52,7 +52,8 @@ TEST(StartGameTutorialTest, LeadsFromTheGreetingThroughTheFireplaceToTheIncomeAn
     eng::test::LogCapture log;
     StartGameRun run;
     ASSERT_NE(run.location, nullptr);
-    ASSERT_TRUE(run.Until([&run] { return run.Greets(); })) << "the console starts it whatever the passes say";
+    ASSERT_TRUE(run.Until([&run] { return run.Greets(); }))
+        << "the console starts it whatever the passes say";
     EXPECT_EQ(run.Orders(), 0);
     EXPECT_EQ(run.DailyMax(), 0);
     EXPECT_FALSE(run.Ticking());
@@ -87,7 +88,8 @@ TEST(StartGameTutorialTest, LeadsFromTheGreetingThroughTheFireplaceToTheIncomeAn
     EXPECT_EQ(run.Steps().back(), "fireplace_on");
     ASSERT_TRUE(run.Until([&run] { return run.Ui() && run.IsShown(run.Ui()->incomeCanvas); }, 2));
 
-    ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 6)) << "the tutorial ends by itself";
+    ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 6))
+        << "the tutorial ends by itself";
     EXPECT_EQ(run.Passed(), test::With(Fresh, "FirstInGameTutorial"));
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"start", "fireplace_click", "fireplace_on"}));
     EXPECT_EQ(run.DailyMax(), 5) << "the location's five daily tasks are given back";

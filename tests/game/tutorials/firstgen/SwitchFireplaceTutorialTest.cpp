@@ -25,7 +25,9 @@ struct FireplaceRun : test::FirstGenRun {
     [[nodiscard]] SwitchFireplace_UITutorial* Ui() const { return View<H>(); }
     [[nodiscard]] bool Greets() const { return Ui() && IsShown(Ui()->helloCanvas); }
     [[nodiscard]] bool PointsAtFireplace() const { return Ui() && IsShown(Ui()->furnaceCandler); }
-    void Start() { ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Tutorials", "Start switch-fireplace-tutorial")); }
+    void Start() {
+        ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Tutorials", "Start switch-fireplace-tutorial"));
+    }
 };
 
 } // namespace
@@ -53,8 +55,8 @@ TEST(SwitchFireplaceTutorialTest, LeadsToTheSecondBurnModeAndRecordsItsIdAfterCo
     EXPECT_EQ(run.Steps().back(), "energy_hint_shown");
     EXPECT_EQ(run.Passed(), PastStart) << "the id is recorded only after the last step";
     ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 4));
-    EXPECT_EQ(run.Steps(),
-              (std::vector<std::string>{"fireplace_click_2", "extra_fire_click", "energy_hint_shown", "complete"}));
+    EXPECT_EQ(run.Steps(), (std::vector<std::string>{"fireplace_click_2", "extra_fire_click",
+                                                     "energy_hint_shown", "complete"}));
     EXPECT_EQ(run.Passed(), test::With(PastStart, "SwitchFireTo2StateTutorial"));
     EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);

@@ -35,7 +35,9 @@ struct SawmillRun : test::FirstGenRun {
     SawmillRun()
         : FirstGenRun(
               PastStart,
-              [](eng::MemoryStorage& storage) { storage.SetString("__location__building__l:location-1", BuiltSawmill); },
+              [](eng::MemoryStorage& storage) {
+                  storage.SetString("__location__building__l:location-1", BuiltSawmill);
+              },
               [] { TutorialHandlerTemplates::Unregister(BoardOpen_TutorialHandler::TemplateKey); }) {}
     [[nodiscard]] UpgradeSawmill_UITutorial* Ui() const { return View<H>(); }
     [[nodiscard]] int Level() const { return Building(Sawmill)->Get<UpgradeLevelComponent>().Index; }
@@ -48,10 +50,13 @@ struct SawmillRun : test::FirstGenRun {
         return nullptr;
     }
     void SetWood(double count) {
-        for (ResourcesBufferEntity* buffer : GetEntitiesWithResourceKey(Ecs().resourcesBuffer, "gr_wood").ToVector())
+        for (ResourcesBufferEntity* buffer :
+             GetEntitiesWithResourceKey(Ecs().resourcesBuffer, "gr_wood").ToVector())
             buffer->Replace<ResourcesCountComponent>(count);
     }
-    void Start() { ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Tutorials", "Start upgrade-sawmill-tutorial")); }
+    void Start() {
+        ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Tutorials", "Start upgrade-sawmill-tutorial"));
+    }
 };
 
 } // namespace
@@ -70,10 +75,12 @@ TEST(UpgradeSawmillTutorialTest, AClosedPopupIsAskedForAgainAndTheIdIsRecordedAf
     for (const bool upgrade : {false, true}) {
         run.Tap(&run.Ui()->fireplaceButton->gameObject());
         run.Seconds(1);
-        ASSERT_TRUE(run.Until([&run] { return run.popups->Last<UpgradeBuildPopupController>() != nullptr; }, 3));
+        ASSERT_TRUE(
+            run.Until([&run] { return run.popups->Last<UpgradeBuildPopupController>() != nullptr; }, 3));
         auto* popup = run.popups->Last<UpgradeBuildPopupController>();
         ASSERT_TRUE(run.Until([&run] { return run.IsShown(run.Ui()->buildClickCanvas); }, 2));
-        EXPECT_EQ(run.Steps(), std::vector<std::string>{"upgrade_click"}) << "sent when the popup first opens";
+        EXPECT_EQ(run.Steps(), std::vector<std::string>{"upgrade_click"})
+            << "sent when the popup first opens";
         if (!upgrade) {
             // A second tap on the zone does nothing: its one tap is used.
             run.Ui()->OnZoneClicked.OnNext(0);
@@ -91,7 +98,8 @@ TEST(UpgradeSawmillTutorialTest, AClosedPopupIsAskedForAgainAndTheIdIsRecordedAf
         run.Seconds(0.5);
         run.Tap(&popup->upgradeButton->gameObject());
     }
-    ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 6)) << "the tutorial ends after the upgrade";
+    ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 6))
+        << "the tutorial ends after the upgrade";
     EXPECT_EQ(run.Level(), level + 1);
     EXPECT_EQ(run.Passed(), test::With(PastStart, "UpgradeSawmillTutorial"));
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"upgrade_click", "upgrade_popup_click"}));

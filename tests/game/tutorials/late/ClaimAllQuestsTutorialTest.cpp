@@ -43,7 +43,8 @@ protected:
     }
 
     [[nodiscard]] t_claim_all_quests_UITutorial* View() {
-        return handlerObject ? handlerObject->GetComponentInChildren<t_claim_all_quests_UITutorial>() : nullptr;
+        return handlerObject ? handlerObject->GetComponentInChildren<t_claim_all_quests_UITutorial>()
+                             : nullptr;
     }
     // The row the hand and the tap zone stand on now, or none.
     [[nodiscard]] std::string Pointed() {

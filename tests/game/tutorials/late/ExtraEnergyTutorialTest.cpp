@@ -24,7 +24,8 @@ using Handler = t_extra_energy_TutorialHandler;
 
 class Links final : public ILocationLinksProvider {
 public:
-    [[nodiscard]] const std::map<std::string, GameObjectIdentifier*, std::less<>>& GuidProviders() const override {
+    [[nodiscard]] const std::map<std::string, GameObjectIdentifier*, std::less<>>&
+    GuidProviders() const override {
         return map;
     }
     std::map<std::string, GameObjectIdentifier*, std::less<>> map;
@@ -92,9 +93,7 @@ protected:
         Button::SetLastClickTime(Button::NeverClicked);
         View()->clickFireplaceZone->ProcessClick();
     }
-    void SetMode(FurnaceMode mode) {
-        w.Location().Replace<ActualBurnModeComponent>(mode);
-    }
+    void SetMode(FurnaceMode mode) { w.Location().Replace<ActualBurnModeComponent>(mode); }
     [[nodiscard]] bool Passed() const { return w.pass->published.Contains("_ExtraEnergy"); }
 
     test::LateTutorialWorld w;
@@ -109,8 +108,8 @@ TEST_F(ExtraEnergyTutorialTest, TheWholeRunFromTheFireplaceTapToTheLastSpeech) {
     SetMode(FurnaceMode::Mode1);
     Start();
     ASSERT_NE(View(), nullptr);
-    EXPECT_EQ(w.journal, (std::vector<std::string>{"reset quests", "reset daily", "reset orders", "interface closed",
-                                                   "focus world"}));
+    EXPECT_EQ(w.journal, (std::vector<std::string>{"reset quests", "reset daily", "reset orders",
+                                                   "interface closed", "focus world"}));
     EXPECT_FALSE(LateTutorials::IsTickTime(w.Ecs()));
     w.Seconds(0.7);
     const eng::Vector3 camera = links->map["location-common-vcamera"]->gameObject().transform().Position();
@@ -124,11 +123,13 @@ TEST_F(ExtraEnergyTutorialTest, TheWholeRunFromTheFireplaceTapToTheLastSpeech) {
     w.Seconds(5.5); // the first speech and its fade
     FurnacePanelView& kitchen = ShowPanel("kitchen");
     w.Frames(3);
-    EXPECT_FALSE(View()->changeModeCanvas->gameObject().ActiveSelf()) << "another building's panel is no match";
+    EXPECT_FALSE(View()->changeModeCanvas->gameObject().ActiveSelf())
+        << "another building's panel is no match";
     FurnacePanelView& panel = ShowPanel(Handler::firePlaceKey);
     w.Seconds(0.5);
     EXPECT_TRUE(View()->changeModeCanvas->gameObject().ActiveSelf());
-    EXPECT_NE(panel.selectorElements.back()->GetComponent<eng::Canvas>(), nullptr) << "the last selector is lifted";
+    EXPECT_NE(panel.selectorElements.back()->GetComponent<eng::Canvas>(), nullptr)
+        << "the last selector is lifted";
     EXPECT_EQ(kitchen.selectorElements.back()->GetComponent<eng::Canvas>(), nullptr);
     w.Seconds(2);
     EXPECT_TRUE(w.Steps().empty()) << "the extra fire is not on yet";

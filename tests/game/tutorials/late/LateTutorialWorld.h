@@ -12,11 +12,11 @@
 #include "engine/rx/Disposable.h"
 #include "engine/rx/ReactiveCollection.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "game/ecs/entities/LocationEntity.h"
 #include "game/foundation/contracts/IPlanesController.h"
 #include "game/foundation/contracts/ITutorialPassService.h"
 #include "game/foundation/ui/IShowedPopupsProvider.h"
 #include "game/gui/input/TouchLocker.h"
-#include "game/ecs/entities/LocationEntity.h"
 #include "game/gui/ui/Button.h"
 #include "game/location/camera/ICameraContextSwitchController.h"
 #include "game/location/interface/ILocationInterfaceContextHandler.h"
@@ -32,12 +32,17 @@ namespace game::test {
 
 class PassRecords final : public ITutorialPassService {
 public:
-    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& PassedTutorials() const override { return published; }
-    [[nodiscard]] bool IsTutorialPassed(const std::string& key) const override { return stored.count(key) > 0; }
+    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& PassedTutorials() const override {
+        return published;
+    }
+    [[nodiscard]] bool IsTutorialPassed(const std::string& key) const override {
+        return stored.count(key) > 0;
+    }
     void MarkTutorialPassed(const std::string& key) override {
         if (stored.insert(key).second) published.Add(key);
     }
-    [[nodiscard]] std::shared_ptr<eng::rx::IDisposable> MarkTutorialPassedDelayed(const std::string& key) override {
+    [[nodiscard]] std::shared_ptr<eng::rx::IDisposable>
+    MarkTutorialPassedDelayed(const std::string& key) override {
         if (!stored.insert(key).second) return eng::rx::Disposable::Create([] {}).Release();
         return eng::rx::Disposable::Create([this, key] { published.Add(key); }).Release();
     }
@@ -59,7 +64,8 @@ public:
     void SetActiveOrdersCountForBuilding(const std::vector<std::pair<std::string, int>>&) override {}
     void ResetActiveOrdersCountForBuilding() override {}
     void SetActiveDailyTasksCount(int) override {}
-    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& GetOrdersForBuilding(const std::string&) override {
+    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>&
+    GetOrdersForBuilding(const std::string&) override {
         return _ids;
     }
     [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& GetOrders() const override { return _ids; }
@@ -78,7 +84,9 @@ public:
     std::map<std::string, OrderReadOnlyPtr> models;
 
 protected:
-    [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& OrdersReadOnly() const override { return _list; }
+    [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& OrdersReadOnly() const override {
+        return _list;
+    }
     [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& DailyTasksReadOnly() const override {
         return _list;
     }
@@ -96,7 +104,9 @@ public:
     }
     eng::async::Task<> Show(const std::string&, bool) override { co_return; }
     eng::async::Task<> Close(bool) override { co_return; }
-    [[nodiscard]] std::vector<std::shared_ptr<IPanelController>> ActualControllers() const override { return panels; }
+    [[nodiscard]] std::vector<std::shared_ptr<IPanelController>> ActualControllers() const override {
+        return panels;
+    }
     std::vector<std::shared_ptr<IPanelController>> panels;
 };
 
@@ -141,7 +151,9 @@ class Interface final : public ILocationInterfaceContextHandler {
 public:
     explicit Interface(std::vector<std::string>& j) : journal(j) {}
     [[nodiscard]] BaseInterfaceState* LastState() const override { return nullptr; }
-    eng::async::Task<BaseInterfaceState*> Enter(std::shared_ptr<BaseInterfaceState>, bool) override { co_return nullptr; }
+    eng::async::Task<BaseInterfaceState*> Enter(std::shared_ptr<BaseInterfaceState>, bool) override {
+        co_return nullptr;
+    }
     eng::async::Task<BaseInterfaceState*> Back() override { co_return nullptr; }
     eng::async::Task<> Close() override {
         journal.push_back("interface closed");
@@ -156,7 +168,9 @@ public:
     void SetOrdersForBuildings(const std::optional<std::vector<std::string>>& buildings) override {
         journal.push_back("orders for " + std::to_string(buildings ? buildings->size() : 0) + " buildings");
     }
-    void SetOrdersForBuildings(const std::string& building) override { journal.push_back("orders for " + building); }
+    void SetOrdersForBuildings(const std::string& building) override {
+        journal.push_back("orders for " + building);
+    }
     void ResetOrdersForBuildings() override { journal.push_back("reset orders"); }
     void SetDailyOrdersCount(int count) override { journal.push_back("daily " + std::to_string(count)); }
     void ResetDailyOrdersCount() override { journal.push_back("reset daily"); }
@@ -220,7 +234,8 @@ public:
     [[nodiscard]] IEcsContext* Ecs() { return world.container.Resolve<IEcsContext>().get(); }
     [[nodiscard]] std::vector<std::string> Steps() const {
         std::vector<std::string> steps;
-        for (const auto& e : world.analytics->Named("tutorial")) steps.push_back(eng::sdk::TextForm(*e.params.Find("step")));
+        for (const auto& e : world.analytics->Named("tutorial"))
+            steps.push_back(eng::sdk::TextForm(*e.params.Find("step")));
         return steps;
     }
 

@@ -23,7 +23,8 @@ class QuestWindowOnScreen {
 public:
     static constexpr const char* OpenQuestsPopup = "open-quests-popup";
 
-    explicit QuestWindowOnScreen(LateTutorialWorld& world) : w(world), popups(world.world.scene, world.world.container) {
+    explicit QuestWindowOnScreen(LateTutorialWorld& world)
+        : w(world), popups(world.world.scene, world.world.container) {
         w.Init();
         UiInputBus::Initialize(*w.world.eventBuses);
         UiInputBus::On(OpenQuestsPopup)
@@ -37,7 +38,8 @@ public:
         config->stars = {3, 7, 12};
         auto& c = popups.container;
         c.BindInstance(std::shared_ptr<const LocationConfig>(config));
-        c.BindInstance(std::shared_ptr<const LocationSceneSettings>(std::make_shared<LocationSceneSettings>()));
+        c.BindInstance(
+            std::shared_ptr<const LocationSceneSettings>(std::make_shared<LocationSceneSettings>()));
         c.BindInstance(quests).As<IQuestService>();
         c.BindInstance(std::make_shared<FakeVisualProgress>()).As<IQuestVisualProgressService>();
         c.BindInstance(follow).As<IQuestFollowService>();
@@ -77,7 +79,8 @@ public:
         if (!view || !zone || !zone->gameObject().ActiveSelf() || zone->Alpha() < 1) return "";
         const eng::Vector3 hand = view->indicatorElementRoots.front()->transform().Position();
         for (QuestElementUI* row : window->GetQuestsUIController()->SpawnedElements())
-            if (eng::Vector3::Distance(hand, row->GoButtonRoot()->Position()) < 0.01f) return row->Model()->Id;
+            if (eng::Vector3::Distance(hand, row->GoButtonRoot()->Position()) < 0.01f)
+                return row->Model()->Id;
         return "?";
     }
 

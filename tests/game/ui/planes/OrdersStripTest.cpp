@@ -73,7 +73,8 @@ public:
     void SetActiveOrdersCountForBuilding(const std::vector<std::pair<std::string, int>>&) override {}
     void ResetActiveOrdersCountForBuilding() override {}
     void SetActiveDailyTasksCount(int) override {}
-    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& GetOrdersForBuilding(const std::string&) override {
+    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>&
+    GetOrdersForBuilding(const std::string&) override {
         return _all;
     }
     [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& GetOrders() const override { return _all; }
@@ -81,7 +82,9 @@ public:
         const auto found = models.find(id);
         return found == models.end() ? nullptr : found->second;
     }
-    [[nodiscard]] OrderReadOnlyPtr GetAnyModel(const std::string& id) const override { return GetOrderModel(id); }
+    [[nodiscard]] OrderReadOnlyPtr GetAnyModel(const std::string& id) const override {
+        return GetOrderModel(id);
+    }
     eng::async::Task<> CompleteTask(std::string id) override {
         completedTasks.push_back(id);
         co_return;
@@ -113,7 +116,8 @@ private:
 // The flight that lands when the test says so.
 class Flight final : public ICompleteOrderService {
 public:
-    eng::async::Task<> CompleteOrder(eng::RectTransform* spawnArea, WidgetOrderUIView& widget, float delay) override {
+    eng::async::Task<> CompleteOrder(eng::RectTransform* spawnArea, WidgetOrderUIView& widget,
+                                     float delay) override {
         calls.push_back({spawnArea, &widget, delay});
         return landing.GetTask();
     }
@@ -131,7 +135,9 @@ public:
     void FlyElementToUpgradeProgressBar(float delay) override { flights.push_back(delay); }
     std::vector<float> flights;
     // The rest of the switchboard is not the strip's.
-    [[nodiscard]] eng::rx::Observable<float> OnFlyProgressBarMain() const override { return _none.AsObservable(); }
+    [[nodiscard]] eng::rx::Observable<float> OnFlyProgressBarMain() const override {
+        return _none.AsObservable();
+    }
     [[nodiscard]] eng::rx::Observable<NotificationFlight> OnFlyProgressBarNotification() const override {
         return _notification.AsObservable();
     }
@@ -147,7 +153,8 @@ protected:
     OrdersStripTest() {
         UiInputBus::Initialize(*buses);
         auto buildings = std::make_shared<BuildingsConfig>();
-        for (const auto& [id, order] : std::vector<std::pair<std::string, int>>{{"saw", 2}, {"kitchen", 1}, {"fire", 0}}) {
+        for (const auto& [id, order] :
+             std::vector<std::pair<std::string, int>>{{"saw", 2}, {"kitchen", 1}, {"fire", 0}}) {
             BuildingsStateConfig entry;
             entry._id = id;
             entry.ordersUiOrder = order;
@@ -200,13 +207,15 @@ protected:
 
     static std::vector<std::string> Ids(const BoardOrdersUIWidget& strip) {
         std::vector<std::string> ids;
-        for (WidgetOrderUIView* card : strip.Cards()) ids.push_back(card->Id());
+        for (WidgetOrderUIView* card : strip.Cards())
+            ids.push_back(card->Id());
         return ids;
     }
     // The cards' ids by their Order.
     static std::vector<std::string> Shown(const BoardOrdersUIWidget& strip) {
         std::vector<std::string> ids(strip.Cards().size());
-        for (WidgetOrderUIView* card : strip.Cards()) ids.at(static_cast<size_t>(card->Order().Value())) = card->Id();
+        for (WidgetOrderUIView* card : strip.Cards())
+            ids.at(static_cast<size_t>(card->Order().Value())) = card->Id();
         return ids;
     }
 
@@ -333,7 +342,9 @@ TEST_F(OrdersStripTest, TheLayouterPlacesCardsByOrderOncePerFrame) {
 
 TEST_F(OrdersStripTest, ATapCompletesADoneOrderOnceAndADoneDailyTaskOpensTheQuests) {
     std::vector<std::string> opened;
-    auto sub = UiInputBus::On("open-tasks-popup").Subscribe([&](const eng::rx::Unit&) { opened.push_back("tasks"); });
+    auto sub = UiInputBus::On("open-tasks-popup").Subscribe([&](const eng::rx::Unit&) {
+        opened.push_back("tasks");
+    });
     eng::PointerEventData tap;
 
     WidgetOrderUIView& order = Card(tasks->Make("o1", "saw", 1));
@@ -441,8 +452,9 @@ TEST_F(OrdersStripTest, ACompletionFliesToThisBuildingOrTellsOfTheOther) {
     tasks->AddOrder("o-saw", "saw");
     tasks->AddOrder("o-kitchen", "kitchen");
     std::vector<std::string> told;
-    auto sub = buses->Get(BoardOrdersUIWidget::NotificationsBus).OnTriggeredKeyString("orders").Subscribe(
-        [&](const std::string& building) { told.push_back(building); });
+    auto sub = buses->Get(BoardOrdersUIWidget::NotificationsBus)
+                   .OnTriggeredKeyString("orders")
+                   .Subscribe([&](const std::string& building) { told.push_back(building); });
     BoardOrdersUIWidget& strip = Strip();
     const BuildingViewModel saw("saw", "board");
     strip.Initialize(&saw);

@@ -151,11 +151,13 @@ TEST_F(PanelWidgetsTest, TheCarouselSkipsHiddenAndFinishedBuildingsAndWraps) {
         std::string from;
         std::optional<std::string> next;
     };
-    for (const Case& c : {Case{carousel, 1, "A", "C"}, Case{carousel, 1, "C", "A"}, Case{carousel, -1, "A", "C"},
-                          Case{carousel, 0, "B", "C"}, Case{{"A", "B"}, 1, "A", "A"}, Case{{"B", "D"}, 1, "B", std::nullopt},
-                          Case{{}, 1, "A", std::nullopt}, Case{carousel, 1, "elsewhere", "A"},
-                          Case{carousel, -1, "elsewhere", "C"}}) {
-        EXPECT_EQ(BuildingCarouselWidget::NextCandidate(c.carousel, ecs->contexts, c.direction, c.from), c.next)
+    for (const Case& c :
+         {Case{carousel, 1, "A", "C"}, Case{carousel, 1, "C", "A"}, Case{carousel, -1, "A", "C"},
+          Case{carousel, 0, "B", "C"}, Case{{"A", "B"}, 1, "A", "A"}, Case{{"B", "D"}, 1, "B", std::nullopt},
+          Case{{}, 1, "A", std::nullopt}, Case{carousel, 1, "elsewhere", "A"},
+          Case{carousel, -1, "elsewhere", "C"}}) {
+        EXPECT_EQ(BuildingCarouselWidget::NextCandidate(c.carousel, ecs->contexts, c.direction, c.from),
+                  c.next)
             << c.from << " " << c.direction;
     }
 }
@@ -169,9 +171,15 @@ public:
         return eng::async::Task<>::Completed();
     }
     void AssignGeneratorWhiteList(GeneratorWhiteList) override {}
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& CanBeGenerated() const override { return can; }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsEnoughEnergy() const override { return energy; }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsEnoughItems() const override { return items; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& CanBeGenerated() const override {
+        return can;
+    }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsEnoughEnergy() const override {
+        return energy;
+    }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& IsEnoughItems() const override {
+        return items;
+    }
     [[nodiscard]] int AvailableItems() const override { return 0; }
 
     eng::rx::ReactiveProperty<bool> can{true};
@@ -185,9 +193,13 @@ private:
 
 class FakeBoard final : public IBoard {
 public:
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<int>& SelectedCell() const override { return selected; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<int>& SelectedCell() const override {
+        return selected;
+    }
     [[nodiscard]] std::shared_ptr<IBoardController> BoardController() const override { return nullptr; }
-    [[nodiscard]] std::shared_ptr<IInstructionsProcessor> InstructionsProcessor() const override { return nullptr; }
+    [[nodiscard]] std::shared_ptr<IInstructionsProcessor> InstructionsProcessor() const override {
+        return nullptr;
+    }
     [[nodiscard]] IGenerator* Generator() const override { return generator; }
     [[nodiscard]] const std::string& BoardId() const override { return _id; }
     [[nodiscard]] bool HasEmptyCells() const override { return empty; }
@@ -211,7 +223,8 @@ TEST_F(PanelWidgetsTest, TheGenerateButtonProducesOrSaysWhyNot) {
     UiInputBus::Initialize(buses);
     std::vector<std::string> sent;
     eng::rx::CompositeDisposable listening;
-    UiInputBus::On("open-no-energy").Subscribe([&sent](const eng::rx::Unit&) { sent.push_back("no-energy"); })
+    UiInputBus::On("open-no-energy")
+        .Subscribe([&sent](const eng::rx::Unit&) { sent.push_back("no-energy"); })
         .AddTo(listening);
     UiInputBus::OnMain<std::string>("open-reset-generator")
         .Subscribe([&sent](const std::string& id) { sent.push_back("reset " + id); })
@@ -261,9 +274,11 @@ TEST(CooldownButtonHandlerTest, TheCountdownFillsAndCountsWholeSeconds) {
         float left, period, fill;
         std::string text;
     };
-    for (const Case& c : {Case{75.4f, 100, 0.246f, "1m"}, Case{45.9f, 60, 0.235f, "45s"}, Case{0.5f, 60, 0.9917f, "0s"},
-                          Case{0, 60, 1, "0s"}, Case{3, 0, 1, "0s"}, Case{0, 0, 1, "0s"}}) {
-        EXPECT_NEAR(CooldownButtonHandler::Fill(c.left, c.period), c.fill, 1e-3f) << c.left << "/" << c.period;
+    for (const Case& c :
+         {Case{75.4f, 100, 0.246f, "1m"}, Case{45.9f, 60, 0.235f, "45s"}, Case{0.5f, 60, 0.9917f, "0s"},
+          Case{0, 60, 1, "0s"}, Case{3, 0, 1, "0s"}, Case{0, 0, 1, "0s"}}) {
+        EXPECT_NEAR(CooldownButtonHandler::Fill(c.left, c.period), c.fill, 1e-3f)
+            << c.left << "/" << c.period;
         EXPECT_EQ(CooldownButtonHandler::Text(c.left, c.period), c.text) << c.left;
     }
 }
@@ -324,13 +339,15 @@ class LoadedView final : public eng::Component {};
 
 TEST(AsyncPrefabLoadHandlerTest, WaitersShareOneViewAFailedLoadGivesNoneAndADisposedLoadLeavesNothing) {
     eng::test::SceneFixture f;
-    auto assets = std::make_shared<eng::assets::AssetDatabase>(eng::assets::AssetDatabase::DefaultContentRoot());
+    auto assets =
+        std::make_shared<eng::assets::AssetDatabase>(eng::assets::AssetDatabase::DefaultContentRoot());
     assets->SetLatencyFrames(3);
-    eng::TemplateRegistry::Register("tests/LoadedView", [](eng::GameObject& root) { root.AddComponent<LoadedView>(); });
+    eng::TemplateRegistry::Register("tests/LoadedView",
+                                    [](eng::GameObject& root) { root.AddComponent<LoadedView>(); });
     eng::GameObject& parent = f.Root("Planes");
     int injected = 0;
-    AsyncPrefabLoadHandler<LoadedView> loader(assets, "tests/LoadedView", [&parent] { return &parent; },
-                                              [&injected](LoadedView&) { ++injected; });
+    AsyncPrefabLoadHandler<LoadedView> loader(
+        assets, "tests/LoadedView", [&parent] { return &parent; }, [&injected](LoadedView&) { ++injected; });
     EXPECT_EQ(loader.Status(), LoadOperationStatus::Processing);
     auto first = loader.GetInstance({});
     auto second = loader.GetInstance({});
@@ -351,7 +368,8 @@ TEST(AsyncPrefabLoadHandlerTest, WaitersShareOneViewAFailedLoadGivesNoneAndADisp
     EXPECT_EQ(none.Result(), nullptr);
 
     {
-        AsyncPrefabLoadHandler<LoadedView> dropped(assets, "tests/LoadedView", [&parent] { return &parent; }, {});
+        AsyncPrefabLoadHandler<LoadedView> dropped(assets, "tests/LoadedView", [&parent] { return &parent; },
+                                                   {});
         dropped.Dispose();
         f.Frames(6);
         EXPECT_EQ(dropped.Status(), LoadOperationStatus::None);

@@ -17,7 +17,8 @@ namespace {
 
 class RecordingPanel final : public IPanelController {
 public:
-    RecordingPanel(std::string name, std::vector<std::string>& journal) : _name(std::move(name)), _journal(&journal) {}
+    RecordingPanel(std::string name, std::vector<std::string>& journal)
+        : _name(std::move(name)), _journal(&journal) {}
     [[nodiscard]] IPanelView* View() const override { return nullptr; }
     eng::async::Task<> Show(bool) override {
         _journal->push_back("show " + _name);
@@ -49,7 +50,8 @@ TEST(PlanesControllerTest, ShowPushesEachTimeAndCloseHidesTheTopOnce) {
     eng::async::Forget(planes.Close(false));
     eng::async::Forget(planes.Close(false));
     eng::async::Forget(planes.Close(false)); // nothing shown any more
-    EXPECT_EQ(journal, (std::vector<std::string>{"show b", "show a", "show a", "hide a", "hide a", "hide b"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"show b", "show a", "show a", "hide a", "hide a", "hide b"}));
     // Every registered panel, in registration order, shown or not.
     const auto all = planes.ActualControllers();
     ASSERT_EQ(all.size(), 2u);

@@ -18,7 +18,8 @@ class PopupTestWorld {
 public:
     // Over its own scene, or over a scene and a parent container that a location world gives.
     PopupTestWorld() : PopupTestWorld(nullptr, nullptr) {}
-    PopupTestWorld(eng::test::SceneFixture& scene, eng::di::Container& parent) : PopupTestWorld(&scene, &parent) {}
+    PopupTestWorld(eng::test::SceneFixture& scene, eng::di::Container& parent)
+        : PopupTestWorld(&scene, &parent) {}
 
 private:
     PopupTestWorld(eng::test::SceneFixture* scene, eng::di::Container* parent)
@@ -37,7 +38,6 @@ private:
     std::unique_ptr<eng::test::SceneFixture> _own;
 
 public:
-
     ~PopupTestWorld() { UiStyleVisualizer::UseResources(nullptr); }
     PopupTestWorld(const PopupTestWorld&) = delete;
     PopupTestWorld& operator=(const PopupTestWorld&) = delete;

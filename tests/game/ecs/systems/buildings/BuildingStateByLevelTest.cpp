@@ -88,8 +88,9 @@ struct World {
     // same frame).
     static float RecipeOf(const ResourceManufacturerEntity& m) {
         if (m.Has<ActualWorkConfigComponent>()) return m.Get<ActualWorkConfigComponent>().Value->processTime;
-        return m.Has<ManufactureResourcesInfoComponent>() ? m.Get<ManufactureResourcesInfoComponent>().ExecuteDuration
-                                                          : -1;
+        return m.Has<ManufactureResourcesInfoComponent>()
+                   ? m.Get<ManufactureResourcesInfoComponent>().ExecuteDuration
+                   : -1;
     }
 
     test::LocationWorld w;

@@ -59,9 +59,10 @@ TEST(LightSystemsTest, TheDayFactorDrivesTheColourAndTheHourTheIntensityOfConfig
     TestLight lamp("lamp", &lampLight);
     TestLight unlinked("sun", nullptr);
     LocationEntity& location = world.CreateLocation();
-    location.Add<LocationLightsProvider>(std::make_shared<TestLights>(std::vector<ILocationLightIdentifier*>{
-        &unlinked, &sun, &lamp}));
-    location.Add<LocationLightConfigsComponent>(std::map<std::string, std::shared_ptr<const LightConfig>>{{"sun", Sun()}});
+    location.Add<LocationLightsProvider>(
+        std::make_shared<TestLights>(std::vector<ILocationLightIdentifier*>{&unlinked, &sun, &lamp}));
+    location.Add<LocationLightConfigsComponent>(
+        std::map<std::string, std::shared_ptr<const LightConfig>>{{"sun", Sun()}});
     struct Case {
         float factor;
         float intensity;

@@ -139,7 +139,8 @@ TEST(TemperatureSystemsTest, UncoveredMinutesAreTheDaysMinutesNoPeriodHolds) {
         {"the whole day in two periods", {Period(1320, 360, 0), Period(360, 1320, 0)}, ""},
         {"a gap in the afternoon", {Period(0, 720, 0), Period(780, 1440, 0)}, "12:00-13:00"},
         {"a period across midnight leaves the day", {Period(1320, 360, 0)}, "06:00-22:00"},
-        {"two gaps, the last running to midnight", {Period(60, 120, 0), Period(200, 1380, 0)},
+        {"two gaps, the last running to midnight",
+         {Period(60, 120, 0), Period(200, 1380, 0)},
          "00:00-01:00, 02:00-03:20, 23:00-24:00"},
         {"no period at all", {}, "00:00-24:00"},
     };
@@ -154,14 +155,17 @@ TEST(TemperatureSystemsTest, TheStartUpWarnsOnceOfATableWithAGapNamingTheLocatio
     test::TestLocation config;
     auto furnace = test::Furnace({"stoker"}, {0, 1});
     // Both levels share one table with a gap; it is named once.
-    const auto table = std::make_shared<TemperatureConfigSO>(*Table({Period(0, 720, -30), Period(780, 1440, -10)}));
-    for (auto& state : furnace->upgrades) state.temperatures = AssetRef<TemperatureConfigSO>(table);
+    const auto table =
+        std::make_shared<TemperatureConfigSO>(*Table({Period(0, 720, -30), Period(780, 1440, -10)}));
+    for (auto& state : furnace->upgrades)
+        state.temperatures = AssetRef<TemperatureConfigSO>(table);
     config.buildings.front().furnaceStateConfig = AssetRef<FurnaceStateConfig>(furnace);
     test::LocationWorld world;
     world.Start(config.Build());
     EXPECT_EQ(log.Warnings(), 1u);
-    EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "Location test-location: the temperature table of furnace-0 leaves "
-                                                "12:00-13:00 uncovered"));
+    EXPECT_TRUE(log.Has(eng::LogLevel::Warning,
+                        "Location test-location: the temperature table of furnace-0 leaves "
+                        "12:00-13:00 uncovered"));
 }
 
 TEST(TemperatureSystemsTest, TablesThatCoverTheDayAreNotWarnedOf) {

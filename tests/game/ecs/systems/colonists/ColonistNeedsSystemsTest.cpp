@@ -82,10 +82,10 @@ TEST(ColonistNeedsSystemsTest, TemperatureAndSatietyDecideTheStatusFlags) {
         Flags expected;
     };
     const std::vector<Case> cases = {
-        {-30.0f, 1.0f, {true, false, false}},       {-29.9f, 1.0f, {false, false, false}},
-        {20.0f, 0.5f, {false, true, false}},        {20.0f, 0.5000001f, {false, false, false}},
-        {20.0f, 0.25f, {false, false, true}},       {20.0f, 0.2500001f, {false, true, false}},
-        {20.0f, 0.0f, {false, false, true}},        {-40.0f, 0.1f, {true, false, true}},
+        {-30.0f, 1.0f, {true, false, false}}, {-29.9f, 1.0f, {false, false, false}},
+        {20.0f, 0.5f, {false, true, false}},  {20.0f, 0.5000001f, {false, false, false}},
+        {20.0f, 0.25f, {false, false, true}}, {20.0f, 0.2500001f, {false, true, false}},
+        {20.0f, 0.0f, {false, false, true}},  {-40.0f, 0.1f, {true, false, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.temperature << " degrees, satiety " << c.satiety);

@@ -184,8 +184,8 @@ TEST_F(ManufactureTest, InputsAreDrawnInProportionOnlyWhenTheyAllSuffice) {
         const std::string wood = "gr_wood-" + std::to_string(++n), a = wood + "-a", b = wood + "-b";
         Buffer(a, wood, 30);
         Buffer(b, wood, 10);
-        ResourceManufacturerEntity& cook =
-            Manufacturer("cook-" + wood, {10, {In(wood, k.needed, k.specific ? a : "")}, {Out("gr_food", 1, "food")}});
+        ResourceManufacturerEntity& cook = Manufacturer(
+            "cook-" + wood, {10, {In(wood, k.needed, k.specific ? a : "")}, {Out("gr_food", 1, "food")}});
         world.Frame(0.1f);
         EXPECT_DOUBLE_EQ(world.Count(a), k.expectA);
         EXPECT_DOUBLE_EQ(world.Count(b), k.expectB);
@@ -197,7 +197,8 @@ TEST_F(ManufactureTest, AShortManufactureStartsInTheFirstFrameItsInputsAreThere)
     Buffer("wood-a", "gr_wood", 30);
     Buffer("wood-b", "gr_wood", 10);
     Buffer("food", "gr_food", 0);
-    ResourceManufacturerEntity& cook = Manufacturer("cook", {10, {In("gr_wood", 50)}, {Out("gr_food", 1, "food")}});
+    ResourceManufacturerEntity& cook =
+        Manufacturer("cook", {10, {In("gr_wood", 50)}, {Out("gr_food", 1, "food")}});
     world.Frames(3, 0.1f);
     EXPECT_TRUE(cook.Is<WaitStartComponent>());
     world.Buffer("wood-b")->Replace<ResourcesCountComponent>(20.0);
@@ -226,7 +227,8 @@ TEST_F(ManufactureTest, InputsAreTakenOnlyForACycleThatStarts) {
     // No outputs, so no processors: nothing would ever be made of what it takes.
     ResourceManufacturerEntity& idle = Manufacturer("idle", {1, {In("gr_wood", 5)}, {}});
     // Every output full: it waits with its inputs untouched.
-    ResourceManufacturerEntity& cook = Manufacturer("cook", {1, {In("gr_wood", 5)}, {Out("gr_food", 1, "food")}});
+    ResourceManufacturerEntity& cook =
+        Manufacturer("cook", {1, {In("gr_wood", 5)}, {Out("gr_food", 1, "food")}});
     // Not at work: nothing taken either.
     Manufacturer("off", {1, {In("gr_wood", 5)}, {Out("gr_food", 1, "food")}}, false);
     // A furnace burns its fuel whatever its output holds.
@@ -331,7 +333,8 @@ TEST_F(ManufactureTest, AStartKeepsARestoredProgressAndResetsAFinishedOne) {
     Buffer("wood", "gr_wood", 0);
     for (const float saved : {0.4f, 1.0f, 1.5f}) {
         SCOPED_TRACE(saved);
-        ResourceManufacturerEntity& saw = Manufacturer("saw-" + std::to_string(saved), {10, {}, {Out("gr_wood", 1, "wood")}}, false);
+        ResourceManufacturerEntity& saw =
+            Manufacturer("saw-" + std::to_string(saved), {10, {}, {Out("gr_wood", 1, "wood")}}, false);
         world.Frame(0);
         Processors(saw)[0]->Replace<ReadyFactorComponent>(saved);
         StartProcessManufactureSystem::ApplyActualParamsToWorkers(saw);

@@ -45,7 +45,8 @@ ColonistsEntity& AddColonist(test::LocationWorld& w, const std::string& key) {
 int64_t IdOf(const ColonistsEntity& colonist) { return colonist.Get<IdComponent>().Value; }
 
 std::string WorkOf(const ColonistsEntity& colonist) {
-    return colonist.Has<LinkedResourceManufacturerKey>() ? colonist.Get<LinkedResourceManufacturerKey>().Value : "";
+    return colonist.Has<LinkedResourceManufacturerKey>() ? colonist.Get<LinkedResourceManufacturerKey>().Value
+                                                         : "";
 }
 
 std::string BedOf(const ColonistsEntity& colonist) {
@@ -53,7 +54,8 @@ std::string BedOf(const ColonistsEntity& colonist) {
 }
 
 void AskForWork(test::LocationWorld& w, const ColonistsEntity& colonist) {
-    w.c.taskRequest.CreateEntity()->Add<AssignColonistByManufacture>(AssignColonistByManufacture::Data{IdOf(colonist)});
+    w.c.taskRequest.CreateEntity()->Add<AssignColonistByManufacture>(
+        AssignColonistByManufacture::Data{IdOf(colonist)});
 }
 
 void AskForBed(test::LocationWorld& w, const ColonistsEntity& colonist) {
@@ -228,7 +230,8 @@ TEST(TaskRequestSystemsTest, AMealSetsTheSatietyClampedToZeroToOne) {
     ColonistsStatsEntity& stats = *w.c.colonistsStats.CreateEntity();
     stats.Add<LinkedColonistIdComponent>(IdOf(colonist));
     stats.Add<SatietyComponent>(0.5f);
-    for (const auto& [sent, expected] : std::vector<std::pair<float, float>>{{1.3f, 1}, {-0.2f, 0}, {0.6f, 0.6f}}) {
+    for (const auto& [sent, expected] :
+         std::vector<std::pair<float, float>>{{1.3f, 1}, {-0.2f, 0}, {0.6f, 0.6f}}) {
         w.c.taskRequest.CreateEntity()->Add<ColonistHaveEaten>(IdOf(colonist), sent);
         w.Frame(0);
         EXPECT_FLOAT_EQ(stats.Get<SatietyComponent>().Value, expected) << sent;
@@ -247,7 +250,10 @@ TEST(TaskRequestSystemsTest, ANewColonistGetsAFreshKeyAndIsAnnouncedOnce) {
     w.CreateLocation();
     int announced = 0;
     eng::rx::CompositeDisposable watch;
-    w.eventBuses->Get("notifications").OnTriggeredKey("new-colonist").Subscribe([&](const auto&) { ++announced; }).AddTo(watch);
+    w.eventBuses->Get("notifications")
+        .OnTriggeredKey("new-colonist")
+        .Subscribe([&](const auto&) { ++announced; })
+        .AddTo(watch);
 
     w.c.taskRequest.CreateEntity()->Set<AddNewColonistComponent>(true);
     w.c.taskRequest.CreateEntity()->Set<AddNewColonistComponent>(true);

@@ -19,7 +19,8 @@ LocationEntity& Clock(test::LocationWorld& world, eng::DateTime at, float daySec
     location.Set<TickTimeComponent>(true);
     if (lights) {
         location.Add<LocationLightsProvider>(nullptr);
-        location.Add<LocationLightConfigsComponent>(std::map<std::string, std::shared_ptr<const LightConfig>>{});
+        location.Add<LocationLightConfigsComponent>(
+            std::map<std::string, std::shared_ptr<const LightConfig>>{});
     }
     return location;
 }
@@ -38,12 +39,24 @@ TEST(ClockSystemsTest, AFrameAdvancesTheClockByItsShareOfTheDayAndPublishesIt) {
         float factor;
     };
     const std::vector<Case> cases = {
-        {"half a second of a 600 s day is 72 in-game seconds", {2023, 1, 1, 9, 0, 0}, 600, 0.5f,
-         {2023, 1, 1, 9, 1, 12}, 0.3758333f},
-        {"midnight rolls the date over", {2023, 1, 1, 23, 59, 59, 900}, 86400, 0.5f, {2023, 1, 2, 0, 0, 0, 400},
+        {"half a second of a 600 s day is 72 in-game seconds",
+         {2023, 1, 1, 9, 0, 0},
+         600,
+         0.5f,
+         {2023, 1, 1, 9, 1, 12},
+         0.3758333f},
+        {"midnight rolls the date over",
+         {2023, 1, 1, 23, 59, 59, 900},
+         86400,
+         0.5f,
+         {2023, 1, 2, 0, 0, 0, 400},
          0.4f / 86400},
-        {"a frame at 60 frames per second is 2.4 in-game seconds", {2023, 1, 1, 9, 0, 0}, 600, 1.0f / 60,
-         {2023, 1, 1, 9, 0, 2, 400}, 9.000667f / 24},
+        {"a frame at 60 frames per second is 2.4 in-game seconds",
+         {2023, 1, 1, 9, 0, 0},
+         600,
+         1.0f / 60,
+         {2023, 1, 1, 9, 0, 2, 400},
+         9.000667f / 24},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);

@@ -42,8 +42,8 @@ TEST(UpgradeProcessingTest, AnImmediateUpgradeLandsInTheSameFrameAndIsReportedOn
     const auto sent = w.analytics->Named("building_upgrade");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].params, (eng::sdk::ValueMap{{"location", std::string("location-1")},
-                                                   {"building", std::string("big sawmill")},
-                                                   {"building_level", 3}}));
+                                                  {"building", std::string("big sawmill")},
+                                                  {"building_level", 3}}));
     // The level sums of the same frame already have the new level.
     EXPECT_EQ(w.Location()->Get<SumOfMaxBuildingLevels>().Value, 5);
 }

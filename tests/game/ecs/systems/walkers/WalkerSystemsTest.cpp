@@ -37,7 +37,8 @@ TEST(WalkerSystemsTest, ADestinationIsSentOnEveryAddOrReplaceAndItsRemovalStopsT
     world.Frame(0.1f);
     const std::vector<std::optional<eng::Vector3>> expected = {eng::Vector3{5, 0, 5}, eng::Vector3{5, 0, 5},
                                                                std::nullopt, eng::Vector3{3, 0, 3}};
-    EXPECT_EQ(colonist.agent->destinations, expected) << "path cleared, then sent to its own place of this frame";
+    EXPECT_EQ(colonist.agent->destinations, expected)
+        << "path cleared, then sent to its own place of this frame";
 }
 
 TEST(WalkerSystemsTest, AnAgentWithoutTheSimpleFlagIsNotSentButStillStopped) {
@@ -111,7 +112,8 @@ TEST(WalkerSystemsTest, AViewLinkedLaterIsPlacedTheFrameAfterItsTransformProvide
         SCOPED_TRACE(c.name);
         test::LocationWorld world;
         world.CreateLocation();
-        test::Walker walker = c.bear ? test::SpawnBear(world, {1, 0, 1}) : test::SpawnColonist(world, {1, 0, 1});
+        test::Walker walker =
+            c.bear ? test::SpawnBear(world, {1, 0, 1}) : test::SpawnColonist(world, {1, 0, 1});
         walker.agent->Walk({4, 0, 2});
         walker.agent->SetRotation(Turned);
         world.Frames(2, 0.1f);

@@ -42,7 +42,8 @@ protected:
     }
     [[nodiscard]] float Scale() const { return bounce->transform().LocalScale().x; }
     void Seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 100 + 0.5f); ++i) f.t.Frame(0.01f);
+        for (int i = 0; i < static_cast<int>(s * 100 + 0.5f); ++i)
+            f.t.Frame(0.01f);
     }
 
     eng::test::SceneFixture f;
@@ -103,23 +104,28 @@ TEST(FlightTest, TheCarrierFollowsItsTargetOnTheCurvesAndVanishesInItsParticle) 
     carrier.config.particlePlayDelay = 1.2f;
     carrier.StartFly(&element.transform(), &target.transform(), 0);
     ASSERT_EQ(carrierObject.Children().size(), 2u);
-    EXPECT_FLOAT_EQ(carrierObject.Children()[1]->transform().LocalScale().x, ElementWrapperForProgressElements::CopyScale);
-    for (int i = 0; i < 50; ++i) f.t.Frame(0.01f);
+    EXPECT_FLOAT_EQ(carrierObject.Children()[1]->transform().LocalScale().x,
+                    ElementWrapperForProgressElements::CopyScale);
+    for (int i = 0; i < 50; ++i)
+        f.t.Frame(0.01f);
     const eng::Vector3 half = carrierObject.transform().Position();
     EXPECT_GT(half.x, 100);
     EXPECT_LT(half.x, 500);
     // On the straight line from the start to the target.
     EXPECT_NEAR((half.y - 200) / (half.x - 100), 2.0f, 1e-3);
-    for (int i = 0; i < 60; ++i) f.t.Frame(0.01f);
+    for (int i = 0; i < 60; ++i)
+        f.t.Frame(0.01f);
     EXPECT_NEAR(carrierObject.transform().Position().x, 500, 1e-3);
     EXPECT_NEAR(carrierObject.transform().Position().y, 1000, 1e-3);
     EXPECT_NEAR(carrierObject.transform().LocalScale().x, 0.5f, 1e-3);
     EXPECT_EQ(particle.plays, 0);
-    for (int i = 0; i < 15; ++i) f.t.Frame(0.01f);
+    for (int i = 0; i < 15; ++i)
+        f.t.Frame(0.01f);
     EXPECT_EQ(particle.plays, 1);
     EXPECT_FALSE(carrierObject.Children()[1]->ActiveSelf()) << "the copy vanished";
     const eng::ObjectRef<eng::GameObject> gone(&carrierObject);
-    for (int i = 0; i < 6; ++i) f.t.Frame(1);
+    for (int i = 0; i < 6; ++i)
+        f.t.Frame(1);
     EXPECT_EQ(gone.Get(), nullptr);
 }
 
@@ -134,12 +140,15 @@ TEST(FlightTest, WithoutATargetOrWithADestroyedOneTheCarrierStaysWhereItWas) {
         auto& carrier = carrierObject.AddComponent<ElementWrapperForProgressElements>();
         carrier.config.flyDuration = 1;
         carrier.StartFly(&element.transform(), withTarget ? &target.transform() : nullptr, 0);
-        for (int i = 0; i < 30; ++i) f.t.Frame(0.01f);
+        for (int i = 0; i < 30; ++i)
+            f.t.Frame(0.01f);
         if (withTarget) eng::Destroy(&target);
         f.t.Frame(0.01f);
         const eng::Vector3 at = carrierObject.transform().Position();
-        for (int i = 0; i < 100; ++i) f.t.Frame(0.01f);
-        EXPECT_EQ(carrierObject.transform().Position(), withTarget ? at : eng::Vector3(100, 200, 0)) << withTarget;
+        for (int i = 0; i < 100; ++i)
+            f.t.Frame(0.01f);
+        EXPECT_EQ(carrierObject.transform().Position(), withTarget ? at : eng::Vector3(100, 200, 0))
+            << withTarget;
     }
 }
 

@@ -36,11 +36,15 @@ public:
         shown.Add(quest);
         return quest;
     }
-    [[nodiscard]] eng::rx::Observable<std::string> QuestCompleted() const override { return _completed.AsObservable(); }
+    [[nodiscard]] eng::rx::Observable<std::string> QuestCompleted() const override {
+        return _completed.AsObservable();
+    }
     [[nodiscard]] eng::rx::ReactiveProperty<int>& QuestsCount() override { return _count; }
     [[nodiscard]] int DefaultCount() const override { return 3; }
     [[nodiscard]] const eng::rx::ReactiveCollection<QuestPtr>& QuestsToShow() const override { return shown; }
-    [[nodiscard]] const eng::rx::ReactiveCollection<QuestPtr>& CompletedQuests() const override { return _collected; }
+    [[nodiscard]] const eng::rx::ReactiveCollection<QuestPtr>& CompletedQuests() const override {
+        return _collected;
+    }
     void CollectReward(const std::string&) override {}
 
     eng::rx::ReactiveCollection<QuestPtr> shown;
@@ -68,16 +72,25 @@ private:
 
 class HandExpedition final : public IExpeditionService {
 public:
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& HasActualExpedition() const override { return running; }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& HasExpedition() const override { return finished; }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& ExpeditionMinutesDuration() const override {
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& HasActualExpedition() const override {
+        return running;
+    }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& HasExpedition() const override {
+        return finished;
+    }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>&
+    ExpeditionMinutesDuration() const override {
         return number;
     }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<int>& ExpeditorsMaxCount() const override { return count; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<int>& ExpeditorsMaxCount() const override {
+        return count;
+    }
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<eng::DateTime>& ExpeditionStart() const override {
         return start;
     }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& ExpeditionFactor() const override { return number; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& ExpeditionFactor() const override {
+        return number;
+    }
     bool TryStartExpedition(const std::vector<ReadyRewardInfo>&) override { return false; }
     void SetDuration(float) override {}
     bool TryExceptExpedition() override { return false; }

@@ -96,7 +96,9 @@ protected:
         return buffer;
     }
 
-    eng::Text& Label(eng::GameObject& parent) { return parent.CreateChild("Label").AddComponent<eng::Text>(); }
+    eng::Text& Label(eng::GameObject& parent) {
+        return parent.CreateChild("Label").AddComponent<eng::Text>();
+    }
 
     void Frames(int n) { world.Frames(n, 1.0f / 60); }
 
@@ -123,14 +125,15 @@ TEST(HudTextTest, CountsAreCutTowardZeroWithoutA32BitLimit) {
         double value;
         int64_t whole;
     };
-    for (const Case c : {Case{12.9, 12}, Case{-2.5, -2}, Case{2147483653.9, 2147483653},
-                         Case{5e12, 5000000000000}, Case{std::nan(""), 0}, Case{1e300, INT64_MAX},
-                         Case{-1e300, INT64_MIN}})
+    for (const Case c :
+         {Case{12.9, 12}, Case{-2.5, -2}, Case{2147483653.9, 2147483653}, Case{5e12, 5000000000000},
+          Case{std::nan(""), 0}, Case{1e300, INT64_MAX}, Case{-1e300, INT64_MIN}})
         EXPECT_EQ(HudText::TruncateCount(c.value), c.whole) << c.value;
 }
 
 TEST(HudTextTest, GemsAreRoundedDown) {
-    for (const auto& [value, text] : {std::pair{100.0f, "100"}, std::pair{12.75f, "12"}, std::pair{-0.5f, "-1"}})
+    for (const auto& [value, text] :
+         {std::pair{100.0f, "100"}, std::pair{12.75f, "12"}, std::pair{-0.5f, "-1"}})
         EXPECT_EQ(GemsIndicator::GemsText(value), text) << value;
 }
 
@@ -234,7 +237,8 @@ TEST_F(HudTest, BufferCounterWaitsHiddenForItsBufferThenFollowsItAndSwapsTheIcon
     buffer.Replace<ResourceKeyComponent>("gr_stone");
     Frames(2);
     EXPECT_EQ(counter.ActualIconKey(), "gr_stone");
-    for (eng::GameObject* child : icon.Children()) EXPECT_TRUE(child->DestroyRequested());
+    for (eng::GameObject* child : icon.Children())
+        EXPECT_TRUE(child->DestroyRequested());
 }
 
 TEST_F(HudTest, BufferCounterWithoutConfigurationOrDisplayInformationKeepsItsAuthoredState) {
@@ -260,7 +264,8 @@ TEST_F(HudTest, BufferCounterWithoutConfigurationOrDisplayInformationKeepsItsAut
 TEST_F(HudTest, ClockShowsHoursAndMinutesAndThePhaseOfTheSchedule) {
     for (const auto& [hour, minute, text] :
          {std::tuple{9, 5, "09:05"}, std::tuple{23, 59, "23:59"}, std::tuple{0, 0, "00:00"}})
-        EXPECT_EQ(TimeIndicatorHandler::TimeText(eng::DateTime(2026, 1, 1).AddHours(hour).AddMinutes(minute)), text);
+        EXPECT_EQ(TimeIndicatorHandler::TimeText(eng::DateTime(2026, 1, 1).AddHours(hour).AddMinutes(minute)),
+                  text);
 
     eng::GameObject& object = world.scene.Root("Clock");
     auto& clock = object.AddComponent<TimeIndicatorHandler>();
@@ -279,7 +284,8 @@ TEST_F(HudTest, ClockShowsHoursAndMinutesAndThePhaseOfTheSchedule) {
     EXPECT_EQ(clock.timeLabel->GetText(), "20:00");
     EXPECT_EQ(clock._imageComponent->Sprite(), "work");
     // An entry for every phase, first, hides the later ones.
-    clock._assignment.insert(clock._assignment.begin(), PhaseImage{MainSchedulePhaseTypes::Everything, "any"});
+    clock._assignment.insert(clock._assignment.begin(),
+                             PhaseImage{MainSchedulePhaseTypes::Everything, "any"});
     clock.SetImage(MainSchedulePhaseTypes::Sleep);
     EXPECT_EQ(clock._imageComponent->Sprite(), "any");
 }
@@ -297,8 +303,10 @@ TEST_F(HudTest, GemsCounterFollowsTheBalance) {
 TEST_F(HudTest, EachButtonSendsItsCommandAndFeatureButtonsFollowTheirSwitch) {
     std::vector<std::string> sent;
     eng::rx::CompositeDisposable listening;
-    for (const char* command : {"open-scheduler-popup", "open-quests-popup", "open-expedition-popup", "open-settings"})
-        UiInputBus::On(command).Subscribe([&sent, command](const eng::rx::Unit&) { sent.emplace_back(command); })
+    for (const char* command :
+         {"open-scheduler-popup", "open-quests-popup", "open-expedition-popup", "open-settings"})
+        UiInputBus::On(command)
+            .Subscribe([&sent, command](const eng::rx::Unit&) { sent.emplace_back(command); })
             .AddTo(listening);
     features->Set(FeatureType::Tasks_List, false);
 
@@ -323,8 +331,8 @@ TEST_F(HudTest, EachButtonSendsItsCommandAndFeatureButtonsFollowTheirSwitch) {
         Button::SetLastClickTime(-100);
         button->ProcessClick();
     }
-    EXPECT_EQ(sent, (std::vector<std::string>{"open-scheduler-popup", "open-quests-popup", "open-expedition-popup",
-                                              "open-settings"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"open-scheduler-popup", "open-quests-popup",
+                                              "open-expedition-popup", "open-settings"}));
     features->Set(FeatureType::Expedition_MainScreen, false);
     EXPECT_FALSE(buttons[2]->gameObject().ActiveSelf());
 }
@@ -341,9 +349,11 @@ TEST_F(HudTest, MainScreenLayoutWiresEveryCounterClockAndButton) {
     while (!stack.empty()) {
         eng::GameObject* object = stack.back();
         stack.pop_back();
-        for (eng::GameObject* child : object->Children()) stack.push_back(child);
-        if (object->GetComponent<EnergyIndicatorHandler>() || object->GetComponent<ResourceBufferIndicator>() ||
-            object->GetComponent<GemsIndicator>() || object->GetComponent<TimeIndicatorHandler>())
+        for (eng::GameObject* child : object->Children())
+            stack.push_back(child);
+        if (object->GetComponent<EnergyIndicatorHandler>() ||
+            object->GetComponent<ResourceBufferIndicator>() || object->GetComponent<GemsIndicator>() ||
+            object->GetComponent<TimeIndicatorHandler>())
             ++counters;
         if (object->GetComponent<HudCommandButton>()) ++buttons;
         if (object->GetComponent<ReadyDotNotifier>()) ++dots;

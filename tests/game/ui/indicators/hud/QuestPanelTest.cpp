@@ -195,7 +195,8 @@ TEST_F(QuestPointerTest, PointerFollowsTheFirstQuestsTargetUntilItIsCompleted) {
     const eng::Vector3 kitchen = helper.World2UI({300, 500, 0});
     EXPECT_EQ(finger->transform().Position(),
               (eng::Vector3{kitchen.x, kitchen.y, helper.transform().Position().z}));
-    EXPECT_EQ(kitchen, (eng::Vector3{WorldIndicatorFrame::ScreenPoint(*w.worldCamera, *w.uiCamera, {300, 500, 0})}));
+    EXPECT_EQ(kitchen,
+              (eng::Vector3{WorldIndicatorFrame::ScreenPoint(*w.worldCamera, *w.uiCamera, {300, 500, 0})}));
 
     // Completing the quest hides the pointer a frame later.
     first->Progress.SetValue(1);
@@ -307,8 +308,8 @@ TEST_F(QuestPanelTest, QuestDotLightsForACompletedQuestUntilTheListIsRebuilt) {
 
 TEST_F(QuestPanelTest, TaskDotLightsForADailyTaskWithAllItsItemsDone) {
     auto done = std::make_shared<BoolProperty>(false);
-    w.tasks->List().Add(std::make_shared<OrderModelReadOnlyUI>("d1", "", "", "", done,
-                                                               std::vector<std::shared_ptr<const OrderItemReadOnlyUI>>{}));
+    w.tasks->List().Add(std::make_shared<OrderModelReadOnlyUI>(
+        "d1", "", "", "", done, std::vector<std::shared_ptr<const OrderItemReadOnlyUI>>{}));
     eng::GameObject& object = w.world.scene.Root("TaskDot");
     auto& dot = object.AddComponent<ReadyTaskDotNotifier>();
     dot.canvasGroup = &object.AddComponent<eng::CanvasGroup>();
@@ -336,7 +337,8 @@ TEST_F(QuestPanelTest, ExpeditionDotShowsOnlyAFinishedExpeditionWhileNoneRuns) {
         bool running;
         float alpha;
     };
-    for (const Case c : {Case{true, false, 1}, Case{true, true, 0}, Case{false, true, 0}, Case{false, false, 0}}) {
+    for (const Case c :
+         {Case{true, false, 1}, Case{true, true, 0}, Case{false, true, 0}, Case{false, false, 0}}) {
         expedition->finished.SetValue(c.finished);
         expedition->running.SetValue(c.running);
         w.Frame();

@@ -54,11 +54,14 @@ std::shared_ptr<const LocationConfig> ExhaustingConfig(std::vector<ExhaustingMod
 // Every notification sent, in order.
 struct Received {
     explicit Received(ILocationNotificationService& service) {
-        service.OnTriggered().Subscribe([this](const LocationNotificationPtr& n) { all.push_back(n); }).AddTo(listening);
+        service.OnTriggered()
+            .Subscribe([this](const LocationNotificationPtr& n) { all.push_back(n); })
+            .AddTo(listening);
     }
     template <typename T> [[nodiscard]] int Count() const {
         int count = 0;
-        for (const auto& n : all) count += dynamic_cast<const T*>(n.get()) ? 1 : 0;
+        for (const auto& n : all)
+            count += dynamic_cast<const T*>(n.get()) ? 1 : 0;
         return count;
     }
     std::vector<LocationNotificationPtr> all;
@@ -71,7 +74,9 @@ protected:
         world.container.BindInstance(save).As<ILocationSaveHandler>();
         world.container.BindInstance(expedition).As<IExpeditionService>();
         world.container.BindInstance(ExhaustingConfig({}));
-        world.scene.Root("Installer").AddComponent<LocationsNotificationInstaller>().InstallBindings(world.container);
+        world.scene.Root("Installer")
+            .AddComponent<LocationsNotificationInstaller>()
+            .InstallBindings(world.container);
         world.Initialize();
         world.CreateLocation();
         received = std::make_unique<Received>(*world.container.Resolve<ILocationNotificationService>());
@@ -101,10 +106,12 @@ TEST_F(ListenersTest, ListenersExistOnlyOnceTheSaveIsAppliedAndTurnBusMessagesIn
     EXPECT_EQ(received->Count<ConstructBuildingUpgradeListener::NewBuildingNotification>(), 1);
     EXPECT_EQ(received->Count<NewColonistListener::ColonistNotification>(), 1);
     EXPECT_EQ(received->Count<WarmerCheckHandler::WarmNotification>(), 1);
-    const auto* order = dynamic_cast<const LocationOrderListener::OrderCompleteNotification*>(received->all[0].get());
+    const auto* order =
+        dynamic_cast<const LocationOrderListener::OrderCompleteNotification*>(received->all[0].get());
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(order->BuildingId, "kitchen");
-    const auto* built = dynamic_cast<const ConstructBuildingUpgradeListener::NewBuildingNotification*>(received->all[2].get());
+    const auto* built = dynamic_cast<const ConstructBuildingUpgradeListener::NewBuildingNotification*>(
+        received->all[2].get());
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(built->Key(), "sawmill");
 
@@ -131,7 +138,8 @@ TEST_F(ListenersTest, NewDayIsTheClockPassingSixBetweenTwoChecks) {
         listener.Check();
         location.Replace<CurrentTimeComponent>(day.AddHours(c.toHours));
         listener.Check();
-        EXPECT_EQ(received->Count<NewDayListener::NewDayNotification>(), c.days) << c.fromHours << " -> " << c.toHours;
+        EXPECT_EQ(received->Count<NewDayListener::NewDayNotification>(), c.days)
+            << c.fromHours << " -> " << c.toHours;
     }
     listener.Dispose();
 }
@@ -157,7 +165,8 @@ TEST_F(ListenersTest, ExpeditionIsAnnouncedOnceItHasWaitedForAQuietTime) {
 TEST(LocationNotificationTest, DisposalIsReportedOnce) {
     WarmerCheckHandler::WarmNotification notification;
     int reports = 0;
-    auto subscription = notification.OnDisposed().Subscribe([&reports](ILocationNotification*) { ++reports; });
+    auto subscription =
+        notification.OnDisposed().Subscribe([&reports](ILocationNotification*) { ++reports; });
     notification.Dispose();
     notification.Dispose();
     EXPECT_EQ(reports, 1);
@@ -294,7 +303,9 @@ protected:
     std::vector<std::string> Commands(std::initializer_list<const char*> commands) {
         for (const char* command : commands)
             UiInputBus::OnMain<std::string>(command)
-                .Subscribe([this, command](const std::string& key) { sent.push_back(std::string(command) + " " + key); })
+                .Subscribe([this, command](const std::string& key) {
+                    sent.push_back(std::string(command) + " " + key);
+                })
                 .AddTo(listening);
         return {};
     }
@@ -397,7 +408,9 @@ TEST_F(CardsTest, OrderCardMovesThePowerSliderAndADailyTaskCardHasNone) {
 TEST_F(CardsTest, BuildingAndExpeditionCardsOpenWhatTheyAnnounce) {
     Commands({"open-building-force"});
     bool expeditionOpened = false;
-    UiInputBus::On("open-expedition-popup").Subscribe([&](const eng::rx::Unit&) { expeditionOpened = true; }).AddTo(listening);
+    UiInputBus::On("open-expedition-popup")
+        .Subscribe([&](const eng::rx::Unit&) { expeditionOpened = true; })
+        .AddTo(listening);
     Send<ConstructBuildingUpgradeListener::NewBuildingNotification>("sawmill");
     Send<NewColonistListener::ColonistNotification>();
     Send<ExpeditionListener::ExpeditionNotification>();

@@ -27,7 +27,8 @@ TEST(BuildingMarksTest, CanvasShowsFromTheMinimumSizeUpToButNotAtTheMaximum) {
     for (const Case c : {Case{600, true}, Case{999.9f, true}, Case{1000, false}, Case{599, false}}) {
         IndicatorWorld w;
         w.Building("b").Replace<UpgradeLevelComponent>(1);
-        auto& controller = w.Add<BuildingInformationUIController>(WorldIndicatorTemplates::BuildingLevel, 600, 1000);
+        auto& controller =
+            w.Add<BuildingInformationUIController>(WorldIndicatorTemplates::BuildingLevel, 600, 1000);
         w.worldCamera->SetOrthographicSize(c.size);
         w.Frame();
         EXPECT_EQ(controller.canvas->Enabled(), c.shown) << c.size;
@@ -75,8 +76,7 @@ TEST(BuildingMarksTest, LevelUpSignNeedsPowerUpgradeAndIsHiddenAtMax) {
         w.Frame();
         BuildingLevelIndicatorUiView* mark = LevelMark(controller);
         ASSERT_NE(mark, nullptr);
-        EXPECT_EQ(mark->levelUpIconRoot->ActiveSelf(), c.shown)
-            << c.byPower << c.ready << c.full;
+        EXPECT_EQ(mark->levelUpIconRoot->ActiveSelf(), c.shown) << c.byPower << c.ready << c.full;
     }
 }
 
@@ -84,7 +84,8 @@ TEST(BuildingMarksTest, BuildingLeavingTheGroupLosesItsMarkAtTheNextShownPass) {
     IndicatorWorld w;
     BuildingEntity& building = w.Building("b");
     building.Replace<UpgradeLevelComponent>(1);
-    auto& controller = w.Add<BuildingInformationUIController>(WorldIndicatorTemplates::BuildingLevel, 600, 1000);
+    auto& controller =
+        w.Add<BuildingInformationUIController>(WorldIndicatorTemplates::BuildingLevel, 600, 1000);
     w.Frame();
     ASSERT_EQ(controller.MarksCount(), 1u);
     building.Set<Visible>(false);

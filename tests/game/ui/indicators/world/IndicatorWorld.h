@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/contracts/LocationCameraType.h"
 #include "game/foundation/features/IAvailableFeaturesService.h"
 #include "game/meta/tasks/ITaskService.h"
 #include "game/ui/indicators/world/WorldIndicatorTemplates.h"
 #include "tests/support/LocationWorld.h"
-#include "engine/assets/AssetDatabase.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 
 namespace game::test {
 
@@ -39,24 +39,29 @@ private:
 class FakeTaskService final : public ITaskService {
 public:
     // An order of the building key with one item per element id; its items' done flags are kept.
-    void AddOrder(const std::string& id, const std::string& building, const std::vector<std::string>& elements) {
+    void AddOrder(const std::string& id, const std::string& building,
+                  const std::vector<std::string>& elements) {
         std::vector<std::shared_ptr<const OrderItemReadOnlyUI>> items;
         for (const std::string& element : elements) {
             auto done = std::make_shared<BoolProperty>(false);
             itemsDone[id].push_back(done);
             items.push_back(std::make_shared<OrderItemReadOnlyUI>(element, done, ""));
         }
-        models[id] = std::make_shared<OrderModelReadOnlyUI>(id, building, "", "", std::make_shared<BoolProperty>(false),
-                                                            std::move(items));
+        models[id] = std::make_shared<OrderModelReadOnlyUI>(
+            id, building, "", "", std::make_shared<BoolProperty>(false), std::move(items));
         ForBuilding(building).Add(id);
     }
     void RemoveOrder(const std::string& id, const std::string& building) {
         models.erase(id);
         ForBuilding(building).Remove(id);
     }
-    eng::rx::ReactiveCollection<std::string>& ForBuilding(const std::string& building) { return _byBuilding[building]; }
+    eng::rx::ReactiveCollection<std::string>& ForBuilding(const std::string& building) {
+        return _byBuilding[building];
+    }
 
-    [[nodiscard]] eng::rx::Observable<OrderReadOnlyPtr> OnOrderCompleted() const override { return _none.AsObservable(); }
+    [[nodiscard]] eng::rx::Observable<OrderReadOnlyPtr> OnOrderCompleted() const override {
+        return _none.AsObservable();
+    }
     [[nodiscard]] eng::rx::Observable<OrderReadOnlyPtr> OnDailyTaskClicked() const override {
         return _none.AsObservable();
     }
@@ -64,7 +69,8 @@ public:
     void SetActiveOrdersCountForBuilding(const std::vector<std::pair<std::string, int>>&) override {}
     void ResetActiveOrdersCountForBuilding() override {}
     void SetActiveDailyTasksCount(int) override {}
-    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& GetOrdersForBuilding(const std::string& id) override {
+    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>&
+    GetOrdersForBuilding(const std::string& id) override {
         return ForBuilding(id);
     }
     [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& GetOrders() const override { return _all; }
@@ -72,7 +78,9 @@ public:
         const auto found = models.find(id);
         return found == models.end() ? nullptr : found->second;
     }
-    [[nodiscard]] OrderReadOnlyPtr GetAnyModel(const std::string& id) const override { return GetOrderModel(id); }
+    [[nodiscard]] OrderReadOnlyPtr GetAnyModel(const std::string& id) const override {
+        return GetOrderModel(id);
+    }
     eng::async::Task<> CompleteTask(std::string) override { co_return; }
     [[nodiscard]] std::vector<RewardElementDTO> GetRewards(const std::string&) const override { return {}; }
     void ProcessClickDailyTask(const std::string&) override {}
@@ -85,7 +93,9 @@ public:
     std::map<std::string, std::vector<std::shared_ptr<BoolProperty>>> itemsDone;
 
 protected:
-    [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& OrdersReadOnly() const override { return _list; }
+    [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& OrdersReadOnly() const override {
+        return _list;
+    }
     [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& DailyTasksReadOnly() const override {
         return _list;
     }
@@ -101,9 +111,13 @@ private:
 class AnchoredBuildView final : public ILocationBuildView {
 public:
     explicit AnchoredBuildView(eng::Transform& root) : _root(&root) {}
-    [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override { return _none; }
+    [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override {
+        return _none;
+    }
     [[nodiscard]] eng::Transform* InfoRoot() const override { return _root; }
-    [[nodiscard]] const std::vector<IBuildUpgradeHandler*>& UpgradeHandlers() const override { return _upgrade; }
+    [[nodiscard]] const std::vector<IBuildUpgradeHandler*>& UpgradeHandlers() const override {
+        return _upgrade;
+    }
     [[nodiscard]] const std::vector<IReadyForUpgradeHandler*>& ReadyForUpgradeHandlers() const override {
         return _ready;
     }

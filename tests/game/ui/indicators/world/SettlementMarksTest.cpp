@@ -6,8 +6,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/foundation/contracts/AgentContracts.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/contracts/AgentContracts.h"
 #include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/ui/indicators/world/ColonistStatusesController.h"
 #include "game/ui/indicators/world/CompleteManufactureUIController.h"
@@ -73,8 +73,9 @@ TEST(SettlementMarksTest, ColonistHungerAndFrozenSignsFollowTheirRules) {
         bool hunger;
         bool frozen;
     };
-    for (const Case c : {Case{0.5f, false, false, 0, true, false}, Case{0.51f, true, false, 0, true, false},
-                         Case{0.2f, false, true, -30, false, true}, Case{0.9f, false, false, -29.9f, false, false}}) {
+    for (const Case c :
+         {Case{0.5f, false, false, 0, true, false}, Case{0.51f, true, false, 0, true, false},
+          Case{0.2f, false, true, -30, false, true}, Case{0.9f, false, false, -29.9f, false, false}}) {
         IndicatorWorld w;
         std::vector<std::shared_ptr<AnchoredColonist>> views;
         const Colonist colonist = MakeColonist(w, 7, c.satiety, {540, 960, 0}, views);
@@ -137,7 +138,8 @@ struct Workplace {
     int64_t id;
 };
 
-Workplace MakeWorkplace(IndicatorWorld& w, const std::string& key, std::vector<std::shared_ptr<AnchoredManufacture>>& views) {
+Workplace MakeWorkplace(IndicatorWorld& w, const std::string& key,
+                        std::vector<std::shared_ptr<AnchoredManufacture>>& views) {
     ResourceManufacturerEntity& manufacturer = *w.world.c.resourceManufacturer.CreateEntity();
     const int64_t id = 9000 + static_cast<int64_t>(views.size());
     manufacturer.Replace<IdComponent>(id);
@@ -256,7 +258,8 @@ TEST(SettlementMarksTest, FrostTakesTheLastThresholdAboveTheTemperature) {
 
 class NoLinks final : public ILocationLinksProvider {
 public:
-    [[nodiscard]] const std::map<std::string, GameObjectIdentifier*, std::less<>>& GuidProviders() const override {
+    [[nodiscard]] const std::map<std::string, GameObjectIdentifier*, std::less<>>&
+    GuidProviders() const override {
         return links;
     }
     std::map<std::string, GameObjectIdentifier*, std::less<>> links;
@@ -286,7 +289,8 @@ TEST(SettlementMarksTest, FrostFadesToTheTablesFactorAndAnEmptyTableShowsNoneWit
 class OneLink final : public ILocationLinksProvider {
 public:
     explicit OneLink(GameObjectIdentifier& target) { links[target.Key()] = &target; }
-    [[nodiscard]] const std::map<std::string, GameObjectIdentifier*, std::less<>>& GuidProviders() const override {
+    [[nodiscard]] const std::map<std::string, GameObjectIdentifier*, std::less<>>&
+    GuidProviders() const override {
         return links;
     }
     std::map<std::string, GameObjectIdentifier*, std::less<>> links;
@@ -297,7 +301,9 @@ public:
     [[nodiscard]] float Convert(float c) const override { return c; }
     [[nodiscard]] float C2F(float c) const override { return c; }
     [[nodiscard]] float F2C(float f) const override { return f; }
-    [[nodiscard]] std::string Format(float t) const override { return std::to_string(static_cast<int>(t)) + " C"; }
+    [[nodiscard]] std::string Format(float t) const override {
+        return std::to_string(static_cast<int>(t)) + " C";
+    }
 };
 
 TEST(SettlementMarksTest, TemperatureMarkerShowsOverAnActiveFireplaceWithItsModesImage) {

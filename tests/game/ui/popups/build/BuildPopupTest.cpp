@@ -42,17 +42,18 @@ TEST(BuildPopupTest, APriceIsPaidOnceInTotalBufferAfterBufferInTheirOrder) {
         bool passes;
         std::vector<double> left;
     };
-    for (const Case& c : {Case{{30, 80}, 100, true, {0, 10}}, Case{{80, 30}, 100, true, {0, 10}},
-                          Case{{40, 60}, 100, true, {0, 0}}, Case{{30, 60}, 100, false, {30, 60}},
-                          Case{{}, 1, false, {}}}) {
+    for (const Case& c :
+         {Case{{30, 80}, 100, true, {0, 10}}, Case{{80, 30}, 100, true, {0, 10}},
+          Case{{40, 60}, 100, true, {0, 0}}, Case{{30, 60}, 100, false, {30, 60}}, Case{{}, 1, false, {}}}) {
         BuildWorld w;
         std::vector<ResourcesBufferEntity*> buffers;
         for (double held : c.held)
             buffers.push_back(&w.Buffer("gr_wood", held));
         w.Buffer("gr_food", 500);
         PendingAction pending;
-        EXPECT_EQ(BuildPopupController::ValidateByPurchase(*w.location.ecs, BuyData{"gr_wood", c.price}, pending),
-                  c.passes);
+        EXPECT_EQ(
+            BuildPopupController::ValidateByPurchase(*w.location.ecs, BuyData{"gr_wood", c.price}, pending),
+            c.passes);
         // Nothing is paid until the pending action runs.
         for (size_t i = 0; i < buffers.size(); ++i)
             EXPECT_EQ(Count(*buffers[i]), c.held[i]);

@@ -21,7 +21,8 @@ namespace game::test {
 
 class FixedDeltaCalculator final : public IDeltaBuildingLevelCalculator {
 public:
-    [[nodiscard]] DeltaLevelInfo CalculateDelta(const std::string&, int fromLevel, int toLevel) const override {
+    [[nodiscard]] DeltaLevelInfo CalculateDelta(const std::string&, int fromLevel,
+                                                int toLevel) const override {
         asked.push_back({fromLevel, toLevel});
         return delta;
     }
@@ -45,7 +46,8 @@ public:
 };
 
 // Production now and after, per cycle of the given seconds.
-inline ManufactureUpgradeInfo Production(float nowIncome, float nowDuration, float nextIncome, float nextDuration) {
+inline ManufactureUpgradeInfo Production(float nowIncome, float nowDuration, float nextIncome,
+                                         float nextDuration) {
     const auto level = [](float income, float duration) {
         ResourceUpgradeInfo info;
         info.ResourceKey = "gr_wood";

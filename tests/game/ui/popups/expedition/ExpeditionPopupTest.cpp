@@ -17,16 +17,25 @@ namespace {
 
 class Expeditions final : public IExpeditionService {
 public:
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& HasActualExpedition() const override { return running; }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& HasExpedition() const override { return finished; }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& ExpeditionMinutesDuration() const override {
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& HasActualExpedition() const override {
+        return running;
+    }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& HasExpedition() const override {
+        return finished;
+    }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>&
+    ExpeditionMinutesDuration() const override {
         return minutes;
     }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<int>& ExpeditorsMaxCount() const override { return count; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<int>& ExpeditorsMaxCount() const override {
+        return count;
+    }
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<eng::DateTime>& ExpeditionStart() const override {
         return start;
     }
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& ExpeditionFactor() const override { return factor; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& ExpeditionFactor() const override {
+        return factor;
+    }
     bool TryStartExpedition(const std::vector<ReadyRewardInfo>& rewards) override {
         if (running.Value() || finished.Value()) return false;
         offered = rewards;
@@ -87,8 +96,9 @@ struct ExpeditionWorld {
     }
     [[nodiscard]] std::string Visible() const {
         std::string visible;
-        for (const auto& [name, button] : {std::pair{"send", popup->sendButton}, std::pair{"return", popup->returnButton},
-                                           std::pair{"claim", popup->claimButton}})
+        for (const auto& [name, button] :
+             {std::pair{"send", popup->sendButton}, std::pair{"return", popup->returnButton},
+              std::pair{"claim", popup->claimButton}})
             if (button->gameObject().ActiveSelf()) visible += name;
         return visible;
     }

@@ -26,10 +26,15 @@ public:
 
 class Passed final : public ITutorialPassService {
 public:
-    [[nodiscard]] bool IsTutorialPassed(const std::string& key) const override { return passed.contains(key); }
+    [[nodiscard]] bool IsTutorialPassed(const std::string& key) const override {
+        return passed.contains(key);
+    }
     void MarkTutorialPassed(const std::string& key) override { passed.insert(key); }
-    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& PassedTutorials() const override { return out; }
-    [[nodiscard]] std::shared_ptr<eng::rx::IDisposable> MarkTutorialPassedDelayed(const std::string&) override {
+    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& PassedTutorials() const override {
+        return out;
+    }
+    [[nodiscard]] std::shared_ptr<eng::rx::IDisposable>
+    MarkTutorialPassedDelayed(const std::string&) override {
         return nullptr;
     }
     void ClearTutorialProgress() override { passed.clear(); }
@@ -66,7 +71,8 @@ struct EnergyWorld : test::BuildingPopupWorld {
     }
     [[nodiscard]] std::string Queued() const {
         if (queue->entries.empty()) return "";
-        const auto* item = dynamic_cast<const NotifiedRewardElementQueueItem*>(queue->entries.front()->data.get());
+        const auto* item =
+            dynamic_cast<const NotifiedRewardElementQueueItem*>(queue->entries.front()->data.get());
         return item->source + ":" + item->rewards.at(0).element + "=" + item->rewards.at(0).count;
     }
 

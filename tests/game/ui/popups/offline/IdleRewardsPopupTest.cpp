@@ -18,7 +18,9 @@ namespace {
 
 class Offline final : public IOfflineRewardCalculateService {
 public:
-    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& FeatureAvailable() const override { return on; }
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<bool>& FeatureAvailable() const override {
+        return on;
+    }
     [[nodiscard]] float MaxOfflineDuration() const override { return 120; }
     [[nodiscard]] float MinOfflineDuration() const override { return 5; }
     [[nodiscard]] float CalculateOfflineTime(eng::DateTime now) const override {
@@ -75,8 +77,9 @@ TEST(IdleRewardsPopupTest, TheTimeAwayAgainstTheCap) {
         const char* shown;
         float slider;
     };
-    for (const Case& c : {Case{eng::TimeSpan::FromMinutes(45), "45m", 0.375f}, Case{eng::TimeSpan(3, 0, 0), "3h", 1},
-                          Case{eng::TimeSpan(26, 10, 0), "26h 10m", 1}}) {
+    for (const Case& c :
+         {Case{eng::TimeSpan::FromMinutes(45), "45m", 0.375f}, Case{eng::TimeSpan(3, 0, 0), "3h", 1},
+          Case{eng::TimeSpan(26, 10, 0), "26h 10m", 1}}) {
         IdleWorld i;
         ASSERT_TRUE(i.popup);
         i.Away(c.away);

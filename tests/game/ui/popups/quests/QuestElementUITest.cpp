@@ -79,7 +79,8 @@ TEST(QuestElementUITest, TakeCollectsOnceWhenShownAndGoFollows) {
     auto quest = std::make_shared<test::TestQuest>("q", 5, 5);
     w.quests->shown.Add(quest);
     w.tasks->rewards.clear();
-    quest->Rewards = {RewardDto("gr_wood", RewardType::Resource, "", "50"), RewardDto("gr_food", RewardType::Resource, "", "7")};
+    quest->Rewards = {RewardDto("gr_wood", RewardType::Resource, "", "50"),
+                      RewardDto("gr_food", RewardType::Resource, "", "7")};
     QuestElementUI* row = w.Row(quest);
     EXPECT_EQ(row->rewardLabel->GetText(), "x50");
     int claims = 0;

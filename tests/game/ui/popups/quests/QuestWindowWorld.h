@@ -37,11 +37,15 @@ public:
 
 class FakeQuests final : public IQuestService {
 public:
-    [[nodiscard]] eng::rx::Observable<std::string> QuestCompleted() const override { return completed.AsObservable(); }
+    [[nodiscard]] eng::rx::Observable<std::string> QuestCompleted() const override {
+        return completed.AsObservable();
+    }
     [[nodiscard]] eng::rx::ReactiveProperty<int>& QuestsCount() override { return count; }
     [[nodiscard]] int DefaultCount() const override { return 3; }
     [[nodiscard]] const eng::rx::ReactiveCollection<QuestPtr>& QuestsToShow() const override { return shown; }
-    [[nodiscard]] const eng::rx::ReactiveCollection<QuestPtr>& CompletedQuests() const override { return done; }
+    [[nodiscard]] const eng::rx::ReactiveCollection<QuestPtr>& CompletedQuests() const override {
+        return done;
+    }
     void CollectReward(const std::string& id) override {
         collected.push_back(id);
         for (int i = 0; i < shown.Count(); ++i)
@@ -106,7 +110,8 @@ public:
     void SetActiveOrdersCountForBuilding(const std::vector<std::pair<std::string, int>>&) override {}
     void ResetActiveOrdersCountForBuilding() override {}
     void SetActiveDailyTasksCount(int) override {}
-    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& GetOrdersForBuilding(const std::string&) override {
+    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>&
+    GetOrdersForBuilding(const std::string&) override {
         return ids;
     }
     [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& GetOrders() const override { return ids; }
@@ -140,7 +145,9 @@ public:
     std::vector<std::string> completions;
 
 protected:
-    [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& OrdersReadOnly() const override { return orders; }
+    [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& OrdersReadOnly() const override {
+        return orders;
+    }
     [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& DailyTasksReadOnly() const override {
         return daily;
     }
@@ -175,8 +182,9 @@ struct QuestWindowWorld {
         UiInputBus::Initialize(*location.eventBuses);
         QuestPopupTemplates::Register(*popups.assets);
         // The card's item view, as the orders strip registers it.
-        eng::TemplateRegistry::Register(QuestPopupTemplates::OrderCardItem,
-                                        [](eng::GameObject& root) { root.AddComponent<WidgetOrderItemUIView>(); });
+        eng::TemplateRegistry::Register(QuestPopupTemplates::OrderCardItem, [](eng::GameObject& root) {
+            root.AddComponent<WidgetOrderItemUIView>();
+        });
         clock->SetUtcNow(eng::DateTime(2026, 3, 10, 12, 0, 0));
         config->locationId = "location-1";
         config->locationTitle = "Frozen Camp";

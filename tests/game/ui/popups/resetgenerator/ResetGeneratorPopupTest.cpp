@@ -23,7 +23,9 @@ public:
 
 class Generators final : public IGeneratorService {
 public:
-    [[nodiscard]] eng::rx::Observable<std::string> OnRestoredGenerator() const override { return restored.AsObservable(); }
+    [[nodiscard]] eng::rx::Observable<std::string> OnRestoredGenerator() const override {
+        return restored.AsObservable();
+    }
     [[nodiscard]] std::shared_ptr<GeneratorConfigDto> LoadGenerator(const std::string& id) const override {
         return std::make_shared<GeneratorConfigDto>(id, std::vector<GeneratorsObjectDto>{},
                                                     std::vector<GeneratorModel>{{5, 10}, {12, 10}});
@@ -71,7 +73,8 @@ TEST(ResetGeneratorPopupTest, TwentyGemsRefillTheGeneratorByItsMaximumAndNinetee
         EXPECT_FLOAT_EQ(r.popup->generatorRoot->Child(0).transform().LocalScale().x, 1.4f);
         r.popup->BuyReset();
         EXPECT_FLOAT_EQ(r.gems->gems.Value(), held >= 20 ? 0 : held);
-        EXPECT_EQ(r.generators->increased, held >= 20 ? std::vector<std::string>{"gen-1+12"} : std::vector<std::string>{});
+        EXPECT_EQ(r.generators->increased,
+                  held >= 20 ? std::vector<std::string>{"gen-1+12"} : std::vector<std::string>{});
         EXPECT_EQ(r.hiding, held >= 20 ? 1 : 0);
     }
 }

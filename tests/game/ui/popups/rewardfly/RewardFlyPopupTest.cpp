@@ -17,7 +17,8 @@ struct Overlay {
     RewardFlyPopupController* popup = w.Make<RewardFlyPopupController>(PopupTemplates::RewardFly);
     bool hidden = false;
     eng::rx::Subscription subscription =
-        popup ? popup->OnPopupHidden().Subscribe([this](IPopup*) { hidden = true; }) : eng::rx::Subscription();
+        popup ? popup->OnPopupHidden().Subscribe([this](IPopup*) { hidden = true; })
+              : eng::rx::Subscription();
 };
 
 std::vector<ReadyRewardInfo> Rewards(std::initializer_list<const char*> keys) {
@@ -77,7 +78,8 @@ TEST(RewardFlyPopupTest, IconsAreKeptOnlyForRewardsWithIconsAndExtraOnesShareThe
         const std::vector<FlyRewardElementUI*> icons = o.popup->Spawned();
         ASSERT_EQ(icons.size(), 2u);
         for (size_t i = 0; i < 2; ++i)
-            EXPECT_EQ(icons[i]->transform().Position(), o.popup->spawnRoot.at(2).elements[i]->transform().Position());
+            EXPECT_EQ(icons[i]->transform().Position(),
+                      o.popup->spawnRoot.at(2).elements[i]->transform().Position());
     }
     {
         Overlay o;
@@ -87,7 +89,8 @@ TEST(RewardFlyPopupTest, IconsAreKeptOnlyForRewardsWithIconsAndExtraOnesShareThe
         const std::vector<eng::GameObject*>& last = o.popup->spawnRoot.back().elements;
         for (size_t i = 0; i < icons.size(); ++i)
             EXPECT_EQ(icons[i]->transform().Position(),
-                      last[std::min(i, last.size() - 1)]->transform().Position()) << i;
+                      last[std::min(i, last.size() - 1)]->transform().Position())
+                << i;
     }
 }
 

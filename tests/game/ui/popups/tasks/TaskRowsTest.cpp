@@ -139,8 +139,10 @@ TEST(TaskRowsTest, TheStarBarShowsTheWayToTheNextStar) {
         TasksPopupController* popup = w.Popup();
         ASSERT_EQ(popup->progressData.size(), 3u);
         for (size_t i = 0; i < 3; ++i) {
-            EXPECT_FLOAT_EQ(popup->progressData[i].slider->Value(), c.sliders[i]) << c.currentStar << " " << i;
-            EXPECT_EQ(popup->progressData[i].progressStar->IsProcessed(), c.earned[i]) << c.currentStar << " " << i;
+            EXPECT_FLOAT_EQ(popup->progressData[i].slider->Value(), c.sliders[i])
+                << c.currentStar << " " << i;
+            EXPECT_EQ(popup->progressData[i].progressStar->IsProcessed(), c.earned[i])
+                << c.currentStar << " " << i;
         }
     }
 }

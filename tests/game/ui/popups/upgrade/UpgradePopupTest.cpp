@@ -19,7 +19,8 @@ namespace {
 
 class Links final : public ILocationLinksProvider {
 public:
-    [[nodiscard]] const std::map<std::string, GameObjectIdentifier*, std::less<>>& GuidProviders() const override {
+    [[nodiscard]] const std::map<std::string, GameObjectIdentifier*, std::less<>>&
+    GuidProviders() const override {
         return providers;
     }
     std::map<std::string, GameObjectIdentifier*, std::less<>> providers;
@@ -50,7 +51,6 @@ struct UpgradeWorld : test::BuildingPopupWorld {
     std::shared_ptr<test::FakeLevelHandler> handler = std::make_shared<test::FakeLevelHandler>();
     UpgradeBuildPopupController* popup = nullptr;
 };
-
 
 } // namespace
 
