@@ -1,5 +1,5 @@
 # Thawline: `make run` opens the game, `make test` builds and runs every test.
-.PHONY: run test bench fuzz lint clean deps
+.PHONY: run test bench fuzz lint format clean deps
 
 JOBS ?= $(shell nproc)
 # Seconds of each fuzz program's run in `make fuzz`.
@@ -15,6 +15,7 @@ run: deps
 	@build/thawline
 
 test: deps
+	@scripts/format-check
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
 	@ln -sfn debug/app/thawline build/thawline
@@ -44,6 +45,10 @@ fuzz: deps
 lint: deps
 	@cmake --preset debug >/dev/null
 	@JOBS=$(JOBS) scripts/lint $(FILES)
+
+# Rewrites the C++ files that differ from .clang-format (the check `make test` runs first).
+format: deps
+	@scripts/format-check --fix
 
 clean:
 	rm -rf build
