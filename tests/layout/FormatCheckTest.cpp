@@ -14,15 +14,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct CheckRun {
     int Status = -1;
     std::string Output;
 };
 
-Run FormatCheck(const fs::path& file) {
+CheckRun FormatCheck(const fs::path& file) {
     const std::string command =
         std::string("'") + THAW_SOURCE_DIR + "/scripts/format-check' '" + file.string() + "' 2>&1";
-    Run run;
+    CheckRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     std::array<char, 256> buffer{};
@@ -40,13 +40,13 @@ TEST(FormatCheckTest, AMisformattedFileFailsWithItsFixAndPassesOnceFixed) {
     const fs::path file = dir.Path() / "Sample.cpp";
 
     eng::test::WriteFile(file, "int  Twice( int x ){return x*2;}\n");
-    const Run misformatted = FormatCheck(file);
+    const CheckRun misformatted = FormatCheck(file);
     EXPECT_EQ(misformatted.Status, 1) << misformatted.Output;
     EXPECT_NE(misformatted.Output.find(file.string()), std::string::npos) << misformatted.Output;
     EXPECT_NE(misformatted.Output.find("make format"), std::string::npos) << misformatted.Output;
 
     eng::test::WriteFile(file, "int Twice(int x) { return x * 2; }\n");
-    const Run fixed = FormatCheck(file);
+    const CheckRun fixed = FormatCheck(file);
     EXPECT_EQ(fixed.Status, 0) << fixed.Output;
 }
 
