@@ -11,6 +11,7 @@ inline constexpr const char* UpgradeSawmillTutorial = "UpgradeSawmillTutorial";
 inline constexpr const char* BuildKitchenTutorial = "BuildKitchenTutorial";
 inline constexpr const char* KitchenDescriptionTutorial = "KitchenDescriptionTutorial";
 inline constexpr const char* SwitchFireTo2StateTutorial = "SwitchFireTo2StateTutorial";
+inline constexpr const char* Level1Tutorial = "Level1Tutorial";
 inline constexpr const char* ExpeditionTutorial = "ExpeditionTutorial";
 inline constexpr const char* _DailyTaskTutorialTEMP = "_DailyTaskTutorialTEMP";
 inline constexpr const char* VN_T_1 = "VN_T_1";

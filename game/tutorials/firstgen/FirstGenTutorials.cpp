@@ -8,6 +8,8 @@
 #include "game/tutorials/core/chain/TutorialsDebugger.h"
 #include "game/tutorials/firstgen/fireplace_switch/SwitchFireplace_TutorialHandler.h"
 #include "game/tutorials/firstgen/hostel_purchase/BuyHostel_TutorialHandler.h"
+#include "game/tutorials/firstgen/kitchen_description/KitchenDescription_TutorialHandler.h"
+#include "game/tutorials/firstgen/level_one/Level1TutorialHandler.h"
 #include "game/tutorials/firstgen/sawmill_upgrade/UpgradeSawmill_TutorialHandler.h"
 #include "game/tutorials/firstgen/start_game/StartGame_TutorialHandler.h"
 
@@ -18,6 +20,8 @@ void FirstGenTutorials::Register(const eng::assets::AssetDatabase& assets) {
     UpgradeSawmill_TutorialHandler::Register(assets, FirstGenKeys::UpgradeSawmill);
     SwitchFireplace_TutorialHandler::Register(assets, FirstGenKeys::SwitchFireplace);
     BuyHostel_TutorialHandler::Register(assets, FirstGenKeys::BuyHostel);
+    KitchenDescription_TutorialHandler::Register(assets, FirstGenKeys::KitchenDescription);
+    Level1TutorialHandler::Register(assets, FirstGenKeys::LevelOne);
 }
 
 void FirstGenTutorials::Construct(std::shared_ptr<ITutorialService> tutorialService,

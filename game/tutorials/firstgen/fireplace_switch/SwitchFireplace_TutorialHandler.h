@@ -12,14 +12,12 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Math.h"
-#include "engine/scene/ObjectRef.h"
-#include "game/location/buildings/BuildingOpenHandlers.h"
-#include "game/tutorials/firstgen/common/FirstGenTutorial.h"
+#include "game/tutorials/firstgen/common/FurnaceTutorial.h"
 #include "game/tutorials/firstgen/fireplace_switch/SwitchFireplace_UITutorial.h"
 
 namespace game {
 
-class SwitchFireplace_TutorialHandler final : public FirstGenTutorial<SwitchFireplace_UITutorial> {
+class SwitchFireplace_TutorialHandler final : public FurnaceTutorial<SwitchFireplace_UITutorial> {
 public:
     static constexpr const char* CameraKey = "location-common-vcamera";
     static constexpr const char* TemperatureIndicatorKey = "temperature-indicator-world";
@@ -38,11 +36,6 @@ protected:
 
 private:
     eng::async::Task<> ProcessClickFireplaceStep();
-    eng::async::Task<> GoingToFires();
-    eng::async::Task<> SwitchFire();
-    eng::async::Task<> ShowCostAndExit();
-
-    eng::ObjectRef<BaseBuildingOpenHandler> _handler;
 };
 
 } // namespace game

@@ -6,16 +6,10 @@
 #include "engine/render/Animator.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
-#include "game/ecs/components/SharedComponents.h"
-#include "game/ecs/entities/LocationEntity.h"
 #include "game/foundation/contracts/FurnaceMode.h"
 #include "game/foundation/contracts/TutorialConstants.h"
-#include "game/location/buildings/LocationBuildingHandler.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/tutorials/core/events/TutorialEvents.h"
-#include "game/tutorials/handlers/upgrade_base/BaseUpgrade_UITutorial.h"
-#include "game/tutorials/presentation/TutorialHelpers.h"
-#include "game/ui/planes/FurnacePanel.h"
 
 namespace game {
 
@@ -23,12 +17,6 @@ namespace {
 
 constexpr int TopPriority = std::numeric_limits<int>::max();
 constexpr int BottomPriority = std::numeric_limits<int>::min();
-
-[[nodiscard]] bool Burns(const LocationEntity* location) {
-    if (!location || !location->Has<ActualBurnModeComponent>()) return false;
-    const FurnaceMode mode = location->Get<ActualBurnModeComponent>().Value;
-    return mode == FurnaceMode::Mode1 || mode == FurnaceMode::Mode2;
-}
 
 } // namespace
 
@@ -81,12 +69,17 @@ eng::async::Task<> StartGame_TutorialHandler::ShowTutorial() {
     }
     auto hello = ProcessHelloState();
     co_await hello;
-    auto fires = GoingToFires();
+    if (_animator) _animator->SetTrigger(AnimatorTrigger);
+    auto fires =
+        PointAtFireplace(&Linked(FireplaceKey), [this] { SendEvent(TutorialEvents::Furnace_ClickOnFire()); });
     co_await fires;
     ReleaseCamera();
-    auto fire = SwitchFire();
+    auto fire = PointAtBurnMode(
+        Selector::First,
+        [](FurnaceMode mode) { return mode == FurnaceMode::Mode1 || mode == FurnaceMode::Mode2; },
+        [this] { SendEvent(TutorialEvents::Furnace_TurnOn()); });
     co_await fire;
-    auto cost = ShowCostAndExit();
+    auto cost = ShowFigureAndClose(Figure::Income, {});
     co_await cost;
     // Passed only now that every step has run; the counts go back, the clock stays as it is.
     RestoreCounts();
@@ -105,83 +98,6 @@ eng::async::Task<> StartGame_TutorialHandler::ProcessHelloState() {
     co_await greeting;
     FirstGen::StepLock lock(this);
     Ui().HideCredits(false);
-}
-
-eng::async::Task<> StartGame_TutorialHandler::GoingToFires() {
-    if (_animator) _animator->SetTrigger(AnimatorTrigger);
-    eng::GameObject& fireplace = Linked(FireplaceKey);
-    FirstGen::ScopedHandle hint;
-    {
-        FirstGen::StepLock lock(this);
-        hint.Reset(Ui().ShowOpenFirePlace(&fireplace));
-        auto wait = Wait(0.5);
-        co_await wait;
-    }
-    // Only a tap made from here on counts.
-    auto tap = eng::async::FirstValue(Ui().OnZoneClicked.AsObservable(), Token());
-    co_await tap;
-    SendEvent(TutorialEvents::Furnace_ClickOnFire());
-    hint.Release();
-    FirstGen::StepLock lock(this);
-    auto* building = fireplace.GetComponent<LocationBuildingHandler>();
-    BaseBuildingOpenHandler* open = building ? building->GetHandler<BaseBuildingOpenHandler>() : nullptr;
-    if (!open) throw std::runtime_error("the fireplace has no building handler");
-    _handler = open;
-    open->ForceOpen();
-    Ui().HideOpenFirePlace(false);
-}
-
-eng::async::Task<> StartGame_TutorialHandler::SwitchFire() {
-    FurnacePanelView* panel = nullptr;
-    {
-        FirstGen::StepLock lock(this);
-        auto found = WaitPanel<FurnacePanelView>();
-        panel = co_await found;
-    }
-    const auto& selectors = panel->ModeSelectorElements();
-    ModeSelectorElement* selector = selectors.empty() ? nullptr : selectors.front().Get();
-    if (!selector) throw std::runtime_error("the furnace panel has no burn mode selector");
-    {
-        FirstGen::StepLock lock(this);
-        auto shown = Ui().ShowChangeToggle(BaseUpgrade_UITutorial::CentreOf(&selector->gameObject()));
-        co_await shown;
-    }
-    {
-        FirstGen::ScopedHandle lift(TutorialHelpers::Overlay(selector));
-        auto burning = Until([this] { return Burns(Location()); });
-        co_await burning;
-        SendEvent(TutorialEvents::Furnace_TurnOn());
-    }
-    FirstGen::StepLock lock(this);
-    auto hidden = Ui().HideChangeToggle(false);
-    co_await hidden;
-}
-
-eng::async::Task<> StartGame_TutorialHandler::ShowCostAndExit() {
-    FurnacePanelView* panel = nullptr;
-    {
-        FirstGen::StepLock lock(this);
-        auto found = WaitPanel<FurnacePanelView>();
-        panel = co_await found;
-    }
-    eng::GameObject* income = panel->IncomeRoot();
-    if (!income) throw std::runtime_error("the furnace panel has no income figure");
-    {
-        FirstGen::StepLock lock(this);
-        auto shown = Ui().ShowIncome(BaseUpgrade_UITutorial::CentreOf(income));
-        co_await shown;
-    }
-    {
-        FirstGen::ScopedHandle lift(TutorialHelpers::Overlay(income));
-        auto wait = Wait(2);
-        co_await wait;
-    }
-    FirstGen::StepLock lock(this);
-    auto hidden = Ui().HideIncome(false);
-    co_await hidden;
-    if (_handler) _handler->Open();
-    auto wait = Wait(1);
-    co_await wait;
 }
 
 void StartGame_TutorialHandler::Register(const eng::assets::AssetDatabase& assets, const char* key) {

@@ -13,9 +13,7 @@
 #include <memory>
 
 #include "engine/async/Task.h"
-#include "engine/scene/ObjectRef.h"
-#include "game/location/buildings/BuildingOpenHandlers.h"
-#include "game/tutorials/firstgen/common/FirstGenTutorial.h"
+#include "game/tutorials/firstgen/common/FurnaceTutorial.h"
 #include "game/tutorials/firstgen/start_game/StartGame_UITutorial.h"
 
 namespace eng {
@@ -25,7 +23,7 @@ class VirtualCamera;
 
 namespace game {
 
-class StartGame_TutorialHandler final : public FirstGenTutorial<StartGame_UITutorial> {
+class StartGame_TutorialHandler final : public FurnaceTutorial<StartGame_UITutorial> {
 public:
     static constexpr const char* TemperatureIndicatorKey = "temperature-indicator-world";
     static constexpr const char* FireplaceKey = "b4c47907-5bbb-4234-a2b1-dd31cef16b5f-[fireplace]";
@@ -46,11 +44,6 @@ private:
     void TakeCamera();
     void ReleaseCamera();
     eng::async::Task<> ProcessHelloState();
-    eng::async::Task<> GoingToFires();
-    eng::async::Task<> SwitchFire();
-    eng::async::Task<> ShowCostAndExit();
-
-    eng::ObjectRef<BaseBuildingOpenHandler> _handler;
     bool _cameraTaken = false;
 };
 

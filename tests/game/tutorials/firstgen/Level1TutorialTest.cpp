@@ -1,0 +1,87 @@
+// The level one tutorial on the running location, started from the debug console by its key.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/debug/DebugConsole.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputReplay.h"
+#include "game/gui/identification/InstanceKeyProvider.h"
+#include "game/gui/input/TouchLocker.h"
+#include "game/tutorials/firstgen/level_one/Level1TutorialHandler.h"
+#include "tests/game/tutorials/firstgen/FirstGenRun.h"
+#include "tests/support/LogCapture.h"
+
+using namespace game;
+using H = Level1TutorialHandler;
+
+namespace {
+
+const std::string PastStart = test::PastTheTutorials;
+
+struct LevelOneRun : test::FirstGenRun {
+    LevelOneRun() : FirstGenRun(PastStart) {}
+    void Start() { ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Tutorials", "Start level-one-tutorial")); }
+    // A counter of the main screen standing in for the gold counter.
+    eng::GameObject* IdentifyGold() {
+        eng::GameObject* counter = eng::InputReplay::FindByPath("MainScreen/MainScreen/Counters/Gems");
+        if (!counter) return nullptr;
+        auto& identifier = counter->AddComponent<InstanceKeyProvider>();
+        identifier.key = H::GoldKey;
+        identifier.staticIdentify = true;
+        identifier.registerType = RegisterType::RegisterByEnable;
+        counter->SetActive(false);
+        counter->SetActive(true);
+        return counter;
+    }
+};
+
+} // namespace
+
+TEST(Level1TutorialTest, MarksItsOwnIdAfterTheHintAndFinishesOnlyWhenStopped) {
+    eng::test::LogCapture log;
+    LevelOneRun run;
+    ASSERT_NE(run.location, nullptr);
+    eng::GameObject* gold = run.IdentifyGold();
+    ASSERT_NE(gold, nullptr);
+    ASSERT_EQ(GameObjectIdentifier::Get(H::GoldKey), gold);
+    const bool ticking = run.Ticking();
+    run.Start();
+    H* handler = run.Handler<H>();
+    ASSERT_NE(handler, nullptr);
+    int finished = 0;
+    auto counted = handler->OnTutorialFinished().Subscribe([&finished](ITutorialHandler*) { ++finished; });
+    run.Seconds(2.9);
+    EXPECT_EQ(handler->UiHandler.Get(), nullptr) << "the view comes after 3 s";
+    run.Seconds(0.5);
+    ASSERT_NE(handler->UiHandler.Get(), nullptr);
+    const auto* lifted = gold->GetComponent<eng::Canvas>();
+    ASSERT_NE(lifted, nullptr);
+    EXPECT_EQ(lifted->SortingLayerName(), "Tutorial");
+    EXPECT_EQ(lifted->SortingOrder(), 1000);
+    run.Seconds(2.5);
+    EXPECT_EQ(run.Passed(), PastStart) << "the hint lasts 3 s after the vignette has shown";
+    ASSERT_TRUE(run.Until([&run] { return run.Passed() == test::With(PastStart, "Level1Tutorial"); }, 2));
+    EXPECT_EQ(run.Ticking(), ticking) << "the clock is left as it is";
+    run.Seconds(1);
+    EXPECT_EQ(run.Handler<H>(), handler) << "the handler stays after its flow";
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
+    handler->ForceStop();
+    handler->ForceStop();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+TEST(Level1TutorialTest, WithoutAGoldCounterItFailsOnceAndStopsUnmarked) {
+    eng::test::LogCapture log;
+    LevelOneRun run;
+    ASSERT_NE(run.location, nullptr);
+    run.Start();
+    ASSERT_NE(run.Handler<H>(), nullptr);
+    ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 5));
+    EXPECT_EQ(log.Errors(), 1u);
+    EXPECT_TRUE(log.Has(eng::LogLevel::Exception, "gold-hud-identifier"));
+    EXPECT_EQ(run.Passed(), PastStart);
+    EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
+}
