@@ -78,6 +78,7 @@
 #include "game/tutorials/core/chain/Location1TutorialsHandler.h"
 #include "game/tutorials/core/chain/TutorialsDebugger.h"
 #include "game/tutorials/daily/DailyTutorialTemplates.h"
+#include "game/tutorials/daily/processing/t_daily_task_processing_StartTutorialHandler.h"
 #include "game/tutorials/firstgen/FirstGenTutorials.h"
 #include "game/tutorials/handlers/building_tutorials/BuildingTutorials.h"
 #include "game/tutorials/late/LateTutorialTemplates.h"
@@ -435,6 +436,7 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     tutorials.AddComponent<Location1TutorialsHandler>();
     tutorials.AddComponent<TutorialsDebugger>();
     tutorials.AddComponent<VN_T_4_ConsoleStarter>();
+    tutorials.AddComponent<DailyTaskProcessingStarter>();
     // The first-generation tutorials' start handlers, beside the chain, with their console actions.
     tutorials.AddComponent<FirstGenTutorials>();
     // The scene's identified objects and lights, as the scene data lists them.

@@ -17,16 +17,10 @@ void VN_T_3_UITutorial::DeclareFields(TutorialViewFields& fields) const {
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
 VN_T_3_UITutorial::ShowTakeHint(eng::Transform* target) {
-    std::shared_ptr<eng::rx::IDisposable> hand = HandleUI(target ? &target->gameObject() : nullptr);
-    auto shown = AffectCanvas(takeCanvas, 1);
-    co_await shown;
-    co_return hand;
+    return PointWith(takeCanvas, target);
 }
 
-eng::async::Task<> VN_T_3_UITutorial::HideTakeHint() {
-    auto hidden = AffectCanvas(takeCanvas, 0);
-    co_await hidden;
-}
+eng::async::Task<> VN_T_3_UITutorial::HideTakeHint() { return AffectCanvas(takeCanvas, 0); }
 
 void VN_T_3_UITutorial::Register(const eng::assets::AssetDatabase& assets) {
     LayoutTemplates::Register(assets, Address, [](eng::GameObject& root, LayoutLinks& links) {

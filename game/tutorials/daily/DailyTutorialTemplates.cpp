@@ -5,6 +5,7 @@
 #include "game/gui/ui/Button.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/tutorials/daily/DailyTask_TutorialHandler.h"
+#include "game/tutorials/daily/processing/d_daily_task_processing_TutorialHandler.h"
 #include "game/tutorials/daily/t_daily_task_TutorialHandler.h"
 #include "game/tutorials/presentation/HandView.h"
 #include "game/tutorials/presentation/TutorialCharacterDialog.h"
@@ -54,6 +55,7 @@ void Register(const eng::assets::AssetDatabase& assets) {
         t_daily_task_TutorialHandler::Key, [](eng::GameObject&, t_daily_task_TutorialHandler& handler) {
             handler.uiPrefab = TemplateReference(t_daily_task_UITutorial::Address);
         });
+    d_daily_task_processing_TutorialHandler::Register(assets);
 }
 
 } // namespace game::DailyTutorialTemplates

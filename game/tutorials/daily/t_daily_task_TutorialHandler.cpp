@@ -75,23 +75,9 @@ eng::async::Task<> t_daily_task_TutorialHandler::ShowTutorial() {
     t_daily_task_UITutorial* view = UiHandler.Get();
     if (!view) throw std::runtime_error("no view");
 
-    eng::ObjectRef<QuestPopupController> popup;
-    {
-        const auto lock = TouchLocker::Lock(this);
-        auto found = std::make_shared<bool>(false);
-        eng::rx::Subscription watch =
-            FindPopup<QuestPopupController>({}, [&popup, found](QuestPopupController& shown) {
-                popup = eng::ObjectRef<QuestPopupController>(&shown);
-                *found = true;
-            });
-        auto frames = eng::async::Frames(PopupFrames, Token());
-        co_await frames;
-        if (!*found) UiInputBus::Send(OpenTasksPopup);
-        auto shown = eng::async::WaitUntil([found] { return *found; }, Token());
-        co_await shown;
-        watch.Dispose();
-        lock->Dispose();
-    }
+    auto showing =
+        LateTutorials::ShowQuestsWindow(this, ShowedPopupsProvider(), OpenTasksPopup, PopupFrames, Token());
+    const eng::ObjectRef<QuestPopupController> popup(co_await showing);
     if (!popup) throw std::runtime_error("the quests window closed before its daily tab was shown");
 
     // The pointer follows the tab until the view goes.

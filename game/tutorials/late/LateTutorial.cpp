@@ -6,8 +6,10 @@
 #include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/entities/LocationEntity.h"
 #include "game/foundation/contracts/IPopup.h"
+#include "game/foundation/events/UiInputBus.h"
 #include "game/location/camera/ICameraContextSwitchController.h"
 #include "game/location/interface/ILocationInterfaceContextHandler.h"
+#include "game/ui/popups/quests/QuestPopupController.h"
 
 namespace game::LateTutorials {
 
@@ -34,6 +36,29 @@ void ClearScreen(IShowedPopupsProvider* popups, ILocationInterfaceContextHandler
     HideShownPopups(popups);
     if (interfaceContext) eng::async::Forget(interfaceContext->Close());
     if (camera) camera->FocusOnWorld();
+}
+
+eng::async::Task<QuestPopupController*> ShowQuestsWindow(const eng::Component* owner,
+                                                         std::shared_ptr<IShowedPopupsProvider> popups,
+                                                         std::string command, int frames,
+                                                         eng::async::CancellationToken token) {
+    const auto lock = TouchLocker::Lock(owner);
+    auto popup = std::make_shared<eng::ObjectRef<QuestPopupController>>();
+    auto found = std::make_shared<bool>(false);
+    eng::rx::Subscription watch;
+    if (popups)
+        watch = popups->GetPopup<QuestPopupController>({}, [popup, found](QuestPopupController& shown) {
+            *popup = eng::ObjectRef<QuestPopupController>(&shown);
+            *found = true;
+        });
+    auto waited = eng::async::Frames(frames, token);
+    co_await waited;
+    if (!*found) UiInputBus::Send(command);
+    auto shown = eng::async::WaitUntil([found] { return *found; }, token);
+    co_await shown;
+    watch.Dispose();
+    lock->Dispose();
+    co_return popup->Get();
 }
 
 eng::async::Task<bool> DelayOrTap(double seconds, eng::rx::Observable<uint32_t> taps,

@@ -31,6 +31,7 @@ namespace game {
 class ICameraContextSwitchController;
 class ILocationInterfaceContextHandler;
 class ITutorialContextAffector;
+class QuestPopupController;
 
 namespace LateTutorials {
 
@@ -47,6 +48,14 @@ void HideShownPopups(IShowedPopupsProvider* popups);
 void ClearScreen(IShowedPopupsProvider* popups, ILocationInterfaceContextHandler* interfaceContext,
                  ICameraContextSwitchController* camera);
 
+// The quests window: one on screen already or shown within frames, else asked for by the command
+// ("open-quests-popup" or "open-tasks-popup") and awaited; input is locked for owner meanwhile.
+// Null when the window went again before the flow resumed.
+eng::async::Task<QuestPopupController*> ShowQuestsWindow(const eng::Component* owner,
+                                                         std::shared_ptr<IShowedPopupsProvider> popups,
+                                                         std::string command, int frames,
+                                                         eng::async::CancellationToken token);
+
 // The first of seconds of scaled time and a value of taps; true when the tap came first.
 eng::async::Task<bool> DelayOrTap(double seconds, eng::rx::Observable<uint32_t> taps,
                                   eng::async::CancellationToken token);
@@ -56,9 +65,9 @@ eng::async::Task<> Speak(std::shared_ptr<TutorialCharacterDialog::HideHandler> h
 
 } // namespace LateTutorials
 
-template <typename TView>
-class LateTutorial : public BaseTutorial<TView, TutorialEvents::BaseTutorialCompleteEvent> {
-    using Base = BaseTutorial<TView, TutorialEvents::BaseTutorialCompleteEvent>;
+template <typename TView, typename TEvent = TutorialEvents::BaseTutorialCompleteEvent>
+class LateTutorial : public BaseTutorial<TView, TEvent> {
+    using Base = BaseTutorial<TView, TEvent>;
 
 public:
     using InjectMethod = eng::di::DepsWithContainer<ITutorialPassService, IEcsContext, ITaskService>;

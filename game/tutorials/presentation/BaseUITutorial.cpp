@@ -9,6 +9,7 @@
 #include "engine/rx/Sources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -151,6 +152,14 @@ std::shared_ptr<eng::rx::CompositeDisposable> BaseUITutorial::Follow(std::functi
         .AddTo(*handle);
     _disposables.push_back(handle);
     return handle;
+}
+
+eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
+BaseUITutorial::PointWith(eng::CanvasGroup* canvasGroup, eng::Transform* target) {
+    std::shared_ptr<eng::rx::IDisposable> pointers = HandleUI(target ? &target->gameObject() : nullptr);
+    auto shown = AffectCanvas(canvasGroup, 1);
+    co_await shown;
+    co_return pointers;
 }
 
 std::shared_ptr<eng::rx::CompositeDisposable> BaseUITutorial::HandleUI(eng::GameObject* followed) {

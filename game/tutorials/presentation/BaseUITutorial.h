@@ -47,6 +47,7 @@ class Camera;
 class Canvas;
 class CanvasGroup;
 class GameObject;
+class Transform;
 } // namespace eng
 
 namespace game {
@@ -145,6 +146,9 @@ protected:
     // Activates the group's object and fades it to alpha over FadeDuration on real time; at the
     // end the object stays active unless alpha is (about) 0. KillTwins ends the fade at once.
     eng::async::Task<> AffectCanvas(eng::CanvasGroup* canvasGroup, float alpha);
+    // The pointer objects follow target (HandleUI) while the group fades in; the handle stops them.
+    eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> PointWith(eng::CanvasGroup* canvasGroup,
+                                                                      eng::Transform* target);
 
     [[nodiscard]] eng::Canvas* Canvas() const;
     [[nodiscard]] const std::vector<eng::CanvasGroup*>& AllCanvases() const;

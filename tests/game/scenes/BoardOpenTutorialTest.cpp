@@ -56,17 +56,6 @@ struct BoardOpenRun : test::BoardTutorialRun {
     [[nodiscard]] bool Free() const { return TouchLocker::LockersCount().Value() == 0; }
     [[nodiscard]] std::string Cell(int cell) const { return BoardTutorialRun::Cell(H::BoardKey, cell); }
     [[nodiscard]] std::string Record() const { return device->GetString(H::ProgressKey, ""); }
-    // Where the board picture shows the cell.
-    [[nodiscard]] static eng::Vector2 CellOnScreen(int cell) {
-        eng::GameObject* image = GameObjectIdentifier::Get(MergeTablePanelTemplate::BoardImageKey);
-        IBoardTutorial* board = FindBoardTutorial();
-        EXPECT_TRUE(image && board);
-        eng::Vector2 viewport;
-        if (!image || !board || !board->TryGetCellViewport(cell, viewport)) return {};
-        const eng::Vector3 at = MergeCanvasHandler::GetWorldPositionByViewport(
-            *image->GetComponent<eng::RectTransform>(), {viewport.x, viewport.y, 0});
-        return {at.x, at.y};
-    }
     [[nodiscard]] eng::GameObject* DragInput() const {
         return eng::InputReplay::FindByPath("LocationCameras/CameraStates/CameraDragController");
     }

@@ -15,18 +15,24 @@
 #include "engine/storage/MemoryStorage.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputReplay.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/model/BoardConfigExtensions.h"
 #include "game/board/model/BoardElement.h"
 #include "game/board/model/IBoardService.h"
+#include "game/board/view/IBoardTutorial.h"
 #include "game/ecs/components/LocationComponents.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/gui/ui/Button.h"
 #include "game/meta/daily/IDailyTasksService.h"
 #include "game/meta/orders/OrderRecords.h"
 #include "game/meta/quests/IQuestService.h"
 #include "game/meta/tasks/ITaskService.h"
+#include "game/tutorials/board/BoardLookup.h"
+#include "game/tutorials/board/MergeCanvasHandler.h"
 #include "game/tutorials/core/ITutorialService.h"
 #include "game/tutorials/core/TutorialProgress.h"
+#include "game/ui/planes/PanelTemplates.h"
 #include "tests/game/scenes/GameFixture.h"
 #include "tests/game/scenes/TutorialSteps.h"
 
@@ -78,6 +84,17 @@ struct BoardTutorialRun {
             object ? eng::InputReplay::ScreenPointOf(*object) : std::nullopt;
         EXPECT_TRUE(at.has_value());
         return at.value_or(eng::Vector2{});
+    }
+    // Where the open table's board picture shows the cell.
+    [[nodiscard]] static eng::Vector2 CellOnScreen(int cell) {
+        eng::GameObject* image = GameObjectIdentifier::Get(MergeTablePanelTemplate::BoardImageKey);
+        IBoardTutorial* board = FindBoardTutorial();
+        EXPECT_TRUE(image && board);
+        eng::Vector2 viewport;
+        if (!image || !board || !board->TryGetCellViewport(cell, viewport)) return {};
+        const eng::Vector3 at = MergeCanvasHandler::GetWorldPositionByViewport(
+            *image->GetComponent<eng::RectTransform>(), {viewport.x, viewport.y, 0});
+        return {at.x, at.y};
     }
     // The event system, once input is back (it comes back a frame after the last lock goes).
     eng::EventSystem* Events() {

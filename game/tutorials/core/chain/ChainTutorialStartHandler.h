@@ -40,6 +40,8 @@ protected:
     [[nodiscard]] virtual std::any Datum() const { return {}; }
     // Starts the tutorial unless this StartListen has started it already.
     void StartTutorial();
+    // For a link whose template key is set after it is made; takes effect at the next StartListen.
+    void SetTemplateKey(std::string templateKey) { _templateKey = std::move(templateKey); }
 
     std::shared_ptr<ITutorialService> _tutorialService;
     eng::di::Container* _container;

@@ -94,21 +94,9 @@ eng::async::Task<> t_claim_all_quests_TutorialHandler::ShowTutorial() {
 
 eng::async::Task<> t_claim_all_quests_TutorialHandler::ShowClaim() {
     if (!UiHandler) throw std::runtime_error("no view");
-    const auto lock = TouchLocker::Lock(this);
-    eng::ObjectRef<QuestPopupController> popup;
-    auto found = std::make_shared<bool>(false);
-    eng::rx::Subscription watch =
-        FindPopup<QuestPopupController>({}, [&popup, found](QuestPopupController& shown) {
-            popup = eng::ObjectRef<QuestPopupController>(&shown);
-            *found = true;
-        });
-    auto frames = eng::async::Frames(PopupFrames, Token());
-    co_await frames;
-    if (!*found) UiInputBus::Send(OpenQuestsPopup);
-    auto shown = eng::async::WaitUntil([found] { return *found; }, Token());
-    co_await shown;
-    watch.Dispose();
-    lock->Dispose();
+    auto showing =
+        LateTutorials::ShowQuestsWindow(this, ShowedPopupsProvider(), OpenQuestsPopup, PopupFrames, Token());
+    const eng::ObjectRef<QuestPopupController> popup(co_await showing);
 
     if (_affector) _affector->SetQuestsCount(2);
     QuestsUIController* list = popup ? popup->GetQuestsUIController() : nullptr;
