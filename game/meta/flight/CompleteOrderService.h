@@ -19,7 +19,8 @@ class CompleteOrderService final : public ICompleteOrderService {
 public:
     static constexpr float StartScale = 0.39899f;
 
-    using Inject = eng::di::Deps<>;
+    // The draws come from the scene's random service, so a seeded run repeats them.
+    using Inject = eng::di::Deps<IRandomService>;
     // flightConfigs holds at least one configuration (an empty list falls back to the defaults).
     CompleteOrderService(std::shared_ptr<IRandomService> random,
                          std::vector<FlyElementDynamicConfig> flightConfigs);

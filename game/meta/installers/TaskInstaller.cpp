@@ -4,7 +4,6 @@
 #include "engine/di/Container.h"
 #include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
 #include "game/foundation/contracts/LocationConfig.h"
-#include "game/foundation/random/RandomService.h"
 #include "game/meta/flight/CompleteOrderService.h"
 #include "game/meta/installers/OrdersInstaller.h"
 #include "game/meta/tasks/TaskService.h"
@@ -24,11 +23,11 @@ void TaskInstaller::InstallBindings(eng::di::Container& container) {
     if (!location) return; // OrdersInstaller has written the error line
     container.Bind<TaskService>().As<ITaskService>().AsSingle().WithArguments(
         TaskServiceLocationId{location->LocationId()});
-    // The order card's flight, over the designer's flights (the defaults when the file is missing).
+    // The order card's flight, over the designer's flights (the defaults when the file is missing),
+    // drawing from the scene's random service (the location's, split from the run's seeded generator).
     const auto flights =
         assets ? assets->Load<CompleteOrderFlightsConfig>(CompleteOrderFlightsConfig::Address) : nullptr;
     container.Bind<CompleteOrderService>().As<ICompleteOrderService>().AsSingle().WithArguments(
-        std::shared_ptr<IRandomService>(std::make_shared<RandomService>()),
         flights ? flights->flights : std::vector<FlyElementDynamicConfig>());
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
@@ -134,4 +135,18 @@ TEST(CompleteOrderServiceTest, TheDesignersFlightsLoad) {
     EXPECT_EQ(config->flights[1].scaleCurve, eng::tween::Ease::InOutSine);
     EXPECT_FLOAT_EQ(config->flights[0].xCurve.Evaluate(1), 1);
     EXPECT_FLOAT_EQ(config->flights[0].flyDuration, 0.55f);
+}
+
+TEST(CompleteOrderServiceTest, TheContainersRandomServicePlacesTheCopies) {
+    eng::test::SceneFixture scene;
+    Card card(scene);
+    eng::di::Container container;
+    auto random = std::make_shared<TurnRandom>();
+    container.BindInstance(std::static_pointer_cast<IRandomService>(random));
+    container.Bind<CompleteOrderService>().As<ICompleteOrderService>().AsSingle().WithArguments(
+        std::vector<FlyElementDynamicConfig>{Config(1.0f, 0, 0), Config(2.0f, 0, 0)});
+    auto flight = container.Resolve<ICompleteOrderService>()->CompleteOrder(card.spawnArea, *card.widget, 0);
+    ASSERT_EQ(card.Copies().size(), 2u);
+    // Each copy took its configuration from the bound service: its third draw is the third turn.
+    EXPECT_EQ(random->Random(0, 3), 2);
 }
