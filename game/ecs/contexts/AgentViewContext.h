@@ -16,10 +16,8 @@ public:
     AgentViewContext() : TypedContext(std::string(ContextName)) {}
 };
 
-// One cached matcher per component (the entities that have it), and AllOf / AnyOf.
-struct AgentViewMatcher : ContextMatcher<AgentViewEntity> {
-    [[nodiscard]] static const eng::ecs::Matcher& Destroy() { return Of<::game::DestroyComponent>(); }
-    [[nodiscard]] static const eng::ecs::Matcher& Id() { return Of<::game::IdComponent>(); }
-};
+// The context's matchers: Of<T>() (the cached matcher of the entities that have component T),
+// AllOf / AnyOf, and a named one for each component that the game's code matches on by name.
+struct AgentViewMatcher : ContextMatcher<AgentViewEntity> {};
 
 } // namespace game

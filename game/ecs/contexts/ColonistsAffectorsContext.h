@@ -16,17 +16,8 @@ public:
     ColonistsAffectorsContext() : TypedContext(std::string(ContextName)) {}
 };
 
-// One cached matcher per component (the entities that have it), and AllOf / AnyOf.
-struct ColonistsAffectorsMatcher : ContextMatcher<ColonistsAffectorsEntity> {
-    [[nodiscard]] static const eng::ecs::Matcher& ColonistManufactureAffector() {
-        return Of<::game::ColonistManufactureAffectorComponent>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& ColonistMovementSpeedAffector() {
-        return Of<::game::ColonistMovementSpeedAffectorComponent>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& LinkedColonistId() {
-        return Of<::game::LinkedColonistIdComponent>();
-    }
-};
+// The context's matchers: Of<T>() (the cached matcher of the entities that have component T),
+// AllOf / AnyOf, and a named one for each component that the game's code matches on by name.
+struct ColonistsAffectorsMatcher : ContextMatcher<ColonistsAffectorsEntity> {};
 
 } // namespace game

@@ -16,15 +16,10 @@ public:
     ColonistsStatsContext() : TypedContext(std::string(ContextName)) {}
 };
 
-// One cached matcher per component (the entities that have it), and AllOf / AnyOf.
+// The context's matchers: Of<T>() (the cached matcher of the entities that have component T),
+// AllOf / AnyOf, and a named one for each component that the game's code matches on by name.
 struct ColonistsStatsMatcher : ContextMatcher<ColonistsStatsEntity> {
-    [[nodiscard]] static const eng::ecs::Matcher& Destroy() { return Of<::game::DestroyComponent>(); }
-    [[nodiscard]] static const eng::ecs::Matcher& Id() { return Of<::game::IdComponent>(); }
-    [[nodiscard]] static const eng::ecs::Matcher& LinkedColonistId() {
-        return Of<::game::LinkedColonistIdComponent>();
-    }
     [[nodiscard]] static const eng::ecs::Matcher& Satiety() { return Of<::game::SatietyComponent>(); }
-    [[nodiscard]] static const eng::ecs::Matcher& Temperature() { return Of<::game::TemperatureComponent>(); }
 };
 
 } // namespace game

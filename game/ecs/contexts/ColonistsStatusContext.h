@@ -16,29 +16,8 @@ public:
     ColonistsStatusContext() : TypedContext(std::string(ContextName)) {}
 };
 
-// One cached matcher per component (the entities that have it), and AllOf / AnyOf.
-struct ColonistsStatusMatcher : ContextMatcher<ColonistsStatusEntity> {
-    [[nodiscard]] static const eng::ecs::Matcher& CriticalStarvingStatus() {
-        return Of<::game::CriticalStarvingStatusComponent>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& EatingStatus() {
-        return Of<::game::EatingStatusComponent>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& ExpeditionStatus() {
-        return Of<::game::ExpeditionStatusComponent>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& FrozenStatus() {
-        return Of<::game::FrozenStatusComponent>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& LinkedColonistId() {
-        return Of<::game::LinkedColonistIdComponent>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& SleepingStatus() {
-        return Of<::game::SleepingStatusComponent>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& StarvingStatus() {
-        return Of<::game::StarvingStatusComponent>();
-    }
-};
+// The context's matchers: Of<T>() (the cached matcher of the entities that have component T),
+// AllOf / AnyOf, and a named one for each component that the game's code matches on by name.
+struct ColonistsStatusMatcher : ContextMatcher<ColonistsStatusEntity> {};
 
 } // namespace game

@@ -16,33 +16,12 @@ public:
     ResourceManufacturerContext() : TypedContext(std::string(ContextName)) {}
 };
 
-// One cached matcher per component (the entities that have it), and AllOf / AnyOf.
+// The context's matchers: Of<T>() (the cached matcher of the entities that have component T),
+// AllOf / AnyOf, and a named one for each component that the game's code matches on by name.
 struct ResourceManufacturerMatcher : ContextMatcher<ResourceManufacturerEntity> {
-    [[nodiscard]] static const eng::ecs::Matcher& ActualWorkConfig() {
-        return Of<::game::ActualWorkConfigComponent>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& BuildReference() {
-        return Of<::game::BuildReferenceComponent>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& Destroy() { return Of<::game::DestroyComponent>(); }
     [[nodiscard]] static const eng::ecs::Matcher& Finished() { return Of<::game::FinishedComponent>(); }
-    [[nodiscard]] static const eng::ecs::Matcher& Id() { return Of<::game::IdComponent>(); }
-    [[nodiscard]] static const eng::ecs::Matcher& Key() { return Of<::game::KeyComponent>(); }
-    [[nodiscard]] static const eng::ecs::Matcher& ManufacturerCountAffector() {
-        return Of<::game::ManufacturerCountAffector>();
-    }
     [[nodiscard]] static const eng::ecs::Matcher& ManufactureResourcesInfo() {
         return Of<::game::ManufactureResourcesInfoComponent>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& ManufacturerTimeAffector() {
-        return Of<::game::ManufacturerTimeAffector>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& ManufactureScheduleHandler() {
-        return Of<::game::ManufactureScheduleHandlerComponent>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& ManufactureView() { return Of<::game::ManufactureView>(); }
-    [[nodiscard]] static const eng::ecs::Matcher& RequireWorker() {
-        return Of<::game::RequireWorkerComponent>();
     }
     [[nodiscard]] static const eng::ecs::Matcher& ResourceProcessorLink() {
         return Of<::game::ResourceProcessorLinkComponent>();
@@ -50,9 +29,6 @@ struct ResourceManufacturerMatcher : ContextMatcher<ResourceManufacturerEntity> 
     [[nodiscard]] static const eng::ecs::Matcher& Visible() { return Of<::game::Visible>(); }
     [[nodiscard]] static const eng::ecs::Matcher& WaitStart() { return Of<::game::WaitStartComponent>(); }
     [[nodiscard]] static const eng::ecs::Matcher& Work() { return Of<::game::WorkComponent>(); }
-    [[nodiscard]] static const eng::ecs::Matcher& WorkTimeEffectivity() {
-        return Of<::game::WorkTimeEffectivityComponent>();
-    }
 };
 
 } // namespace game

@@ -16,25 +16,10 @@ public:
     ResourcesBufferContext() : TypedContext(std::string(ContextName)) {}
 };
 
-// One cached matcher per component (the entities that have it), and AllOf / AnyOf.
+// The context's matchers: Of<T>() (the cached matcher of the entities that have component T),
+// AllOf / AnyOf, and a named one for each component that the game's code matches on by name.
 struct ResourcesBufferMatcher : ContextMatcher<ResourcesBufferEntity> {
-    [[nodiscard]] static const eng::ecs::Matcher& Destroy() { return Of<::game::DestroyComponent>(); }
-    [[nodiscard]] static const eng::ecs::Matcher& MaxResourcesCount() {
-        return Of<::game::MaxResourcesCountComponent>();
-    }
     [[nodiscard]] static const eng::ecs::Matcher& ResourceKey() { return Of<::game::ResourceKeyComponent>(); }
-    [[nodiscard]] static const eng::ecs::Matcher& ResourceProductionPerSecond() {
-        return Of<::game::ResourceProductionPerSecondComponent>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& ResourcesBufferKey() {
-        return Of<::game::ResourcesBufferKey>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& ResourcesCount() {
-        return Of<::game::ResourcesCountComponent>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& TooMaxResourcesCount() {
-        return Of<::game::TooMaxResourcesCountComponent>();
-    }
 };
 
 } // namespace game

@@ -16,23 +16,14 @@ public:
     TaskRequestContext() : TypedContext(std::string(ContextName)) {}
 };
 
-// One cached matcher per component (the entities that have it), and AllOf / AnyOf.
+// The context's matchers: Of<T>() (the cached matcher of the entities that have component T),
+// AllOf / AnyOf, and a named one for each component that the game's code matches on by name.
 struct TaskRequestMatcher : ContextMatcher<TaskRequestEntity> {
     [[nodiscard]] static const eng::ecs::Matcher& AddNewColonist() {
         return Of<::game::AddNewColonistComponent>();
     }
-    [[nodiscard]] static const eng::ecs::Matcher& AssignColonistByBed() {
-        return Of<::game::AssignColonistByBed>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& AssignColonistByManufacture() {
-        return Of<::game::AssignColonistByManufacture>();
-    }
     [[nodiscard]] static const eng::ecs::Matcher& ColonistHaveEaten() {
         return Of<::game::ColonistHaveEaten>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& Destroy() { return Of<::game::DestroyComponent>(); }
-    [[nodiscard]] static const eng::ecs::Matcher& RequestBuildingUpgrade() {
-        return Of<::game::RequestBuildingUpgradeComponent>();
     }
 };
 

@@ -16,19 +16,14 @@ public:
     ThingContext() : TypedContext(std::string(ContextName)) {}
 };
 
-// One cached matcher per component (the entities that have it), and AllOf / AnyOf.
+// The context's matchers: Of<T>() (the cached matcher of the entities that have component T),
+// AllOf / AnyOf, and a named one for each component that the game's code matches on by name.
 struct ThingMatcher : ContextMatcher<ThingEntity> {
-    [[nodiscard]] static const eng::ecs::Matcher& BuildReference() {
-        return Of<::game::BuildReferenceComponent>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& Destroy() { return Of<::game::DestroyComponent>(); }
     [[nodiscard]] static const eng::ecs::Matcher& FreePlace() { return Of<::game::FreePlaceComponent>(); }
     [[nodiscard]] static const eng::ecs::Matcher& Id() { return Of<::game::IdComponent>(); }
-    [[nodiscard]] static const eng::ecs::Matcher& Key() { return Of<::game::KeyComponent>(); }
     [[nodiscard]] static const eng::ecs::Matcher& SitPlaceHandler() {
         return Of<::game::SitPlaceHandlerComponent>();
     }
-    [[nodiscard]] static const eng::ecs::Matcher& ThingView() { return Of<::game::ThingViewComponent>(); }
     [[nodiscard]] static const eng::ecs::Matcher& Visible() { return Of<::game::Visible>(); }
 };
 

@@ -16,23 +16,10 @@ public:
     UpgradeProcessorContext() : TypedContext(std::string(ContextName)) {}
 };
 
-// One cached matcher per component (the entities that have it), and AllOf / AnyOf.
+// The context's matchers: Of<T>() (the cached matcher of the entities that have component T),
+// AllOf / AnyOf, and a named one for each component that the game's code matches on by name.
 struct UpgradeProcessorMatcher : ContextMatcher<UpgradeProcessorEntity> {
-    [[nodiscard]] static const eng::ecs::Matcher& Destroy() { return Of<::game::DestroyComponent>(); }
-    [[nodiscard]] static const eng::ecs::Matcher& DowngradeAction() {
-        return Of<::game::DowngradeActionComponent>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& Immediately() { return Of<::game::Immediately>(); }
-    [[nodiscard]] static const eng::ecs::Matcher& TargetBuildingKey() {
-        return Of<::game::TargetBuildingKey>();
-    }
-    [[nodiscard]] static const eng::ecs::Matcher& UpgradeAction() {
-        return Of<::game::UpgradeActionComponent>();
-    }
     [[nodiscard]] static const eng::ecs::Matcher& UpgradeFactor() { return Of<::game::UpgradeFactor>(); }
-    [[nodiscard]] static const eng::ecs::Matcher& UpgradeSpending() {
-        return Of<::game::UpgradeSpendingComponent>();
-    }
 };
 
 } // namespace game
