@@ -3,22 +3,22 @@
 // their class names, so that a component's index is its position. A misordered or duplicated list,
 // or a component whose declared name is not its class name, does not compile.
 //
-// How a component is written - a plain aggregate struct with a constexpr Name that is its class
-// name, and its fields in the order that Add and Replace take them:
+// How a component is written - a plain aggregate struct, its fields in the order that Add and
+// Replace take them; its name is its class name, read from the type:
 //
 //     struct PositionComponent {
-//         static constexpr std::string_view Name = "PositionComponent";
 //         float X = 0;
 //         float Y = 0;
 //     };
-//     struct Visible { // no fields: a flag (Is / Set, one shared instance per entity class)
-//         static constexpr std::string_view Name = "Visible";
-//     };
+//     struct Visible {}; // no fields: a flag (Is / Set, one shared instance per entity class)
+//
+// A class whose name cannot be read from the type (a template) declares it as a constexpr Name;
+// a declared Name must be the class name.
 //
 // No base class and no constructors: Add<T>(a, b) / Replace<T>(a, b) build the object as T(a, b),
 // every field from an argument, so a recycled object keeps nothing of its earlier use (leaving a
-// field out does not compile). The short name used in texts is Name less a trailing "Component"
-// ("Position", "Visible").
+// field out does not compile). The short name used in texts is the name less a trailing
+// "Component" ("Position", "Visible").
 //
 // A context's list and entity class (see TypedEntity.h and TypedContext.h):
 //
@@ -43,15 +43,26 @@
 namespace eng::ecs {
 
 template <class T>
-concept Component = requires {
+concept DeclaresComponentName = requires {
     { T::Name } -> std::convertible_to<std::string_view>;
 };
+
+// The component's name: its class name, or the Name it declares.
+template <class T> [[nodiscard]] constexpr std::string_view ComponentNameOf() {
+    if constexpr (DeclaresComponentName<T>)
+        return T::Name;
+    else
+        return TypeBaseName<T>();
+}
+
+template <class T>
+concept Component = std::is_class_v<T> && !ComponentNameOf<T>().empty();
 
 // A component without fields is a flag.
 template <class T> inline constexpr bool IsFlag = std::is_empty_v<T>;
 
 template <Component T> [[nodiscard]] constexpr std::string_view ShortNameOf() {
-    constexpr std::string_view name = T::Name;
+    constexpr std::string_view name = ComponentNameOf<T>();
     constexpr std::string_view suffix = "Component";
     if constexpr (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix)
         return name.substr(0, name.size() - suffix.size());
@@ -77,14 +88,14 @@ constexpr bool NameLess(std::string_view a, std::string_view b) {
 template <class... Ts> struct OrderCheck : std::true_type {};
 template <class A, class B, class... Rest> struct OrderCheck<A, B, Rest...> {
     static_assert(
-        NameLess(A::Name, B::Name),
+        NameLess(ComponentNameOf<A>(), ComponentNameOf<B>()),
         "components must be listed once each, in case-insensitive alphabetical order of their class "
         "names (see the pair in this instantiation)");
     static constexpr bool value = OrderCheck<B, Rest...>::value;
 };
 
 template <class T> struct NameCheck {
-    static_assert(TypeBaseName<T>().empty() || TypeBaseName<T>() == T::Name,
+    static_assert(TypeBaseName<T>().empty() || TypeBaseName<T>() == ComponentNameOf<T>(),
                   "a component's Name must be its class name");
     static constexpr bool value = true;
 };
@@ -96,7 +107,7 @@ template <class T> void Destroy(void* component) { static_cast<T*>(component)->~
 // True when the names are strictly ascending, case-insensitively (what a list requires).
 template <class... Ts>
 inline constexpr bool IsSortedList = [] {
-    constexpr std::array<std::string_view, sizeof...(Ts)> names{Ts::Name...};
+    constexpr std::array<std::string_view, sizeof...(Ts)> names{ComponentNameOf<Ts>()...};
     for (size_t i = 1; i < names.size(); ++i)
         if (!detail::NameLess(names[i - 1], names[i])) return false;
     return true;
@@ -121,8 +132,8 @@ public:
 
     [[nodiscard]] static std::span<const ComponentInfo> Infos() {
         static const std::array<ComponentInfo, sizeof...(Ts)> infos{
-            ComponentInfo{Ts::Name, ShortNameOf<Ts>(), TypeIdOf<Ts>(), IsFlag<Ts>, sizeof(Ts), alignof(Ts),
-                          &detail::Destroy<Ts>}...};
+            ComponentInfo{ComponentNameOf<Ts>(), ShortNameOf<Ts>(), TypeIdOf<Ts>(), IsFlag<Ts>, sizeof(Ts),
+                          alignof(Ts), &detail::Destroy<Ts>}...};
         return infos;
     }
     // Short names by index; static, so matchers may point at it.

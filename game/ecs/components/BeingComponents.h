@@ -19,7 +19,6 @@ class AgentEntity;
 
 // Position in the world. Saved as "position".
 struct PositionComponent {
-    static constexpr std::string_view Name = "PositionComponent";
     static constexpr std::string_view SerializeKey = "position";
     static constexpr bool Serializable = true;
     eng::Vector3 Value;
@@ -27,7 +26,6 @@ struct PositionComponent {
 
 // Orientation in the world. Saved as "rotation".
 struct RotationComponent {
-    static constexpr std::string_view Name = "RotationComponent";
     static constexpr std::string_view SerializeKey = "rotation";
     static constexpr bool Serializable = true;
     eng::Quaternion Value;
@@ -35,7 +33,6 @@ struct RotationComponent {
 
 // Id of the view (appearance) that shows the being. Saved as "linked_view_id".
 struct ViewIdComponent {
-    static constexpr std::string_view Name = "ViewIdComponent";
     static constexpr std::string_view SerializeKey = "linked_view_id";
     static constexpr bool Serializable = true;
     std::string Value;
@@ -43,39 +40,33 @@ struct ViewIdComponent {
 
 // The view's transform, to which position and rotation are applied.
 struct TransformProviderComponent {
-    static constexpr std::string_view Name = "TransformProviderComponent";
     std::shared_ptr<ITransformProviderWritable> Value;
 };
 
 // What is disposed, in this order, when the entity is destroyed (see PutDisposable).
 struct DisposeHandlersComponent {
-    static constexpr std::string_view Name = "DisposeHandlersComponent";
     std::vector<std::shared_ptr<eng::rx::IDisposable>> Disposables;
 };
 
 // The behaviour context of the being's AI.
 struct AiContextComponent {
-    static constexpr std::string_view Name = "AiContextComponent";
     std::shared_ptr<IBehaviourContext> Value;
 };
 
 // The being's AI controller.
 struct AiControllerComponent {
-    static constexpr std::string_view Name = "AiControllerComponent";
     std::shared_ptr<IAIController> Value;
 };
 
 // The being's navigation agent entity (a handle into the agent context). Primary index
 // "LinkedAgent", keyed by the agent entity itself.
 struct LinkedAgent {
-    static constexpr std::string_view Name = "LinkedAgent";
     AgentEntity* Value = nullptr;
 };
 
 // Id of the colonist entity that a stats, status or affector entity belongs to. Primary index
 // "LinkedColonistId".
 struct LinkedColonistIdComponent {
-    static constexpr std::string_view Name = "LinkedColonistIdComponent";
     int64_t Value = 0;
 };
 

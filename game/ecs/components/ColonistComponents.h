@@ -19,24 +19,19 @@ namespace game {
 
 // The colonist's scene object, added when its view is linked.
 struct ColonistComponent {
-    static constexpr std::string_view Name = "ColonistComponent";
     std::shared_ptr<IColonist> Value;
 };
 
 // Drives the colonist's sleeping, walking and working states and its work id.
 struct ColonistStateControllerComponent {
-    static constexpr std::string_view Name = "ColonistStateControllerComponent";
     std::shared_ptr<IColonistStateController> Value;
 };
 
 // The colonist moves with its navigation agent; cleared while it lies in its bed.
-struct FollowByAgentComponent {
-    static constexpr std::string_view Name = "FollowByAgentComponent";
-};
+struct FollowByAgentComponent {};
 
 // The location clock's time of the colonist's last meal. Saved as "colonist_last_eat_time".
 struct LastEatTimeComponent {
-    static constexpr std::string_view Name = "LastEatTimeComponent";
     static constexpr std::string_view SerializeKey = "colonist_last_eat_time";
     static constexpr bool Serializable = true;
     eng::DateTime Value;
@@ -44,7 +39,6 @@ struct LastEatTimeComponent {
 
 // Key of the colonist's bed. Saved as "linked_bed_key"; index "LinkedBedKey".
 struct LinkedBedKeyComponent {
-    static constexpr std::string_view Name = "LinkedBedKeyComponent";
     static constexpr std::string_view SerializeKey = "linked_bed_key";
     static constexpr bool Serializable = true;
     std::string Value;
@@ -52,14 +46,12 @@ struct LinkedBedKeyComponent {
 
 // Id of the colonist's stats entity.
 struct LinkedColonistStatsId {
-    static constexpr std::string_view Name = "LinkedColonistStatsId";
     int64_t Value = 0;
 };
 
 // Key of the manufacturer where the colonist works. Saved as "linked_manufacture_key"; index
 // "LinkedResourceManufacturerKey".
 struct LinkedResourceManufacturerKey {
-    static constexpr std::string_view Name = "LinkedResourceManufacturerKey";
     static constexpr std::string_view SerializeKey = "linked_manufacture_key";
     static constexpr bool Serializable = true;
     std::string Value;
@@ -69,7 +61,6 @@ struct LinkedResourceManufacturerKey {
 
 // How fed the colonist is, 0 to 1. Saved as "colonists_satiety", under the field name "Value".
 struct SatietyComponent {
-    static constexpr std::string_view Name = "SatietyComponent";
     static constexpr std::string_view SerializeKey = "colonists_satiety";
     static constexpr bool Serializable = true;
     float Value = 0;
@@ -77,7 +68,6 @@ struct SatietyComponent {
 
 // The colonist's body temperature, taken over from the location.
 struct TemperatureComponent {
-    static constexpr std::string_view Name = "TemperatureComponent";
     float Value = 0;
 };
 
@@ -85,40 +75,34 @@ struct TemperatureComponent {
 
 // Satiety at or below the critical threshold.
 struct CriticalStarvingStatusComponent {
-    static constexpr std::string_view Name = "CriticalStarvingStatusComponent";
     static constexpr std::string_view SerializeKey = "colonists_status_critical_starving";
     static constexpr bool Serializable = true;
 };
 
 // The colonist is eating (serializable, but without a key).
 struct EatingStatusComponent {
-    static constexpr std::string_view Name = "EatingStatusComponent";
     static constexpr bool Serializable = true;
 };
 
 // The colonist is going on an expedition.
 struct ExpeditionStatusComponent {
-    static constexpr std::string_view Name = "ExpeditionStatusComponent";
     static constexpr std::string_view SerializeKey = "colonists_status_going_exp";
     static constexpr bool Serializable = true;
 };
 
 // The colonist is frozen.
 struct FrozenStatusComponent {
-    static constexpr std::string_view Name = "FrozenStatusComponent";
     static constexpr std::string_view SerializeKey = "colonists_status_frozen";
     static constexpr bool Serializable = true;
 };
 
 // The colonist is asleep (serializable, but without a key).
 struct SleepingStatusComponent {
-    static constexpr std::string_view Name = "SleepingStatusComponent";
     static constexpr bool Serializable = true;
 };
 
 // Satiety at or below the starving threshold.
 struct StarvingStatusComponent {
-    static constexpr std::string_view Name = "StarvingStatusComponent";
     static constexpr std::string_view SerializeKey = "colonists_status_starving";
     static constexpr bool Serializable = true;
 };
@@ -129,13 +113,11 @@ struct StarvingStatusComponent {
 
 // Production multipliers; the colonist's workplace gets their product as its count multiplier.
 struct ColonistManufactureAffectorComponent {
-    static constexpr std::string_view Name = "ColonistManufactureAffectorComponent";
     std::map<std::string, float> Affectors;
 };
 
 // Movement-speed multipliers; the colonist's agent gets its default speed times their product.
 struct ColonistMovementSpeedAffectorComponent {
-    static constexpr std::string_view Name = "ColonistMovementSpeedAffectorComponent";
     std::map<std::string, float> Affectors;
 };
 

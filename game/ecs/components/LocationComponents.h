@@ -17,13 +17,11 @@ namespace game {
 
 // The location's building configuration, set at start.
 struct BuildingConfigsComponent {
-    static constexpr std::string_view Name = "BuildingConfigsComponent";
     std::shared_ptr<const BuildingsConfig> Value;
 };
 
 // The location's in-game clock. Saved as "location_time".
 struct CurrentTimeComponent {
-    static constexpr std::string_view Name = "CurrentTimeComponent";
     static constexpr std::string_view SerializeKey = "location_time";
     static constexpr bool Serializable = true;
     eng::DateTime Value;
@@ -31,113 +29,92 @@ struct CurrentTimeComponent {
 
 // Real seconds that one in-game day lasts.
 struct DayDurationComponent {
-    static constexpr std::string_view Name = "DayDurationComponent";
     float Seconds = 0;
 };
 
 // The configurations of the colonist statuses (frozen, starving, critically starving).
 struct LocationAvailableStatusesComponent {
-    static constexpr std::string_view Name = "LocationAvailableStatusesComponent";
     std::shared_ptr<const StatusesContainer> Container;
 };
 
 // Share of the buildings' maximum levels reached, 0 to 1.
 struct LocationBuildingsUpgradeProgress {
-    static constexpr std::string_view Name = "LocationBuildingsUpgradeProgress";
     float Value = 0;
 };
 
 // Marks the one location entity (see LocationContext).
-struct LocationComponent {
-    static constexpr std::string_view Name = "LocationComponent";
-};
+struct LocationComponent {};
 
 // Energy available, copied from the energy buffer.
 struct LocationEnergyComponent {
-    static constexpr std::string_view Name = "LocationEnergyComponent";
     float Value = 0;
 };
 
 // The energy service that energy usage is charged to.
 struct LocationEnergyProviderComponent {
-    static constexpr std::string_view Name = "LocationEnergyProviderComponent";
     std::shared_ptr<IEnergyProvider> EnergyProvider;
 };
 
 // Time of day as a fraction of the day, 0 to 1.
 struct LocationFactorComponent {
-    static constexpr std::string_view Name = "LocationFactorComponent";
     float Value = 0;
 };
 
 // The location's scene objects by key.
 struct LocationGuidsProvider {
-    static constexpr std::string_view Name = "LocationGuidsProvider";
     std::shared_ptr<ILocationLinksProvider> Value;
 };
 
 // Light configurations by light key.
 struct LocationLightConfigsComponent {
-    static constexpr std::string_view Name = "LocationLightConfigsComponent";
     std::map<std::string, std::shared_ptr<const LightConfig>> Value;
 };
 
 // The scene's lights.
 struct LocationLightsProvider {
-    static constexpr std::string_view Name = "LocationLightsProvider";
     std::shared_ptr<ILocationLightsProvider> Value;
 };
 
 // The day schedule.
 struct MainScheduleConfigComponent {
-    static constexpr std::string_view Name = "MainScheduleConfigComponent";
     std::shared_ptr<const MainScheduleConfigSO> Value;
 };
 
 // Sum of the current levels of the counted buildings.
 struct SumOfCurrentBuildingLevels {
-    static constexpr std::string_view Name = "SumOfCurrentBuildingLevels";
     int Value = 0;
 };
 
 // Sum of their maximum levels.
 struct SumOfMaxBuildingLevels {
-    static constexpr std::string_view Name = "SumOfMaxBuildingLevels";
     int Value = 0;
 };
 
 // The location's current temperature (a colonist's is TemperatureComponent).
 struct Temperature {
-    static constexpr std::string_view Name = "Temperature";
     float Value = 0;
 };
 
 // Affectors of the temperature.
 struct TemperatureAffectorsComponent {
-    static constexpr std::string_view Name = "TemperatureAffectorsComponent";
     std::vector<std::shared_ptr<ITemperatureAffector>> Value;
 };
 
 // The time-of-day temperature table in force.
 struct TemperatureConfigComponent {
-    static constexpr std::string_view Name = "TemperatureConfigComponent";
     std::shared_ptr<const TemperatureConfigSO> Value;
 };
 
 // The temperature service that receives the temperature.
 struct TemperatureLink {
-    static constexpr std::string_view Name = "TemperatureLink";
     std::shared_ptr<ITemperatureProvider> Value;
 };
 
 // The clock advances only while set.
-struct TickTimeComponent {
-    static constexpr std::string_view Name = "TickTimeComponent";
-};
+struct TickTimeComponent {};
 
 // Manufacturer keys in the order in which workers are assigned.
 struct WorkQueueComponent {
-    static constexpr std::string_view Name = "WorkQueueComponent";
     std::vector<std::string> manufactures;
 };
 

@@ -11,19 +11,15 @@ namespace game {
 // ---- thing -------------------------------------------------------------------------------------
 
 // The sit place is free.
-struct FreePlaceComponent {
-    static constexpr std::string_view Name = "FreePlaceComponent";
-};
+struct FreePlaceComponent {};
 
 // The table seat in the scene.
 struct SitPlaceHandlerComponent {
-    static constexpr std::string_view Name = "SitPlaceHandlerComponent";
     std::shared_ptr<ITableSitHandler> Value;
 };
 
 // The thing's scene view.
 struct ThingViewComponent {
-    static constexpr std::string_view Name = "ThingViewComponent";
     std::shared_ptr<IThingView> Value;
 };
 
@@ -31,7 +27,6 @@ struct ThingViewComponent {
 
 // The bed's scene view, with the places where a colonist sleeps and where it stands up.
 struct BedViewComponent {
-    static constexpr std::string_view Name = "BedViewComponent";
     std::shared_ptr<IBedView> Value;
 };
 

@@ -20,31 +20,26 @@ class ResourceProcessorEntity;
 
 // Capacity of the buffer.
 struct MaxResourcesCountComponent {
-    static constexpr std::string_view Name = "MaxResourcesCountComponent";
     double Value = 0;
 };
 
 // Id of the resource held; several buffers may hold one resource. Index "ResourceKey".
 struct ResourceKeyComponent {
-    static constexpr std::string_view Name = "ResourceKeyComponent";
     std::string ResourceId;
 };
 
 // Net production per second.
 struct ResourceProductionPerSecondComponent {
-    static constexpr std::string_view Name = "ResourceProductionPerSecondComponent";
     float Value = 0;
 };
 
 // The buffer's own key. Primary index "ResourcesBufferKey".
 struct ResourcesBufferKey {
-    static constexpr std::string_view Name = "ResourcesBufferKey";
     std::string Value;
 };
 
 // Amount held. Saved as "resource_count".
 struct ResourcesCountComponent {
-    static constexpr std::string_view Name = "ResourcesCountComponent";
     static constexpr std::string_view SerializeKey = "resource_count";
     static constexpr bool Serializable = true;
     double Value = 0;
@@ -52,7 +47,6 @@ struct ResourcesCountComponent {
 
 // Cap for rewards: a reward fills the buffer up to the larger of this value and the capacity.
 struct TooMaxResourcesCountComponent {
-    static constexpr std::string_view Name = "TooMaxResourcesCountComponent";
     double Value = 0;
 };
 
@@ -61,20 +55,17 @@ struct TooMaxResourcesCountComponent {
 
 // A work configuration still to be applied to the manufacturer.
 struct ActualWorkConfigComponent {
-    static constexpr std::string_view Name = "ActualWorkConfigComponent";
     std::shared_ptr<const ActualResourceProcessConfig> Value;
 };
 
 // Multiplier of the output amounts; 1 at creation.
 struct ManufacturerCountAffector {
-    static constexpr std::string_view Name = "ManufacturerCountAffector";
     float Value = 0;
 };
 
 // Inputs, outputs and cycle duration in force. The lists are shared, never copied: the component
 // keeps the very list objects it is given (those of the work configuration).
 struct ManufactureResourcesInfoComponent {
-    static constexpr std::string_view Name = "ManufactureResourcesInfoComponent";
     std::shared_ptr<const std::vector<ResourceInInfo>> InResources;
     std::shared_ptr<const std::vector<ResourceOutInfo>> OutResources;
     float ExecuteDuration = 0;
@@ -82,30 +73,24 @@ struct ManufactureResourcesInfoComponent {
 
 // Time multiplier of the manufacturer; 1 at creation.
 struct ManufacturerTimeAffector {
-    static constexpr std::string_view Name = "ManufacturerTimeAffector";
     float Value = 0;
 };
 
 // The manufacturer's scene view.
 struct ManufactureView {
-    static constexpr std::string_view Name = "ManufactureView";
     std::shared_ptr<IManufactureView> Value;
 };
 
 // The manufacturer needs a worker.
-struct RequireWorkerComponent {
-    static constexpr std::string_view Name = "RequireWorkerComponent";
-};
+struct RequireWorkerComponent {};
 
 // The manufacturer's processors in the order of its outputs (handles into the processor context).
 struct ResourceProcessorLinkComponent {
-    static constexpr std::string_view Name = "ResourceProcessorLinkComponent";
     std::vector<ResourceProcessorEntity*> Value;
 };
 
 // Effectivity of the work time, used for offline rewards.
 struct WorkTimeEffectivityComponent {
-    static constexpr std::string_view Name = "WorkTimeEffectivityComponent";
     float Value = 0;
 };
 
@@ -115,7 +100,6 @@ struct WorkTimeEffectivityComponent {
 
 // Seconds per cycle.
 struct DurationComponent {
-    static constexpr std::string_view Name = "DurationComponent";
     static constexpr std::string_view SerializeKey = "rp_duration";
     static constexpr bool Serializable = false;
     float Value = 0;
@@ -123,18 +107,14 @@ struct DurationComponent {
 
 // Id of the owning manufacturer. Index "ManufacturerSource".
 struct ManufacturerSourceComponent {
-    static constexpr std::string_view Name = "ManufacturerSourceComponent";
     int64_t ID = 0;
 };
 
 // A cycle is in progress.
-struct ProcessingComponent {
-    static constexpr std::string_view Name = "ProcessingComponent";
-};
+struct ProcessingComponent {};
 
 // Progress of the cycle, 0 to 1.
 struct ReadyFactorComponent {
-    static constexpr std::string_view Name = "ReadyFactorComponent";
     static constexpr std::string_view SerializeKey = "rp_ready_factor";
     static constexpr bool Serializable = false;
     float Factor = 0;
@@ -142,7 +122,6 @@ struct ReadyFactorComponent {
 
 // Amount delivered per cycle.
 struct ResourceCountComponent {
-    static constexpr std::string_view Name = "ResourceCountComponent";
     static constexpr std::string_view SerializeKey = "rp_resource_out_count";
     static constexpr bool Serializable = false;
     double Value = 0;
@@ -150,7 +129,6 @@ struct ResourceCountComponent {
 
 // Id of the resource produced.
 struct ResourceOutComponent {
-    static constexpr std::string_view Name = "ResourceOutComponent";
     static constexpr std::string_view SerializeKey = "rp_resource_out_key";
     static constexpr bool Serializable = false;
     std::string Value;
@@ -158,7 +136,6 @@ struct ResourceOutComponent {
 
 // ResourcesBufferKey of the buffer that receives the output. Index "TargetResourceBuffer".
 struct TargetResourceBufferComponent {
-    static constexpr std::string_view Name = "TargetResourceBufferComponent";
     static constexpr std::string_view SerializeKey = "rp_target_buffer_key";
     static constexpr bool Serializable = false;
     std::string Value;

@@ -1,7 +1,7 @@
 #pragma once
 // Components that several settlement contexts share: the same class, fields and meaning in each.
-// Every component is a plain struct whose static Name is its class name; a struct without fields
-// is a flag. Add and Replace take the fields in declaration order.
+// Every component is a plain struct named by its class name (read from the type); a struct without
+// fields is a flag. Add and Replace take the fields in declaration order.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,58 +13,43 @@ namespace game {
 
 // The location-wide id handed out when the entity is created; never saved. Primary index "Id".
 struct IdComponent {
-    static constexpr std::string_view Name = "IdComponent";
     int64_t Value = 0;
 };
 
 // The entity is to be destroyed by the destroy system at the end of the frame.
-struct DestroyComponent {
-    static constexpr std::string_view Name = "DestroyComponent";
-};
+struct DestroyComponent {};
 
 // The entity's stable key (location id, building id, manufacturer id, bed id, thing id, colonist
 // key, and on a processor its manufacturer's key); never saved. Index "Key".
 struct KeyComponent {
-    static constexpr std::string_view Name = "KeyComponent";
     std::string Value;
 };
 
 // The building, thing, manufacture or bed is built or shown.
-struct Visible {
-    static constexpr std::string_view Name = "Visible";
-};
+struct Visible {};
 
 // Key of the building that a manufacturer, bed or thing belongs to. Index "BuildReference".
 struct BuildReferenceComponent {
-    static constexpr std::string_view Name = "BuildReferenceComponent";
     std::string Key;
 };
 
 // The furnace burn mode in force: on the furnace building, copied to the location.
 struct ActualBurnModeComponent {
-    static constexpr std::string_view Name = "ActualBurnModeComponent";
     FurnaceMode Value{};
 };
 
 // The scene handler that tells when the manufacture of a building works.
 struct ManufactureScheduleHandlerComponent {
-    static constexpr std::string_view Name = "ManufactureScheduleHandlerComponent";
     std::shared_ptr<ILocationManufactureScheduleHandler> Value;
 };
 
 // The manufacturer is staffed and working; on a processor, a copy of its manufacturer's flag.
-struct WorkComponent {
-    static constexpr std::string_view Name = "WorkComponent";
-};
+struct WorkComponent {};
 
 // A production cycle has finished.
-struct FinishedComponent {
-    static constexpr std::string_view Name = "FinishedComponent";
-};
+struct FinishedComponent {};
 
 // Waiting for the next production cycle to start.
-struct WaitStartComponent {
-    static constexpr std::string_view Name = "WaitStartComponent";
-};
+struct WaitStartComponent {};
 
 } // namespace game

@@ -2,7 +2,6 @@
 // Save keys of components. A component class that the location save knows carries its key as a
 // static member, and one that the save writes is also marked serializable:
 //     struct UpgradeLevelComponent {
-//         static constexpr std::string_view Name = "UpgradeLevelComponent";
 //         static constexpr std::string_view SerializeKey = "upgrade_level";   // its save key
 //         static constexpr bool Serializable = true;                          // the save writes it
 //         int Index = 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/ecs/ComponentList.h"
 #include "game/ecs/keys/KeyedComponents.h"
 
 namespace game {
@@ -11,7 +12,8 @@ namespace {
 
 template <class T> [[nodiscard]] CustomAttributeBakedComponents::KeyedClass KeyedClassOf() {
     static_assert(HasComponentSerializeKey<T>, "a keyed component class carries a SerializeKey");
-    return {T::SerializeKey, EcsComponentType{eng::ecs::TypeIdOf<T>(), T::Name, ISerializableComponent<T>}};
+    return {T::SerializeKey, EcsComponentType{eng::ecs::TypeIdOf<T>(), eng::ecs::ComponentNameOf<T>(),
+                                              ISerializableComponent<T>}};
 }
 
 template <class... Ts>

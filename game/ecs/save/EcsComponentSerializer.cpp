@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/ecs/ComponentList.h"
 #include "engine/json/Serializer.h"
 #include "game/ecs/keys/KeyedComponents.h"
 #include "game/ecs/save/LocationProgressError.h"
@@ -22,14 +23,15 @@ struct KeyedCodec {
 template <class C> std::string WriteComponent(const void* component) {
     eng::json::Result<std::string> text = eng::json::Serialize(*static_cast<const C*>(component));
     if (!text)
-        throw LocationProgressError("component " + std::string(C::Name) +
+        throw LocationProgressError("component " + std::string(eng::ecs::ComponentNameOf<C>()) +
                                     " cannot be written: " + text.Error());
     return std::move(text).Value();
 }
 
 template <class C> EcsComponentObject ReadComponent(const Json& value) {
     eng::json::Result<C> component = eng::json::FromJson<C>(value);
-    if (!component) throw LocationProgressError(std::string(C::Name) + ": " + component.Error());
+    if (!component)
+        throw LocationProgressError(std::string(eng::ecs::ComponentNameOf<C>()) + ": " + component.Error());
     return EcsComponentObject::Of(std::move(component).Value());
 }
 

@@ -17,6 +17,47 @@ static_assert(AgentEntity::IndexOf<PositionComponent> == 2);
 static_assert(IsSortedList<IdComponent, PositionComponent> && !IsSortedList<PositionComponent, IdComponent>);
 static_assert(!IsSortedList<IdComponent, IdComponent>);
 
+struct HeatComponent {
+    float Value = 0;
+};
+struct Frozen {};
+struct Outer {
+    struct InnerComponent {};
+};
+template <class T> struct Boxed {
+    static constexpr std::string_view Name = "BoxedComponent";
+    T Value{};
+};
+static_assert(eng::ecs::Component<HeatComponent> && eng::ecs::Component<Boxed<int>>);
+// A template without a declared name has no class name to read: it is no component.
+template <class T> struct Unnamed {};
+static_assert(!eng::ecs::Component<Unnamed<int>> && !eng::ecs::Component<int>);
+
+TEST(ComponentListTest, ANameIsTheClassNameUnlessDeclaredAndItsShortFormDropsComponent) {
+    using eng::ecs::ComponentNameOf;
+    using eng::ecs::ShortNameOf;
+    struct Case {
+        std::string_view name;
+        std::string_view shortName;
+        std::string_view expectedName;
+        std::string_view expectedShort;
+    };
+    for (const Case& c :
+         {Case{ComponentNameOf<HeatComponent>(), ShortNameOf<HeatComponent>(), "HeatComponent", "Heat"},
+          Case{ComponentNameOf<Frozen>(), ShortNameOf<Frozen>(), "Frozen", "Frozen"},
+          Case{ComponentNameOf<Outer::InnerComponent>(), ShortNameOf<Outer::InnerComponent>(),
+               "InnerComponent", "Inner"},
+          Case{ComponentNameOf<Boxed<int>>(), ShortNameOf<Boxed<int>>(), "BoxedComponent", "Boxed"},
+          Case{ComponentNameOf<PositionComponent>(), ShortNameOf<PositionComponent>(), "PositionComponent",
+               "Position"}}) {
+        EXPECT_EQ(c.name, c.expectedName);
+        EXPECT_EQ(c.shortName, c.expectedShort);
+    }
+    using Listed = eng::ecs::ComponentList<Frozen, HeatComponent>;
+    EXPECT_EQ(Listed::ShortNames(), (std::vector<std::string_view>{"Frozen", "Heat"}));
+    EXPECT_EQ(Listed::Infos()[1].name, "HeatComponent");
+}
+
 TEST(ComponentListTest, OrderComparesWholeClassNamesWithoutRegardToCase) {
     struct Case {
         std::string_view before;

@@ -52,7 +52,9 @@ template <class E, class... S> void CheckEntity(Types<S...>, std::vector<Mismatc
         [&] {
             constexpr bool implements = std::is_base_of_v<typename S::Interface, E>;
             constexpr bool holds = E::Components::template Contains<typename S::Component>;
-            if (implements != holds) mismatches.push_back({eng::ecs::TypeBaseName<E>(), S::Component::Name});
+            if (implements != holds)
+                mismatches.push_back(
+                    {eng::ecs::TypeBaseName<E>(), eng::ecs::ComponentNameOf<typename S::Component>()});
         }(),
         ...);
     constexpr bool destroyable = std::is_base_of_v<IDestroyableEntityIdentifier, E>;
