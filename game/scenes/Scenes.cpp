@@ -79,6 +79,7 @@
 #include "game/tutorials/core/chain/TutorialsDebugger.h"
 #include "game/tutorials/daily/DailyTutorialTemplates.h"
 #include "game/tutorials/daily/processing/t_daily_task_processing_StartTutorialHandler.h"
+#include "game/tutorials/expedition/ExpeditionTutorialTemplates.h"
 #include "game/tutorials/firstgen/FirstGenTutorials.h"
 #include "game/tutorials/handlers/building_tutorials/BuildingTutorials.h"
 #include "game/tutorials/late/LateTutorialTemplates.h"
@@ -462,6 +463,7 @@ void RegisterScenes(Game& game) {
     TutorialPresentationTemplates::Register(*game.Environment().assets);
     LateTutorialTemplates::Register(*game.Environment().assets);
     DailyTutorialTemplates::Register(*game.Environment().assets);
+    ExpeditionTutorialTemplates::Register(*game.Environment().assets);
     BuildingTutorials::Register(*game.Environment().assets);
     VN_T_1_TutorialHandler::Register(*game.Environment().assets);
     VN_T_2_TutorialHandler::Register(*game.Environment().assets);
