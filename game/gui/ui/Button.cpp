@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -19,9 +20,11 @@ struct Shared {
     Button::PressSignal pressDown;
     Button::PressSignal pressUp;
     float lastClickTime = Button::NeverClicked;
-    // The run whose real-time clock lastClickTime was read from: a new App starts its clock again.
-    // None for a time set by hand, which holds in any run.
-    const eng::App* clockOf = nullptr;
+    // The clock of the run lastClickTime was read from: a new App starts its clock again. Held
+    // weakly, so a later run's clock is never taken for it, even at the same address. None for a
+    // time set by hand, which holds in any run.
+    std::weak_ptr<eng::Clock> clockOf;
+    bool setByHand = true;
 };
 
 Shared& Statics() {
@@ -42,7 +45,8 @@ float Button::LastClickTime() { return Statics().lastClickTime; }
 
 void Button::SetLastClickTime(float value) {
     Statics().lastClickTime = value;
-    Statics().clockOf = nullptr;
+    Statics().clockOf.reset();
+    Statics().setByHand = true;
 }
 
 void Button::SetIsEnabledButton(bool value) {
@@ -68,7 +72,9 @@ bool Button::IsAllowedProcessClick() const {
     const Shared& s = Statics();
     const eng::App& app = FrameLoopOf(*this);
     // A click of an earlier run is on a clock that has started again since.
-    const float last = s.clockOf == nullptr || s.clockOf == &app ? s.lastClickTime : NeverClicked;
+    const std::shared_ptr<eng::Clock> clock = app.ClockPtr();
+    const bool sameRun = !s.clockOf.owner_before(clock) && !clock.owner_before(s.clockOf);
+    const float last = s.setByHand || sameRun ? s.lastClickTime : NeverClicked;
     return last + TimeBetweenClicks() < UnscaledNow(app);
 }
 
@@ -76,7 +82,8 @@ void Button::HandleOnClick(bool isSuccessClick) {
     if (!IsAllowedProcessClick()) return;
     const eng::App& app = FrameLoopOf(*this);
     Statics().lastClickTime = UnscaledNow(app);
-    Statics().clockOf = &app;
+    Statics().clockOf = app.ClockPtr();
+    Statics().setByHand = false;
     if (isSuccessClick) {
         Statics().wasClickedStatic.OnNext(this);
         _wasClicked.OnNext(this);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,21 @@ TEST_F(ButtonTest, AClickOfAnEarlierRunDoesNotHoldBackAButtonOfALaterOne) {
     later.t.Frame(0.1);
     button.ProcessClick();
     EXPECT_EQ(journal.size(), 2u) << "the later run debounces on its own clock";
+}
+
+TEST_F(ButtonTest, ALaterRunMadeWhereAnEarlierOneLivedIsNotHeldBackByItsClick) {
+    std::optional<eng::test::SceneFixture> run;
+    for (int round = 0; round < 2; ++round) {
+        run.emplace();
+        eng::GameObject& canvas = run->Root("Canvas");
+        eng::test::MakeOverlayCanvas(canvas);
+        Button& button = MakeButton(canvas, "Run" + std::to_string(round), {100, 100, 200, 200});
+        run->t.Frames(round == 0 ? 20 : 1, 0.5);
+        button.ProcessClick();
+        run.reset();
+    }
+    // The second run's App most likely sits where the first one's did; its clock is its own.
+    EXPECT_EQ(journal, (std::vector<std::string>{"Run0:click", "Run1:click"}));
 }
 
 TEST_F(ButtonTest, UnsuccessfulClicksCarryTheInteractableFlagAndStillDebounce) {
