@@ -11,6 +11,6 @@ inline constexpr const char* PastTheTutorials =
     R"("BoardOpenTutorial","_UpgradeFireplace","_ClaimAllQuests-1","VN_T_2","_UpgradeSawmill","_ClaimAllQuests1",)"
     R"("_BuildKitchen","_BuildHostel2","_ClaimAllQuests2","_DailyTaskTutorialTEMP","_UpgradeKitchen",)"
     R"("_ClaimAllQuests3","_ExtraEnergy","_DailyTasksDescription","_FinishTutorial",)"
-    R"("FirstInGameTutorial","UpgradeSawmillTutorial"])";
+    R"("FirstInGameTutorial","UpgradeSawmillTutorial","ExpeditionTutorial"])";
 
 } // namespace game::test

@@ -173,10 +173,15 @@ eng::async::Task<> Expedition_TutorialHandler::ShowTutorial() {
             .Subscribe([this, watch](const EventBusData& e) {
                 if (e.Key != GuiEventBusConstants::Popups::Showing) return;
                 const auto data = std::dynamic_pointer_cast<PopupData>(e.Data);
-                auto* popup = data ? dynamic_cast<ExpeditionPopupController*>(data->Popup) : nullptr;
-                if (!popup) return;
-                _expeditionPopup = eng::ObjectRef<ExpeditionPopupController>(popup);
-                watch->Clear();
+                if (!data || !data->Popup) return;
+                // The popup is told by its address: the bus carries any popup, not always a live one.
+                for (ExpeditionPopupController* popup :
+                     eng::FindActiveComponents<ExpeditionPopupController>()) {
+                    if (static_cast<IPopup*>(popup) != data->Popup) continue;
+                    _expeditionPopup = eng::ObjectRef<ExpeditionPopupController>(popup);
+                    watch->Clear();
+                    return;
+                }
             })
             .AddTo(*watch);
 

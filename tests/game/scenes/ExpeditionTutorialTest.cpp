@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "engine/render/SceneWalk.h"
+#include "game/foundation/contracts/GuiEventBusConstants.h"
 #include "game/foundation/contracts/IExpeditionService.h"
 #include "game/foundation/contracts/ITutorialPassService.h"
+#include "game/foundation/contracts/PopupData.h"
+#include "game/foundation/events/IEventBusesProvider.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/foundation/features/IAvailableFeaturesService.h"
 #include "game/gui/input/TouchLocker.h"
@@ -16,7 +19,7 @@
 #include "game/ui/indicators/hud/HudClock.h"
 #include "game/ui/popups/expedition/ExpeditionPopupController.h"
 #include "game/ui/popups/settings/SettingsPopupController.h"
-#include "tests/game/scenes/TutorialRun.h"
+#include "tests/game/scenes/LocationTutorialRun.h"
 #include "tests/support/LogCapture.h"
 
 using namespace game;
@@ -24,15 +27,17 @@ using namespace game;
 namespace {
 
 using H = Expedition_TutorialHandler;
-// Every link of the chain passed but the expedition's own: it starts with the location.
+// Every link of the chain passed but the expedition's own (and the tutorials beside the chain): it
+// starts with the location.
 constexpr const char* PassedBefore =
     R"(["_InitialTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1","_BuildSawmill",)"
     R"("BoardOpenTutorial","_UpgradeFireplace","_ClaimAllQuests-1","VN_T_2","_UpgradeSawmill","_ClaimAllQuests1",)"
     R"("_BuildKitchen","_BuildHostel2","_ClaimAllQuests2","_DailyTaskTutorialTEMP","_UpgradeKitchen",)"
-    R"("_ClaimAllQuests3","_ExtraEnergy","_DailyTasksDescription","_FinishTutorial"])";
+    R"("_ClaimAllQuests3","_ExtraEnergy","_DailyTasksDescription","_FinishTutorial",)"
+    R"("FirstInGameTutorial","UpgradeSawmillTutorial"])";
 
-struct ExpeditionRun : test::TutorialRun {
-    ExpeditionRun() : TutorialRun(PassedBefore) {}
+struct ExpeditionRun : test::LocationTutorialRun {
+    ExpeditionRun() : LocationTutorialRun(PassedBefore) {}
 
     [[nodiscard]] Expedition_UITutorial* View() const {
         H* handler = Handler<H>();
@@ -73,7 +78,7 @@ TEST(ExpeditionTutorialTest, TheButtonThePopupsRewardsAndButtonsLeadToAnExpediti
     EXPECT_TRUE(run.Feature(FeatureType::Expedition_MainScreen));
     EXPECT_EQ(run.Steps(), std::vector<std::string>{"start"});
     run.f->Frames(10);
-    EXPECT_TRUE(test::TutorialRun::IsShown(run.View()->goExpeditionCanvas));
+    EXPECT_TRUE(test::LocationTutorialRun::IsShown(run.View()->goExpeditionCanvas));
     EXPECT_EQ(run.View()->indicatorElementRoots.front()->transform().Position(),
               ExpeditionRun::MainScreenButton()->transform().Position())
         << "the hand is on the button";
@@ -83,20 +88,30 @@ TEST(ExpeditionTutorialTest, TheButtonThePopupsRewardsAndButtonsLeadToAnExpediti
     // Another popup does not advance it.
     UiInputBus::Send("open-settings");
     run.f->Frames(30);
-    EXPECT_TRUE(test::TutorialRun::IsShown(run.View()->goExpeditionCanvas));
+    EXPECT_TRUE(test::LocationTutorialRun::IsShown(run.View()->goExpeditionCanvas));
     auto* settings = run.popups->Last<SettingsPopupController>();
     ASSERT_NE(settings, nullptr);
     eng::async::Forget(settings->Hide(true));
     run.f->Frames(30);
+    // Nor does a popup event about something that is no popup of this game.
+    int notAPopup = 0;
+    run.location->Resolve<IEventBusesProvider>()
+        ->GetWritable(GuiEventBusConstants::Popups::Key)
+        .Send(GuiEventBusConstants::Popups::Showing,
+              std::make_shared<PopupData>(reinterpret_cast<IPopup*>(&notAPopup)));
+    run.f->Frames(2);
+    EXPECT_TRUE(test::LocationTutorialRun::IsShown(run.View()->goExpeditionCanvas));
 
     run.Press(*ExpeditionRun::MainScreenButton());
     ASSERT_TRUE(run.Until([&run] { return run.popups->Last<ExpeditionPopupController>() != nullptr; }, 3));
     auto* popup = run.popups->Last<ExpeditionPopupController>();
-    ASSERT_TRUE(run.Until([&run] { return test::TutorialRun::IsShown(run.View()->rewardCanvas); }, 2));
+    ASSERT_TRUE(
+        run.Until([&run] { return test::LocationTutorialRun::IsShown(run.View()->rewardCanvas); }, 2));
     EXPECT_GT(TouchLocker::LockersCount().Value(), 0) << "the rewards are shown with input locked";
     EXPECT_EQ(run.View()->indicatorElementRoots.front()->transform().Position(),
               popup->RewardsRoot()->transform().Position());
-    ASSERT_TRUE(run.Until([&run] { return test::TutorialRun::IsShown(run.View()->buttonsCanvas); }, 4));
+    ASSERT_TRUE(
+        run.Until([&run] { return test::LocationTutorialRun::IsShown(run.View()->buttonsCanvas); }, 4));
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0) << "the buttons can be tapped";
     EXPECT_FALSE(run.Stored("ExpeditionTutorial"));
 

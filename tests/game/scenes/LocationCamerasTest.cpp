@@ -18,6 +18,7 @@
 #include "game/foundation/contracts/PopupData.h"
 #include "game/foundation/events/IEventBusesProvider.h"
 #include "game/foundation/events/UiInputBus.h"
+#include "game/foundation/features/IAvailableFeaturesService.h"
 #include "game/location/camera/CameraStateController.h"
 #include "game/location/camera/MergeBoardCreateHandler.h"
 #include "game/location/camera/RoofHandler.h"
@@ -45,6 +46,10 @@ protected:
     void SetUp() override {
         location = f.StartOnLocation();
         ASSERT_NE(location, nullptr);
+        // Past the tutorials the main screen's quest panel and expedition button show, over the
+        // points the taps below use; these runs leave them off.
+        for (FeatureType shown : {FeatureType::QuestHelper, FeatureType::Expedition_MainScreen})
+            location->Resolve<IAvailableFeaturesService>()->AffectAvailable(shown, false);
         GetEntityWithKey(location->Resolve<IEcsContext>()->Contexts().building, Sawmill)->Set<Visible>(true);
         f.Frames(2);
         eng::GameObject* states = eng::InputReplay::FindByPath("LocationCameras/CameraStates");

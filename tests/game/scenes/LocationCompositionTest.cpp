@@ -40,11 +40,14 @@ TEST(LocationCompositionTest, TheResourceGiverLivesWithTheLocation) {
     EXPECT_DOUBLE_EQ(wood->Get<ResourcesCountComponent>().Value, 1000000);
     ASSERT_TRUE(Console::Invoke(ResourcesGiver::Category, "GiveGems"));
     EXPECT_FLOAT_EQ(gems->Gems().Value(), before + 20);
+    // Past the tutorials the expedition button is on; switched off, the console brings it back.
     auto features = location->Resolve<IAvailableFeature>();
+    location->Resolve<IAvailableFeaturesService>()->AffectAvailable(FeatureType::Expedition_MainScreen,
+                                                                    false);
     ASSERT_FALSE(features->IsAvailable(FeatureType::Expedition_MainScreen)->Value());
     ASSERT_TRUE(Console::Invoke(ResourcesGiver::Category, "MarkOutpostReady"));
     EXPECT_TRUE(features->IsAvailable(FeatureType::Expedition_MainScreen)->Value());
-    EXPECT_EQ(f.storage->GetString(AvailableFeaturesService::Key), "[7]");
+    EXPECT_EQ(f.storage->GetString(AvailableFeaturesService::Key), "[4,7]");
 
     // Every building board of the location loads from its designer asset and is saved at once.
     auto boards = location->Resolve<IBoardService>();

@@ -94,7 +94,8 @@ TEST(LocationToolsTest, TheConsoleOffersTheFlyingCameraAndTheFeatureSwitcherIsIn
     auto* switcher = Find<FeatureSwitcher>(f);
     ASSERT_NE(switcher, nullptr);
     switcher->SwitchFeature(FeatureType::Tasks_List, true);
-    EXPECT_EQ(f.storage->GetString(AvailableFeaturesService::Key), "[2]");
+    // With the quest helper and the expedition button the tutorials' last link switched on.
+    EXPECT_EQ(f.storage->GetString(AvailableFeaturesService::Key), "[2,4,7]");
 
     // The option goes with the location.
     eng::Destroy(&camera->gameObject());

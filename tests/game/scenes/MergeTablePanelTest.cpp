@@ -15,6 +15,7 @@
 #include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/events/UiInputBus.h"
+#include "game/foundation/features/IAvailableFeaturesService.h"
 #include "game/location/interface/ILocationInterfaceContextHandler.h"
 #include "game/location/interface/InterfaceStates.h"
 #include "game/ui/planes/MergeTablePanel.h"
@@ -34,6 +35,10 @@ protected:
     void SetUp() override {
         location = f.StartOnLocation();
         ASSERT_NE(location, nullptr);
+        // Past the tutorials the main screen's expedition button shows, over the right edge the
+        // taps below use; these runs leave it off.
+        location->Resolve<IAvailableFeaturesService>()->AffectAvailable(FeatureType::Expedition_MainScreen,
+                                                                        false);
         Contexts& contexts = location->Resolve<IEcsContext>()->Contexts();
         for (const std::string& key : {Sawmill, Kitchen})
             GetEntityWithKey(contexts.building, key)->Set<Visible>(true);

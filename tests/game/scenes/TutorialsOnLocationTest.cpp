@@ -14,6 +14,7 @@
 #include "game/tutorials/core/ITutorialService.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/tutorials/core/TutorialProgress.h"
+#include "game/tutorials/core/chain/ChainStartHandlers.h"
 #include "game/tutorials/core/chain/Location1TutorialsHandler.h"
 #include "game/tutorials/core/chain/TutorialsDebugger.h"
 #include "game/tutorials/core/context/ITutorialContextAffector.h"
@@ -74,7 +75,9 @@ TEST(TutorialsOnLocationTest, TheLocationReachesTheGamesOnePassServiceAndTutoria
 TEST(TutorialsOnLocationTest, ALinkWhoseTutorialHasNoHandlerYetSaysSoAndTheChainWaitsThere) {
     eng::test::LogCapture log;
     test::GameFixture f;
-    // Past the links up to the expeditions', whose tutorial is still to come.
+    // Past the links up to the expeditions', whose tutorial this game is made without (the next
+    // game made registers it again).
+    TutorialHandlerTemplates::Unregister(ChainKeys::expedition_tutorial);
     f.storage->SetString(
         TutorialProgress::Key,
         R"(["_InitialTutorial","FirstInGameTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0",)"
