@@ -44,6 +44,7 @@
 #include "game/services/analytics/IAnalyticsAdapter.h"
 #include "game/tutorials/board/ComponentTutorialView.h"
 #include "game/tutorials/core/ITutorialHandler.h"
+#include "game/tutorials/presentation/TutorialViewLoad.h"
 
 namespace game {
 
@@ -121,17 +122,7 @@ protected:
     // container and shows it. A template that cannot be made, or whose root has no TView, fails the
     // flow.
     eng::async::Task<> LoadView() {
-        const std::string address = uiPrefab.AssetGUID();
-        eng::GameObject* instance = eng::Instantiate(address, &gameObject());
-        if (!instance) throw std::runtime_error("The tutorial view '" + address + "' could not be made");
-        auto* view = instance->GetComponent<TView>();
-        if (!view) {
-            eng::Destroy(instance);
-            throw std::runtime_error("The tutorial view '" + address + "' has no view component at its root");
-        }
-        UiHandler = view;
-        if (Container()) Container()->Inject(*view);
-        view->Show();
+        TutorialViewLoad::Load(uiPrefab, gameObject(), Container(), UiHandler);
         co_return;
     }
 

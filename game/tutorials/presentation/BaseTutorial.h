@@ -56,6 +56,7 @@
 #include "game/services/analytics/IAnalyticsAdapter.h"
 #include "game/tutorials/core/ITutorialHandler.h"
 #include "game/tutorials/presentation/BaseUITutorial.h"
+#include "game/tutorials/presentation/TutorialViewLoad.h"
 
 namespace game {
 
@@ -122,17 +123,7 @@ protected:
     // Makes the view under the handler, injects it and shows it. A view that cannot be made fails
     // the task (and so the flow); UiHandler then stays as it was.
     eng::async::Task<> PrepareView() {
-        const std::string address = uiPrefab.AssetGUID();
-        eng::GameObject* instance = eng::Instantiate(address, &gameObject());
-        if (!instance) throw std::runtime_error("The tutorial view '" + address + "' could not be made");
-        auto* view = instance->GetComponent<TTutorialView>();
-        if (!view) {
-            eng::Destroy(instance);
-            throw std::runtime_error("The tutorial view '" + address + "' has no view component at its root");
-        }
-        UiHandler = view;
-        if (_container) _container->Inject(*view);
-        view->Show();
+        TutorialViewLoad::Load(uiPrefab, gameObject(), _container, UiHandler);
         co_return;
     }
 
