@@ -41,16 +41,13 @@ std::shared_ptr<TutorialCharacterDialog::HideHandler> t_daily_task_UITutorial::S
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
 t_daily_task_UITutorial::ShowClick(eng::Transform* uiPosition) {
     std::shared_ptr<eng::rx::IDisposable> follow = HandleUI(uiPosition ? &uiPosition->gameObject() : nullptr);
-    eng::async::Forget(AffectCanvas(changeModeCanvas, 1));
-    auto vignette = ShowVignette(globalVignette);
-    co_await vignette;
+    auto raised = RaiseWithVignette(changeModeCanvas, globalVignette);
+    co_await raised;
     co_return follow;
 }
 
 eng::async::Task<> t_daily_task_UITutorial::HideClick() {
-    eng::async::Forget(AffectCanvas(changeModeCanvas, 0));
-    auto vignette = HideVignette(globalVignette);
-    co_await vignette;
+    return LowerWithVignette(changeModeCanvas, globalVignette);
 }
 
 void t_daily_task_TutorialHandler::InjectFields(eng::di::Container& container) {

@@ -117,6 +117,18 @@ eng::async::Task<> BaseUITutorial::HideVignette(VignetteView* vignette) {
     if (held) held->SetBlocksRaycasts(false);
 }
 
+eng::async::Task<> BaseUITutorial::RaiseWithVignette(eng::CanvasGroup* group, VignetteView* vignette) {
+    eng::async::Forget(AffectCanvas(group, 1));
+    auto shown = ShowVignette(vignette);
+    co_await shown;
+}
+
+eng::async::Task<> BaseUITutorial::LowerWithVignette(eng::CanvasGroup* group, VignetteView* vignette) {
+    eng::async::Forget(AffectCanvas(group, 0));
+    auto hidden = HideVignette(vignette);
+    co_await hidden;
+}
+
 eng::async::Task<> BaseUITutorial::AffectCanvas(eng::CanvasGroup* canvasGroup, float alpha) {
     if (!canvasGroup) co_return;
     const eng::ObjectRef<eng::CanvasGroup> group(canvasGroup);

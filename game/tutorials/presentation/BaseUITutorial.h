@@ -128,6 +128,10 @@ protected:
     eng::async::Task<> ShowVignette(VignetteView* vignette);
     // Fades the vignette out, then lets taps through; null completes at once.
     eng::async::Task<> HideVignette(VignetteView* vignette);
+    // A hint group raised with its vignette: the group fades in beside the vignette, which the
+    // task waits for; lowering fades both out the same way. Either may be null.
+    eng::async::Task<> RaiseWithVignette(eng::CanvasGroup* group, VignetteView* vignette);
+    eng::async::Task<> LowerWithVignette(eng::CanvasGroup* group, VignetteView* vignette);
 
     // Each frame, every pointer object goes to the followed object's position (HandleUI) or to
     // the interface point over it (HandleWorld); a destroyed target is no longer followed. The

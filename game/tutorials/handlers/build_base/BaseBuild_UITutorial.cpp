@@ -51,16 +51,13 @@ BaseBuild_UITutorial::ShowBuildRequest(eng::GameObject* worldObject, std::functi
             })
             .AddTo(*handle);
     }
-    eng::async::Forget(AffectCanvas(letsBuildCanvas, 1));
-    auto vignette = ShowVignette(overlayVignetteView);
-    co_await vignette;
+    auto raised = RaiseWithVignette(letsBuildCanvas, overlayVignetteView);
+    co_await raised;
     co_return handle;
 }
 
 eng::async::Task<> BaseBuild_UITutorial::HideBuildRequest() {
-    eng::async::Forget(AffectCanvas(letsBuildCanvas, 0));
-    auto vignette = HideVignette(overlayVignetteView);
-    co_await vignette;
+    return LowerWithVignette(letsBuildCanvas, overlayVignetteView);
 }
 
 eng::async::Task<BuildingTutorialView::Handle> BaseBuild_UITutorial::ShowCostHint(eng::GameObject* element) {

@@ -75,16 +75,13 @@ eng::async::Task<> t3_fireplace_interaction_UITutorial::HideIncome() {
 eng::async::Task<t3_fireplace_interaction_UITutorial::Handle>
 t3_fireplace_interaction_UITutorial::ShowToggle(eng::GameObject* uiPosition) {
     Handle handle = Point(uiPosition);
-    eng::async::Forget(AffectCanvas(changeModeCanvas, 1));
-    auto dark = ShowVignette(globalVignette);
-    co_await dark;
+    auto raised = RaiseWithVignette(changeModeCanvas, globalVignette);
+    co_await raised;
     co_return handle;
 }
 
 eng::async::Task<> t3_fireplace_interaction_UITutorial::HideToggle() {
-    eng::async::Forget(AffectCanvas(changeModeCanvas, 0));
-    auto light = HideVignette(globalVignette);
-    co_await light;
+    return LowerWithVignette(changeModeCanvas, globalVignette);
 }
 
 eng::async::Task<t3_fireplace_interaction_UITutorial::Handle>

@@ -63,15 +63,13 @@ eng::async::Task<> t_extra_energy_UITutorial::HideEnterContext() {
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
 t_extra_energy_UITutorial::ShowToggle(eng::Transform* uiPosition) {
     std::shared_ptr<eng::rx::IDisposable> hand = HandleUI(uiPosition ? &uiPosition->gameObject() : nullptr);
-    eng::async::Forget(AffectCanvas(changeModeCanvas, 1));
-    auto dark = ShowVignette(globalVignette);
-    co_await dark;
+    auto raised = RaiseWithVignette(changeModeCanvas, globalVignette);
+    co_await raised;
     co_return hand;
 }
 
 eng::async::Task<> t_extra_energy_UITutorial::HideToggle() {
-    eng::async::Forget(AffectCanvas(changeModeCanvas, 0));
-    return HideVignette(globalVignette);
+    return LowerWithVignette(changeModeCanvas, globalVignette);
 }
 
 void t_extra_energy_TutorialHandler::InjectFields(eng::di::Container& container) {
