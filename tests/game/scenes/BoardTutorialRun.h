@@ -33,8 +33,7 @@
 #include "game/tutorials/core/ITutorialService.h"
 #include "game/tutorials/core/TutorialProgress.h"
 #include "game/ui/planes/PanelTemplates.h"
-#include "tests/game/scenes/GameFixture.h"
-#include "tests/game/scenes/TutorialSteps.h"
+#include "tests/game/scenes/LocationRun.h"
 
 namespace game::test {
 
@@ -49,7 +48,7 @@ namespace game::test {
     return R"({"locationConfig":[],"buildingInfos":[)" + infos + "]}";
 }
 
-struct BoardTutorialRun {
+struct BoardTutorialRun : LocationRun {
     static constexpr const char* BuildingsKey = "__location__building__l:location-1";
 
     // passed: the stored tutorial ids; built: the buildings standing; stored: further device
@@ -57,28 +56,15 @@ struct BoardTutorialRun {
     BoardTutorialRun(const char* passed, const std::vector<std::string>& built,
                      const std::vector<std::pair<std::string, std::string>>& stored = {},
                      const std::function<void()>& beforeStart = {})
-        : device(std::make_shared<eng::MemoryStorage>()) {
-        device->SetString(TutorialProgress::Key, passed);
-        device->SetString(BuildingsKey, BuiltBuildings(built));
-        for (const auto& [key, value] : stored)
-            device->SetString(key, value);
-        f.emplace(eng::assets::AssetDatabase::DefaultContentRoot(), device);
-        if (beforeStart) beforeStart();
-        location = f->StartOnLocation();
-    }
+        : LocationRun(
+              passed,
+              [&built, &stored](eng::MemoryStorage& storage) {
+                  storage.SetString(BuildingsKey, BuiltBuildings(built));
+                  for (const auto& [key, value] : stored)
+                      storage.SetString(key, value);
+              },
+              beforeStart) {}
 
-    template <typename THandler> [[nodiscard]] THandler* Handler() const {
-        for (ITutorialHandler* handler : location->Resolve<ITutorialService>()->ActiveTutorials())
-            if (auto* found = dynamic_cast<THandler*>(handler)) return found;
-        return nullptr;
-    }
-    bool Until(const std::function<bool()>& condition, double seconds = 10) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (condition()) return true;
-            f->Frames(1);
-        }
-        return condition();
-    }
     [[nodiscard]] static eng::Vector2 ScreenOf(const eng::GameObject* object) {
         const std::optional<eng::Vector2> at =
             object ? eng::InputReplay::ScreenPointOf(*object) : std::nullopt;
@@ -134,28 +120,12 @@ struct BoardTutorialRun {
         const auto found = board && board->Value() ? board->Value()->GetCell(cell) : nullptr;
         return found && found->Element ? found->Element->ElementId() : "";
     }
-    [[nodiscard]] bool Ticking() const {
-        return location->Resolve<IEcsContext>()
-            ->Contexts()
-            .location.GetLocationEntity()
-            ->Is<TickTimeComponent>();
-    }
-    [[nodiscard]] std::string Passed() const { return device->GetString(TutorialProgress::Key, ""); }
-    [[nodiscard]] std::vector<std::string> Steps() const { return TutorialSteps(*f->sink); }
     [[nodiscard]] std::vector<std::string> OrderBuildings() const {
         std::vector<std::string> buildings;
         for (const auto& order : location->Resolve<ITaskService>()->GetOrders<OrderModelReadOnlyUI>())
             buildings.push_back(order->BuildingId());
         return buildings;
     }
-    [[nodiscard]] int DailyMax() const {
-        return location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount();
-    }
-    [[nodiscard]] int Quests() const { return location->Resolve<IQuestService>()->QuestsCount().Value(); }
-
-    std::shared_ptr<eng::MemoryStorage> device;
-    std::optional<GameFixture> f;
-    eng::di::Container* location = nullptr;
 };
 
 } // namespace game::test

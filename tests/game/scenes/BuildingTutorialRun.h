@@ -35,29 +35,25 @@
 #include "game/tutorials/handlers/upgrade_base/BaseUpgrade_UITutorial.h"
 #include "game/ui/planes/PanelWidgets.h"
 #include "game/ui/popups/build/BuildPopupController.h"
-#include "tests/game/scenes/GameFixture.h"
-#include "tests/game/scenes/ShownPopups.h"
-#include "tests/game/scenes/TutorialSteps.h"
+#include "tests/game/scenes/LocationRun.h"
 
 namespace game::test {
 
 // The location of a player past the first tutorial, with what a test reads of it.
-struct BuildingTutorialRun {
+struct BuildingTutorialRun : LocationRun {
     explicit BuildingTutorialRun(
         const char* passed = R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial"])")
-        : device(std::make_shared<eng::MemoryStorage>()) {
-        device->SetString(TutorialProgress::Key, passed);
-        f.emplace(eng::assets::AssetDatabase::DefaultContentRoot(), device);
-        // The chain's links are reached here by their ids, without the first merge tutorial and the
-        // quest claims that would otherwise run beside them (a claim with nothing to claim passes at
-        // once and starts the next link); the next game made registers them again.
-        TutorialHandlerTemplates::Unregister(VN_T_1_TutorialHandler::TemplateKey);
-        TutorialHandlerTemplates::Unregister(ChainKeys::t_claim_all_quests);
-        // The buttons' debounce is shared by all buttons; an earlier run's last click may look recent.
-        Button::SetLastClickTime(Button::NeverClicked);
-        location = f->StartOnLocation();
-        if (location) popups.emplace(*location);
-    }
+        : LocationRun(passed, {}, [] {
+              // The chain's links are reached here by their ids, without the first merge tutorial
+              // and the quest claims that would otherwise run beside them (a claim with nothing to
+              // claim passes at once and starts the next link); the next game made registers them
+              // again.
+              TutorialHandlerTemplates::Unregister(VN_T_1_TutorialHandler::TemplateKey);
+              TutorialHandlerTemplates::Unregister(ChainKeys::t_claim_all_quests);
+              // The buttons' debounce is shared by all buttons; an earlier run's last click may look
+              // recent.
+              Button::SetLastClickTime(Button::NeverClicked);
+          }) {}
 
     // Every tutorial that runs stopped (the link before the one under test starts with the location).
     void StopRunning() {
@@ -78,44 +74,17 @@ struct BuildingTutorialRun {
         const std::vector<std::string> all = Steps();
         return {all.begin() + static_cast<std::ptrdiff_t>(std::min(stepsBefore, all.size())), all.end()};
     }
-    template <typename THandler> [[nodiscard]] THandler* Handler() const {
-        for (ITutorialHandler* handler : location->Resolve<ITutorialService>()->ActiveTutorials())
-            if (auto* found = dynamic_cast<THandler*>(handler)) return found;
-        return nullptr;
-    }
     template <typename THandler, typename TView = BaseUpgrade_UITutorial> [[nodiscard]] TView* View() const {
         THandler* handler = Handler<THandler>();
         return handler ? handler->gameObject().template GetComponentInChildren<TView>() : nullptr;
     }
-    [[nodiscard]] static bool Shown(eng::CanvasGroup* group) {
-        return group && group->gameObject().ActiveInHierarchy() && group->Alpha() > 0.99f;
-    }
-    bool Until(const std::function<bool()>& condition, double seconds = 10) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (condition()) return true;
-            f->Frames(1);
-        }
-        return condition();
-    }
-    void Tap(const eng::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        const std::optional<eng::Vector2> at = eng::InputReplay::ScreenPointOf(*object);
-        ASSERT_TRUE(at.has_value()) << object->Name();
-        eng::EventSystem* events = eng::EventSystem::Current();
-        ASSERT_NE(events, nullptr);
-        events->PointerDown(0, *at);
-        events->PointerUp(0, *at);
-        f->Frames(1);
-    }
-
-    [[nodiscard]] Contexts& Ecs() const { return location->Resolve<IEcsContext>()->Contexts(); }
+    [[nodiscard]] static bool Shown(eng::CanvasGroup* group) { return IsShown(group); }
     [[nodiscard]] BuildingEntity& Building(const std::string& key) const {
         return *GetEntityWithKey(Ecs().building, key);
     }
     [[nodiscard]] int Level(const std::string& key) const {
         return Building(key).Get<UpgradeLevelComponent>().Index;
     }
-    [[nodiscard]] bool Ticking() const { return Ecs().location.GetLocationEntity()->Is<TickTimeComponent>(); }
     void SetWood(double count) {
         ResourcesBufferEntity* wood = nullptr;
         for (ResourcesBufferEntity* buffer :
@@ -124,12 +93,6 @@ struct BuildingTutorialRun {
         ASSERT_NE(wood, nullptr);
         wood->Replace<ResourcesCountComponent>(count);
     }
-    [[nodiscard]] std::string Passed() const { return device->GetString(TutorialProgress::Key, ""); }
-    [[nodiscard]] std::vector<std::string> Steps() const { return test::TutorialSteps(*f->sink); }
-    [[nodiscard]] int DailyMax() const {
-        return location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount();
-    }
-    [[nodiscard]] int Quests() const { return location->Resolve<IQuestService>()->QuestsCount().Value(); }
     // The upgrade button of the open panel of the building.
     [[nodiscard]] Button* PanelUpgradeButton() const {
         for (const auto& controller : location->Resolve<IPlanesController>()->ActualControllers()) {
@@ -161,10 +124,6 @@ struct BuildingTutorialRun {
         f->Frames(70);
     }
 
-    std::shared_ptr<eng::MemoryStorage> device;
-    std::optional<test::GameFixture> f;
-    eng::di::Container* location = nullptr;
-    std::optional<test::Shown> popups;
     size_t stepsBefore = 0;
 };
 

@@ -33,7 +33,7 @@
 #include "game/tutorials/core/TutorialProgress.h"
 #include "game/tutorials/daily/DailyTask_TutorialHandler.h"
 #include "game/ui/popups/build/BuildPopupController.h"
-#include "tests/game/scenes/LocationTutorialRun.h"
+#include "tests/game/scenes/LocationRun.h"
 #include "tests/support/LogCapture.h"
 
 using namespace game;
@@ -56,8 +56,8 @@ constexpr const char* AllPassed =
     R"("_ClaimAllQuests3","_ExtraEnergy","_DailyTasksDescription","_FinishTutorial","ExpeditionTutorial",)"
     R"("FirstInGameTutorial","UpgradeSawmillTutorial"])";
 
-struct KitchenRun : test::LocationTutorialRun {
-    KitchenRun() : LocationTutorialRun(AllPassed) {}
+struct KitchenRun : test::LocationRun {
+    KitchenRun() : LocationRun(AllPassed) {}
 
     // The kitchen built, then the game started again at the kitchen's daily task.
     void StartWithKitchen() {
@@ -68,7 +68,7 @@ struct KitchenRun : test::LocationTutorialRun {
     // The location's kitchen reaches its last level when built; one level more gives it orders.
     void GiveKitchenOrders() { Building(Kitchen).Replace<MaxLevelComponent>(2); }
 
-    [[nodiscard]] H* Handler() const { return LocationTutorialRun::Handler<H>(); }
+    [[nodiscard]] H* Handler() const { return LocationRun::Handler<H>(); }
     [[nodiscard]] DailyTask_UITutorial* View() const {
         H* handler = Handler();
         return handler ? handler->gameObject().GetComponentInChildren<DailyTask_UITutorial>() : nullptr;
@@ -160,7 +160,7 @@ TEST(DailyTaskTutorialTest, TheKitchensMergesAreLedOnItsBoardThenItsOrderCardUnt
         [&run, &card] {
             card = run.KitchenCard();
             return card && card->Model()->IsDone().Value() &&
-                   test::LocationTutorialRun::IsShown(run.View()->helloCanvas2);
+                   test::LocationRun::IsShown(run.View()->helloCanvas2);
         },
         5));
     // The hand follows the card, which punches while its order is done, a frame behind at most.
@@ -181,7 +181,7 @@ TEST(DailyTaskTutorialTest, TheKitchensMergesAreLedOnItsBoardThenItsOrderCardUnt
     EXPECT_EQ(published, std::vector<std::string>{"_DailyTaskTutorialTEMP"});
     EXPECT_EQ(run.location->Resolve<ITaskService>()->GetOrderModel(order), nullptr) << "the order is done";
     EXPECT_NE(run.Handler(), nullptr) << "the handler stays, idle";
-    EXPECT_FALSE(test::LocationTutorialRun::IsShown(run.View()->helloCanvas2));
+    EXPECT_FALSE(test::LocationRun::IsShown(run.View()->helloCanvas2));
     EXPECT_FALSE(run.Ticking());
     EXPECT_EQ(log.Errors(), 0u);
 }
@@ -195,8 +195,8 @@ TEST(DailyTaskTutorialTest, AfterARestartTheMergesDoneEndAtOnceAndTheirStepsAreS
     run.Restart(PassedBefore);
     ASSERT_NE(run.location, nullptr);
     run.GiveKitchenOrders();
-    ASSERT_TRUE(run.Until(
-        [&run] { return run.View() && test::LocationTutorialRun::IsShown(run.View()->helloCanvas2); }, 5))
+    ASSERT_TRUE(
+        run.Until([&run] { return run.View() && test::LocationRun::IsShown(run.View()->helloCanvas2); }, 5))
         << "straight to the order";
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"quest6_claim", "kitchen_merge_1", "kitchen_merge_2"}));
     EXPECT_NE(KitchenRun::KitchenCard(), nullptr);

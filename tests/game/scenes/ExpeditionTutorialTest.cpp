@@ -19,7 +19,7 @@
 #include "game/ui/indicators/hud/HudClock.h"
 #include "game/ui/popups/expedition/ExpeditionPopupController.h"
 #include "game/ui/popups/settings/SettingsPopupController.h"
-#include "tests/game/scenes/LocationTutorialRun.h"
+#include "tests/game/scenes/LocationRun.h"
 #include "tests/support/LogCapture.h"
 
 using namespace game;
@@ -27,17 +27,11 @@ using namespace game;
 namespace {
 
 using H = Expedition_TutorialHandler;
-// Every link of the chain passed but the expedition's own (and the tutorials beside the chain): it
-// starts with the location.
-constexpr const char* PassedBefore =
-    R"(["_InitialTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1","_BuildSawmill",)"
-    R"("BoardOpenTutorial","_UpgradeFireplace","_ClaimAllQuests-1","VN_T_2","_UpgradeSawmill","_ClaimAllQuests1",)"
-    R"("_BuildKitchen","_BuildHostel2","_ClaimAllQuests2","_DailyTaskTutorialTEMP","_UpgradeKitchen",)"
-    R"("_ClaimAllQuests3","_ExtraEnergy","_DailyTasksDescription","_FinishTutorial",)"
-    R"("FirstInGameTutorial","UpgradeSawmillTutorial"])";
+// Every link of the chain passed but the expedition's own: it starts with the location.
+const std::string PassedBefore = test::PastTheChainWithout({"ExpeditionTutorial"});
 
-struct ExpeditionRun : test::LocationTutorialRun {
-    ExpeditionRun() : LocationTutorialRun(PassedBefore) {}
+struct ExpeditionRun : test::LocationRun {
+    ExpeditionRun() : LocationRun(PassedBefore) {}
 
     [[nodiscard]] Expedition_UITutorial* View() const {
         H* handler = Handler<H>();
@@ -78,7 +72,7 @@ TEST(ExpeditionTutorialTest, TheButtonThePopupsRewardsAndButtonsLeadToAnExpediti
     EXPECT_TRUE(run.Feature(FeatureType::Expedition_MainScreen));
     EXPECT_EQ(run.Steps(), std::vector<std::string>{"start"});
     run.f->Frames(10);
-    EXPECT_TRUE(test::LocationTutorialRun::IsShown(run.View()->goExpeditionCanvas));
+    EXPECT_TRUE(test::LocationRun::IsShown(run.View()->goExpeditionCanvas));
     EXPECT_EQ(run.View()->indicatorElementRoots.front()->transform().Position(),
               ExpeditionRun::MainScreenButton()->transform().Position())
         << "the hand is on the button";
@@ -88,7 +82,7 @@ TEST(ExpeditionTutorialTest, TheButtonThePopupsRewardsAndButtonsLeadToAnExpediti
     // Another popup does not advance it.
     UiInputBus::Send("open-settings");
     run.f->Frames(30);
-    EXPECT_TRUE(test::LocationTutorialRun::IsShown(run.View()->goExpeditionCanvas));
+    EXPECT_TRUE(test::LocationRun::IsShown(run.View()->goExpeditionCanvas));
     auto* settings = run.popups->Last<SettingsPopupController>();
     ASSERT_NE(settings, nullptr);
     eng::async::Forget(settings->Hide(true));
@@ -100,18 +94,16 @@ TEST(ExpeditionTutorialTest, TheButtonThePopupsRewardsAndButtonsLeadToAnExpediti
         .Send(GuiEventBusConstants::Popups::Showing,
               std::make_shared<PopupData>(reinterpret_cast<IPopup*>(&notAPopup)));
     run.f->Frames(2);
-    EXPECT_TRUE(test::LocationTutorialRun::IsShown(run.View()->goExpeditionCanvas));
+    EXPECT_TRUE(test::LocationRun::IsShown(run.View()->goExpeditionCanvas));
 
     run.Press(*ExpeditionRun::MainScreenButton());
     ASSERT_TRUE(run.Until([&run] { return run.popups->Last<ExpeditionPopupController>() != nullptr; }, 3));
     auto* popup = run.popups->Last<ExpeditionPopupController>();
-    ASSERT_TRUE(
-        run.Until([&run] { return test::LocationTutorialRun::IsShown(run.View()->rewardCanvas); }, 2));
+    ASSERT_TRUE(run.Until([&run] { return test::LocationRun::IsShown(run.View()->rewardCanvas); }, 2));
     EXPECT_GT(TouchLocker::LockersCount().Value(), 0) << "the rewards are shown with input locked";
     EXPECT_EQ(run.View()->indicatorElementRoots.front()->transform().Position(),
               popup->RewardsRoot()->transform().Position());
-    ASSERT_TRUE(
-        run.Until([&run] { return test::LocationTutorialRun::IsShown(run.View()->buttonsCanvas); }, 4));
+    ASSERT_TRUE(run.Until([&run] { return test::LocationRun::IsShown(run.View()->buttonsCanvas); }, 4));
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0) << "the buttons can be tapped";
     EXPECT_FALSE(run.Stored("ExpeditionTutorial"));
 

@@ -1,125 +1,25 @@
 #pragma once
-// The running game on a location, for the first-generation tutorials: the device's pass record as
-// a test gives it, taps where an object lies on screen, and what the tests read back.
-#include <functional>
-#include <initializer_list>
-#include <memory>
-#include <optional>
+// The running game on a location, for the first-generation tutorials: the location run with the
+// view of a running tutorial and the settlement's buildings.
 #include <string>
-#include <vector>
 
-#include "engine/di/Container.h"
-#include "engine/scene/GameObject.h"
-#include "engine/storage/MemoryStorage.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/InputReplay.h"
 #include "game/ecs/components/BuildingComponents.h"
-#include "game/ecs/components/LocationComponents.h"
 #include "game/ecs/components/SharedComponents.h"
-#include "game/ecs/context/IEcsContext.h"
-#include "game/ecs/contexts/Contexts.h"
-#include "game/ecs/entities/LocationEntity.h"
 #include "game/ecs/indices/ContextsExtensions.h"
-#include "game/meta/daily/IDailyTasksService.h"
-#include "game/meta/tasks/ITaskService.h"
-#include "game/tutorials/core/ITutorialService.h"
-#include "game/tutorials/core/TutorialProgress.h"
-#include "tests/game/scenes/GameFixture.h"
-#include "tests/game/scenes/ShownPopups.h"
-#include "tests/support/TutorialPasses.h"
+#include "tests/game/scenes/LocationRun.h"
 
 namespace game::test {
 
-// The passes of a player past the whole chain, less the ids given.
-inline std::string PastTheChainWithout(std::initializer_list<std::string> ids) {
-    std::string record = PastTheTutorials;
-    for (const std::string& id : ids) {
-        const std::string quoted = "\"" + id + "\"";
-        const size_t at = record.find(quoted);
-        if (at == std::string::npos) continue;
-        const bool comma = at + quoted.size() < record.size() && record[at + quoted.size()] == ',';
-        record.erase(at, quoted.size() + (comma ? 1 : 0));
-    }
-    if (record.size() > 2 && record[record.size() - 2] == ',') record.erase(record.size() - 2, 1);
-    return record;
-}
-// The record with id stored after the others.
-inline std::string With(std::string record, const std::string& id) {
-    record.insert(record.size() - 1, (record.size() > 2 ? ",\"" : "\"") + id + "\"");
-    return record;
-}
+struct FirstGenRun : LocationRun {
+    using LocationRun::LocationRun;
 
-struct FirstGenRun {
-    // seed: further device entries; beforeStart runs once the game is made, before it starts.
-    explicit FirstGenRun(const std::string& passed, const std::function<void(eng::MemoryStorage&)>& seed = {},
-                         const std::function<void()>& beforeStart = {})
-        : device(std::make_shared<eng::MemoryStorage>()) {
-        device->SetString(TutorialProgress::Key, passed);
-        if (seed) seed(*device);
-        f.emplace(eng::assets::AssetDatabase::DefaultContentRoot(), device);
-        if (beforeStart) beforeStart();
-        location = f->StartOnLocation();
-        if (location) popups.emplace(*location);
-    }
-
-    template <typename THandler> [[nodiscard]] THandler* Handler() const {
-        for (ITutorialHandler* handler : location->Resolve<ITutorialService>()->ActiveTutorials())
-            if (auto* found = dynamic_cast<THandler*>(handler)) return found;
-        return nullptr;
-    }
     template <typename THandler> [[nodiscard]] auto* View() const {
         THandler* handler = Handler<THandler>();
         return handler ? handler->UiHandler.Get() : nullptr;
     }
-    [[nodiscard]] static bool IsShown(const eng::CanvasGroup* group) {
-        return group && group->gameObject().ActiveInHierarchy() && group->Alpha() > 0.99f;
-    }
-    bool Until(const std::function<bool()>& condition, double seconds = 10) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (condition()) return true;
-            f->Frames(1);
-        }
-        return condition();
-    }
-    // Frames for seconds of game time (60 a second).
-    void Seconds(double seconds) { f->Frames(static_cast<int>(seconds * 60)); }
-    void Tap(const eng::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        const std::optional<eng::Vector2> at = eng::InputReplay::ScreenPointOf(*object);
-        ASSERT_TRUE(at.has_value()) << object->Name();
-        eng::EventSystem* events = eng::EventSystem::Current();
-        ASSERT_NE(events, nullptr);
-        events->PointerDown(0, *at);
-        events->PointerUp(0, *at);
-        f->Frames(1);
-    }
-
-    [[nodiscard]] Contexts& Ecs() const { return location->Resolve<IEcsContext>()->Contexts(); }
-    [[nodiscard]] LocationEntity& Location() const { return *Ecs().location.GetLocationEntity(); }
     [[nodiscard]] BuildingEntity* Building(const std::string& key) const {
         return GetEntityWithKey(Ecs().building, key);
     }
-    [[nodiscard]] bool Ticking() const { return Location().Is<TickTimeComponent>(); }
-    [[nodiscard]] std::string Passed() const { return device->GetString(TutorialProgress::Key, ""); }
-    [[nodiscard]] std::vector<std::string> Steps() const {
-        std::vector<std::string> steps;
-        for (const auto& call : f->sink->Calls(eng::sdk::StandInNetwork::ProductAnalytics)) {
-            if (call.name != "tutorial") continue;
-            if (const eng::sdk::Value* step = call.params.Find("step"))
-                steps.push_back(eng::sdk::TextForm(*step));
-        }
-        return steps;
-    }
-    [[nodiscard]] int DailyMax() const {
-        return location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount();
-    }
-    [[nodiscard]] int Orders() const { return location->Resolve<ITaskService>()->GetOrders().Count(); }
-
-    std::shared_ptr<eng::MemoryStorage> device;
-    std::optional<GameFixture> f;
-    eng::di::Container* location = nullptr;
-    std::optional<test::Shown> popups;
 };
 
 } // namespace game::test
