@@ -26,6 +26,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/storage/FrameCommit.h"
 #include "engine/storage/SqliteStorage.h"
 #include "game/board/generators/TimerService.h"
@@ -39,9 +40,11 @@
 #include "game/board/model/ElementsConfigLoader.h"
 #include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
 #include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/contracts/DeltaTimeProvider.h"
 #include "game/foundation/contracts/EnergyProvider.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/events/EventBusesProvider.h"
+#include "game/foundation/random/GeneratorRandomService.h"
 
 namespace {
 
@@ -118,11 +121,14 @@ struct Location {
         auto buses = std::make_shared<EventBusesProvider>();
         auto energy = std::make_shared<EnergyProvider>();
         boards = std::make_shared<BoardService>(designer, data, elements, active, LocationIdWrapper("bench"));
-        auto timers = std::make_shared<TimerService>(boards, data, buses, LocationIdWrapper("bench"));
-        dispatcher = std::make_shared<BoardDispatcher>(designer, elements, chains, boards, timers, energy,
-                                                       energy, buses, std::make_shared<NothingViewed>(),
-                                                       active, assets, TemplateReference("board/BoardView"));
-        processor = std::make_shared<BoardProcessor>(chains, boards);
+        auto timers =
+            std::make_shared<TimerService>(boards, data, buses, std::make_shared<DeltaTimeProvider>(),
+                                           app.ClockPtr(), LocationIdWrapper("bench"));
+        auto random = std::make_shared<GeneratorRandomService>(eng::Random::Shared());
+        dispatcher = std::make_shared<BoardDispatcher>(
+            designer, elements, chains, boards, timers, energy, energy, buses,
+            std::make_shared<NothingViewed>(), active, assets, random, TemplateReference("board/BoardView"));
+        processor = std::make_shared<BoardProcessor>(chains, boards, random);
         full = boards->LoadBoard(BoardId)->Value();
     }
 

@@ -95,6 +95,9 @@ struct World {
 struct Settlement {
     Settlement(World& w, std::shared_ptr<const eng::nav::INavigator> mesh) : world(w) {
         game::Contexts& c = world.ecs->Contexts();
+        // The controllers read the frame time of the world's app, which outlives them.
+        const std::shared_ptr<const eng::FrameTime> frameTime(std::shared_ptr<const eng::FrameTime>(),
+                                                              &world.app.Time());
         const auto random = [this, &mesh] {
             std::uniform_real_distribution<float> x(-20, 20);
             std::uniform_real_distribution<float> z(-20, 30);
@@ -193,7 +196,7 @@ struct Settlement {
                        std::static_pointer_cast<game::IBehaviourContext>(shared));
             store->Put(game::AIContextConstants::LocationTimeService,
                        std::static_pointer_cast<game::ILocationTimeService>(world.clock));
-            controllers.push_back(std::make_shared<game::AISimpleColonistController>(store, id));
+            controllers.push_back(std::make_shared<game::AISimpleColonistController>(store, id, frameTime));
         }
     }
     ~Settlement() {

@@ -12,9 +12,11 @@
 #include <string>
 
 #include "bench/Rounds.h"
+#include "engine/core/Clock.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/storage/MemoryStorage.h"
 #include "game/board/generators/TimerService.h"
+#include "game/foundation/contracts/DeltaTimeProvider.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/events/EventBusesProvider.h"
 
@@ -52,9 +54,10 @@ std::shared_ptr<TimerService> CountingTimer(int others) {
     saved.Timers.push_back(TimerModel{"Board_counting", 2, 1e30f, 0});
     auto data = std::make_shared<DataManager>(std::make_shared<eng::MemoryStorage>());
     data->SetObject(TimerService::StorageKey("location-1"), saved, true);
-    auto timers = std::make_shared<TimerService>(std::make_shared<StandInBoards>(), data,
-                                                 std::make_shared<EventBusesProvider>(),
-                                                 LocationIdWrapper("location-1"));
+    auto timers = std::make_shared<TimerService>(
+        std::make_shared<StandInBoards>(), data, std::make_shared<EventBusesProvider>(),
+        std::make_shared<DeltaTimeProvider>(), std::make_shared<eng::ManualClock>(),
+        LocationIdWrapper("location-1"));
     (void)timers->LoadTimer("Board_counting");
     return timers;
 }
