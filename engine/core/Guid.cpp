@@ -27,7 +27,7 @@ Guid Guid::NewGuid() {
     Guid g;
     const uint64_t a = Generator().NextUInt64();
     const uint64_t b = Generator().NextUInt64();
-    for (int i = 0; i < 8; ++i) {
+    for (size_t i = 0; i < 8; ++i) {
         g._bytes[i] = static_cast<uint8_t>(a >> (8 * i));
         g._bytes[8 + i] = static_cast<uint8_t>(b >> (8 * i));
     }
@@ -40,7 +40,7 @@ std::string Guid::ToString() const {
     static constexpr char hex[] = "0123456789abcdef";
     std::string s;
     s.reserve(36);
-    for (int i = 0; i < 16; ++i) {
+    for (size_t i = 0; i < 16; ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10) s += '-';
         s += hex[_bytes[i] >> 4];
         s += hex[_bytes[i] & 0x0f];

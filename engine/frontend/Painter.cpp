@@ -361,7 +361,9 @@ void Painter::Label(const DrawCommand& c) {
         runs = RichText::Parse(c.text, c.color, 0);
         for (TextRun& run : runs)
             run.size =
-                run.size == 0 ? size : std::max(1, static_cast<int>(std::lround(run.size * c.sizeScale)));
+                run.size == 0
+                    ? size
+                    : std::max(1, static_cast<int>(std::lround(static_cast<float>(run.size) * c.sizeScale)));
     }
     struct Placed {
         const CachedText* texture;

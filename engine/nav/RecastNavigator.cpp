@@ -208,7 +208,7 @@ std::unique_ptr<RecastNavigator> RecastNavigator::Build(const NavMeshSource& sou
     }
     for (int i = 0; i < data.polys->npolys; ++i) {
         const int area = data.polys->areas[i];
-        data.polys->flags[i] = area == RC_NULL_AREA ? 0 : static_cast<unsigned short>(1u << (area - 1));
+        data.polys->flags[i] = static_cast<unsigned short>(area == RC_NULL_AREA ? 0u : 1u << (area - 1));
     }
 
     dtNavMeshCreateParams params{};

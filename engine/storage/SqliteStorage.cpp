@@ -142,7 +142,8 @@ enum class OpenMode { ReadWrite, ReadOnly, Immutable };
 // file:<path>?<query>, the path percent-encoded as SQLite's URI filenames want.
 [[nodiscard]] std::string FileUri(const fs::path& file, const char* query) {
     std::string uri = "file:";
-    for (const unsigned char c : file.string()) {
+    for (const char ch : file.string()) {
+        const auto c = static_cast<unsigned char>(ch);
         if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
             uri += static_cast<char>(c);
         } else {

@@ -81,11 +81,12 @@ std::optional<BoardBehaviour::HintPair> BoardBehaviour::ChoosePair() const {
     if (eligible.empty() || !_random) return std::nullopt;
 
     IRandomService& random = *_random;
-    const auto& group = *eligible[random.Random(0, static_cast<int>(eligible.size()))];
+    const auto& group = *eligible[static_cast<size_t>(random.Random(0, static_cast<int>(eligible.size())))];
     std::vector<ElementBehaviour*> movable;
     std::copy_if(group.begin(), group.end(), std::back_inserter(movable),
                  [](const ElementBehaviour* view) { return view->IsMovable(); });
-    ElementBehaviour* first = movable[random.Random(0, static_cast<int>(movable.size()))];
+    ElementBehaviour* first =
+        movable[static_cast<size_t>(random.Random(0, static_cast<int>(movable.size())))];
     // A uniform draw among the members that can merge with the first (what drawing again until one
     // fits gives).
     std::vector<ElementBehaviour*> partners;
@@ -93,7 +94,8 @@ std::optional<BoardBehaviour::HintPair> BoardBehaviour::ChoosePair() const {
         if (view != first && view->Config() && first->CanBeMerged(*_elementsChainProvider, *view->Config()))
             partners.push_back(view);
     if (partners.empty()) return std::nullopt;
-    ElementBehaviour* second = partners[random.Random(0, static_cast<int>(partners.size()))];
+    ElementBehaviour* second =
+        partners[static_cast<size_t>(random.Random(0, static_cast<int>(partners.size())))];
     return HintPair{first, second};
 }
 

@@ -19,7 +19,7 @@ void TextLinkClickHandler::OnPointerClick(eng::PointerEventData& data) {
     const int index = eng::TextLinks::FindIntersectingLink(*_text, local);
     if (index < 0) return;
     const auto ids = eng::TextLinks::LinkIds(*_text);
-    if (index < static_cast<int>(ids.size())) _onLinkClick.OnNext(ids[index]);
+    if (const auto i = static_cast<size_t>(index); i < ids.size()) _onLinkClick.OnNext(ids[i]);
 }
 
 } // namespace game

@@ -145,7 +145,7 @@ public:
         for (size_t i = 1; ok && i < text.size(); ++i)
             ok = (digits[i - 1] = HexDigit(text[i])) >= 0;
         if (!ok) Fail(key, "expected a colour, \"#RRGGBB\" or \"#RRGGBBAA\"");
-        const auto channel = [&](int i) {
+        const auto channel = [&](size_t i) {
             return static_cast<float>(digits[i * 2] * 16 + digits[i * 2 + 1]) / 255.0f;
         };
         out = {channel(0), channel(1), channel(2), text.size() == 9 ? channel(3) : 1.0f};

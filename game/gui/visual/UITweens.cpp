@@ -82,10 +82,10 @@ bool TransformTargetUITween::Emulate(float time) {
     if (!_clock.Advance(time, s->delay)) return false;
     const float t = std::clamp(_clock.Progress(s->delay, s->duration, isImmediately), 0.0f, 1.0f);
     const float c = s->curve.Evaluate(t);
-    if (s->index >= 0 && static_cast<size_t>(s->index) < targetTransforms.size() &&
-        targetTransforms[s->index]) {
+    const auto index = static_cast<size_t>(s->index);
+    if (s->index >= 0 && index < targetTransforms.size() && targetTransforms[index]) {
         // The target is read again every step: it may move while the tween plays.
-        const eng::Vector3 target = targetTransforms[s->index]->Position();
+        const eng::Vector3 target = targetTransforms[index]->Position();
         transform().SetPosition(_from + (target - _from) * c);
     }
     return c >= 1 || isImmediately;

@@ -31,7 +31,7 @@ BaseInterfaceState* LocationInterfaceContextHandler::LastState() const {
 
 int LocationInterfaceContextHandler::FindLastAffectedByHideIndex(int offset) const {
     for (int i = static_cast<int>(_states.size()) - 1 - offset; i > 0; --i)
-        if (_states[i].hidePrevious) return i;
+        if (_states[static_cast<size_t>(i)].hidePrevious) return i;
     return -1;
 }
 
@@ -64,7 +64,7 @@ LocationInterfaceContextHandler::Enter(std::shared_ptr<BaseInterfaceState> state
     if (hidePrevious && !_states.empty()) {
         const int lowest = std::max(FindLastAffectedByHideIndex(0), 0);
         for (int i = static_cast<int>(_states.size()) - 1; i >= lowest; --i)
-            eng::async::Forget(CloseAndDispose(_states[i].state, false));
+            eng::async::Forget(CloseAndDispose(_states[static_cast<size_t>(i)].state, false));
     }
     _states.push_back({state, hidePrevious});
     auto enter = state->OnEnter();

@@ -115,7 +115,8 @@ TEST_F(PhysicsTest, TouchThroughARenderTextureHitsTheCellUnderIt) {
     camera.SetTargetTexture(eng::RenderTexture::Create(256, 256));
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 2; ++column)
-            Box("cell" + std::to_string(column + row * 2), {99.5f + column, -0.5f + row, 0});
+            Box("cell" + std::to_string(column + row * 2),
+                {99.5f + static_cast<float>(column), -0.5f + static_cast<float>(row), 0});
     // The image showing the board covers screen pixels 300..500 x 200..400.
     GameObject& canvas = f.Root("Canvas");
     eng::test::MakeOverlayCanvas(canvas);

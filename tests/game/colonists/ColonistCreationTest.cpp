@@ -123,11 +123,12 @@ TEST(ColonistCreation, ARestartBringsBackTheSameColonists) {
         for (int i = 0; i < 2; ++i) {
             const int64_t id = before.provider->CreateColonist();
             ColonistsEntity* colonist = GetEntityWithId(before.world.c.colonists, id);
+            const float n = static_cast<float>(i);
             keys.push_back(colonist->Get<KeyComponent>().Value);
-            colonist->Get<LinkedAgent>().Value->Replace<PositionComponent>(eng::Vector3{3.0f + i, 0, -2});
-            colonist->Replace<PositionComponent>(eng::Vector3{3.0f + i, 0, -2});
+            colonist->Get<LinkedAgent>().Value->Replace<PositionComponent>(eng::Vector3{3.0f + n, 0, -2});
+            colonist->Replace<PositionComponent>(eng::Vector3{3.0f + n, 0, -2});
             GetEntityWithLinkedColonistId(before.world.c.colonistsStats, id)
-                ->Replace<SatietyComponent>(0.25f * (i + 1));
+                ->Replace<SatietyComponent>(0.25f * (n + 1));
         }
         saved = ColonistsSaveService(before.world.ecs, nullptr, before.provider).Serialize();
     }
@@ -136,14 +137,15 @@ TEST(ColonistCreation, ARestartBringsBackTheSameColonists) {
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         ColonistsEntity* colonist = GetEntityWithKey(after.world.c.colonists, keys[static_cast<size_t>(i)]);
+        const float n = static_cast<float>(i);
         ASSERT_NE(colonist, nullptr);
         EXPECT_TRUE(colonist->Has<AiControllerComponent>()) << "made by the provider, so it lives";
         const AgentEntity* agent = colonist->Get<LinkedAgent>().Value;
-        EXPECT_EQ(agent->Get<PositionComponent>().Value, (eng::Vector3{3.0f + i, 0, -2}));
+        EXPECT_EQ(agent->Get<PositionComponent>().Value, (eng::Vector3{3.0f + n, 0, -2}));
         const int64_t id = colonist->Get<IdComponent>().Value;
         EXPECT_FLOAT_EQ(
             GetEntityWithLinkedColonistId(after.world.c.colonistsStats, id)->Get<SatietyComponent>().Value,
-            0.25f * (i + 1));
+            0.25f * (n + 1));
     }
     EXPECT_EQ(after.world.c.colonists.GetGroup(ColonistsMatcher::Key()).Count(), 2);
 }

@@ -236,7 +236,7 @@ TEST_F(LocationOneTest, EveryLevelOfEveryBuildingIsConfigured) {
                 for (int minute = 0; minute < 1440; ++minute) {
                     bool covered = false;
                     for (const auto& t : furnace->ActualTemperatureConfig(level)->temperatures)
-                        covered = covered || t.IsInRange(minute);
+                        covered = covered || t.IsInRange(static_cast<float>(minute));
                     ASSERT_TRUE(covered)
                         << "furnace level " << level << " has no temperature at minute " << minute;
                 }

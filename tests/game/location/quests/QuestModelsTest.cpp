@@ -94,7 +94,7 @@ TEST(QuestModelsTest, AResourceQuestCountsRisesOfTheTotalOnly) {
     quest->SubscribeToEvents();
     struct Step {
         double a;
-        double progress;
+        float progress;
     };
     for (const Step& s : {Step{60, 20}, Step{30, 20}, Step{45, 35}}) {
         a.Replace<ResourcesCountComponent>(s.a);

@@ -69,7 +69,7 @@ protected:
         auto& view = root.AddComponent<FurnacePanelView>();
         for (int i = 0; i < 3; ++i) {
             eng::GameObject& selector = root.CreateChild("Selector" + std::to_string(i));
-            eng::test::MakeImageAt(selector, {100.0f + 150 * i, 300, 120, 120});
+            eng::test::MakeImageAt(selector, {100.0f + 150.0f * static_cast<float>(i), 300, 120, 120});
             view.selectorElements.emplace_back(&selector.AddComponent<ModeSelectorElement>());
         }
         auto model = std::make_shared<FurnaceViewModel>();
