@@ -7,7 +7,9 @@
 //
 // Handlers sit in stable slots and the walk order is a flat array of (slot, generation) tickets.
 // Removing is O(1): the slot's generation moves on, so its ticket goes stale where it lies; stale
-// tickets are compacted away after the outermost walk, or once they make up half the array. A
+// tickets are compacted away after the outermost walk, or once they make up half the array. The
+// generations are kept in an array of their own, so compacting reads 4 bytes a slot rather than
+// the handlers' memory. A
 // removed handler is destroyed at once between walks, and after the outermost walk when removed
 // during one (it may be the very handler running).
 #include <bit>
@@ -39,22 +41,27 @@ public:
             index = _size++;
             if (ChunkOf(index) == _chunks.size())
                 _chunks.push_back(std::make_unique<Slot[]>(size_t{4} << _chunks.size()));
+            _generations.push_back(0);
+            // Room for every slot to be freed: removing never allocates (nor moves a large array
+            // while thousands of subscriptions are disposed).
+            if (_free.capacity() < _generations.capacity()) _free.reserve(_generations.capacity());
         }
         Slot& slot = At(index);
         slot.handler = std::move(handler);
         slot.live = true;
-        _order.push_back({index, slot.generation});
+        const uint32_t generation = _generations[index];
+        _order.push_back({index, generation});
         ++_live;
-        return {index, slot.generation};
+        return {index, generation};
     }
 
     // False when the handle is stale (removed already, or from another list's slot range).
     bool Remove(Handle handle) {
         if (handle.slot >= _size) return false;
         Slot& slot = At(handle.slot);
-        if (!slot.live || slot.generation != handle.generation) return false;
+        if (!slot.live || _generations[handle.slot] != handle.generation) return false;
         slot.live = false;
-        ++slot.generation;
+        ++_generations[handle.slot];
         --_live;
         ++_stale;
         if (_depth > 0) {
@@ -80,10 +87,9 @@ public:
         const size_t count = _order.size();
         for (size_t i = 0; i < count; ++i) {
             const Ticket ticket = _order[i];
-            Slot& slot = At(ticket.slot);
-            if (slot.generation != ticket.generation) continue;
+            if (_generations[ticket.slot] != ticket.generation) continue;
             if (stop()) return;
-            visit(slot.handler);
+            visit(At(ticket.slot).handler);
         }
     }
 
@@ -92,7 +98,7 @@ public:
         if (handle.slot >= _size) return;
         const Walk walk(*this);
         Slot& slot = At(handle.slot);
-        if (slot.live && slot.generation == handle.generation) visit(slot.handler);
+        if (slot.live && _generations[handle.slot] == handle.generation) visit(slot.handler);
     }
 
     // Removes every handler (each destroyed as Remove does).
@@ -101,7 +107,7 @@ public:
         const Walk walk(*this);
         for (size_t i = 0; i < _order.size(); ++i) {
             const Ticket ticket = _order[i];
-            if (At(ticket.slot).generation == ticket.generation) Remove({ticket.slot, ticket.generation});
+            if (_generations[ticket.slot] == ticket.generation) Remove({ticket.slot, ticket.generation});
         }
     }
 
@@ -111,7 +117,6 @@ public:
 private:
     struct Slot {
         F handler{};
-        uint32_t generation = 0;
         bool live = false;
     };
     struct Ticket {
@@ -147,7 +152,7 @@ private:
     void Compact() {
         size_t kept = 0;
         for (const Ticket ticket : _order)
-            if (At(ticket.slot).generation == ticket.generation) _order[kept++] = ticket;
+            if (_generations[ticket.slot] == ticket.generation) _order[kept++] = ticket;
         _order.resize(kept);
         _stale = 0;
     }
@@ -163,7 +168,8 @@ private:
     }
 
     std::vector<std::unique_ptr<Slot[]>> _chunks;
-    uint32_t _size = 0; // slots made
+    uint32_t _size = 0;                 // slots made
+    std::vector<uint32_t> _generations; // by slot
     std::vector<Ticket> _order;
     std::vector<uint32_t> _free;
     std::vector<uint32_t> _pendingFree;

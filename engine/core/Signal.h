@@ -4,6 +4,7 @@
 // meanwhile runs from the next Emit on, one unsubscribed meanwhile is skipped). Subscribing and
 // unsubscribing are O(1) (engine/core/HandlerList.h). A Connection unsubscribes when it is
 // destroyed or disconnected.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -14,29 +15,53 @@ namespace eng {
 
 class Connection {
 public:
+    // How a handler list takes one of its handlers out: `remove(list, handle)`.
+    using RemoveFunction = void (*)(void* list, uint64_t handle) noexcept;
+
     Connection() = default;
     explicit Connection(std::function<void()> disconnect) : _disconnect(std::move(disconnect)) {}
+    // A handler in a list that may go away first: removed while the list is still alive. Nothing is
+    // allocated for it (a game disposes thousands of subscriptions at once).
+    Connection(std::weak_ptr<void> list, RemoveFunction remove, uint64_t handle) noexcept
+        : _list(std::move(list)), _remove(remove), _handle(handle) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
-    Connection(Connection&& other) noexcept : _disconnect(std::exchange(other._disconnect, nullptr)) {}
+    Connection(Connection&& other) noexcept
+        : _disconnect(std::exchange(other._disconnect, nullptr)), _list(std::move(other._list)),
+          _remove(std::exchange(other._remove, nullptr)), _handle(other._handle) {}
     Connection& operator=(Connection&& other) noexcept {
         if (this != &other) {
             Disconnect();
             _disconnect = std::exchange(other._disconnect, nullptr);
+            _list = std::move(other._list);
+            _remove = std::exchange(other._remove, nullptr);
+            _handle = other._handle;
         }
         return *this;
     }
     ~Connection() { Disconnect(); }
 
     void Disconnect() {
+        if (const RemoveFunction remove = std::exchange(_remove, nullptr)) {
+            const std::weak_ptr<void> list = std::move(_list);
+            if (const auto alive = list.lock()) remove(alive.get(), _handle);
+            return;
+        }
         if (auto d = std::exchange(_disconnect, nullptr)) d();
     }
     // Leaves the handler subscribed for the life of its source.
-    void Release() { _disconnect = nullptr; }
-    [[nodiscard]] bool Connected() const { return static_cast<bool>(_disconnect); }
+    void Release() {
+        _disconnect = nullptr;
+        _remove = nullptr;
+        _list.reset();
+    }
+    [[nodiscard]] bool Connected() const { return _remove != nullptr || static_cast<bool>(_disconnect); }
 
 private:
     std::function<void()> _disconnect;
+    std::weak_ptr<void> _list;
+    RemoveFunction _remove = nullptr;
+    uint64_t _handle = 0;
 };
 
 template <typename... Args> class Signal {
@@ -45,9 +70,8 @@ public:
 
     [[nodiscard]] Connection Connect(Handler handler) {
         const auto handle = _handlers->Add(std::move(handler));
-        return Connection([weak = std::weak_ptr<List>(_handlers), handle] {
-            if (const auto list = weak.lock()) list->Remove(handle);
-        });
+        return Connection(std::weak_ptr<List>(_handlers), &RemoveFrom,
+                          uint64_t{handle.slot} << 32 | handle.generation);
     }
 
     void Emit(Args... args) const {
@@ -60,6 +84,12 @@ public:
 
 private:
     using List = detail::HandlerList<Handler>;
+
+    static void RemoveFrom(void* list, uint64_t handle) noexcept {
+        static_cast<List*>(list)->Remove(
+            {static_cast<uint32_t>(handle >> 32), static_cast<uint32_t>(handle & UINT32_MAX)});
+    }
+
     std::shared_ptr<List> _handlers = std::make_shared<List>();
 };
 

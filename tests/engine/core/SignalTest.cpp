@@ -68,3 +68,32 @@ TEST(SignalTest, ANestedEmitAndAThrowingHandlerLeaveTheListWhole) {
     signal.Emit(4);
     EXPECT_EQ(seen, (std::vector<int>{4}));
 }
+
+TEST(SignalTest, AConnectionMovesReleasesAndMayOutliveItsSignal) {
+    std::vector<int> seen;
+    eng::Connection outliving;
+    {
+        eng::Signal<int> signal;
+        eng::Connection first = signal.Connect([&](int v) { seen.push_back(v); });
+        eng::Connection moved = std::move(first);
+        EXPECT_FALSE(first.Connected());
+        EXPECT_TRUE(moved.Connected());
+        first.Disconnect(); // a moved-from connection removes nothing
+        signal.Emit(1);
+
+        eng::Connection released = signal.Connect([&](int v) { seen.push_back(10 * v); });
+        released.Release(); // stays subscribed after its handle goes
+        released = std::move(moved);
+        signal.Emit(2);
+        released.Disconnect();
+        released.Disconnect();
+        signal.Emit(3);
+        EXPECT_EQ(signal.Count(), 1u);
+
+        outliving = signal.Connect([&](int v) { seen.push_back(-v); });
+    }
+    EXPECT_TRUE(outliving.Connected());
+    outliving.Disconnect(); // its signal is gone: nothing to remove, no crash
+    EXPECT_FALSE(outliving.Connected());
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 20, 30}));
+}
