@@ -48,9 +48,7 @@ public:
     [[nodiscard]] int Count() const { return _entities.Count(); }
     // A snapshot of the live entities, in slot order.
     [[nodiscard]] EntityList<Entity> GetEntities() const { return EntityList<Entity>(Snapshot()); }
-    [[nodiscard]] std::shared_ptr<const std::vector<Entity*>> Snapshot() const {
-        return _snapshot.Get(_entities);
-    }
+    [[nodiscard]] std::shared_ptr<const std::vector<Entity*>> Snapshot() const { return _entities.Dense(); }
 
     // The one group for the matcher (made and filled on first request; OnGroupCreated).
     Group& GetGroup(const Matcher& matcher);
@@ -137,7 +135,6 @@ private:
     std::vector<Entity*> _store; // every entity made, by storage index
     std::vector<Entity*> _reusable;
     SlotSet _entities;
-    EntitySnapshot _snapshot;
     int _nextCreationIndex = 0;
     std::vector<ComponentStore> _stores;
 

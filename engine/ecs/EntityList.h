@@ -1,7 +1,7 @@
 #pragma once
 // Typed views over the entity world's sets, so that game code iterates its own entity class:
 //   for (BuildingEntity* building : buildings.GetEntities()) ...
-// EntityList is a snapshot (a group's or a context's cached entity array): members may join or
+// EntityList is a snapshot (a group's or a context's dense member array): members may join or
 // leave while it is iterated and the iteration still visits the snapshot. EntitySetView is a live
 // view of a set (an index entry, a collector); copy it before changing what it indexes.
 #include <cstddef>
@@ -109,26 +109,6 @@ public:
 
 private:
     const SlotSet* _set;
-};
-
-// The cached array behind a group's or a context's GetEntities(): rebuilt after a change of
-// membership, in place when no snapshot of it is held any more.
-class EntitySnapshot {
-public:
-    [[nodiscard]] std::shared_ptr<const std::vector<Entity*>> Get(const SlotSet& set) const {
-        if (_items && _version == set.Version()) return _items;
-        if (!_items || _items.use_count() > 1) _items = std::make_shared<std::vector<Entity*>>();
-        _items->clear();
-        _items->reserve(static_cast<size_t>(set.Count()));
-        for (size_t i = 0; i < set.SlotCount(); ++i)
-            if (Entity* entity = set.SlotAt(i)) _items->push_back(entity);
-        _version = set.Version();
-        return _items;
-    }
-
-private:
-    mutable std::shared_ptr<std::vector<Entity*>> _items;
-    mutable uint64_t _version = 0;
 };
 
 } // namespace eng::ecs

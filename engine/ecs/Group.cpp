@@ -5,10 +5,8 @@
 namespace eng::ecs {
 
 void Group::GetEntities(std::vector<Entity*>& buffer) const {
-    buffer.clear();
-    buffer.reserve(static_cast<size_t>(Count()));
-    for (size_t i = 0; i < _members.SlotCount(); ++i)
-        if (Entity* entity = _members.SlotAt(i)) buffer.push_back(entity);
+    const std::vector<Entity*>& members = *_members.Dense();
+    buffer.assign(members.begin(), members.end());
 }
 
 Entity* Group::GetSingleEntity() const {

@@ -1,9 +1,9 @@
 #pragma once
 // The live set of a context's entities that a matcher accepts. The context keeps one group per
 // matcher and brings it up to date on every component change, before any handler of that change
-// runs. Members are visited in slot order (see SlotSet). Events: an entity joined, left, and - for a
-// replace of one of the matcher's components on a member - removed, added and updated in that order
-// (so a collector on "added" also collects replaces).
+// runs. Members are visited in slot order and walked over a dense array of them (see SlotSet). Events: an
+// entity joined, left, and - for a replace of one of the matcher's components on a member - removed, added
+// and updated in that order (so a collector on "added" also collects replaces).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,11 +33,9 @@ public:
     [[nodiscard]] bool ContainsEntity(const Entity* entity) const {
         return entity && _members.Contains(entity);
     }
-    // The cached array of members; a snapshot that stays intact while members come and go.
+    // The dense array of members; a snapshot that stays intact while members come and go.
     [[nodiscard]] EntityList<Entity> GetEntities() const { return EntityList<Entity>(Snapshot()); }
-    [[nodiscard]] std::shared_ptr<const std::vector<Entity*>> Snapshot() const {
-        return _snapshot.Get(_members);
-    }
+    [[nodiscard]] std::shared_ptr<const std::vector<Entity*>> Snapshot() const { return _members.Dense(); }
     // Clears the buffer, then copies the members into it.
     void GetEntities(std::vector<Entity*>& buffer) const;
     // The only member, or null when there is none; refused when there are several.
@@ -62,7 +60,6 @@ private:
     Matcher _matcher;
     Context* _context = nullptr;
     SlotSet _members;
-    EntitySnapshot _snapshot;
     mutable Entity* _single = nullptr;
     mutable uint64_t _singleVersion = static_cast<uint64_t>(-1);
 };
@@ -74,11 +71,11 @@ public:
 
     [[nodiscard]] EntityList<E> GetEntities() const { return EntityList<E>(Snapshot()); }
     void GetEntities(std::vector<E*>& buffer) const {
+        const std::vector<Entity*>& members = *Members().Dense();
         buffer.clear();
-        buffer.reserve(static_cast<size_t>(Count()));
-        const SlotSet& members = Members();
-        for (size_t i = 0; i < members.SlotCount(); ++i)
-            if (Entity* entity = members.SlotAt(i)) buffer.push_back(static_cast<E*>(entity));
+        buffer.reserve(members.size());
+        for (Entity* entity : members)
+            buffer.push_back(static_cast<E*>(entity));
     }
     [[nodiscard]] E* GetSingleEntity() const { return static_cast<E*>(Group::GetSingleEntity()); }
 };

@@ -9,9 +9,15 @@ bool SlotSet::Add(Entity* entity) {
         slot = _vacated.back();
         _vacated.pop_back();
         _slots[static_cast<size_t>(slot)] = entity;
+        DenseChanged();
     } else {
         slot = static_cast<int32_t>(_slots.size());
         _slots.push_back(entity);
+        // Joined at the end: the dense array takes it at its end, unless a walk holds the array.
+        if (_denseCurrent && _dense.use_count() == 1)
+            const_cast<std::vector<Entity*>&>(*_dense).push_back(entity);
+        else
+            DenseChanged();
     }
     if (_indexed)
         SetPosition(entity, slot + 1);
@@ -28,6 +34,7 @@ bool SlotSet::Remove(const Entity* entity) {
     if (_indexed) _positions[static_cast<size_t>(entity->StorageIndex())] = 0;
     --_count;
     ++_version;
+    DenseChanged();
     if (_count == 0) {
         // An emptied set starts afresh: the next member takes the first slot.
         _slots.clear();
@@ -48,12 +55,30 @@ void SlotSet::Clear() {
     _vacated.clear();
     _count = 0;
     ++_version;
+    DenseChanged();
 }
 
 Entity* SlotSet::First() const {
     for (Entity* entity : _slots)
         if (entity) return entity;
     return nullptr;
+}
+
+const std::shared_ptr<const std::vector<Entity*>>& SlotSet::Dense() const {
+    if (_dense && _denseCurrent) return _dense;
+    // Made again in place when nobody holds it, else anew.
+    std::shared_ptr<std::vector<Entity*>> dense;
+    if (_dense && _dense.use_count() == 1)
+        dense = std::const_pointer_cast<std::vector<Entity*>>(std::move(_dense));
+    else
+        dense = std::make_shared<std::vector<Entity*>>();
+    dense->clear();
+    dense->reserve(static_cast<size_t>(_count));
+    for (Entity* entity : _slots)
+        if (entity) dense->push_back(entity);
+    _dense = std::move(dense);
+    _denseCurrent = true;
+    return _dense;
 }
 
 const SlotSet& SlotSet::EmptySet() {

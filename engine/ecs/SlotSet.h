@@ -7,8 +7,15 @@
 //
 // A small set finds a member by scanning its slots; past a few slots it keeps a position table by
 // the entity's storage index in its context. So all members of one set belong to one context.
+//
+// Walks go over the members kept densely (Dense(): no vacated slots, in visiting order), made the
+// first time they are asked for. A member joining at the end is added to that array as it joins; a
+// leave or a join into a vacated slot has it made again once, at the next walk. The array is shared
+// with whoever holds it (a group's GetEntities()), so that a walk survives changes: while it is
+// held, the set makes a new one rather than change it.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/ecs/Entity.h"
@@ -35,6 +42,8 @@ public:
     [[nodiscard]] Entity* SlotAt(size_t slot) const { return _slots[slot]; }
     // The first member in visiting order, or null.
     [[nodiscard]] Entity* First() const;
+    // The members in visiting order, without gaps.
+    [[nodiscard]] const std::shared_ptr<const std::vector<Entity*>>& Dense() const;
 
     static const SlotSet& EmptySet();
 
@@ -52,13 +61,18 @@ private:
     }
     void SetPosition(const Entity* entity, int32_t slotPlusOne);
     void StartIndexing();
+    // The dense array no longer follows the slots (made again at the next Dense()).
+    void DenseChanged() { _denseCurrent = false; }
 
     std::vector<Entity*> _slots;
     std::vector<int32_t> _vacated;
     std::vector<int32_t> _positions; // by storage index: slot + 1, 0 for no member
     bool _indexed = false;
+    mutable bool _denseCurrent = false;
     int _count = 0;
     uint64_t _version = 0;
+    // Null until first asked for; shared as const with its holders (see Dense()).
+    mutable std::shared_ptr<const std::vector<Entity*>> _dense;
 };
 
 } // namespace eng::ecs

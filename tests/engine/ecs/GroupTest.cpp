@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,39 @@ TEST(GroupTest, GetEntitiesIsASnapshotThatSurvivesChanges) {
     std::vector<TestEntity*> buffer{entities[1], entities[1], entities[1]};
     group.GetEntities(buffer);
     EXPECT_EQ(buffer, (std::vector<TestEntity*>{entities[0], entities[2]}));
+}
+
+// The dense member array against the members in slot order, through a long run of joins and
+// leaves (past the size where the set starts its position table), with walks held across changes.
+TEST(GroupTest, TheDenseMembersFollowEveryJoinAndLeaveAndHeldWalksStayIntact) {
+    TestContext context;
+    auto& group = context.GetGroup(Match<NameComponent>());
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 40; ++i)
+        entities.push_back(context.CreateEntity());
+    const auto inSlotOrder = [&group] {
+        const eng::ecs::EntitySetView<TestEntity> live(group.Members());
+        return live.ToVector();
+    };
+    uint32_t seed = 7;
+    for (int step = 0; step < 600; ++step) {
+        seed = seed * 1664525u + 1013904223u;
+        TestEntity* entity = entities[(seed >> 8) % entities.size()];
+        // Joins outnumber leaves early on, then leaves: the set grows, empties now and then, and
+        // members join at the end as well as into vacated slots.
+        const bool join = (seed >> 20) % 100 < (step % 200 < 120 ? 70u : 30u);
+        const auto held = step % 7 == 0 ? group.GetEntities() : eng::ecs::EntityList<TestEntity>();
+        const std::vector<TestEntity*> before(held.begin(), held.end());
+        if (join && !entity->Has<NameComponent>())
+            entity->Add<NameComponent>("n");
+        else if (!join && entity->Has<NameComponent>())
+            entity->Remove<NameComponent>();
+        ASSERT_EQ(Members(group), inSlotOrder()) << "step " << step;
+        EXPECT_EQ(std::vector<TestEntity*>(held.begin(), held.end()), before) << "step " << step;
+        std::vector<TestEntity*> buffer;
+        group.GetEntities(buffer);
+        ASSERT_EQ(buffer, inSlotOrder()) << "step " << step;
+    }
 }
 
 TEST(GroupTest, GetSingleEntityGivesNullTheOneMemberOrRefuses) {
