@@ -90,10 +90,10 @@ void FrameScheduler::Pump(Timing timing) {
     const int64_t frame = time.frameCount;
     // Nothing is added to `processing` while it is walked (resumed flows queue into `queued`);
     // entries only get cleared. Waits that keep waiting move down in place, ahead of the read position.
-    Entry* const entries = processing.data();
-    const size_t count = processing.size();
-    size_t kept = 0;
-    for (size_t i = 0; i < count; ++i) {
+    Entry* const entries = processing.begin();
+    const uint32_t count = processing.size();
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < count; ++i) {
         Entry& entry = entries[i];
         if (!entry.bits) continue;
         bool resume = frame >= entry.startFrame;
@@ -122,7 +122,7 @@ void FrameScheduler::Pump(Timing timing) {
         if (!resume) {
             if (kept != i) {
                 entries[kept] = entry;
-                entry.Wait()->_index = static_cast<uint32_t>(kept);
+                entry.Wait()->_index = kept;
             }
             ++kept;
             continue;
@@ -133,18 +133,26 @@ void FrameScheduler::Pump(Timing timing) {
         wait->_handle.resume();
     }
     s_pumping = outer;
-    processing.resize(kept);
+    processing.Truncate(kept);
     if (kept == 0) return;
     // The waits kept from before go ahead of those queued during the pump.
     for (const Entry& entry : queued) {
         if (!entry.bits) continue;
         FrameWait* const wait = entry.Wait();
         wait->_queue = &processing;
-        wait->_index = static_cast<uint32_t>(processing.size());
-        processing.push_back(entry);
+        wait->_index = processing.size();
+        processing.Next() = entry;
+        processing.Push();
     }
-    queued.clear();
+    queued.Truncate(0);
     _adding[t] = &processing;
+}
+
+void FrameScheduler::Queue::Grow() {
+    _capacity = _capacity == 0 ? 64 : _capacity * 2;
+    auto entries = std::make_unique<Entry[]>(_capacity);
+    std::copy(begin(), end(), entries.get());
+    _entries = std::move(entries);
 }
 
 void TrackFrame(FrameNode& node, std::coroutine_handle<> handle) noexcept {

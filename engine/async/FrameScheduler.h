@@ -14,7 +14,7 @@
 // them at the end of the pump. Nothing is allocated per wait once the arrays have grown.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "engine/async/Task.h"
 #include "engine/core/App.h"
@@ -42,7 +42,34 @@ public:
         [[nodiscard]] uint32_t Kind() const { return static_cast<uint32_t>(bits & KindMask); }
         [[nodiscard]] bool Scaled() const { return (bits & ScaledBit) != 0; }
     };
-    using Queue = std::vector<Entry>;
+    // The entries of one pump in start order: a growing array whose entries are written in place,
+    // only the fields the wait's kind uses (a std::vector would clear each new one first).
+    class Queue {
+    public:
+        Queue() = default;
+        Queue(const Queue&) = delete;
+        Queue& operator=(const Queue&) = delete;
+
+        [[nodiscard]] uint32_t size() const { return _size; }
+        [[nodiscard]] Entry& operator[](uint32_t index) const { return _entries[index]; }
+        [[nodiscard]] Entry* begin() const { return _entries.get(); }
+        [[nodiscard]] Entry* end() const { return _entries.get() + _size; }
+        // The entry at size(), to be filled and then counted by Push().
+        [[nodiscard]] Entry& Next() {
+            if (_size == _capacity) [[unlikely]]
+                Grow();
+            return _entries[_size];
+        }
+        void Push() { ++_size; }
+        void Truncate(uint32_t size) { _size = size; }
+
+    private:
+        void Grow();
+
+        std::unique_ptr<Entry[]> _entries; // all initialised: a reused entry holds an earlier wait's
+        uint32_t _size = 0;
+        uint32_t _capacity = 0;
+    };
 
     explicit FrameScheduler(App& app) : _app(app) {}
     FrameScheduler(const FrameScheduler&) = delete;

@@ -53,23 +53,23 @@ public:
 
     FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind,
               std::function<bool()> predicate, CancellationToken token)
-        : _kind(kind), _timing(timing), _timeKind(timeKind), _frames(frames), _seconds(seconds),
-          _token(std::move(token)),
-          _condition(std::make_unique<Condition>(Condition{std::move(predicate), {}})) {}
+        : _token(std::move(token)),
+          _condition(std::make_unique<Condition>(Condition{std::move(predicate), {}})),
+          _shape(Shape(kind, timing, timeKind)), _count(Count(kind, frames, seconds)) {}
     // A frame count or delay (no condition), with or without a token.
     FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind) noexcept
-        : _kind(kind), _timing(timing), _timeKind(timeKind), _frames(frames), _seconds(seconds) {}
+        : _shape(Shape(kind, timing, timeKind)), _count(Count(kind, frames, seconds)) {}
     FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind,
               CancellationToken&& token) noexcept
-        : _kind(kind), _timing(timing), _timeKind(timeKind), _frames(frames), _seconds(seconds),
-          _token(std::move(token)) {}
+        : _token(std::move(token)), _shape(Shape(kind, timing, timeKind)),
+          _count(Count(kind, frames, seconds)) {}
     // Copyable until awaited (a copy is a fresh wait).
     FrameWait(const FrameWait& other)
-        : _kind(other._kind), _timing(other._timing), _timeKind(other._timeKind), _frames(other._frames),
-          _seconds(other._seconds), _token(other._token),
+        : _token(other._token),
           _condition(other._condition
                          ? std::make_unique<Condition>(Condition{other._condition->predicate, {}})
-                         : nullptr) {}
+                         : nullptr),
+          _shape(other._shape), _count(other._count) {}
     FrameWait& operator=(const FrameWait&) = delete;
     ~FrameWait() {
         if (_queue) detail::FrameScheduler::Remove(*_queue, _index);
@@ -81,7 +81,7 @@ public:
             _canceled = true;
             return true;
         }
-        if (_kind == Kind::Frames && _frames <= 0) return true;
+        if (GetKind() == Kind::Frames && _count.frames <= 0) return true;
         return detail::FrameScheduler::Current() ? false : NoApp();
     }
     [[gnu::always_inline]] void await_suspend(std::coroutine_handle<> handle) {
@@ -104,50 +104,81 @@ private:
         std::function<bool()> predicate;
         std::exception_ptr exception; // what the predicate threw
     };
+    // A frame count or a delay's seconds: a wait has one of them.
+    union Amount {
+        int frames;
+        double seconds;
+    };
+
+    // The kind and the time kind as a queued wait's entry takes them (the low bits of its address),
+    // and the timing: one byte, written and read as one.
+    static constexpr uint8_t ScaledBit = 4;
+    static constexpr uint8_t LateBit = 8;
+    static constexpr uint8_t Shape(Kind kind, Timing timing, TimeKind timeKind) {
+        return static_cast<uint8_t>(static_cast<uint8_t>(kind) |
+                                    (timeKind == TimeKind::Scaled ? ScaledBit : 0) |
+                                    (timing == Timing::LateUpdate ? LateBit : 0));
+    }
+    static constexpr Amount Count(Kind kind, int frames, double seconds) {
+        Amount amount{};
+        if (kind == Kind::Delay)
+            amount.seconds = seconds;
+        else
+            amount.frames = frames;
+        return amount;
+    }
+    [[nodiscard]] Kind GetKind() const { return static_cast<Kind>(_shape & 3); }
+    [[nodiscard]] Timing GetTiming() const {
+        return (_shape & LateBit) != 0 ? Timing::LateUpdate : Timing::Update;
+    }
 
     bool NoApp();
     void ListenForCancel();
     void OnCanceled();
     [[noreturn]] void ThrowFailure() const;
 
-    Kind _kind;
-    Timing _timing;
-    TimeKind _timeKind;
-    bool _canceled = false;
-    uint32_t _index = 0; // in *_queue, while queued
-    int _frames;
-    double _seconds;
-    std::coroutine_handle<> _handle;
+    // A flow makes a wait at every co_await: the members that start empty lie side by side, so
+    // that setting them up takes a few wide writes.
+    std::coroutine_handle<> _handle;                 // set when awaited
     detail::FrameScheduler::Queue* _queue = nullptr; // while queued
     CancellationToken _token;
     uint64_t _registration = 0; // the cancel callback's id on _token, while waiting
     std::unique_ptr<Condition> _condition;
+    uint32_t _index; // in *_queue, while queued (set with _queue)
+    uint8_t _shape;
+    bool _canceled = false;
+    Amount _count;
 };
 
 namespace detail {
 // Inline: a frame pump queues thousands of waits.
 inline void FrameScheduler::Add(FrameWait& wait) {
     static_assert(alignof(FrameWait) > Entry::KindMask + Entry::ScaledBit - 1);
-    Queue& queue = *_adding[static_cast<int>(wait._timing)];
+    static_assert(FrameWait::ScaledBit == Entry::ScaledBit);
+    const uint8_t shape = wait._shape;
+    const Timing timing = wait.GetTiming();
+    Queue& queue = *_adding[static_cast<int>(timing)];
     wait._queue = &queue;
-    wait._index = static_cast<uint32_t>(queue.size());
-    // Filled in place: a copy built on the stack and moved in costs more than the rest of the wait.
-    Entry& entry = queue.emplace_back();
-    entry.bits = reinterpret_cast<uintptr_t>(&wait) | static_cast<uintptr_t>(wait._kind) |
-                 (wait._timeKind == TimeKind::Scaled ? Entry::ScaledBit : 0);
-    switch (wait._kind) {
+    wait._index = queue.size();
+    // Only what the pump reads for the wait's kind is written; a delay's time so far and its
+    // length are read for delays alone.
+    Entry& entry = queue.Next();
+    entry.bits = reinterpret_cast<uintptr_t>(&wait) | (shape & (Entry::KindMask | Entry::ScaledBit));
+    switch (wait.GetKind()) {
     case FrameWait::Kind::Frames:
-        entry.startFrame = FirstPumpFrame(wait._timing) + wait._frames - 1;
+        entry.startFrame = FirstPumpFrame(timing) + wait._count.frames - 1;
         break;
     case FrameWait::Kind::Delay:
         // Counts the deltas of frames that begin after the wait started.
         entry.startFrame = _app.Time().frameCount + 1;
-        entry.duration = wait._seconds;
+        entry.elapsed = 0;
+        entry.duration = wait._count.seconds;
         break;
     case FrameWait::Kind::Until:
-        entry.startFrame = FirstPumpFrame(wait._timing);
+        entry.startFrame = FirstPumpFrame(timing);
         break;
     }
+    queue.Push();
 }
 
 } // namespace detail
