@@ -7,10 +7,10 @@
 //
 // Handlers sit in stable slots and the walk order is a flat array of (slot, generation) tickets.
 // Removing is O(1): the slot's generation moves on, so its ticket goes stale where it lies; stale
-// tickets are compacted away after the outermost walk, or once they make up half the array. The
-// generations are kept in an array of their own, so compacting reads 4 bytes a slot rather than
-// the handlers' memory. A
-// removed handler is destroyed at once between walks, and after the outermost walk when removed
+// tickets are compacted away after the outermost walk, or when a handler is added while they make
+// up half the array (so disposing thousands of handlers at once only marks them). The generations
+// are kept in an array of their own, so compacting reads 4 bytes a slot rather than the handlers'
+// memory. A removed handler is destroyed at once between walks, and after the outermost walk when removed
 // during one (it may be the very handler running).
 #include <bit>
 #include <cstddef>
@@ -46,6 +46,7 @@ public:
             // while thousands of subscriptions are disposed).
             if (_free.capacity() < _generations.capacity()) _free.reserve(_generations.capacity());
         }
+        if (_depth == 0 && _stale * 2 > _order.size()) Compact();
         Slot& slot = At(index);
         slot.handler = std::move(handler);
         slot.live = true;
@@ -72,7 +73,6 @@ public:
         F removed = std::move(slot.handler);
         slot.handler = F{};
         _free.push_back(handle.slot);
-        if (_stale * 2 > _order.size()) Compact();
         return true;
     }
 
