@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "engine/di/Container.h"
+#include "engine/frontend/DrawList.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneWalk.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputReplay.h"
 #include "game/ecs/components/BeingComponents.h"
 #include "game/ecs/components/BuildingComponents.h"
@@ -108,6 +111,31 @@ struct FirstRun : test::TutorialRun<t1_build_dorm_TutorialHandler, t1_build_dorm
         ASSERT_TRUE(Until([this] { return ShelterBuilt(); }, 3));
         EXPECT_EQ(Wood(), before - 20) << "the shelter's price";
     }
+    // The frame draws the text of the first row's button, which the step points at, above the
+    // step's darkening.
+    void ExpectRowButtonAboveDarkening() const {
+        const std::optional<eng::Vector2> go = GoButtonOfFirstRow();
+        ASSERT_TRUE(go.has_value());
+        const eng::GameObject* blocker = nullptr;
+        for (const eng::GameObject* child : View()->claimCanvas->gameObject().Children())
+            if (child->Name() == "Blocker") blocker = child;
+        ASSERT_NE(blocker, nullptr);
+        const eng::Color dark = blocker->GetComponent<eng::Image>()->GetColor();
+        const int height = eng::Screen::Height();
+        // Draw commands run from the top-left corner, y down.
+        const eng::Vector2 at{go->x, static_cast<float>(height) - go->y};
+        const auto commands = eng::frontend::DrawList::Build(eng::Screen::Width(), height);
+        std::optional<size_t> darkening;
+        std::optional<size_t> label;
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const eng::frontend::DrawCommand& c = commands[i];
+            if (!darkening && c.kind == eng::frontend::DrawKind::Box && c.color == dark) darkening = i;
+            if (c.kind == eng::frontend::DrawKind::Label && c.rect.Contains(at)) label = i;
+        }
+        ASSERT_TRUE(darkening && label);
+        EXPECT_GT(*label, *darkening)
+            << "the button's text \"" << commands[*label].text << "\" is under the darkening";
+    }
     // The quests entry, the claim when the first row offers one, and the follow.
     void FollowQuests() {
         ASSERT_TRUE(Until([this] { return View() && Shown(View()->enterTasksCanvas); }, 15));
@@ -116,11 +144,16 @@ struct FirstRun : test::TutorialRun<t1_build_dorm_TutorialHandler, t1_build_dorm
         f.Frames(2);
         if (const std::optional<eng::Vector2> go = GoButtonOfFirstRow())
             ExpectOver(View()->claimZoneTrigger->gameObject(), *go);
+        ExpectRowButtonAboveDarkening();
         Tap(View()->claimZoneTrigger);
         // The follow step points at the first row again after a second.
         ASSERT_TRUE(Until([this] { return !View() || !Shown(View()->claimCanvas); }, 2));
         ASSERT_TRUE(Until([this] { return !View() || Shown(View()->claimCanvas); }, 3));
-        if (View()) Tap(View()->claimZoneTrigger);
+        if (View()) {
+            f.Frames(2);
+            ExpectRowButtonAboveDarkening();
+            Tap(View()->claimZoneTrigger);
+        }
         ASSERT_TRUE(Until([this] { return Handler() == nullptr; }, 3))
             << "the tutorial stops after the follow";
     }

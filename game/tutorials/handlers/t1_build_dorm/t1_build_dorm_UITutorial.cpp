@@ -6,6 +6,7 @@
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
 #include "game/tutorials/presentation/HandView.h"
+#include "game/tutorials/presentation/TutorialHelpers.h"
 #include "game/tutorials/presentation/TutorialViewParts.h"
 #include "game/tutorials/presentation/VignetteView.h"
 #include "game/tutorials/presentation/ZoneTap.h"
@@ -104,6 +105,13 @@ t1_build_dorm_UITutorial::ShowClaim(eng::GameObject* goButtonRoot, std::function
     const eng::ObjectRef<eng::GameObject> target(goButtonRoot);
     auto handle = ZoneTap::Listen(HandleUI([target] { return CentreOf(target.Get()); }), claimZoneTrigger,
                                   std::move(onClick));
+    // The row's button shows above the darkening, and the zone lies above the button, so that the
+    // tap still goes to the zone.
+    if (goButtonRoot) {
+        handle->Add(TutorialHelpers::Overlay(goButtonRoot));
+        handle->Add(TutorialHelpers::Overlay(claimZoneTrigger, TutorialHelpers::TutorialLayer,
+                                             TutorialHelpers::BoardOverlayOrder));
+    }
     auto fade = Fade(claimCanvas, 1, true);
     co_await fade;
     co_return handle;
