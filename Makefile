@@ -1,5 +1,5 @@
 # Thawline: `make run` opens the game, `make test` builds and runs every test.
-.PHONY: run test bench fuzz lint format clean deps
+.PHONY: run test bench fuzz lint format clean deps playthrough
 
 JOBS ?= $(shell nproc)
 # Seconds of each fuzz program's run in `make fuzz`.
@@ -24,6 +24,13 @@ test: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_all
 	@cd build/fuzz && ctest --output-on-failure -j $(JOBS)
+
+# The scripted playthrough of the tutorials in the offscreen window, with a picture of the screen at
+# each tutorial step in the folder it prints.
+playthrough: deps
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j $(JOBS) --target thawline
+	@scripts/playthrough build/debug/app/thawline
 
 bench: deps
 	@cmake --preset release >/dev/null

@@ -69,6 +69,8 @@ std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv) 
     cli.add_option("--seed", options.seed, "seed of the game's random draws (default: from the system)")
         ->check(Count<uint64_t>("--seed"));
     cli.add_option("--screenshot", options.screenshot, "PNG of the screen after --frames N (window)");
+    cli.add_option("--tutorial-screenshots", options.tutorialScreenshots,
+                   "folder of a numbered PNG of the screen at each tutorial step (window)");
     cli.add_option("--input", options.input, "replay the scripted actions of a JSON file");
     cli.add_option("--font", options.font, "TrueType font for the window's texts");
     cli.add_option("--scene", options.scene,
@@ -90,6 +92,9 @@ std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv) 
     if (options.screenshot && (options.headless || options.frames == 0))
         return fail(
             "--screenshot needs the window and --frames N (without a display: SDL_VIDEODRIVER=offscreen)");
+    if (options.tutorialScreenshots && (options.headless || options.frames == 0))
+        return fail("--tutorial-screenshots needs the window and --frames N (without a display: "
+                    "SDL_VIDEODRIVER=offscreen)");
     return options;
 }
 

@@ -14,6 +14,7 @@ struct Options {
     double dt = 1.0 / 60;
     std::optional<uint64_t> seed;
     std::optional<std::string> screenshot;
+    std::optional<std::string> tutorialScreenshots;
     std::optional<std::string> input;
     std::optional<std::string> font;
     std::optional<std::string> scene;

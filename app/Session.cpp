@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include <fstream>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -65,6 +66,15 @@ fs::path CheckedDataDir(const Options& options) {
     return dir;
 }
 
+// The folder of the tutorial steps' pictures exists (made when missing).
+fs::path CheckedScreenshotFolder(const std::string& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec))
+        throw StartupError("the screenshot folder " + folder + " cannot be made");
+    return folder;
+}
+
 std::vector<eng::ReplayAction> CheckedReplay(const Options& options) {
     if (!options.input) return {};
     auto actions = eng::InputReplay::Load(*options.input);
@@ -93,6 +103,9 @@ Session::Session(const Options& options) {
     auto assets = CheckedContent();
     std::vector<eng::ReplayAction> actions = CheckedReplay(options);
     dataDir = CheckedDataDir(options);
+    const std::optional<fs::path> shotFolder =
+        options.tutorialScreenshots ? std::optional(CheckedScreenshotFolder(*options.tutorialScreenshots))
+                                    : std::nullopt;
 
     _seed = options.seed ? *options.seed : EntropySeed();
     eng::Random::Shared().Seed(_seed);
@@ -100,7 +113,11 @@ Session::Session(const Options& options) {
 
     storage = std::make_shared<eng::SqliteStorage>(dataDir);
     sink = std::make_shared<eng::sdk::JsonLinesSdkCallSink>(dataDir / "analytics.jsonl");
-    sdks = std::make_unique<eng::sdk::StandInSdks>(sink);
+    if (shotFolder)
+        tutorialScreenshots = std::make_shared<TutorialScreenshots>(
+            *shotFolder, sink, [this] { return app.Time().unscaledTime; });
+    sdks = tutorialScreenshots ? std::make_unique<eng::sdk::StandInSdks>(tutorialScreenshots)
+                               : std::make_unique<eng::sdk::StandInSdks>(sink);
     flushOnQuit = app.QuitSignal().Connect([this] { storage->Save(); });
     commitChanges = eng::CommitChanges(app, storage);
     glyphs = assets->Load<eng::frontend::SpriteGlyphs>(eng::frontend::SpriteGlyphs::Address);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/TutorialScreenshots.h"
 #include "engine/core/App.h"
 #include "engine/core/Signal.h"
 #include "engine/frontend/SpriteGlyphs.h"
@@ -52,6 +53,8 @@ public:
     std::shared_ptr<eng::sdk::JsonLinesSdkCallSink> sink;
     std::unique_ptr<eng::sdk::StandInSdks> sdks;
     eng::App app;
+    // --tutorial-screenshots: the pictures due at the tutorial steps; null otherwise.
+    std::shared_ptr<TutorialScreenshots> tutorialScreenshots;
     eng::Connection flushOnQuit;
     eng::Connection commitChanges;
     eng::SceneManager scenes{app};

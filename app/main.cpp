@@ -27,6 +27,8 @@ int RunWindowed(const app::Options& options) {
     window.fixedDt = options.frames > 0 ? options.dt : 0;
     app::Session session(options);
     window.glyphs = session.glyphs;
+    if (const auto shots = session.tutorialScreenshots)
+        window.frameScreenshot = [shots] { return shots->Due(); };
     eng::App& game = session.app;
     auto stopOnSignal = game.AddHandler(eng::Stage::Input, [&game] {
         if (g_stopRequested) game.Quit();

@@ -139,22 +139,13 @@ public:
             last = now;
             _app.Step(_options.fixedDt > 0 ? _options.fixedDt : std::min(real, MaxFrameSeconds));
             ++frames;
+            if (_options.frameScreenshot)
+                if (const auto path = _options.frameScreenshot(); path && !WriteScreenshot(*path, frames))
+                    return 1;
             if (_options.frames > 0 && frames >= _options.frames) break;
         }
         if (!_options.screenshot) return 0;
-        // The frame drawn again and read before it is presented, whatever the renderer keeps.
-        Draw(true, false);
-        std::string error;
-        const Rect box = CurrentLetterbox();
-        const SDL_Rect region{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
-                              static_cast<int>(std::lround(box.width)),
-                              static_cast<int>(std::lround(box.height))};
-        if (!SaveScreenshot(_renderer, nullptr, *_options.screenshot, error, region)) {
-            std::fprintf(stderr, "thawline: screenshot failed: %s\n", error.c_str());
-            return 1;
-        }
-        std::printf("thawline: screenshot of frame %d written to %s\n", frames, _options.screenshot->c_str());
-        return 0;
+        return WriteScreenshot(*_options.screenshot, frames) ? 0 : 1;
     }
 
     void Draw(bool force, bool present = true) {
@@ -188,6 +179,22 @@ public:
     [[nodiscard]] int FramesDrawn() const { return _framesDrawn; }
 
 private:
+    // The frame drawn again and read before it is presented, whatever the renderer keeps.
+    bool WriteScreenshot(const std::string& path, int frame) {
+        Draw(true, false);
+        std::string error;
+        const Rect box = CurrentLetterbox();
+        const SDL_Rect region{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                              static_cast<int>(std::lround(box.width)),
+                              static_cast<int>(std::lround(box.height))};
+        if (!SaveScreenshot(_renderer, nullptr, path, error, region)) {
+            std::fprintf(stderr, "thawline: screenshot failed: %s\n", error.c_str());
+            return false;
+        }
+        std::printf("thawline: screenshot of frame %d written to %s\n", frame, path.c_str());
+        return true;
+    }
+
     void Close() {
         _console.Disconnect();
         _inputStage.Disconnect();

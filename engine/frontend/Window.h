@@ -6,6 +6,7 @@
 //
 // With no display, opening fails with a line that says how to run headless; SDL's offscreen video
 // driver (SDL_VIDEODRIVER=offscreen) gives a window without a display, for screenshots in CI.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,8 +22,10 @@ class SpriteGlyphs;
 struct WindowOptions {
     int frames = 0;                        // stop after this many frames; 0: run until closed
     std::optional<std::string> screenshot; // PNG of the game's screen after the last frame
-    std::optional<std::string> font;       // TrueType file for texts (see FontLocator.h)
-    double fixedDt = 0;                    // > 0: every frame is this long instead of real time
+    // Asked after each frame: where to write a PNG of that frame, or none.
+    std::function<std::optional<std::string>()> frameScreenshot;
+    std::optional<std::string> font; // TrueType file for texts (see FontLocator.h)
+    double fixedDt = 0;              // > 0: every frame is this long instead of real time
     std::string title = "Thawline";
     std::shared_ptr<const SpriteGlyphs> glyphs; // pictures of sprites; null: labelled boxes
     bool softwareRenderer = false;              // SDL's software renderer even with a display

@@ -42,6 +42,9 @@ TEST(CommandLineTest, EachBadCommandLineEndsBeforeAnyFrameWithOneLineSayingWhatI
         {"--headless --frames 5 --data-dir /proc", "", "/proc cannot be written"},
         {"--headless --frames 5 --data-dir '" + dir + "/a-file/sub'", "", "cannot create"},
         {"--headless --frames 5 --input '" + dir + "/missing.json'" + data, "", "missing.json"},
+        {"--headless --frames 5 --tutorial-screenshots '" + dir + "/shots'" + data, "", "needs the window"},
+        {"--tutorial-screenshots '" + dir + "/shots'" + data, "", "needs the window and --frames N"},
+        {"--frames 5 --tutorial-screenshots '" + dir + "/a-file/shots'" + data, "", "cannot be made"},
     };
     for (const Case& c : cases) {
         const auto run = RunThawline(c.arguments, c.environment);
