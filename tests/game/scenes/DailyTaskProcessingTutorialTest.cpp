@@ -18,6 +18,10 @@
 #include "game/board/model/BoardElementsExtensions.h"
 #include "game/board/model/ElementComponents.h"
 #include "game/board/view/IBoardTutorial.h"
+#include "game/ecs/components/BuildingComponents.h"
+#include "game/ecs/components/SharedComponents.h"
+#include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/IPopup.h"
 #include "game/foundation/contracts/ITutorialPassService.h"
 #include "game/foundation/events/UiInputBus.h"
@@ -287,4 +291,29 @@ TEST(DailyTaskProcessingTutorialTest, ATaskWithoutItsCardOnTheTableIsNoClaim) {
     run.stored = "[0]"; // the merges were done
     run.ExpectFailed(log, "tutorial 'd_daily_task_processing DailyTaskProcessingTutorial' failed: no card of "
                           "the daily task 'daily_firewood' on the table");
+}
+
+TEST(DailyTaskProcessingTutorialTest, ABuildingOfTheBoardWithoutAKeyFirstFailsTheOpeningStep) {
+    eng::test::LogCapture log;
+    ProcessingRun run;
+    ASSERT_NE(run.location, nullptr);
+    // The sawmill's board listed with a building without a key first: the sawmill's entity loses its
+    // key to one made after it.
+    BuildingContext& buildings = run.location->Resolve<IEcsContext>()->Contexts().building;
+    GetEntityWithKey(buildings, Sawmill)->Replace<KeyComponent>("");
+    BuildingEntity& sawmill = *buildings.CreateEntity();
+    sawmill.Add<KeyComponent>(Sawmill);
+    sawmill.Add<BoardKeyComponent>(SawmillBoard);
+    const std::vector<BuildingEntity*> listed = GetEntitiesWithBoardKey(buildings, SawmillBoard).ToVector();
+    ASSERT_EQ(listed.size(), 2u);
+    ASSERT_EQ(listed.front()->GetKey().Value, "") << "the building without a key is listed first";
+
+    ASSERT_TRUE(ProcessingRun::Start());
+    ASSERT_TRUE(run.Until([&run] { return run.View() && ProcessingRun::Shown(run.View()->goCanvas); }, 5));
+    run.Tap(&run.View()->goZone->gameObject());
+    run.ExpectFailed(log, "tutorial 'd_daily_task_processing DailyTaskProcessingTutorial' failed: " +
+                              std::string(H::NoBuildingKey));
+    EXPECT_EQ(run.Steps(), std::vector<std::string>{"go_daily_click"});
+    run.f->Frames(30);
+    EXPECT_EQ(ProcessingRun::Table(), nullptr) << "no building was opened";
 }

@@ -14,6 +14,7 @@
 #include "game/ui/planes/PanelModels.h"
 #include "tests/game/tutorials/board/BoardTutorialFakes.h"
 #include "tests/game/tutorials/board/RecordingBoardBehaviour.h"
+#include "tests/game/tutorials/board/TableOnScreen.h"
 #include "tests/game/tutorials/late/LateTutorialWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiTestUtil.h"
@@ -28,22 +29,10 @@ constexpr const char* Order = "order_saws_1";
 
 using RecordingBoard = test::RecordingBoardBehaviour;
 
-class Panel final : public IPanelController {
-public:
-    explicit Panel(IPanelView* view) : _view(view) {}
-    [[nodiscard]] IPanelView* View() const override { return _view; }
-    eng::async::Task<> Show(bool) override { co_return; }
-    eng::async::Task<> Hide(bool) override { co_return; }
-    IPanelView* _view;
-};
+using Panel = test::ShownPanel;
 
 OrderReadOnlyPtr Model(const std::string& id, const std::vector<std::string>& elements) {
-    std::vector<std::shared_ptr<const OrderItemReadOnlyUI>> items;
-    for (const std::string& element : elements)
-        items.push_back(
-            std::make_shared<OrderItemReadOnlyUI>(element, std::make_shared<BoolProperty>(false), ""));
-    return std::make_shared<OrderModelReadOnlyUI>(id, "sawmill", "", "",
-                                                  std::make_shared<BoolProperty>(false), std::move(items));
+    return test::OrderOf(id, elements);
 }
 
 // The sawmill's table (opened by the test), its board with the read model the test sets, the
@@ -56,19 +45,9 @@ protected:
         w.Init();
         child.BindInstance(std::static_pointer_cast<IBoardService>(boards));
         board = &w.world.scene.Root("BoardView").AddComponent<RecordingBoard>();
-        eng::GameObject& table = w.world.scene.Root("SawmillTable");
-        eng::test::MakeOverlayCanvas(table);
-        panel = &table.AddComponent<MergeTablePanelView>();
-        panel->Link(model);
-        eng::GameObject& input = table.CreateChild("Board");
-        eng::test::MakeImageAt(input, {100, 400, 300, 300});
-        panel->inputBoard = &input;
-        eng::GameObject& generate = table.CreateChild("Generate");
-        eng::test::MakeImageAt(generate, {100, 200, 100, 100});
-        panel->buttonHandler = &generate.AddComponent<GenerateButtonHandler>();
-        orders = &table.CreateChild("Orders");
-        eng::test::MakeImageAt(*orders, {0, 0, 600, 150});
-        panel->ordersRoot = orders;
+        const test::TableOnScreen table(w.world.scene.Root("SawmillTable"), model);
+        panel = table.panel;
+        orders = table.orders;
     }
 
     WidgetOrderUIView& Card(const std::string& id, float x) {

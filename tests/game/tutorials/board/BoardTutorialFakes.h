@@ -1,6 +1,7 @@
 #pragma once
 // For the board tutorials' tests: an analytics adapter that drops the events, a board whose read
-// model is set by hand, and a tutorial port that records the restrictions it is given.
+// model is set by hand, a tutorial port that records the restrictions it is given, a shown panel
+// and an order's record.
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,9 @@
 #include "game/board/model/BoardElement.h"
 #include "game/board/model/IBoardService.h"
 #include "game/board/view/IBoardTutorial.h"
+#include "game/foundation/contracts/IPlanesController.h"
+#include "game/meta/orders/IOrdersSyncable.h"
+#include "game/meta/orders/OrderRecords.h"
 #include "game/services/analytics/IAnalyticsAdapter.h"
 
 namespace game::test {
@@ -88,5 +92,27 @@ public:
     int hintStops = 0;
     int lockViewUpdates = 0;
 };
+
+// A panel on screen with its view, shown and hidden at once.
+class ShownPanel final : public IPanelController {
+public:
+    explicit ShownPanel(IPanelView* view) : _view(view) {}
+    [[nodiscard]] IPanelView* View() const override { return _view; }
+    eng::async::Task<> Show(bool) override { co_return; }
+    eng::async::Task<> Hide(bool) override { co_return; }
+
+private:
+    IPanelView* _view;
+};
+
+// The sawmill's order of these elements, none of them done.
+inline OrderReadOnlyPtr OrderOf(const std::string& id, const std::vector<std::string>& elements) {
+    std::vector<std::shared_ptr<const OrderItemReadOnlyUI>> items;
+    for (const std::string& element : elements)
+        items.push_back(
+            std::make_shared<OrderItemReadOnlyUI>(element, std::make_shared<BoolProperty>(false), ""));
+    return std::make_shared<OrderModelReadOnlyUI>(id, "sawmill", "", "",
+                                                  std::make_shared<BoolProperty>(false), std::move(items));
+}
 
 } // namespace game::test

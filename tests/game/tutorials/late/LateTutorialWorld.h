@@ -58,7 +58,7 @@ public:
         return completed.AsObservable();
     }
     [[nodiscard]] eng::rx::Observable<OrderReadOnlyPtr> OnDailyTaskClicked() const override {
-        return _none.AsObservable();
+        return clicked.AsObservable();
     }
     [[nodiscard]] int DailyTasksCount() const override { return 0; }
     void SetActiveOrdersCountForBuilding(const std::vector<std::pair<std::string, int>>&) override {}
@@ -81,6 +81,7 @@ public:
 
     bool synced = true;
     eng::rx::Subject<OrderReadOnlyPtr> completed;
+    eng::rx::Subject<OrderReadOnlyPtr> clicked;
     std::map<std::string, OrderReadOnlyPtr> models;
 
 protected:
@@ -94,7 +95,6 @@ protected:
 private:
     eng::rx::ReactiveCollection<std::string> _ids;
     eng::rx::ReactiveCollection<OrderReadOnlyPtr> _list;
-    eng::rx::Subject<OrderReadOnlyPtr> _none;
 };
 
 class NoPlanes final : public IPlanesController {
