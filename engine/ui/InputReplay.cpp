@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SceneWalk.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Keyboard.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -179,12 +181,35 @@ std::optional<Vector2> InputReplay::ScreenPointOf(const GameObject& object) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() > b->Depth(); });
     const int layer = LayerOf(object);
+    const auto seen = [&](const Camera& camera) -> std::optional<Vector3> {
+        if (!LayerMask::Contains(camera.CullingMask(), layer)) return std::nullopt;
+        const Vector3 vp = camera.WorldToViewportPoint(world);
+        if (vp.z <= 0 || vp.x < 0 || vp.x > 1 || vp.y < 0 || vp.y > 1) return std::nullopt;
+        return vp;
+    };
     for (const Camera* camera : cameras) {
-        if (camera->TargetTexture() || !LayerMask::Contains(camera->CullingMask(), layer)) continue;
-        const Vector3 vp = camera->WorldToViewportPoint(world);
-        if (vp.z <= 0 || vp.x < 0 || vp.x > 1 || vp.y < 0 || vp.y > 1) continue;
-        const Vector3 s = camera->ViewportToScreenPoint(vp);
-        return Vector2{s.x, s.y};
+        if (camera->TargetTexture()) continue;
+        if (const auto vp = seen(*camera)) {
+            const Vector3 s = camera->ViewportToScreenPoint(*vp);
+            return Vector2{s.x, s.y};
+        }
+    }
+    // Drawn into a texture: where an interface image on the screen shows that texture's point.
+    for (const Camera* camera : cameras) {
+        if (!camera->TargetTexture()) continue;
+        const auto vp = seen(*camera);
+        if (!vp) continue;
+        for (const RawImage* image : FindActiveComponents<RawImage>()) {
+            if (image->Texture() != camera->TargetTexture()) continue;
+            const Canvas* canvas = image->gameObject().GetComponentInParent<Canvas>(true);
+            if (!canvas || canvas->RootCanvas().GetRenderMode() == RenderMode::WorldSpace) continue;
+            const Rect uv = image->UvRect();
+            if (uv.width <= 0 || uv.height <= 0) continue;
+            const float u = (vp->x - uv.x) / uv.width, v = (vp->y - uv.y) / uv.height;
+            if (u < 0 || u > 1 || v < 0 || v > 1) continue;
+            const Rect shown = image->GetRectTransform().WorldRect();
+            return Vector2{shown.x + u * shown.width, shown.y + v * shown.height};
+        }
     }
     return std::nullopt;
 }

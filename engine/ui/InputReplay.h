@@ -19,7 +19,9 @@
 // at "to" once "duration" (default 0.3 s) has passed. A name path starts at a root object of a
 // loaded scene and names one child per step; it is looked up when the action starts, and taps the
 // centre of the object's interface rectangle, or the screen point of its position (of its box
-// collider's centre when it has one) through the highest camera drawing to the screen that sees it.
+// collider's centre when it has one) through the highest camera drawing to the screen that sees it,
+// or else through a camera drawing into a texture, at the point of the interface image on the
+// screen that shows that texture (the board's cells: "BoardView/Elements/Cell 24").
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // The first hours played from a fresh install, headless on the real content: a script taps what a
 // player taps (the privacy popup's accept, the pointed elements, the buttons of the popups) and
-// the tutorials of the chain pass one after another as far as the script leads them: the first
-// shelter tutorial whole, then the first merge the shelter's board tutorial leads.
+// the tutorials of the chain pass one after another, in the chain's order, as far as the script
+// leads them. The board's merges are drags between cells named by their path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,25 +40,33 @@ std::vector<std::string> PassedTutorials(const std::filesystem::path& dataDir) {
 
 } // namespace
 
-TEST(PlaythroughRunTest, AFreshInstallPlaysTheFirstShelterTutorialThroughAndTheShelterBoardsFirstMerge) {
+// Simulated seconds per frame: the script's times are simulated seconds, and a coarse frame keeps
+// the minutes of play short to run.
+constexpr const char* FrameTime = "0.1";
+
+TEST(PlaythroughRunTest, AFreshInstallPlaysTheChainThroughItsFirstTutorialsInTheirOrder) {
     TempDir dir;
     const auto run =
-        RunThawline("--headless --frames 3840 --seed 3 --data-dir '" + (dir.path / "data").string() +
-                    "' --input '" + std::string(THAWLINE_PLAYTHROUGH) + "'");
+        RunThawline("--headless --frames 2800 --dt " + std::string(FrameTime) + " --seed 3 --data-dir '" +
+                    (dir.path / "data").string() + "' --input '" + std::string(THAWLINE_PLAYTHROUGH) + "'");
     ASSERT_EQ(run.code, 0) << run.output;
     // Every tap of the script found its object on the screen.
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
 
-    const auto passed = PassedTutorials(dir.path / "data");
-    ASSERT_FALSE(passed.empty());
-    EXPECT_EQ(passed.front(), "_InitialTutorial");
+    const std::vector<std::string> passedLinks = {
+        "_InitialTutorial", // the first shelter: built, its quest claimed
+        "VN_T_1",           // the shelter's board: merges, the generator, the first order
+        "_UpgradeHostel",   // the shelter's upgrade
+        "_ClaimAllQuests0", // the quests it completed, claimed
+        "_InitialTutorial1" // the fireplace: the fire lit, an order's element looked up
+    };
+    EXPECT_EQ(PassedTutorials(dir.path / "data"), passedLinks);
 
-    const std::vector<std::string> firstShelter = {"start", "dorm1_plus_click", "dorm1_build_popup_click",
-                                                   "quests_enter", "quest1_claim",
-                                                   // The quest row's Go opens the shelter's board, where
-                                                   // the merge tutorial leads the first merge.
-                                                   "dorms_merge_1"};
-    const auto steps = TutorialSteps(dir.path / "data");
-    ASSERT_GE(steps.size(), firstShelter.size());
-    EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + firstShelter.size()), firstShelter);
+    const std::vector<std::string> steps = {
+        "start", "dorm1_plus_click", "dorm1_build_popup_click", "quests_enter", "quest1_claim",
+        // The quest row's Go opens the shelter's board, where the merge tutorial leads.
+        "dorms_merge_1", "dorms_order_complete",
+        // The shelter's upgrade, then the fireplace.
+        "dorms_upgrade_click", "dorms_upgrade_popup_click", "fire_on"};
+    EXPECT_EQ(TutorialSteps(dir.path / "data"), steps);
 }

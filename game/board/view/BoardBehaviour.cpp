@@ -150,6 +150,8 @@ void BoardBehaviour::SetupBackground(const std::vector<TemplateReference>& image
             const int cellId = _boardAttributes->GetCellId(row, column);
             eng::GameObject* background = eng::Instantiate(images[k % images.size()].AssetGUID(), parent);
             if (!background) continue;
+            // Named by its cell, so a script (or a developer in a dump) finds the cell it means.
+            background->SetName("Cell " + std::to_string(cellId));
             background->transform().SetPosition(_boardAttributes->GetCellPosition(cellId));
             background->transform().SetRotation(transform().Rotation());
             auto* behaviour = background->GetComponent<CellBackgroundBehaviour>();

@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputReplay.h"
 #include "engine/ui/Keyboard.h"
+#include "engine/ui/RawImage.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SceneTestUtil.h"
 #include "tests/support/UiTestUtil.h"
@@ -151,6 +152,42 @@ TEST_F(InputReplayTest, WorldObjectsAreTappedWhereTheCameraShowsThem) {
     EXPECT_FALSE(InputReplay::ScreenPointOf(bear));
     // Interface objects tap the centre of their rectangle.
     EXPECT_EQ(InputReplay::ScreenPointOf(*ok), (eng::Vector2{200, 150}));
+}
+
+// A board drawn by its own camera into a texture that an interface image shows: its objects are
+// tapped where the image shows them, and not at all where no image on the screen shows them.
+TEST_F(InputReplayTest, ObjectsDrawnIntoATextureAreTappedWhereTheImageShowingItIs) {
+    GameObject& cameraObject = f.Root("BoardCamera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<eng::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(3); // 8 x 6 world units on the 800 x 600 texture
+    const auto texture = eng::RenderTexture::Create(800, 600, "board");
+    camera.SetTargetTexture(texture);
+    GameObject& cell = f.Root("Cell");
+    cell.transform().SetPosition({2, 1, 0}); // three quarters across, two thirds up the texture
+
+    EXPECT_FALSE(InputReplay::ScreenPointOf(cell)); // no image shows the texture yet
+    GameObject& board = InputReplay::FindByPath("Canvas")->CreateChild("Board");
+    eng::test::PlaceRect(board, {400, 0, 400, 300});
+    auto& image = board.AddComponent<eng::RawImage>();
+    image.SetTexture(texture);
+    const auto point = InputReplay::ScreenPointOf(cell);
+    ASSERT_TRUE(point);
+    EXPECT_NEAR(point->x, 700, 1e-3f);
+    EXPECT_NEAR(point->y, 200, 1e-3f);
+
+    // The image shows the texture's left half only: the cell is outside it.
+    image.SetUvRect({0, 0, 0.5f, 1});
+    EXPECT_FALSE(InputReplay::ScreenPointOf(cell));
+    // A camera drawing to the screen that sees the object comes first.
+    image.SetUvRect({0.25f, 0, 0.75f, 1});
+    EXPECT_NEAR(InputReplay::ScreenPointOf(cell)->x, 400 + 400 * 2 / 3.0f, 1e-2f);
+    GameObject& screenCamera = f.Root("Camera");
+    screenCamera.transform().SetPosition({0, 0, -10});
+    screenCamera.AddComponent<eng::Camera>().SetOrthographic(true);
+    screenCamera.GetComponent<eng::Camera>()->SetOrthographicSize(3);
+    EXPECT_NEAR(InputReplay::ScreenPointOf(cell)->x, 600, 1e-3f);
 }
 
 } // namespace
