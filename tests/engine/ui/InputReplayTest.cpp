@@ -86,6 +86,16 @@ protected:
         ok->AddComponent<eng::test::PointerRecorder>(journal, "ok");
     }
 
+    // An orthographic camera 10 units in front of the origin seeing 8 x 6 world units.
+    eng::Camera& Camera(const char* name) {
+        GameObject& object = f.Root(name);
+        object.transform().SetPosition({0, 0, -10});
+        auto& camera = object.AddComponent<eng::Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(3);
+        return camera;
+    }
+
     void Replay(const char* script) {
         auto actions = InputReplay::Parse(script, "test");
         ASSERT_TRUE(actions);
@@ -136,11 +146,7 @@ TEST_F(InputReplayTest, WithoutAnActiveEventSystemTapsAreDropped) {
 }
 
 TEST_F(InputReplayTest, WorldObjectsAreTappedWhereTheCameraShowsThem) {
-    GameObject& cameraObject = f.Root("Camera");
-    cameraObject.transform().SetPosition({0, 0, -10});
-    auto& camera = cameraObject.AddComponent<eng::Camera>();
-    camera.SetOrthographic(true);
-    camera.SetOrthographicSize(3); // 8 x 6 world units on the 800 x 600 screen
+    Camera("Camera"); // 8 x 6 world units on the 800 x 600 screen
     GameObject& bear = f.Root("Bear");
     bear.transform().SetPosition({2, 1, 0});
     bear.AddComponent<eng::BoxCollider>().SetCenter({0, 1, 0});
@@ -157,11 +163,7 @@ TEST_F(InputReplayTest, WorldObjectsAreTappedWhereTheCameraShowsThem) {
 // A board drawn by its own camera into a texture that an interface image shows: its objects are
 // tapped where the image shows them, and not at all where no image on the screen shows them.
 TEST_F(InputReplayTest, ObjectsDrawnIntoATextureAreTappedWhereTheImageShowingItIs) {
-    GameObject& cameraObject = f.Root("BoardCamera");
-    cameraObject.transform().SetPosition({0, 0, -10});
-    auto& camera = cameraObject.AddComponent<eng::Camera>();
-    camera.SetOrthographic(true);
-    camera.SetOrthographicSize(3); // 8 x 6 world units on the 800 x 600 texture
+    eng::Camera& camera = Camera("BoardCamera"); // 8 x 6 world units on the 800 x 600 texture
     const auto texture = eng::RenderTexture::Create(800, 600, "board");
     camera.SetTargetTexture(texture);
     GameObject& cell = f.Root("Cell");
@@ -183,10 +185,7 @@ TEST_F(InputReplayTest, ObjectsDrawnIntoATextureAreTappedWhereTheImageShowingItI
     // A camera drawing to the screen that sees the object comes first.
     image.SetUvRect({0.25f, 0, 0.75f, 1});
     EXPECT_NEAR(InputReplay::ScreenPointOf(cell)->x, 400 + 400 * 2 / 3.0f, 1e-2f);
-    GameObject& screenCamera = f.Root("Camera");
-    screenCamera.transform().SetPosition({0, 0, -10});
-    screenCamera.AddComponent<eng::Camera>().SetOrthographic(true);
-    screenCamera.GetComponent<eng::Camera>()->SetOrthographicSize(3);
+    Camera("Camera");
     EXPECT_NEAR(InputReplay::ScreenPointOf(cell)->x, 600, 1e-3f);
 }
 
