@@ -124,8 +124,13 @@ eng::async::Task<bool> SimpleAIWandering::GetResult() {
 
 eng::async::Task<> SimpleAIWandering::Wander(eng::async::CancellationToken token) {
     size_t next = 0;
-    // No waypoint at all: nothing to walk to; it waits for its stop.
+    // No waypoint at all: nothing to walk to; it waits for its stop. A cancelled token ends the
+    // walk too: its moves and pauses end at once, and the walk would go round for ever.
     while (!_isStopped && !_waypoints.empty()) {
+        if (token.IsCancellationRequested()) {
+            Complete(false);
+            co_return;
+        }
         const eng::Vector3 waypoint = _waypoints[next];
         next = (next + 1) % _waypoints.size();
         _moveState.Reset(token);

@@ -252,7 +252,7 @@ void VN_T_2_TutorialHandler::Register(const eng::assets::AssetDatabase& assets) 
     TutorialHandlerTemplates::Register<VN_T_2_TutorialHandler>(
         TemplateKey, [](eng::GameObject&, VN_T_2_TutorialHandler& handler) {
             handler.uiPrefab = TemplateReference(VN_T_2_UITutorial::Address);
-            handler.sawmillBoardKey = SawmillKey;
+            handler.sawmillBoardKey = SawmillBoardKey;
             handler._blockingItems.Items = {"KVL_sawmill_lumbert_2", "KVL_sawmill_lumbert_3"};
         });
 }

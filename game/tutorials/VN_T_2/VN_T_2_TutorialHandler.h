@@ -39,6 +39,8 @@ public:
     static constexpr const char* BoardImageKey = "board-raw-image";
     static constexpr const char* GeneratorKey = "sawmill-generator";
     static constexpr const char* SawmillKey = "2f1db6a4-721e-4328-b766-877f4f5eef26-[saws]";
+    // The sawmill's board (its read model is published under the board's id, not the building's).
+    static constexpr const char* SawmillBoardKey = "Board_1a9c7800-6a46-4d63-a97b-3e9aeb65c1fd";
     static constexpr int PopupFrames = 5;
     static constexpr double AfterQuestsSeconds = 0.5;
     static constexpr double DialogSeconds = 2.0;

@@ -32,15 +32,17 @@ void FirstGenTutorials::Construct(std::shared_ptr<ITutorialService> tutorialServ
     _container = &container;
     const auto* chain = GetComponent<Location1TutorialsHandler>();
     if (chain && chain->offTutorial) return;
-    auto startGame = container.Instantiate<StartGame_TutorialStartHandler>(&container);
-    // The chain's own first tutorial leads a fresh install: two openings at once would fight over
-    // the screen, so beside the chain the start game tutorial starts from its debug trigger only.
-    startGame->ListenToLoad(chain == nullptr);
-    _handlers.push_back(std::move(startGame));
+    _handlers.push_back(container.Instantiate<StartGame_TutorialStartHandler>(&container));
     _handlers.push_back(container.Instantiate<KitchenDescription_TutorialStartHandler>(&container));
     _handlers.push_back(container.Instantiate<UpgradeSawmill_TutorialStartHandler>(&container));
-    for (const auto& handler : _handlers)
+    // The chain leads the player: its first tutorial opens a fresh install and its board opening
+    // tutorial's publication starts its fireplace upgrade. A first-generation tutorial started by
+    // the same records would fight it over the screen, so beside the chain they start from their
+    // debug trigger only.
+    for (const auto& handler : _handlers) {
+        handler->ListenToRecords(chain == nullptr);
         handler->StartListen();
+    }
 }
 
 void FirstGenTutorials::Awake() {

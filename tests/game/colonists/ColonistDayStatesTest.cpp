@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/async/CancellationToken.h"
 #include "engine/scene/GameObject.h"
 #include "game/colonists/states/SleepAndExpeditionStates.h"
 #include "game/colonists/states/WorkStates.h"
@@ -213,20 +214,27 @@ TEST(ColonistDayStatesTest, AWorkplaceWithoutAHandlerWaitsThreeSecondsBeforeTheN
     EXPECT_EQ(Outcome(result), true) << "a stop ends the wait at once";
 }
 
-TEST(ColonistDayStatesTest, AnOutpostWorkerWandersTheFirstFourWaypointsWithPauses) {
-    test::BehaviourHarness h({0, 0, 0});
+namespace {
+
+// An outpost to work at with six waypoints along x = 0, 2 ... 10 at z = 3.
+void OutpostWithWaypoints(test::BehaviourHarness& h) {
     h.context->Put(AIContextConstants::RandomService,
                    std::static_pointer_cast<IRandomService>(std::make_shared<RandomService>(5)));
     Workplace(h, "outpost", {0, 0, 0}, nullptr);
     eng::Transform* workstation = h.workstations->GetWorkstationTransform("outpost");
     WaypointsContainer& waypoints = workstation->gameObject().AddComponent<WaypointsContainer>();
-    std::vector<eng::Vector3> points;
     for (int i = 0; i < 6; ++i) {
         eng::GameObject& point = h.world.scene.Root("Waypoint");
         point.transform().SetPosition({static_cast<float>(i) * 2, 0, 3});
         waypoints._transforms.push_back(&point.transform());
-        points.push_back(point.transform().Position());
     }
+}
+
+} // namespace
+
+TEST(ColonistDayStatesTest, AnOutpostWorkerWandersTheFirstFourWaypointsWithPauses) {
+    test::BehaviourHarness h({0, 0, 0});
+    OutpostWithWaypoints(h);
     OutpostWorkHandler outpost(h.context, h.Id(), false);
     const std::vector<eng::Vector3> chosen = outpost.GetRandomWaypoints(4);
     ASSERT_EQ(chosen.size(), 4u);
@@ -258,6 +266,25 @@ TEST(ColonistDayStatesTest, AnOutpostWorkerWandersTheFirstFourWaypointsWithPause
     }
     outpost.Stop();
     EXPECT_EQ(Outcome(result), true);
+}
+
+// The colonist's controller cancels its token when it goes (the location closing): the walk
+// ends there, walking or pausing, interruptible or not, without a stop.
+TEST(ColonistDayStatesTest, AWanderingWorkerEndsWhenItsTokenIsCancelled) {
+    for (const int frames : {30, 600}) {
+        SCOPED_TRACE(frames);
+        test::BehaviourHarness h({0, 0, 0});
+        OutpostWithWaypoints(h);
+        OutpostWorkHandler outpost(h.context, h.Id(), false);
+        eng::async::CancellationTokenSource source;
+        outpost.Reset(source.Token());
+        const auto result = outpost.GetResult();
+        h.Frames(frames);
+        ASSERT_FALSE(result.IsCompleted());
+        source.Cancel();
+        h.Frames(1);
+        EXPECT_TRUE(result.IsCompleted());
+    }
 }
 
 TEST(ColonistDayStatesTest, WithoutAWorkPlaceTheColonistWaitsInTheShelterAskingEveryThreeSeconds) {

@@ -33,14 +33,14 @@ void FirstGenTutorialStartHandler::StartListen() {
     StartTutorialHandler::StartListen();
     _disposable.Clear();
     _listening = true;
-    if (_listenToLoad) {
+    if (_listenToRecords) {
         _locationSaveHandler->WasLoaded()
             .Subscribe([this](bool loaded) {
                 if (loaded && LoadPredicate()) StartTutorial();
             })
             .AddTo(_disposable);
     }
-    if (_listening && !_predecessorId.empty()) {
+    if (_listening && _listenToRecords && !_predecessorId.empty()) {
         _tutorialPassService->PassedTutorials()
             .ObserveAdd()
             .Subscribe([this](const eng::rx::CollectionAddEvent<std::string>& added) {

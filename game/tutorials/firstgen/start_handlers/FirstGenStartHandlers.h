@@ -44,8 +44,9 @@ public:
     void StopListen() override;
 
     [[nodiscard]] const std::string& TemplateKey() const { return _templateKey; }
-    // Whether the location load starts the tutorial (true unless a composer says otherwise).
-    void ListenToLoad(bool value) { _listenToLoad = value; }
+    // Whether the records start the tutorial, at the location load and at its predecessor's
+    // publication (true unless a composer says otherwise); the debug trigger starts it either way.
+    void ListenToRecords(bool value) { _listenToRecords = value; }
     [[nodiscard]] bool IsListening() const { return _listening; }
 
 protected:
@@ -65,7 +66,7 @@ private:
     std::string _predecessorId;
     std::string _ownId;
     bool _listening = false;
-    bool _listenToLoad = true;
+    bool _listenToRecords = true;
 };
 
 class StartGame_TutorialStartHandler final : public FirstGenTutorialStartHandler {

@@ -46,9 +46,11 @@ namespace UpgradeFireplaceTutorial {
 void Register(const eng::assets::AssetDatabase& assets) {
     UpgradeTutorialTemplates::RegisterView<t_upgrade_fireplace_UITutorial>(
         assets, t_upgrade_fireplace_UITutorial::Address);
+    // The fireplace stands from the start at level index 0 (a built building starts at 1): its
+    // first upgrade is the one the tutorial leads.
     UpgradeTutorialTemplates::RegisterHandler<t_upgrade_fireplace_TutorialHandler>(
         t_upgrade_fireplace_TutorialHandler::TemplateKey, t_upgrade_fireplace_UITutorial::Address,
-        t_upgrade_fireplace_TutorialHandler::BuildingKey, 2);
+        t_upgrade_fireplace_TutorialHandler::BuildingKey, t_upgrade_fireplace_TutorialHandler::NeededLevel);
 }
 
 } // namespace UpgradeFireplaceTutorial

@@ -22,6 +22,8 @@ class t_upgrade_fireplace_TutorialHandler final
 public:
     static constexpr const char* TemplateKey = "t_upgrade_fireplace";
     static constexpr const char* BuildingKey = "b4c47907-5bbb-4234-a2b1-dd31cef16b5f-[fireplace]";
+    // The level index from which the fireplace counts as upgraded.
+    static constexpr int NeededLevel = 1;
 
     using InjectMethod = eng::di::DepsWithContainer<ITutorialPassService, IEcsContext, ITaskService,
                                                     const LocationConfig, ITutorialContextAffector>;

@@ -120,6 +120,13 @@ protected:
     eng::ObjectRef<eng::GameObject> handlerObject;
 };
 
+TEST_F(VN_T_2_TutorialHandlerTest, TheTemplateWatchesTheSawmillsBoardAndPointsAtTheSawmillsOrders) {
+    Handler& made = w.Make<Handler>(Handler::TemplateKey, &child);
+    // The first location's sawmill board, as its board file names it; the building has another key.
+    EXPECT_EQ(made.sawmillBoardKey, "Board_1a9c7800-6a46-4d63-a97b-3e9aeb65c1fd");
+    EXPECT_EQ(made.buildingKey, Handler::SawmillKey);
+}
+
 TEST_F(VN_T_2_TutorialHandlerTest, FromTheQuestRowToTheBoardToThePointedOrderAndPassed) {
     screen->List({"q_1_4", Handler::QuestId});
     screen->Show();

@@ -149,15 +149,31 @@ TEST(FirstGenStartHandlers, DebugTriggerStartsWhateverTheRecordsSayOnlyForTheOwn
     sawmill->StopListen();
 }
 
-TEST(FirstGenStartHandlers, WithoutTheLoadOnlyTheTriggerStartsIt) {
-    World w;
-    w.save->WasLoaded().SetValue(true);
-    auto start = w.Make<StartGame_TutorialStartHandler>();
-    start->ListenToLoad(false);
-    start->StartListen();
-    EXPECT_TRUE(w.Starts().empty());
-    EDITOR_TUTORIAL_TRIGGER::OnTrigger().OnNext("start-tutorial");
-    EXPECT_EQ(w.Starts(), std::vector<std::string>{"start-tutorial"});
+TEST(FirstGenStartHandlers, WithoutTheRecordsOnlyTheTriggerStartsIt) {
+    // Each handler's records would start it: at the load, or at its predecessor's publication.
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<FirstGenTutorialStartHandler>(World&)> make;
+        const char* predecessor; // published after StartListen, or null
+        const char* key;
+    };
+    const std::vector<Case> cases{
+        {"start game at the load", StartGame, nullptr, "start-tutorial"},
+        {"sawmill at the board opening", Sawmill, T::BoardOpenTutorial, "upgrade-sawmill-tutorial"},
+        {"kitchen at the kitchen build", Kitchen, T::BuildKitchenTutorial, "kitchen-description-tutorial"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        w.save->WasLoaded().SetValue(true);
+        auto handler = c.make(w);
+        handler->ListenToRecords(false);
+        handler->StartListen();
+        if (c.predecessor) w.passes->MarkTutorialPassed(c.predecessor);
+        EXPECT_TRUE(w.Starts().empty());
+        EDITOR_TUTORIAL_TRIGGER::OnTrigger().OnNext(c.key);
+        EXPECT_EQ(w.Starts(), std::vector<std::string>{c.key});
+    }
 }
 
 TEST(FirstGenStartHandlers, StopListenBeforeAnyConditionKeepsItIdle) {
