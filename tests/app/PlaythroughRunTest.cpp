@@ -47,28 +47,31 @@ constexpr const char* FrameTime = "0.1";
 TEST(PlaythroughRunTest, AFreshInstallPlaysTheChainThroughItsFirstTutorialsInTheirOrder) {
     TempDir dir;
     const auto run =
-        RunThawline("--headless --frames 5400 --dt " + std::string(FrameTime) + " --seed 3 --data-dir '" +
+        RunThawline("--headless --frames 6500 --dt " + std::string(FrameTime) + " --seed 3 --data-dir '" +
                     (dir.path / "data").string() + "' --input '" + std::string(THAWLINE_PLAYTHROUGH) + "'");
     ASSERT_EQ(run.code, 0) << run.output;
     // Every tap of the script found its object on the screen.
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
 
     const std::vector<std::string> passedLinks = {
-        "_InitialTutorial",  // the first shelter: built, its quest claimed
-        "VN_T_1",            // the shelter's board: merges, the generator, the first order
-        "_UpgradeHostel",    // the shelter's upgrade
-        "_ClaimAllQuests0",  // the quests it completed, claimed
-        "_InitialTutorial1", // the fireplace: the fire lit, an order's element looked up
-        "_BuildSawmill",     // the sawmill built
-        "BoardOpenTutorial", // the sawmill's board: merges, the generator, the fireplace's order
-        "_UpgradeFireplace", // the fireplace's upgrade
-        "_ClaimAllQuests-1", // the quests claimed
-        "VN_T_2",            // from the sawmill quest's go to the sawmill's board and its order
-        "_UpgradeSawmill",   // the sawmill's upgrade
-        "_ClaimAllQuests1",  // the quests claimed
-        "_BuildKitchen",     // from the kitchen quest's go to the kitchen built
-        "_BuildHostel2",     // the second shelter built
-        "_ClaimAllQuests2",  // the quests claimed
+        "_InitialTutorial",       // the first shelter: built, its quest claimed
+        "VN_T_1",                 // the shelter's board: merges, the generator, the first order
+        "_UpgradeHostel",         // the shelter's upgrade
+        "_ClaimAllQuests0",       // the quests it completed, claimed
+        "_InitialTutorial1",      // the fireplace: the fire lit, an order's element looked up
+        "_BuildSawmill",          // the sawmill built
+        "BoardOpenTutorial",      // the sawmill's board: merges, the generator, the fireplace's order
+        "_UpgradeFireplace",      // the fireplace's upgrade
+        "_ClaimAllQuests-1",      // the quests claimed
+        "VN_T_2",                 // from the sawmill quest's go to the sawmill's board and its order
+        "_UpgradeSawmill",        // the sawmill's upgrade
+        "_ClaimAllQuests1",       // the quests claimed
+        "_BuildKitchen",          // from the kitchen quest's go to the kitchen built
+        "_BuildHostel2",          // the second shelter built
+        "_ClaimAllQuests2",       // the quests claimed
+        "_DailyTaskTutorialTEMP", // the kitchen's board: merges and the kitchen's order
+        "_UpgradeKitchen",        // the kitchen's upgrade
+        "_ClaimAllQuests3",       // the quests claimed
     };
     EXPECT_EQ(PassedTutorials(dir.path / "data"), passedLinks);
 
@@ -83,6 +86,8 @@ TEST(PlaythroughRunTest, AFreshInstallPlaysTheChainThroughItsFirstTutorialsInThe
         "order_complete", "fire_upgrade_popup_click", "star1_received",
         // The sawmill's quest, its claim, the kitchen and the second shelter.
         "quest5_go", "quest5_claim", "quest6_go", "kitchen_plus_click", "kitchen_build_popup_click",
-        "dorm2_plus_click", "quest6_claim"};
+        "dorm2_plus_click", "quest6_claim",
+        // The kitchen's board and the claim of the kitchen's quests.
+        "kitchen_merge_1", "kitchen_merge_2", "quest8_claim"};
     EXPECT_EQ(TutorialSteps(dir.path / "data"), steps);
 }
