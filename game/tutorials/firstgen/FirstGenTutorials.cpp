@@ -32,17 +32,19 @@ void FirstGenTutorials::Construct(std::shared_ptr<ITutorialService> tutorialServ
     _container = &container;
     const auto* chain = GetComponent<Location1TutorialsHandler>();
     if (chain && chain->offTutorial) return;
-    _handlers.push_back(container.Instantiate<StartGame_TutorialStartHandler>(&container));
-    _handlers.push_back(container.Instantiate<KitchenDescription_TutorialStartHandler>(&container));
-    _handlers.push_back(container.Instantiate<UpgradeSawmill_TutorialStartHandler>(&container));
+    auto startGame = container.Instantiate<StartGame_TutorialStartHandler>(&container);
+    auto sawmill = container.Instantiate<UpgradeSawmill_TutorialStartHandler>(&container);
     // The chain leads the player: its first tutorial opens a fresh install and its board opening
-    // tutorial's publication starts its fireplace upgrade. A first-generation tutorial started by
-    // the same records would fight it over the screen, so beside the chain they start from their
-    // debug trigger only.
-    for (const auto& handler : _handlers) {
-        handler->ListenToRecords(chain == nullptr);
+    // tutorial's publication starts its fireplace upgrade. The first-generation tutorials started
+    // by the same records would fight it over the screen, so beside the chain these two start
+    // from their debug trigger only.
+    startGame->ListenToRecords(chain == nullptr);
+    sawmill->ListenToRecords(chain == nullptr);
+    _handlers.push_back(std::move(startGame));
+    _handlers.push_back(container.Instantiate<KitchenDescription_TutorialStartHandler>(&container));
+    _handlers.push_back(std::move(sawmill));
+    for (const auto& handler : _handlers)
         handler->StartListen();
-    }
 }
 
 void FirstGenTutorials::Awake() {

@@ -3,8 +3,9 @@
 // beside the chain (Location1TutorialsHandler). When the scene's container injects it, it creates
 // the three first-generation start handlers through that container and lets them listen; they
 // stop listening when the component goes. A chain with offTutorial set means no tutorials at all:
-// nothing is created then. Beside a running chain, which leads the player, the start handlers
-// listen to their debug trigger only, not to the location load or their predecessors.
+// nothing is created then. Beside a running chain, which leads the player, the start game and the
+// sawmill upgrade start handlers listen to their debug trigger only, not to the location load or
+// their predecessors.
 //
 // The debug console's "Tutorials" gets "Start <key>" for each first-generation template key: the
 // keys of the start handlers go out on the debug trigger (their start handler starts them), the
