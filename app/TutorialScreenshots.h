@@ -22,7 +22,7 @@ namespace app {
 class TutorialScreenshots final : public eng::sdk::ISdkCallSink {
 public:
     // Real seconds between a step and its picture: the tutorial's next view fades in meanwhile.
-    static constexpr double SettleSeconds = 1.0;
+    static constexpr double SettleSeconds = 2.0;
 
     // clock: real seconds of the run.
     TutorialScreenshots(std::filesystem::path folder, std::shared_ptr<eng::sdk::ISdkCallSink> next,

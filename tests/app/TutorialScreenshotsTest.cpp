@@ -43,9 +43,9 @@ TEST(TutorialScreenshotsTest, EachStepOfTheProductAnalyticsIsOnePictureASettleTi
 TEST(TutorialScreenshotsTest, TheScriptedRunInTheOffscreenWindowWritesThePictureOfTheFirstStep) {
     TempDir dir;
     const auto shots = dir.path / "made" / "shots";
-    const auto run =
-        RunThawline("--frames 150 --seed 3 --data-dir '" + (dir.path / "data").string() + "' --input '" +
-                    std::string(THAWLINE_PLAYTHROUGH) + "' --tutorial-screenshots '" + shots.string() + "'");
+    const auto run = RunThawline("--frames 60 --dt 0.1 --seed 3 --data-dir '" + (dir.path / "data").string() +
+                                 "' --input '" + std::string(THAWLINE_PLAYTHROUGH) +
+                                 "' --tutorial-screenshots '" + shots.string() + "'");
     ASSERT_EQ(run.code, 0) << run.output;
     const auto picture = shots / "001-start.png";
     EXPECT_NE(run.output.find("written to " + picture.string()), std::string::npos) << run.output;
