@@ -2,20 +2,40 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_map>
+
+#include "engine/core/AppStates.h"
 
 namespace eng {
 namespace {
 App* g_current = nullptr;
+
+// The run state of each live App: made by its constructor, destroyed by its
+// destructor.
+std::unordered_map<const App*, std::unique_ptr<AppStates>>& LiveStates() {
+    // Never destroyed: an App that ends after the statics (a static one) still
+    // finds it.
+    static auto* const states = new std::unordered_map<const App*, std::unique_ptr<AppStates>>();
+    return *states;
 }
+
+} // namespace
+
+AppStates& StatesOf(const App& app) { return *LiveStates().at(&app); }
 
 App::App(std::shared_ptr<Clock> clock)
     : _clock(std::move(clock)), _stages(static_cast<size_t>(Stage::Count)) {
+    LiveStates()[this] = std::make_unique<AppStates>();
     _previous = g_current;
     g_current = this;
 }
 
 App::~App() {
     if (g_current == this) g_current = _previous;
+    // Out of the table before it goes, so that what its states do as they go sees
+    // this App gone.
+    std::unique_ptr<AppStates> states = std::move(LiveStates()[this]);
+    LiveStates().erase(this);
 }
 
 App& App::Current() {
@@ -45,7 +65,8 @@ void App::RunStage(Stage stage) {
 }
 
 void App::RunContinuations(Timing timing, size_t count) {
-    // Only what was queued before this pump began; work queued during the pump waits a frame.
+    // Only what was queued before this pump began; work queued during the pump
+    // waits a frame.
     auto& queue = _posted[static_cast<int>(timing)];
     size_t n = count;
     while (n-- > 0 && !queue.empty()) {

@@ -2,15 +2,18 @@
 
 #include <random>
 
+#include "engine/core/AppStates.h"
 #include "engine/core/Random.h"
 
 namespace eng {
 namespace {
 
-Random& Generator() {
-    static Random generator(std::random_device{}() ^ (static_cast<uint64_t>(std::random_device{}()) << 32));
-    return generator;
-}
+// Device-seeded with each App, until a run seeds it.
+struct GuidGenerator {
+    Random generator{std::random_device{}() ^ (static_cast<uint64_t>(std::random_device{}()) << 32)};
+};
+
+Random& Generator() { return AppState<GuidGenerator>().generator; }
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';

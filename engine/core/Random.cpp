@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/AppStates.h"
+
 namespace eng {
 namespace {
 
@@ -11,6 +13,10 @@ uint64_t SplitMix(uint64_t& x) {
 }
 
 uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+struct SharedRandom {
+    Random generator;
+};
 
 } // namespace
 
@@ -53,9 +59,6 @@ float Random::Value() {
 
 float Random::RangeFloat(float min, float max) { return min + (max - min) * Value(); }
 
-Random& Random::Shared() {
-    static Random shared;
-    return shared;
-}
+Random& Random::Shared() { return AppState<SharedRandom>().generator; }
 
 } // namespace eng

@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 
+#include "engine/core/AppStates.h"
 #include "engine/core/Log.h"
 
 namespace eng::debug {
@@ -25,11 +26,13 @@ struct State {
     std::vector<Registration> registrations;
 };
 
-// Shared so that a handle that outlives the registry (at process exit) finds it gone and does nothing.
-const std::shared_ptr<State>& SharedState() {
-    static const auto state = std::make_shared<State>();
-    return state;
-}
+// Shared so that a handle that outlives the registry (its App) finds it gone
+// and does nothing.
+struct ConsoleState {
+    std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+const std::shared_ptr<State>& SharedState() { return AppState<ConsoleState>().state; }
 
 template <typename T> constexpr OptionKind KindOf() {
     if constexpr (std::is_same_v<T, bool>)
@@ -61,7 +64,8 @@ void WarnKind(std::string_view category, std::string_view name, OptionKind kind,
     Log::Warning("Debug console: '{0}/{1}' is {2}, not {3}", category, name, WithArticle(kind), wanted);
 }
 
-// Runs a callback of the game; what it throws is logged, not passed to the console's caller.
+// Runs a callback of the game; what it throws is logged, not passed to the
+// console's caller.
 template <typename Fn> bool Guarded(std::string_view category, std::string_view name, Fn&& fn) {
     try {
         fn();
@@ -175,7 +179,8 @@ bool DebugConsole::Invoke(std::string_view category, std::string_view name) {
         Log::Warning("Debug console: '{0}/{1}' has nothing to run", category, name);
         return false;
     }
-    // A copy: the action may remove its own container (a reset that rebuilds the service).
+    // A copy: the action may remove its own container (a reset that rebuilds the
+    // service).
     const Action run = *action;
     return Guarded(category, name, run);
 }

@@ -5,9 +5,12 @@
 #include <numbers>
 
 #include "engine/core/App.h"
+#include "engine/core/AppStates.h"
 #include "engine/core/Log.h"
 #include "engine/nav/RecastNavigator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
 namespace eng::nav {
@@ -15,9 +18,15 @@ namespace eng::nav {
 namespace {
 
 // Surfaces in the order they were enabled; the last is the active one.
-std::vector<NavMeshSurface*>& Surfaces() {
-    static std::vector<NavMeshSurface*> surfaces;
-    return surfaces;
+struct EnabledSurfaces {
+    std::vector<NavMeshSurface*> surfaces;
+};
+
+std::vector<NavMeshSurface*>& Surfaces() { return AppState<EnabledSurfaces>().surfaces; }
+
+// The surfaces of the App that runs the surface's scene.
+std::vector<NavMeshSurface*>& SurfacesOf(const NavMeshSurface& surface) {
+    return StatesOf(surface.gameObject().GetScene().Manager().GetApp()).Get<EnabledSurfaces>().surfaces;
 }
 
 constexpr float ArrivalEpsilon = 1e-4f;
@@ -157,8 +166,8 @@ std::shared_ptr<const INavigator> NavMeshSurface::Active() {
     return nullptr;
 }
 
-void NavMeshSurface::OnEnable() { Surfaces().push_back(this); }
+void NavMeshSurface::OnEnable() { SurfacesOf(*this).push_back(this); }
 
-void NavMeshSurface::OnDisable() { std::erase(Surfaces(), this); }
+void NavMeshSurface::OnDisable() { std::erase(SurfacesOf(*this), this); }
 
 } // namespace eng::nav

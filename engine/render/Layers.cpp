@@ -4,14 +4,17 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/AppStates.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {
 namespace {
 
-std::array<std::string, LayerMask::Count>& LayerNames() {
-    static std::array<std::string, LayerMask::Count> names = [] {
+// The layer and sorting layer names the game defines while it is composed, from
+// the defaults.
+struct LayerTables {
+    std::array<std::string, LayerMask::Count> layers = [] {
         std::array<std::string, LayerMask::Count> n;
         n[0] = "Default";
         n[1] = "TransparentFX";
@@ -20,13 +23,12 @@ std::array<std::string, LayerMask::Count>& LayerNames() {
         n[5] = "UI";
         return n;
     }();
-    return names;
-}
+    std::vector<std::string> sortingLayers{"Default"};
+};
 
-std::vector<std::string>& SortingLayerNames() {
-    static std::vector<std::string> names{"Default"};
-    return names;
-}
+std::array<std::string, LayerMask::Count>& LayerNames() { return AppState<LayerTables>().layers; }
+
+std::vector<std::string>& SortingLayerNames() { return AppState<LayerTables>().sortingLayers; }
 
 } // namespace
 

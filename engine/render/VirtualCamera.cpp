@@ -2,25 +2,33 @@
 
 #include <algorithm>
 
+#include "engine/core/App.h"
+#include "engine/core/AppStates.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace eng {
 namespace {
 
-std::vector<VirtualCamera*>& Registry() {
-    static std::vector<VirtualCamera*> cameras;
-    return cameras;
+struct LiveCameras {
+    std::vector<VirtualCamera*> cameras;
+};
+
+// The cameras of the App that runs the camera's scene.
+std::vector<VirtualCamera*>& RegistryOf(const VirtualCamera& camera) {
+    return StatesOf(camera.gameObject().GetScene().Manager().GetApp()).Get<LiveCameras>().cameras;
 }
 
 } // namespace
 
-void VirtualCamera::Awake() { Registry().push_back(this); }
+void VirtualCamera::Awake() { RegistryOf(*this).push_back(this); }
 
-void VirtualCamera::OnDestroy() { std::erase(Registry(), this); }
+void VirtualCamera::OnDestroy() { std::erase(RegistryOf(*this), this); }
 
 std::vector<VirtualCamera*> VirtualCamera::All() {
     std::vector<VirtualCamera*> live;
-    for (VirtualCamera* camera : Registry())
+    for (VirtualCamera* camera : AppState<LiveCameras>().cameras)
         if (camera->IsActiveAndEnabled()) live.push_back(camera);
     return live;
 }
@@ -33,7 +41,8 @@ Vector3 VirtualCamera::ViewPosition() const {
     const Quaternion rotation = ViewRotation();
     Vector3 position = target->transform().Position() - rotation.Rotate(Vector3::Forward()) * _followDistance;
     if (_hasFraming && _orthographic) {
-        // The target at ScreenY from the top: the view's centre sits that far above or below it.
+        // The target at ScreenY from the top: the view's centre sits that far above
+        // or below it.
         const float offset = (_screenY - 0.5f) * 2 * _orthographicSize;
         position = position + rotation.Rotate(Vector3::Up()) * offset;
     }
@@ -48,7 +57,8 @@ VirtualCamera* CameraBrain::ActiveVirtualCamera() const {
 }
 
 void CameraBrain::ManualUpdate() {
-    // Every live virtual camera keeps up with its target, so one that takes over starts there.
+    // Every live virtual camera keeps up with its target, so one that takes over
+    // starts there.
     for (VirtualCamera* virtualCamera : VirtualCamera::All())
         if (virtualCamera->Follow()) virtualCamera->transform().SetPosition(virtualCamera->ViewPosition());
     VirtualCamera* live = ActiveVirtualCamera();

@@ -1,12 +1,15 @@
 #include "engine/ui/Keyboard.h"
 
+#include "engine/core/AppStates.h"
+
 namespace eng {
 namespace {
 
-Signal<const std::string&>& Presses() {
-    static Signal<const std::string&> presses;
-    return presses;
-}
+struct KeyPresses {
+    Signal<const std::string&> presses;
+};
+
+Signal<const std::string&>& Presses() { return AppState<KeyPresses>().presses; }
 
 } // namespace
 
