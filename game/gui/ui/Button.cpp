@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/AppStates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
@@ -15,6 +16,7 @@
 namespace game {
 namespace {
 
+// What every button of a run shares: the click and press streams and the tap debounce.
 struct Shared {
     eng::rx::Subject<Button*> wasClickedStatic;
     Button::PressSignal pressDown;
@@ -27,10 +29,7 @@ struct Shared {
     bool setByHand = true;
 };
 
-Shared& Statics() {
-    static Shared shared;
-    return shared;
-}
+Shared& Statics() { return eng::AppState<Shared>(); }
 
 [[nodiscard]] float UnscaledNow(const eng::App& app) { return static_cast<float>(app.Time().unscaledTime); }
 
