@@ -176,3 +176,18 @@ TEST(FireplaceTutorialTest, AFailureIsOneErrorLineAndTheWholeStopWithNothingMark
     EXPECT_EQ(run.Passed(), PastTheFirstClaims);
     EXPECT_EQ(run.Progress(), "");
 }
+
+TEST(FireplaceTutorialTest, AStopFromOutsideGivesTheClockAndTheLimitsBack) {
+    eng::test::LogCapture log;
+    FireRun run;
+    ASSERT_NE(run.location, nullptr);
+    ASSERT_TRUE(run.Until([&run] { return run.View() && !run.View()->dialog1->IsHidden(); }, 5));
+    ASSERT_FALSE(run.Ticking());
+    ASSERT_EQ(run.location->Resolve<IQuestService>()->QuestsCount().Value(), 1);
+    run.Handler()->ForceStop();
+    ASSERT_TRUE(run.Until([&run] { return run.Handler() == nullptr; }, 5));
+    run.f.Frames(2);
+    run.ExpectLimitsGivenBack();
+    EXPECT_EQ(run.Passed(), PastTheFirstClaims);
+    EXPECT_EQ(log.Errors(), 0u) << "a stop is no failure";
+}

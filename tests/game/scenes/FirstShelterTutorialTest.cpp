@@ -265,3 +265,27 @@ TEST(FirstShelterTutorialTest, AFailureIsOneErrorLineAndTheWholeStopWithNothingM
     EXPECT_EQ(run.location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount(), 5);
     EXPECT_EQ(run.Passed(), "");
 }
+
+TEST(FirstShelterTutorialTest, AStopFromOutsideGivesTheClockAndTheLimitsBack) {
+    struct Way {
+        const char* name;
+        void (*stop)(t1_build_dorm_TutorialHandler&);
+    };
+    for (const Way& way :
+         {Way{"stopped", [](t1_build_dorm_TutorialHandler& h) { h.ForceStop(); }},
+          Way{"destroyed", [](t1_build_dorm_TutorialHandler& h) { eng::Destroy(&h.gameObject()); }}}) {
+        SCOPED_TRACE(way.name);
+        eng::test::LogCapture log;
+        FirstRun run;
+        ASSERT_NE(run.location, nullptr);
+        ASSERT_TRUE(run.Until([&run] { return run.View() && run.Shown(run.View()->helloCanvas); }, 5));
+        ASSERT_FALSE(run.Ticking());
+        ASSERT_EQ(run.location->Resolve<IQuestService>()->QuestsCount().Value(), 1);
+        way.stop(*run.Handler());
+        ASSERT_TRUE(run.Until([&run] { return run.Handler() == nullptr; }, 5));
+        run.f.Frames(2);
+        run.ExpectLimitsGivenBack();
+        EXPECT_EQ(run.Passed(), "");
+        EXPECT_EQ(log.Errors(), 0u) << "a stop is no failure";
+    }
+}

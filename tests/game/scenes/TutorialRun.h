@@ -22,6 +22,8 @@
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/gui/ui/Button.h"
+#include "game/meta/daily/IDailyTasksService.h"
+#include "game/meta/quests/IQuestService.h"
 #include "game/tutorials/core/ITutorialService.h"
 #include "game/tutorials/core/TutorialProgress.h"
 #include "tests/game/scenes/GameFixture.h"
@@ -108,6 +110,14 @@ template <typename THandler, typename TView> struct TutorialRun {
         return held;
     }
     [[nodiscard]] std::string Passed() const { return f.storage->GetString(TutorialProgress::Key, ""); }
+    // The settlement as the tutorial found it: the clock on, the quest list and the daily tasks at
+    // their usual lengths, input free.
+    void ExpectLimitsGivenBack() const {
+        EXPECT_TRUE(Ticking()) << "the settlement's clock runs again";
+        EXPECT_EQ(location->Resolve<IQuestService>()->QuestsCount().Value(), 3);
+        EXPECT_EQ(location->Resolve<IDailyTasksService>()->MaxActiveOrdersCount(), 5);
+        EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
+    }
 
     GameFixture f;
     eng::di::Container* location = nullptr;

@@ -4,10 +4,11 @@
 // on one of the view's skip zones), and the whole stop after a failure.
 //
 // The stop after a failure writes one error line naming the tutorial and its step, puts back every
-// lifted element, releases the input locks of the handler and of its view, takes back the limits
-// the flow set (quests, daily tasks, orders), lets the clock tick again, runs the handler's own
+// lifted element, releases the input locks of the handler and of its view, runs the handler's own
 // part (OnFailureStop) and stops the handler: nothing is marked passed, so the tutorial runs again
-// at the next start.
+// at the next start. Any stop before the flow's end (a failure, or a stop from outside) takes back
+// the limits the flow set (quests, daily tasks, orders) and lets the clock tick again; after the
+// end they stay for the next tutorial to set.
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -39,7 +40,16 @@ public:
     static constexpr const char* FailedLine = "The tutorial '{0}' failed at '{1}': {2}";
     using DialogHandle = std::shared_ptr<TutorialCharacterDialog::HideHandler>;
 
+    void ForceStop() override {
+        // Stopped before its end: the settlement gets its clock and its counts back.
+        if (!_finished && !this->IsStopping()) GiveBackLimits();
+        BaseTutorial<TView, TutorialEvents::BaseTutorialCompleteEvent>::ForceStop();
+    }
+
 protected:
+    // The flow has reached its end: the limits stay for the next tutorial, whatever stops it now.
+    void MarkFinished() { _finished = true; }
+
     // The tutorial's identifier, for the failure line.
     [[nodiscard]] virtual const char* Identifier() const = 0;
     // What the handler takes back itself after a failure (cameras, scene objects).
@@ -120,6 +130,11 @@ private:
         _lifts.Clear();
         TouchLocker::UnlockAll(static_cast<const void*>(this));
         if (TView* view = this->UiHandler.Get()) TouchLocker::UnlockAll(view);
+        OnFailureStop();
+        this->ForceStop();
+    }
+
+    void GiveBackLimits() {
         if (const auto affector = _affector.lock()) {
             affector->ResetOrdersForBuildings();
             affector->ResetDailyOrdersCount();
@@ -127,13 +142,12 @@ private:
         }
         if (const auto orders = _orders.lock()) orders->ResetActiveOrdersCountForBuilding();
         if (const auto clock = _clock.lock()) TutorialLimits::SetClockTicking(*clock, true);
-        OnFailureStop();
-        this->ForceStop();
     }
 
     std::weak_ptr<ITutorialContextAffector> _affector;
     std::weak_ptr<ITaskService> _orders;
     std::weak_ptr<IEcsContext> _clock;
+    bool _finished = false;
 };
 
 } // namespace game

@@ -172,6 +172,7 @@ eng::async::Task<> t1_build_dorm_TutorialHandler::Flow() {
     const std::shared_ptr<eng::rx::IDisposable> pass = co_await tasks;
     ThrowIfStopped(alive);
     _questService->QuestsCount().SetValue(_questService->DefaultCount());
+    MarkFinished();
     // The next tutorial of the chain may start inside this release.
     if (pass) pass->Dispose();
     if (!*alive) co_return;

@@ -12,8 +12,9 @@
 //
 // Any failure of the flow is one error line naming the step, then the whole stop: locks released,
 // lifted elements put back, the clock ticking and the limits reset, the view gone; nothing is marked
-// passed, so the tutorial runs again at the next start of the location. After a normal end the
-// clock stays stopped and the order and daily limits stay for the next tutorial to set.
+// passed, so the tutorial runs again at the next start of the location. A stop from outside before
+// the end gives back the clock and the limits the same way. After a normal end the clock stays
+// stopped and the order and daily limits stay for the next tutorial to set.
 #include <memory>
 #include <string>
 

@@ -104,6 +104,7 @@ eng::async::Task<> t3_fireplace_interaction_TutorialHandler::Flow() {
     co_await cost;
     auto info = ProcessInfoPopup();
     co_await info;
+    MarkFinished();
     // Stored and published before the stop; the next link may start inside the release.
     _tutorialPassService->MarkTutorialPassedDelayed(TutorialConstants::_InitialTutorial1)->Dispose();
     if (!*alive) co_return;

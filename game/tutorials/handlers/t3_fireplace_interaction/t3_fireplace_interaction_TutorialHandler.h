@@ -9,7 +9,8 @@
 // of step numbers) in the frame it is queued, and a run started again after it skips the grant.
 // Any failure of the flow is one error line naming the step, then the whole stop: locks released,
 // lifted elements put back, the clock ticking and the order, daily and quest limits reset, the view
-// gone; nothing is marked passed. After a normal end the clock stays stopped and the limits stay.
+// gone; nothing is marked passed. A stop from outside before the end gives back the clock and the
+// limits the same way. After a normal end the clock stays stopped and the limits stay.
 #include <memory>
 #include <string>
 #include <vector>
