@@ -1,5 +1,6 @@
 #pragma once
-// The building's level as the player reads it ("Level 1" for level 0), following its level handler.
+// The building's level under its picture, following its level handler: the same number its panel
+// shows ("Level 1" for level index 1), and "Level MAX" once it stands at its highest level.
 #include <string>
 
 #include "engine/rx/Disposable.h"
@@ -16,16 +17,25 @@ class BaseBuildingLevelHandler;
 
 class BuildingLevelLabel final : public eng::Component {
 public:
+    static constexpr const char* MaxLevelText = "Level MAX";
+
     eng::ObjectRef<BaseBuildingLevelHandler> levelHandler;
     eng::ObjectRef<eng::Text> label;
 
-    [[nodiscard]] static std::string LevelText(int level) { return "Level " + std::to_string(level + 1); }
+    // A highest level of 0 is a building without levels (or one not linked yet): no MAX then.
+    [[nodiscard]] static std::string LevelText(int level, int maxLevel = 0) {
+        if (maxLevel > 0 && level >= maxLevel) return MaxLevelText;
+        return "Level " + std::to_string(level);
+    }
 
 protected:
     void Start() override;
 
 private:
+    void Refresh();
+
     eng::rx::Subscription _level;
+    eng::rx::Subscription _maxLevel;
 };
 
 } // namespace game

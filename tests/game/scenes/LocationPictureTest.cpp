@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputReplay.h"
 #include "engine/ui/Text.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/contexts/Contexts.h"
@@ -52,4 +53,29 @@ TEST(LocationPictureTest, PlotsShowWhereBuildingsAreNotBuiltYet) {
     sawmill->Set<Visible>(true);
     f.Frames(1);
     EXPECT_FALSE(Plots(*picture)["Sawmill"]);
+}
+
+TEST(LocationPictureTest, ABuildingsLevelUnderItsPictureIsTheNumberItsPanelShows) {
+    test::GameFixture f;
+    eng::di::Container* location = f.StartOnLocation();
+    ASSERT_NE(location, nullptr);
+    BuildingEntity* sawmill =
+        GetEntityWithKey(location->Resolve<IEcsContext>()->Contexts().building, SawmillKey);
+    ASSERT_NE(sawmill, nullptr);
+    ASSERT_TRUE(sawmill->Has<MaxLevelComponent>());
+    const int highest = sawmill->Get<MaxLevelComponent>().Index;
+    ASSERT_GT(highest, 1);
+    eng::GameObject* label = eng::InputReplay::FindByPath("LocationBuildings/Building Sawmill/Built/Level");
+    ASSERT_NE(label, nullptr);
+    sawmill->Set<Visible>(true);
+    struct Case {
+        int level;
+        std::string text;
+    };
+    for (const Case& c : {Case{1, "Level 1"}, Case{highest - 1, "Level " + std::to_string(highest - 1)},
+                          Case{highest, "Level MAX"}}) {
+        sawmill->Replace<UpgradeLevelComponent>(c.level);
+        f.Frames(2);
+        EXPECT_EQ(label->GetComponent<eng::Text>()->GetText(), c.text) << "level index " << c.level;
+    }
 }
