@@ -13,6 +13,7 @@
 #include "game/foundation/contracts/TutorialConstants.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/tutorials/core/events/TutorialEvents.h"
+#include "game/tutorials/presentation/PopupOnScreen.h"
 #include "game/tutorials/presentation/TutorialHelpers.h"
 #include "game/tutorials/presentation/VignetteView.h"
 #include "game/ui/indicators/hud/HudClock.h"
@@ -174,14 +175,10 @@ eng::async::Task<> Expedition_TutorialHandler::ShowTutorial() {
                 if (e.Key != GuiEventBusConstants::Popups::Showing) return;
                 const auto data = std::dynamic_pointer_cast<PopupData>(e.Data);
                 if (!data || !data->Popup) return;
-                // The popup is told by its address: the bus carries any popup, not always a live one.
-                for (ExpeditionPopupController* popup :
-                     eng::FindActiveComponents<ExpeditionPopupController>()) {
-                    if (static_cast<IPopup*>(popup) != data->Popup) continue;
-                    _expeditionPopup = eng::ObjectRef<ExpeditionPopupController>(popup);
-                    watch->Clear();
-                    return;
-                }
+                auto* popup = TutorialHelpers::PopupOnScreen<ExpeditionPopupController>(data->Popup);
+                if (!popup) return;
+                _expeditionPopup = eng::ObjectRef<ExpeditionPopupController>(popup);
+                watch->Clear();
             })
             .AddTo(*watch);
 

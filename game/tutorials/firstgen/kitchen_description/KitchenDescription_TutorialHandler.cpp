@@ -11,6 +11,7 @@
 #include "game/foundation/events/UiInputBus.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/tutorials/core/events/TutorialEvents.h"
+#include "game/tutorials/presentation/PopupOnScreen.h"
 #include "game/ui/popups/quests/DailyTasksUIController.h"
 #include "game/ui/popups/tasks/TaskElementUI.h"
 
@@ -56,7 +57,7 @@ eng::async::Task<> KitchenDescription_TutorialHandler::ProcessHelloState2() {
     _eventBusesProvider->Get(GuiEventBusConstants::Popups::Key)
         .OnTriggeredKey<PopupData>(GuiEventBusConstants::Popups::Showing)
         .Subscribe([this](const std::shared_ptr<PopupData>& data) {
-            auto* window = data ? dynamic_cast<QuestPopupController*>(data->Popup) : nullptr;
+            auto* window = data ? TutorialHelpers::PopupOnScreen<QuestPopupController>(data->Popup) : nullptr;
             if (!window) return;
             _tasksPopup = window;
             _popupWatch.Clear();
