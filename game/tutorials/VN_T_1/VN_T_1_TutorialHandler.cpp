@@ -338,9 +338,8 @@ eng::async::Task<> VN_T_1_TutorialHandler::PointAtOrder(MergeTablePanelView& pan
 
 void VN_T_1_TutorialHandler::Register(const eng::assets::AssetDatabase& assets) {
     VN_T_1_UITutorial::Register(assets);
-    TutorialHandlerTemplates::Register<VN_T_1_TutorialHandler>(
+    TutorialHandlerTemplates::RegisterWithView<VN_T_1_TutorialHandler, VN_T_1_UITutorial>(
         TemplateKey, [](eng::GameObject&, VN_T_1_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(VN_T_1_UITutorial::Address);
             handler.hostelBuildingId = ShelterKey;
             handler.dromBoardKey = ShelterBoardKey;
             handler.HintTutorialsHostel = {{24, 17, "KVL_hostel_blanket_2", ""},

@@ -249,9 +249,8 @@ eng::async::Task<> VN_T_2_TutorialHandler::WaitOrderCompleted(WidgetOrderUIView&
 
 void VN_T_2_TutorialHandler::Register(const eng::assets::AssetDatabase& assets) {
     VN_T_2_UITutorial::Register(assets);
-    TutorialHandlerTemplates::Register<VN_T_2_TutorialHandler>(
+    TutorialHandlerTemplates::RegisterWithView<VN_T_2_TutorialHandler, VN_T_2_UITutorial>(
         TemplateKey, [](eng::GameObject&, VN_T_2_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(VN_T_2_UITutorial::Address);
             handler.sawmillBoardKey = SawmillBoardKey;
             handler._blockingItems.Items = {"KVL_sawmill_lumbert_2", "KVL_sawmill_lumbert_3"};
         });

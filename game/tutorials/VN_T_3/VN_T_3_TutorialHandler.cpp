@@ -183,9 +183,8 @@ eng::async::Task<> VN_T_3_TutorialHandler::WaitOrderCompletion(const std::string
 
 void VN_T_3_TutorialHandler::Register(const eng::assets::AssetDatabase& assets) {
     VN_T_3_UITutorial::Register(assets);
-    TutorialHandlerTemplates::Register<VN_T_3_TutorialHandler>(
+    TutorialHandlerTemplates::RegisterWithView<VN_T_3_TutorialHandler, VN_T_3_UITutorial>(
         TemplateKey, [](eng::GameObject& root, VN_T_3_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(VN_T_3_UITutorial::Address);
             handler.completeChainHandler = &root.AddComponent<CompleteChainHandler>();
             handler.boardKey = SawmillBoardKey;
             handler.order = SawmillFirstOrder;

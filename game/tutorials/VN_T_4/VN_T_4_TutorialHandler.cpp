@@ -71,10 +71,7 @@ eng::async::Task<> VN_T_4_TutorialHandler::ShowTutorial() {
 
 void VN_T_4_TutorialHandler::Register() {
     VN_T_4_UITutorial::Register();
-    TutorialHandlerTemplates::Register<VN_T_4_TutorialHandler>(
-        TemplateKey, [](eng::GameObject&, VN_T_4_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(VN_T_4_UITutorial::Address);
-        });
+    TutorialHandlerTemplates::RegisterWithView<VN_T_4_TutorialHandler, VN_T_4_UITutorial>(TemplateKey);
 }
 
 } // namespace game

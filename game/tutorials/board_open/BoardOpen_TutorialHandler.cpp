@@ -341,9 +341,8 @@ eng::async::Task<> BoardOpen_TutorialHandler::Result4(int step) {
 
 void BoardOpen_TutorialHandler::Register(const eng::assets::AssetDatabase& assets) {
     BoardOpen_UITutorial::Register(assets);
-    TutorialHandlerTemplates::Register<BoardOpen_TutorialHandler>(
+    TutorialHandlerTemplates::RegisterWithView<BoardOpen_TutorialHandler, BoardOpen_UITutorial>(
         TemplateKey, [](eng::GameObject&, BoardOpen_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(BoardOpen_UITutorial::Address);
             handler.buildingKey = SawmillKey;
             handler.cameraOffset = SawmillCameraOffset;
         });

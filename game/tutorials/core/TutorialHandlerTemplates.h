@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "game/foundation/contracts/TemplateReference.h"
 
 namespace game::TutorialHandlerTemplates {
 
@@ -22,6 +23,16 @@ template <typename THandler>
 void Register(std::string_view key, std::function<void(eng::GameObject&, THandler&)> setup = {}) {
     Register(key, [setup = std::move(setup)](eng::GameObject& root) {
         auto& handler = root.AddComponent<THandler>();
+        if (setup) setup(root, handler);
+    });
+}
+
+// The same for a handler that shows a view: its view is TView's template (TView::Address), and
+// setup fills the handler's other designer fields. TView's own template is registered apart.
+template <typename THandler, typename TView>
+void RegisterWithView(std::string_view key, std::function<void(eng::GameObject&, THandler&)> setup = {}) {
+    Register<THandler>(key, [setup = std::move(setup)](eng::GameObject& root, THandler& handler) {
+        handler.uiPrefab = TemplateReference(TView::Address);
         if (setup) setup(root, handler);
     });
 }

@@ -27,9 +27,8 @@ void Register(const eng::assets::AssetDatabase& assets) {
             view.indicatorElementRoots.push_back(
                 &TutorialViewParts::LinkHand(links, "Order/Hand").gameObject());
         });
-    TutorialHandlerTemplates::Register<DailyTask_TutorialHandler>(
+    TutorialHandlerTemplates::RegisterWithView<DailyTask_TutorialHandler, DailyTask_UITutorial>(
         DailyTask_TutorialHandler::Key, [](eng::GameObject&, DailyTask_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(DailyTask_UITutorial::Address);
             handler.kitchenBuildingId = "b736c0cb-62cd-4b61-b689-004b4c496277-[kitchen]";
             handler.kitchenBoardKey = "a0398566-b2fa-4a7d-bb15-67ec1b8e3d89-[kitchen-board]";
             // Two fish merged into a better fish, which is merged again: the kitchen's first order.
@@ -51,10 +50,8 @@ void Register(const eng::assets::AssetDatabase& assets) {
             view.skipButtons.push_back(&links.Get<Button>("ChangeMode/Zone", "skipButtons"));
             view.skipButtons.push_back(view.dialog1->skipButton);
         });
-    TutorialHandlerTemplates::Register<t_daily_task_TutorialHandler>(
-        t_daily_task_TutorialHandler::Key, [](eng::GameObject&, t_daily_task_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(t_daily_task_UITutorial::Address);
-        });
+    TutorialHandlerTemplates::RegisterWithView<t_daily_task_TutorialHandler, t_daily_task_UITutorial>(
+        t_daily_task_TutorialHandler::Key);
     d_daily_task_processing_TutorialHandler::Register(assets);
 }
 

@@ -26,10 +26,8 @@ void Register(const eng::assets::AssetDatabase& assets) {
             view.dialog1 = &TutorialViewParts::LinkDialog(links, "Dialog1");
             view.dialog2 = &TutorialViewParts::LinkDialog(links, "Dialog2");
         });
-    TutorialHandlerTemplates::Register<Expedition_TutorialHandler>(
-        Expedition_TutorialHandler::Key, [](eng::GameObject&, Expedition_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(Expedition_UITutorial::Address);
-        });
+    TutorialHandlerTemplates::RegisterWithView<Expedition_TutorialHandler, Expedition_UITutorial>(
+        Expedition_TutorialHandler::Key);
 }
 
 } // namespace game::ExpeditionTutorialTemplates

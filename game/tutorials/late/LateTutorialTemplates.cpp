@@ -22,11 +22,9 @@ void Register(const eng::assets::AssetDatabase& assets) {
             view.indicatorElementRoots.push_back(&TutorialViewParts::LinkHand(links, "Hand").gameObject());
             view.indicatorElementRoots.push_back(&links.Find("Zone", "indicatorElementRoots"));
         });
-    TutorialHandlerTemplates::Register<t_claim_all_quests_TutorialHandler>(
-        t_claim_all_quests_TutorialHandler::Key,
-        [](eng::GameObject&, t_claim_all_quests_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(t_claim_all_quests_UITutorial::Address);
-        });
+    TutorialHandlerTemplates::RegisterWithView<t_claim_all_quests_TutorialHandler,
+                                               t_claim_all_quests_UITutorial>(
+        t_claim_all_quests_TutorialHandler::Key);
     LayoutTemplates::Register(
         assets, t_last_UITutorial::Address, [](eng::GameObject& root, LayoutLinks& links) {
             auto& view = root.AddComponent<t_last_UITutorial>();
@@ -36,10 +34,8 @@ void Register(const eng::assets::AssetDatabase& assets) {
             view.skipButtons.push_back(&links.Get<Button>("Vignette/Back", "skipButtons"));
             view.skipButtons.push_back(view.dialog1->skipButton);
         });
-    TutorialHandlerTemplates::Register<t_last_TutorialHandler>(
-        t_last_TutorialHandler::Key, [](eng::GameObject&, t_last_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(t_last_UITutorial::Address);
-        });
+    TutorialHandlerTemplates::RegisterWithView<t_last_TutorialHandler, t_last_UITutorial>(
+        t_last_TutorialHandler::Key);
     LayoutTemplates::Register(
         assets, t_extra_energy_UITutorial::Address, [](eng::GameObject& root, LayoutLinks& links) {
             auto& view = root.AddComponent<t_extra_energy_UITutorial>();
@@ -56,9 +52,8 @@ void Register(const eng::assets::AssetDatabase& assets) {
             for (TutorialCharacterDialog* dialog : {view.dialog1, view.dialog2, view.dialog3})
                 view.skipButtons.push_back(dialog->skipButton);
         });
-    TutorialHandlerTemplates::Register<t_extra_energy_TutorialHandler>(
+    TutorialHandlerTemplates::RegisterWithView<t_extra_energy_TutorialHandler, t_extra_energy_UITutorial>(
         t_extra_energy_TutorialHandler::Key, [](eng::GameObject&, t_extra_energy_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(t_extra_energy_UITutorial::Address);
             handler.cameraOffset = {0, 0, -100}; // the camera keeps its depth over the ground
         });
 }

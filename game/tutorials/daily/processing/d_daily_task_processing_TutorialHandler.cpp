@@ -67,9 +67,9 @@ void d_daily_task_processing_UITutorial::Register(const eng::assets::AssetDataba
 
 void d_daily_task_processing_TutorialHandler::Register(const eng::assets::AssetDatabase& assets) {
     d_daily_task_processing_UITutorial::Register(assets);
-    TutorialHandlerTemplates::Register<d_daily_task_processing_TutorialHandler>(
+    TutorialHandlerTemplates::RegisterWithView<d_daily_task_processing_TutorialHandler,
+                                               d_daily_task_processing_UITutorial>(
         Key, [](eng::GameObject& root, d_daily_task_processing_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(d_daily_task_processing_UITutorial::Address);
             handler.completeChainHandler = &root.AddComponent<CompleteChainHandler>();
             handler.boardKey = SawmillBoardKey;
             handler.order = SawmillFirstDailyTask;

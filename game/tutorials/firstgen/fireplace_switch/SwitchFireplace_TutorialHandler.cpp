@@ -66,10 +66,8 @@ eng::async::Task<> SwitchFireplace_TutorialHandler::ProcessClickFireplaceStep() 
 
 void SwitchFireplace_TutorialHandler::Register(const eng::assets::AssetDatabase& assets, const char* key) {
     SwitchFireplace_UITutorial::Register(assets);
-    TutorialHandlerTemplates::Register<SwitchFireplace_TutorialHandler>(
-        key, [](eng::GameObject&, SwitchFireplace_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(SwitchFireplace_UITutorial::Address);
-        });
+    TutorialHandlerTemplates::RegisterWithView<SwitchFireplace_TutorialHandler, SwitchFireplace_UITutorial>(
+        key);
 }
 
 } // namespace game

@@ -36,11 +36,8 @@ eng::async::Task<> BuyHostel_TutorialHandler::ShowOverlayUpgrade() {
 
 void BuyHostel_TutorialHandler::Register(const eng::assets::AssetDatabase& assets, const char* templateKey) {
     BuyHostel_UITutorial::Register(assets);
-    TutorialHandlerTemplates::Register<BuyHostel_TutorialHandler>(
-        templateKey, [](eng::GameObject&, BuyHostel_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(BuyHostel_UITutorial::Address);
-            handler.key = HostelKey;
-        });
+    TutorialHandlerTemplates::RegisterWithView<BuyHostel_TutorialHandler, BuyHostel_UITutorial>(
+        templateKey, [](eng::GameObject&, BuyHostel_TutorialHandler& handler) { handler.key = HostelKey; });
 }
 
 } // namespace game

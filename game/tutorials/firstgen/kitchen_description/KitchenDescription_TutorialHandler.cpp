@@ -102,10 +102,8 @@ eng::async::Task<> KitchenDescription_TutorialHandler::WaitClickProcessDailyTask
 
 void KitchenDescription_TutorialHandler::Register(const eng::assets::AssetDatabase& assets, const char* key) {
     KitchenDescription_UITutorial::Register(assets);
-    TutorialHandlerTemplates::Register<KitchenDescription_TutorialHandler>(
-        key, [](eng::GameObject&, KitchenDescription_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(KitchenDescription_UITutorial::Address);
-        });
+    TutorialHandlerTemplates::RegisterWithView<KitchenDescription_TutorialHandler,
+                                               KitchenDescription_UITutorial>(key);
 }
 
 } // namespace game

@@ -39,10 +39,7 @@ eng::async::Task<> Level1TutorialHandler::ShowCoinsTutorial() {
 
 void Level1TutorialHandler::Register(const eng::assets::AssetDatabase& assets, const char* key) {
     Level1UITutorial::Register(assets);
-    TutorialHandlerTemplates::Register<Level1TutorialHandler>(
-        key, [](eng::GameObject&, Level1TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(Level1UITutorial::Address);
-        });
+    TutorialHandlerTemplates::RegisterWithView<Level1TutorialHandler, Level1UITutorial>(key);
 }
 
 } // namespace game

@@ -113,11 +113,9 @@ eng::async::Task<> UpgradeSawmill_TutorialHandler::ProcessUpgrade() {
 
 void UpgradeSawmill_TutorialHandler::Register(const eng::assets::AssetDatabase& assets, const char* key) {
     UpgradeSawmill_UITutorial::Register(assets);
-    TutorialHandlerTemplates::Register<UpgradeSawmill_TutorialHandler>(
-        key, [](eng::GameObject&, UpgradeSawmill_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(UpgradeSawmill_UITutorial::Address);
-            handler.buildingKey = SawmillKey;
-        });
+    TutorialHandlerTemplates::RegisterWithView<UpgradeSawmill_TutorialHandler, UpgradeSawmill_UITutorial>(
+        key,
+        [](eng::GameObject&, UpgradeSawmill_TutorialHandler& handler) { handler.buildingKey = SawmillKey; });
 }
 
 } // namespace game

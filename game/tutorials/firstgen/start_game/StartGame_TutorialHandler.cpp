@@ -102,9 +102,8 @@ eng::async::Task<> StartGame_TutorialHandler::ProcessHelloState() {
 
 void StartGame_TutorialHandler::Register(const eng::assets::AssetDatabase& assets, const char* key) {
     StartGame_UITutorial::Register(assets);
-    TutorialHandlerTemplates::Register<StartGame_TutorialHandler>(
+    TutorialHandlerTemplates::RegisterWithView<StartGame_TutorialHandler, StartGame_UITutorial>(
         key, [](eng::GameObject& root, StartGame_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(StartGame_UITutorial::Address);
             eng::GameObject& camera = root.CreateChild("TutorialCamera");
             camera.SetActive(false);
             handler.virtualCamera = &camera.AddComponent<eng::VirtualCamera>();

@@ -441,10 +441,9 @@ namespace FirstShelterTutorial {
 
 void Register(const eng::assets::AssetDatabase& assets) {
     FirstShelterTutorialView::Register(assets);
-    TutorialHandlerTemplates::Register<t1_build_dorm_TutorialHandler>(
+    TutorialHandlerTemplates::RegisterWithView<t1_build_dorm_TutorialHandler, t1_build_dorm_UITutorial>(
         t1_build_dorm_TutorialHandler::TemplateKey,
         [](eng::GameObject& root, t1_build_dorm_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(t1_build_dorm_UITutorial::Address);
             // The arrival's camera is made before the build camera: of two cameras of the same
             // priority the rig follows the one made first, and the arrival plays over the build view.
             handler.cinemachineCamera = &MakeCamera(root, "GreetingCamera", {540, 1050, CameraDepth}, 820);

@@ -360,11 +360,9 @@ namespace FireplaceTutorial {
 
 void Register(const eng::assets::AssetDatabase& assets) {
     FireplaceTutorialView::Register(assets);
-    TutorialHandlerTemplates::Register<t3_fireplace_interaction_TutorialHandler>(
-        t3_fireplace_interaction_TutorialHandler::TemplateKey,
-        [](eng::GameObject&, t3_fireplace_interaction_TutorialHandler& handler) {
-            handler.uiPrefab = TemplateReference(t3_fireplace_interaction_UITutorial::Address);
-        });
+    TutorialHandlerTemplates::RegisterWithView<t3_fireplace_interaction_TutorialHandler,
+                                               t3_fireplace_interaction_UITutorial>(
+        t3_fireplace_interaction_TutorialHandler::TemplateKey);
 }
 
 } // namespace FireplaceTutorial
