@@ -47,7 +47,7 @@ constexpr const char* FrameTime = "0.1";
 TEST(PlaythroughRunTest, AFreshInstallPlaysTheChainThroughItsFirstTutorialsInTheirOrder) {
     TempDir dir;
     const auto run =
-        RunThawline("--headless --frames 6500 --dt " + std::string(FrameTime) + " --seed 3 --data-dir '" +
+        RunThawline("--headless --frames 7000 --dt " + std::string(FrameTime) + " --seed 3 --data-dir '" +
                     (dir.path / "data").string() + "' --input '" + std::string(THAWLINE_PLAYTHROUGH) + "'");
     ASSERT_EQ(run.code, 0) << run.output;
     // Every tap of the script found its object on the screen.
@@ -72,6 +72,7 @@ TEST(PlaythroughRunTest, AFreshInstallPlaysTheChainThroughItsFirstTutorialsInThe
         "_DailyTaskTutorialTEMP", // the kitchen's board: merges and the kitchen's order
         "_UpgradeKitchen",        // the kitchen's upgrade
         "_ClaimAllQuests3",       // the quests claimed
+        "_ExtraEnergy",           // the fireplace's strongest fire
     };
     EXPECT_EQ(PassedTutorials(dir.path / "data"), passedLinks);
 
@@ -88,6 +89,8 @@ TEST(PlaythroughRunTest, AFreshInstallPlaysTheChainThroughItsFirstTutorialsInThe
         "quest5_go", "quest5_claim", "quest6_go", "kitchen_plus_click", "kitchen_build_popup_click",
         "dorm2_plus_click", "quest6_claim",
         // The kitchen's board and the claim of the kitchen's quests.
-        "kitchen_merge_1", "kitchen_merge_2", "quest8_claim"};
+        "kitchen_merge_1", "kitchen_merge_2", "quest8_claim",
+        // The fireplace switched to its strongest fire.
+        "extra_fire_click"};
     EXPECT_EQ(TutorialSteps(dir.path / "data"), steps);
 }

@@ -46,8 +46,13 @@ void Register(const eng::assets::AssetDatabase& assets) {
             view.clickZoneCanvas = &links.Get<eng::CanvasGroup>("Zone", "clickZoneCanvas");
             view.clickFireplaceZone = &links.Get<Button>("Zone/Button", "clickFireplaceZone");
             view.changeModeCanvas = &links.Get<eng::CanvasGroup>("ChangeMode", "changeModeCanvas");
-            view.indicatorElementRoots.push_back(&TutorialViewParts::LinkHand(links, "Hand").gameObject());
+            // The zone first, then a hand in each pointing part (it shows while its part does),
+            // so a hand inside the zone is placed after the zone's move.
             view.indicatorElementRoots.push_back(&links.Find("Zone", "indicatorElementRoots"));
+            view.indicatorElementRoots.push_back(
+                &TutorialViewParts::LinkHand(links, "Zone/Hand").gameObject());
+            view.indicatorElementRoots.push_back(
+                &TutorialViewParts::LinkHand(links, "ChangeMode/Hand").gameObject());
             view.skipButtons.push_back(&links.Get<Button>("Vignette/Back", "skipButtons"));
             for (TutorialCharacterDialog* dialog : {view.dialog1, view.dialog2, view.dialog3})
                 view.skipButtons.push_back(dialog->skipButton);
