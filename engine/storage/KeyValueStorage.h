@@ -1,9 +1,17 @@
 #pragma once
 // The device's key-value storage: one entry per key, each in one typed slot (int, float or string).
 // Writes are visible to reads at once; only Save() makes them durable.
+//
+// A part of the game that keeps its state in memory and writes it only now and then (the
+// settlement) adds a writer with BeforeSave: each Save() runs the writers first, so their writes
+// go into the same flush as everything else and every flush holds the game as it stood at one
+// moment: a reward's mark never reaches the disk without the resources it gave.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Signal.h"
 
 namespace eng {
 
@@ -22,8 +30,27 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    // Flushes every write and delete made since the last flush.
+    // Flushes every write and delete made since the last flush, the writers' first.
     virtual void Save() = 0;
+
+    // The writer runs at the start of each Save() for as long as the connection lives. A Save()
+    // called from a writer flushes without running the writers again.
+    [[nodiscard]] Connection BeforeSave(std::function<void()> writer) {
+        return _beforeSave.Connect(std::move(writer));
+    }
+
+protected:
+    // Each implementation's Save() calls this before it flushes.
+    void RunBeforeSave() {
+        if (_inBeforeSave) return;
+        _inBeforeSave = true;
+        _beforeSave.Emit();
+        _inBeforeSave = false;
+    }
+
+private:
+    Signal<> _beforeSave;
+    bool _inBeforeSave = false;
 };
 
 } // namespace eng

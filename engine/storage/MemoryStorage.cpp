@@ -29,6 +29,7 @@ void MemoryStorage::DeleteKey(std::string_view key) { _entries.Erase(key); }
 void MemoryStorage::DeleteAll() { _entries.Clear(); }
 
 void MemoryStorage::Save() {
+    RunBeforeSave();
     _flushed = _entries;
     ++_flushCount;
 }

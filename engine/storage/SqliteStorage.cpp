@@ -531,7 +531,10 @@ void SqliteStorage::DeleteAll() {
     _impl->clearPending = true;
 }
 
-void SqliteStorage::Save() { _impl->Save(); }
+void SqliteStorage::Save() {
+    RunBeforeSave();
+    _impl->Save();
+}
 
 const fs::path& SqliteStorage::FilePath() const { return _impl->file; }
 

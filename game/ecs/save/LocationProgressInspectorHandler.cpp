@@ -42,6 +42,7 @@ void LocationProgressInspectorHandler::Construct(std::shared_ptr<IEcsContext> ec
     eng::rx::OnApplicationFocus()
         .Subscribe([this](const bool& focused) { OnApplicationFocus(focused); })
         .AddTo(_disposable);
+    _withEachFlush = _storage->BeforeSave([this] { WriteWithTheFlush(); });
 }
 
 void LocationProgressInspectorHandler::ProcessLoad() { eng::async::Forget(Load(_loadCancellation.Token())); }
@@ -71,11 +72,22 @@ void LocationProgressInspectorHandler::OnApplicationFocus(bool focused) {
 
 void LocationProgressInspectorHandler::Save() {
     eng::Log::Info(SaveLogLine);
-    SaveText(*_bufferSaveService, BufferDataKey);
-    SaveText(*_buildingsSaveService, BuildingDataKey);
-    SaveText(*_manufactureSaveService, ManufactureDataKey);
-    SaveText(*_locationSaveService, LocationDataKey);
-    SaveText(*_colonistsSerializeService, ColonistsDataKey);
+    WriteAll(true);
+}
+
+void LocationProgressInspectorHandler::WriteWithTheFlush() {
+    // Not before the saved settlement is applied: an empty one would take its place.
+    if (!_locationSaveHandler->WasLoaded().Value() || !_locationSaveHandler->ShouldHandleSave().Value())
+        return;
+    WriteAll(false);
+}
+
+void LocationProgressInspectorHandler::WriteAll(bool flush) {
+    SaveText(*_bufferSaveService, BufferDataKey, flush);
+    SaveText(*_buildingsSaveService, BuildingDataKey, flush);
+    SaveText(*_manufactureSaveService, ManufactureDataKey, flush);
+    SaveText(*_locationSaveService, LocationDataKey, flush);
+    SaveText(*_colonistsSerializeService, ColonistsDataKey, flush);
 }
 
 void LocationProgressInspectorHandler::ReleaseInputLock() {
@@ -85,6 +97,7 @@ void LocationProgressInspectorHandler::ReleaseInputLock() {
 }
 
 void LocationProgressInspectorHandler::OnDestroy() {
+    _withEachFlush.Disconnect();
     _disposable.Dispose();
     ReleaseInputLock();
 }
@@ -132,7 +145,7 @@ void LocationProgressInspectorHandler::ApplyStored(Service& service, std::string
 }
 
 template <class Service>
-void LocationProgressInspectorHandler::SaveText(Service& service, std::string_view prefix) {
+void LocationProgressInspectorHandler::SaveText(Service& service, std::string_view prefix, bool flush) {
     std::string text;
     try {
         text = service.Serialize();
@@ -140,7 +153,10 @@ void LocationProgressInspectorHandler::SaveText(Service& service, std::string_vi
         eng::Log::Error(NotSavedError, StorageKey(prefix), e.what());
         return;
     }
-    Write(prefix, text);
+    if (flush)
+        Write(prefix, text);
+    else
+        _storage->SetString(StorageKey(prefix), text);
 }
 
 void LocationProgressInspectorHandler::SerializeBuffer() { bufferConfig = _bufferSaveService->Serialize(); }

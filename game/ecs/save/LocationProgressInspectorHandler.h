@@ -10,7 +10,10 @@
 //
 // Save: each time the application loses focus while ShouldHandleSave is true, the line "save" is
 // logged and the texts are written in the order buffers, buildings, manufacture, location entity,
-// colonists, each flushed to disk at once. Nothing else writes the settlement.
+// colonists, each flushed to disk at once. Besides, every flush of the device storage that comes
+// once the settlement is loaded takes the five texts along (written just before it, in the same
+// order), so that a game killed without warning comes back with the settlement as it was at the
+// last flush of anything else: the buildings, the resources and the quests' rewards agree.
 //
 // The texts live in the device storage under a prefix followed by "l:" and the location id.
 // Destroying the component stops the load and releases the lock if it still holds it.
@@ -120,8 +123,13 @@ private:
     // Applies the stored text with the service; a text it cannot take, or a value that is not a
     // text, is one error line naming the key and is copied aside under key + ".corrupt".
     template <class Service> void ApplyStored(Service& service, std::string_view prefix);
-    // Stores the service's text; a failure is one error line naming the key.
-    template <class Service> void SaveText(Service& service, std::string_view prefix);
+    // Stores the service's text (flush: and commits it at once); a failure is one error line naming
+    // the key.
+    template <class Service> void SaveText(Service& service, std::string_view prefix, bool flush);
+    // The five texts into the flush that is starting, once the settlement is loaded.
+    void WriteWithTheFlush();
+    // The five texts in the save's order; flush: each committed at once.
+    void WriteAll(bool flush);
 
     std::unique_ptr<BufferProgressSaveService> _bufferSaveService;
     std::unique_ptr<BuildingsProgressService> _buildingsSaveService;
@@ -129,6 +137,7 @@ private:
     std::unique_ptr<ManufactureProcessSaveService> _manufactureSaveService;
     std::shared_ptr<ILocationSaveHandler> _locationSaveHandler;
     eng::rx::CompositeDisposable _disposable;
+    eng::Connection _withEachFlush;
     eng::async::CancellationTokenSource _loadCancellation;
     std::unique_ptr<ColonistsSaveService> _colonistsSerializeService;
     std::string _saveHandlerKey;

@@ -204,4 +204,24 @@ TEST(MemoryStorageTest, CountsEveryFlush) {
     EXPECT_EQ(s.GetInt("k"), 1);
 }
 
+TYPED_TEST(KeyValueStorageTest, EachSaveRunsTheWritersFirstSoThatTheirWritesSurviveACrashWithIt) {
+    int runs = 0;
+    eng::Connection writer = this->Storage().BeforeSave([this, &runs] {
+        ++runs;
+        this->Storage().SetInt("settlement", runs);
+        this->Storage().Save(); // a writer's own flush does not run the writers again
+    });
+    this->Storage().SetInt("reward", 1);
+    this->Storage().Save();
+    EXPECT_EQ(runs, 1);
+    this->Crash();
+    EXPECT_EQ(this->Storage().GetInt("reward"), 1);
+    EXPECT_EQ(this->Storage().GetInt("settlement"), 1) << "written into the same flush";
+
+    // The writer goes with its connection.
+    writer.Disconnect();
+    this->Storage().Save();
+    EXPECT_EQ(runs, 1);
+}
+
 } // namespace

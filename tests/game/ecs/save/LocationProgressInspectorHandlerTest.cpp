@@ -183,6 +183,35 @@ TEST_F(LocationProgressInspectorHandlerTest, ASavedSettlementIsAppliedInOrderWit
     EXPECT_FALSE(second.switches->WasLoaded().Value());
 }
 
+TEST_F(LocationProgressInspectorHandlerTest,
+       OnceLoadedEachFlushOfTheStorageTakesTheSettlementAlongSoThatACrashKeepsIt) {
+    LocationScene first(storage);
+    first.Inject(scene);
+    first.switches->ShouldLoad().SetValue(true);
+    first.switches->ShouldHandleSave().SetValue(true);
+    storage->Save();
+    for (std::string_view prefix : AllPrefixes)
+        EXPECT_FALSE(storage->HasKey(KeyOf(prefix)))
+            << prefix << ": a flush while the load settles writes none";
+    scene.Frames(Handler::FramesToSettle + 1);
+    ASSERT_TRUE(first.switches->WasLoaded().Value());
+
+    // The player builds and earns; then another part of the game flushes its own progress (a
+    // reward's mark) and the game is killed before it ever loses the focus.
+    first.Play();
+    storage->SetInt("Rewardlocation-1quest", 1);
+    storage->Save();
+    storage->SimulateCrash();
+    EXPECT_FALSE(log.Has(eng::LogLevel::Info, "save")) << "no focus was lost";
+
+    LocationScene second(storage);
+    second.Inject(scene);
+    second.switches->ShouldLoad().SetValue(true);
+    EXPECT_EQ(second.world.Count("wood-buffer"), 77);
+    EXPECT_TRUE(second.world.BuildingAt("kitchen").Is<Visible>());
+    EXPECT_EQ(second.provider->created, std::vector<std::string>{"anna"});
+}
+
 TEST_F(LocationProgressInspectorHandlerTest, ALoadAskedForBeforeInjectionStartsAtInjection) {
     const int lockersBefore = Lockers();
     storage->SetString(
