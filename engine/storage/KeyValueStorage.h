@@ -3,9 +3,10 @@
 // Writes are visible to reads at once; only Save() makes them durable.
 //
 // A part of the game that keeps its state in memory and writes it only now and then (the
-// settlement) adds a writer with BeforeSave: each Save() runs the writers first, so their writes
-// go into the same flush as everything else and every flush holds the game as it stood at one
-// moment: a reward's mark never reaches the disk without the resources it gave.
+// settlement) adds a writer with BeforeSave: a Save() that has changes to flush runs the writers
+// first, so their writes go into the same flush and every flush holds the game as it stood at one
+// moment: a reward's mark never reaches the disk without the resources it gave. A Save() with
+// nothing to flush runs no writer: the writers ride along with flushes that happen anyway.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,19 +34,24 @@ public:
     // Flushes every write and delete made since the last flush, the writers' first.
     virtual void Save() = 0;
 
-    // The writer runs at the start of each Save() for as long as the connection lives. A Save()
-    // called from a writer flushes without running the writers again.
+    // The writer runs at the start of each Save() that has changes to flush, for as long as the
+    // connection lives. A Save() called from a writer flushes without running the writers again.
     [[nodiscard]] Connection BeforeSave(std::function<void()> writer) {
         return _beforeSave.Connect(std::move(writer));
     }
 
 protected:
-    // Each implementation's Save() calls this before it flushes.
+    // Each implementation's Save() calls this before it flushes, when it has changes to flush.
     void RunBeforeSave() {
         if (_inBeforeSave) return;
-        _inBeforeSave = true;
+        struct Running {
+            bool& flag;
+            explicit Running(bool& f) : flag(f) { flag = true; }
+            ~Running() { flag = false; }
+            Running(const Running&) = delete;
+            Running& operator=(const Running&) = delete;
+        } running(_inBeforeSave);
         _beforeSave.Emit();
-        _inBeforeSave = false;
     }
 
 private:

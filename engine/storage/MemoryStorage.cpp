@@ -16,24 +16,47 @@ std::string MemoryStorage::GetString(std::string_view key, std::string_view defa
     return _entries.GetString(key, defaultValue);
 }
 
-void MemoryStorage::SetInt(std::string_view key, int value) { _entries.Set(key, value); }
+void MemoryStorage::SetInt(std::string_view key, int value) {
+    _entries.Set(key, value);
+    _changed = true;
+}
 
-void MemoryStorage::SetFloat(std::string_view key, float value) { _entries.SetFloat(key, value); }
+void MemoryStorage::SetFloat(std::string_view key, float value) {
+    if (_entries.SetFloat(key, value)) _changed = true;
+}
 
 void MemoryStorage::SetString(std::string_view key, std::string_view value) {
     _entries.Set(key, std::string(value));
+    _changed = true;
 }
 
-void MemoryStorage::DeleteKey(std::string_view key) { _entries.Erase(key); }
+void MemoryStorage::DeleteKey(std::string_view key) {
+    _entries.Erase(key);
+    _changed = true;
+}
 
-void MemoryStorage::DeleteAll() { _entries.Clear(); }
+void MemoryStorage::DeleteAll() {
+    _entries.Clear();
+    _changed = true;
+}
 
 void MemoryStorage::Save() {
-    RunBeforeSave();
+    if (_changed) RunBeforeSave();
     _flushed = _entries;
+    _changed = false;
     ++_flushCount;
 }
 
-void MemoryStorage::SimulateCrash() { _entries = _flushed; }
+void MemoryStorage::SimulateCrash() {
+    _entries = _flushed;
+    _changed = false;
+}
+
+std::shared_ptr<MemoryStorage> MemoryStorage::KilledCopy() const {
+    auto copy = std::make_shared<MemoryStorage>();
+    copy->_entries = _flushed;
+    copy->_flushed = _flushed;
+    return copy;
+}
 
 } // namespace eng

@@ -2,6 +2,7 @@
 // Key-value storage held in memory, for tests. It counts flushes and can simulate a crash: what
 // was not flushed by Save() is lost, as on a device that dies before the flush.
 #include <cstddef>
+#include <memory>
 
 #include "engine/storage/KeyValueStorage.h"
 #include "engine/storage/StorageEntries.h"
@@ -27,10 +28,14 @@ public:
     // Drops every write and delete made since the last Save(): the entries go back to what that
     // Save() flushed (empty before the first one).
     void SimulateCrash();
+    // A new storage holding what was flushed, as a device whose game is killed now leaves it; this
+    // one goes on (and may still flush, as a game's teardown would).
+    [[nodiscard]] std::shared_ptr<MemoryStorage> KilledCopy() const;
 
 private:
     StorageEntries _entries;
     StorageEntries _flushed;
+    bool _changed = false; // a write or delete since the last Save()
     size_t _flushCount = 0;
 };
 

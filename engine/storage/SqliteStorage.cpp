@@ -532,7 +532,7 @@ void SqliteStorage::DeleteAll() {
 }
 
 void SqliteStorage::Save() {
-    RunBeforeSave();
+    if (!_impl->dirty.empty() || _impl->clearPending) RunBeforeSave();
     _impl->Save();
 }
 

@@ -97,6 +97,7 @@ void EcsContext::OnTick() { _systems->Execute(); }
 void EcsContext::Dispose() {
     if (_disposed) return;
     _disposed = true;
+    RaiseTakingDown();
     _disposable.Clear();
 
     DestroySystem destroy(*_contexts);

@@ -16,7 +16,8 @@
 // - Frames: the root feature runs from the engine's every-frame stream, subscribed at construction;
 //   until Initialize has added the simulation features, frames run nothing. Nothing is caught: an
 //   exception thrown by a system leaves that frame's run at that point.
-// - Dispose: the frame runs stop; the entities of Agent, Bed, Colonists, Bear, Building, Location,
+// - Dispose: TakingDown is raised; the frame runs stop; the entities of Agent, Bed, Colonists, Bear,
+// Building, Location,
 //   ResourceManufacturer, ResourceProcessor and Thing are flagged for destruction and a fresh
 //   destroy system runs once (so the location entity stays, flagged); the reactive systems are
 //   deactivated and cleared, the systems cleaned up and torn down; the device storage is flushed.

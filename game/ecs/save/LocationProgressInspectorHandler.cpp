@@ -22,6 +22,7 @@ void LocationProgressInspectorHandler::Construct(std::shared_ptr<IEcsContext> ec
     _storage = std::move(storage);
     _saveHandlerKey = std::string(LocationKeyPrefix) + locationConfig->LocationId();
 
+    _takingDown = ecsContext->TakingDown().Connect([this] { StopSaving(); });
     _bufferSaveService = std::make_unique<BufferProgressSaveService>(ecsContext, locationConfig);
     _colonistsSerializeService =
         std::make_unique<ColonistsSaveService>(ecsContext, locationConfig, std::move(colonistsProvider));
@@ -72,14 +73,23 @@ void LocationProgressInspectorHandler::OnApplicationFocus(bool focused) {
 
 void LocationProgressInspectorHandler::Save() {
     eng::Log::Info(SaveLogLine);
+    _saving = true;
     WriteAll(true);
+    _saving = false;
 }
 
 void LocationProgressInspectorHandler::WriteWithTheFlush() {
     // Not before the saved settlement is applied: an empty one would take its place.
-    if (!_locationSaveHandler->WasLoaded().Value() || !_locationSaveHandler->ShouldHandleSave().Value())
+    if (_saving || !_locationSaveHandler->WasLoaded().Value() ||
+        !_locationSaveHandler->ShouldHandleSave().Value())
         return;
     WriteAll(false);
+}
+
+void LocationProgressInspectorHandler::StopSaving() {
+    _withEachFlush.Disconnect();
+    _takingDown.Disconnect();
+    _disposable.Dispose();
 }
 
 void LocationProgressInspectorHandler::WriteAll(bool flush) {
@@ -97,8 +107,7 @@ void LocationProgressInspectorHandler::ReleaseInputLock() {
 }
 
 void LocationProgressInspectorHandler::OnDestroy() {
-    _withEachFlush.Disconnect();
-    _disposable.Dispose();
+    StopSaving();
     ReleaseInputLock();
 }
 
@@ -153,10 +162,12 @@ void LocationProgressInspectorHandler::SaveText(Service& service, std::string_vi
         eng::Log::Error(NotSavedError, StorageKey(prefix), e.what());
         return;
     }
-    if (flush)
+    if (flush) {
         Write(prefix, text);
-    else
-        _storage->SetString(StorageKey(prefix), text);
+        return;
+    }
+    const std::string key = StorageKey(prefix);
+    if (!_storage->HasKey(key) || _storage->GetString(key) != text) _storage->SetString(key, text);
 }
 
 void LocationProgressInspectorHandler::SerializeBuffer() { bufferConfig = _bufferSaveService->Serialize(); }

@@ -10,13 +10,20 @@
 //
 // Save: each time the application loses focus while ShouldHandleSave is true, the line "save" is
 // logged and the texts are written in the order buffers, buildings, manufacture, location entity,
-// colonists, each flushed to disk at once. Besides, every flush of the device storage that comes
-// once the settlement is loaded takes the five texts along (written just before it, in the same
-// order), so that a game killed without warning comes back with the settlement as it was at the
-// last flush of anything else: the buildings, the resources and the quests' rewards agree.
+// colonists, each flushed to disk at once. Besides, every flush of the device storage that has
+// changes of its own, once the settlement is loaded and saving is on, takes along those of the
+// five texts that differ from the stored ones (written just before it, in the same order): a game
+// killed without warning comes back with the settlement as it was at the last flush of anything
+// else, so the buildings, the resources and the quests' rewards agree. A flush with nothing to
+// write writes no settlement either.
+//
+// Leaving the location: once the entity world starts being taken down (its TakingDown), nothing
+// writes the settlement any more, neither a flush nor a focus loss: a world that is half gone must
+// never replace the last whole one. The load stops too.
 //
 // The texts live in the device storage under a prefix followed by "l:" and the location id.
-// Destroying the component stops the load and releases the lock if it still holds it.
+// Destroying the component stops the load and the saving and releases the lock if it still holds
+// it.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -123,13 +130,15 @@ private:
     // Applies the stored text with the service; a text it cannot take, or a value that is not a
     // text, is one error line naming the key and is copied aside under key + ".corrupt".
     template <class Service> void ApplyStored(Service& service, std::string_view prefix);
-    // Stores the service's text (flush: and commits it at once); a failure is one error line naming
-    // the key.
+    // Stores the service's text; a failure is one error line naming the key. flush: the text is
+    // stored and committed at once; otherwise it is stored only when it differs from the stored one.
     template <class Service> void SaveText(Service& service, std::string_view prefix, bool flush);
     // The five texts into the flush that is starting, once the settlement is loaded.
     void WriteWithTheFlush();
     // The five texts in the save's order; flush: each committed at once.
     void WriteAll(bool flush);
+    // No more writes of the settlement nor loads: the location is being left.
+    void StopSaving();
 
     std::unique_ptr<BufferProgressSaveService> _bufferSaveService;
     std::unique_ptr<BuildingsProgressService> _buildingsSaveService;
@@ -138,6 +147,9 @@ private:
     std::shared_ptr<ILocationSaveHandler> _locationSaveHandler;
     eng::rx::CompositeDisposable _disposable;
     eng::Connection _withEachFlush;
+    eng::Connection _takingDown;
+    // True while the focus-loss save runs: its own flushes take no second copy of the texts.
+    bool _saving = false;
     eng::async::CancellationTokenSource _loadCancellation;
     std::unique_ptr<ColonistsSaveService> _colonistsSerializeService;
     std::string _saveHandlerKey;

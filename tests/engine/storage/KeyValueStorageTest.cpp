@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/storage/MemoryStorage.h"
@@ -204,24 +205,40 @@ TEST(MemoryStorageTest, CountsEveryFlush) {
     EXPECT_EQ(s.GetInt("k"), 1);
 }
 
-TYPED_TEST(KeyValueStorageTest, EachSaveRunsTheWritersFirstSoThatTheirWritesSurviveACrashWithIt) {
+TYPED_TEST(KeyValueStorageTest, EachSaveWithChangesRunsTheWritersFirstSoThatTheirWritesSurviveACrashWithIt) {
     int runs = 0;
     eng::Connection writer = this->Storage().BeforeSave([this, &runs] {
         ++runs;
         this->Storage().SetInt("settlement", runs);
         this->Storage().Save(); // a writer's own flush does not run the writers again
     });
+    this->Storage().Save();
+    EXPECT_EQ(runs, 0) << "nothing to flush: the writers do not make a flush of their own";
+
     this->Storage().SetInt("reward", 1);
     this->Storage().Save();
     EXPECT_EQ(runs, 1);
-    this->Crash();
-    EXPECT_EQ(this->Storage().GetInt("reward"), 1);
-    EXPECT_EQ(this->Storage().GetInt("settlement"), 1) << "written into the same flush";
+    this->Storage().Save();
+    EXPECT_EQ(runs, 1) << "the writer's own writes went with the flush";
+
+    // A writer that throws leaves the writers running for the next flush.
+    eng::Connection failing = this->Storage().BeforeSave([] { throw std::runtime_error("full"); });
+    this->Storage().SetInt("reward", 2);
+    EXPECT_THROW(this->Storage().Save(), std::runtime_error);
+    failing.Disconnect();
+    this->Storage().SetInt("reward", 3);
+    this->Storage().Save();
+    EXPECT_EQ(runs, 3);
 
     // The writer goes with its connection.
     writer.Disconnect();
+    this->Storage().SetInt("reward", 4);
     this->Storage().Save();
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, 3);
+
+    this->Crash();
+    EXPECT_EQ(this->Storage().GetInt("reward"), 4);
+    EXPECT_EQ(this->Storage().GetInt("settlement"), 3) << "written into the same flush";
 }
 
 } // namespace

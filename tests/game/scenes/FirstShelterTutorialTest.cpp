@@ -111,6 +111,15 @@ struct FirstRun : test::TutorialRun<t1_build_dorm_TutorialHandler, t1_build_dorm
         ASSERT_TRUE(Until([this] { return ShelterBuilt(); }, 3));
         EXPECT_EQ(Wood(), before - 20) << "the shelter's price";
     }
+    // Through the greeting, the shelter built and its quest claimed as the quest panel would do it.
+    void BuildShelterAndClaimItsQuest() {
+        test::Shown popups(*location);
+        SkipGreeting();
+        BuildShelter(popups);
+        f.Frames(30);
+        location->Resolve<IQuestService>()->CollectReward("build_shelter_1");
+        f.Frames(5);
+    }
     // The frame draws the text of the first row's button, which the step points at, above the
     // step's darkening.
     void ExpectRowButtonAboveDarkening() const {
@@ -219,14 +228,8 @@ TEST(FirstShelterTutorialTest,
     {
         FirstRun run(device);
         ASSERT_NE(run.location, nullptr);
-        test::Shown popups(*run.location);
-        run.SkipGreeting();
-        run.BuildShelter(popups);
-        run.f.Frames(30);
-        // Its quest claimed already, as the quest panel would do it: the rerun's first row offers
-        // no claim.
-        run.location->Resolve<IQuestService>()->CollectReward("build_shelter_1");
-        run.f.Frames(5);
+        // Its quest claimed already: the rerun's first row offers no claim.
+        run.BuildShelterAndClaimItsQuest();
         // The settlement saved as the game goes to the background, then the game is killed in
         // the middle of the arrival.
         run.f.t.app().RaiseFocus(false);
@@ -245,6 +248,36 @@ TEST(FirstShelterTutorialTest,
     again.FollowQuests();
     EXPECT_EQ(again.Steps(), (std::vector<std::string>{"start", "quests_enter"}));
     EXPECT_EQ(again.Passed(), R"(["_InitialTutorial"])");
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+// The shelter's quest claimed (its reward's mark is committed at once), then the game is killed
+// before it ever loses the focus: the next start has the shelter standing and the quest's wood once,
+// as after a game that went to the background before it closed.
+TEST(FirstShelterTutorialTest, AGameKilledRightAfterAQuestsRewardComesBackWithTheSettlementThatEarnedIt) {
+    eng::test::LogCapture log;
+    std::vector<double> wood;
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "closed");
+        const auto device = std::make_shared<eng::MemoryStorage>();
+        std::shared_ptr<eng::MemoryStorage> next = device;
+        {
+            FirstRun run(device);
+            ASSERT_NE(run.location, nullptr);
+            run.BuildShelterAndClaimItsQuest();
+            if (killed) {
+                next = device->KilledCopy();
+            } else {
+                run.f.t.app().RaiseFocus(false);
+            }
+        }
+        FirstRun again(next);
+        ASSERT_NE(again.location, nullptr);
+        EXPECT_TRUE(again.ShelterBuilt());
+        again.f.Frames(300); // the reward's flight, shown again at the start when it was cut short
+        wood.push_back(again.Wood());
+    }
+    EXPECT_EQ(wood.at(1), wood.at(0));
     EXPECT_EQ(log.Errors(), 0u);
 }
 

@@ -212,6 +212,73 @@ TEST_F(LocationProgressInspectorHandlerTest,
     EXPECT_EQ(second.provider->created, std::vector<std::string>{"anna"});
 }
 
+TEST_F(LocationProgressInspectorHandlerTest, AFlushTakesAlongOnlyTheTextsThatChangedAndAFlushOfNothingNone) {
+    auto journaling = std::make_shared<test::JournalingStorage>();
+    LocationScene location(journaling);
+    location.Inject(scene);
+    location.switches->ShouldLoad().SetValue(true);
+    location.switches->ShouldHandleSave().SetValue(true);
+    scene.Frames(Handler::FramesToSettle + 1);
+    const auto settlementSets = [&journaling] {
+        std::vector<std::string> sets;
+        for (const std::string& entry : journaling->journal)
+            if (entry.rfind("set __location__", 0) == 0) sets.push_back(entry);
+        return sets;
+    };
+
+    location.Play();
+    journaling->SetInt("Rewardlocation-1quest", 1);
+    journaling->journal.clear();
+    journaling->Save();
+    EXPECT_EQ(settlementSets(), (std::vector<std::string>{"set " + KeyOf(Handler::BufferDataKey),
+                                                          "set " + KeyOf(Handler::BuildingDataKey),
+                                                          "set " + KeyOf(Handler::ManufactureDataKey),
+                                                          "set " + KeyOf(Handler::LocationDataKey),
+                                                          "set " + KeyOf(Handler::ColonistsDataKey)}));
+
+    journaling->journal.clear();
+    journaling->Save();
+    EXPECT_EQ(journaling->journal, std::vector<std::string>{"flush"}) << "nothing changed, nothing written";
+
+    // Only the wood changed when the next reward's mark is flushed.
+    GetEntityWithResourcesBufferKey(location.world.c.resourcesBuffer, "wood-buffer")
+        ->Replace<ResourcesCountComponent>(80.0);
+    journaling->SetInt("Rewardlocation-1quest2", 1);
+    journaling->journal.clear();
+    journaling->Save();
+    EXPECT_EQ(settlementSets(), std::vector<std::string>{"set " + KeyOf(Handler::BufferDataKey)});
+}
+
+TEST_F(LocationProgressInspectorHandlerTest, OnceTheWorldIsBeingTakenDownNeitherAFlushNorAFocusLossWritesIt) {
+    LocationScene first(storage);
+    first.Inject(scene);
+    first.switches->ShouldLoad().SetValue(true);
+    first.switches->ShouldHandleSave().SetValue(true);
+    scene.Frames(Handler::FramesToSettle + 1);
+    first.Play();
+    storage->SetInt("Rewardlocation-1quest", 1);
+    storage->Save();
+
+    // The location is left: its world is taken down (and flushes the storage) while the scene
+    // still stands for a few frames, in which the focus is lost and other parts flush theirs.
+    storage->SetInt("Rewardlocation-1quest2", 1);
+    first.world.ecs->Dispose();
+    LoseFocus();
+    storage->SetInt("Rewardlocation-1quest3", 1);
+    storage->Save();
+    scene.Frames(2);
+    EXPECT_FALSE(log.Has(eng::LogLevel::Info, "save"));
+    storage->SimulateCrash();
+
+    LocationScene second(storage);
+    second.Inject(scene);
+    second.switches->ShouldLoad().SetValue(true);
+    EXPECT_EQ(second.world.Count("wood-buffer"), 77) << "the last whole settlement stays";
+    EXPECT_TRUE(second.world.BuildingAt("kitchen").Is<Visible>());
+    EXPECT_EQ(second.world.BuildingAt("kitchen").Get<UpgradeLevelComponent>().Index, 2);
+    EXPECT_EQ(second.provider->created, std::vector<std::string>{"anna"});
+}
+
 TEST_F(LocationProgressInspectorHandlerTest, ALoadAskedForBeforeInjectionStartsAtInjection) {
     const int lockersBefore = Lockers();
     storage->SetString(

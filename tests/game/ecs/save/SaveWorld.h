@@ -212,7 +212,8 @@ private:
     World* _world;
 };
 
-// A device storage in memory that journals "get <key>", "set <key>" and "flush", in call order.
+// A device storage in memory that journals "get <key>", "set <key>" and "flush", in call order. A
+// flush with changes runs the storage's writers first, as the device's does.
 class JournalingStorage final : public eng::KeyValueStorage {
 public:
     [[nodiscard]] bool HasKey(std::string_view key) const override { return _inner.HasKey(key); }
@@ -226,15 +227,30 @@ public:
         journal.push_back("get " + std::string(key));
         return _inner.GetString(key, defaultValue);
     }
-    void SetInt(std::string_view key, int value) override { _inner.SetInt(key, value); }
-    void SetFloat(std::string_view key, float value) override { _inner.SetFloat(key, value); }
+    void SetInt(std::string_view key, int value) override {
+        _inner.SetInt(key, value);
+        _changed = true;
+    }
+    void SetFloat(std::string_view key, float value) override {
+        _inner.SetFloat(key, value);
+        _changed = true;
+    }
     void SetString(std::string_view key, std::string_view value) override {
         journal.push_back("set " + std::string(key));
         _inner.SetString(key, value);
+        _changed = true;
     }
-    void DeleteKey(std::string_view key) override { _inner.DeleteKey(key); }
-    void DeleteAll() override { _inner.DeleteAll(); }
+    void DeleteKey(std::string_view key) override {
+        _inner.DeleteKey(key);
+        _changed = true;
+    }
+    void DeleteAll() override {
+        _inner.DeleteAll();
+        _changed = true;
+    }
     void Save() override {
+        if (_changed) RunBeforeSave();
+        _changed = false;
         journal.push_back("flush");
         _inner.Save();
     }
@@ -243,6 +259,7 @@ public:
 
 private:
     eng::MemoryStorage _inner;
+    bool _changed = false;
 };
 
 } // namespace game::test
