@@ -210,9 +210,9 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     // What shows while the building is built: its picture (the part a tap hits), title and level.
     eng::GameObject& built = UiBuilder::Rect(building, "Built");
     UiBuilder::AddImage(built, eng::Color::White(), place.sprite);
-    eng::GameObject& title = UiBuilder::Rect(built, "Title", {-0.4f, -0.22f}, {1.4f, 0});
+    eng::GameObject& title = UiBuilder::Rect(built, "Title", {-0.4f, -0.36f}, {1.4f, -0.14f});
     UiBuilder::AddText(title, place.title, TitleSize, TitleColour);
-    eng::GameObject& levelObject = UiBuilder::Rect(built, "Level", {-0.4f, -0.4f}, {1.4f, -0.2f});
+    eng::GameObject& levelObject = UiBuilder::Rect(built, "Level", {-0.4f, -0.54f}, {1.4f, -0.34f});
     eng::Text& levelText =
         UiBuilder::AddText(levelObject, BuildingLevelLabel::LevelText(0), LevelSize, TitleColour);
     bool furnace = false;

@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputReplay.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/colonists/navigation/AgentFactory.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/bootstrap/TB.h"
 #include "game/scenes/LocationPicture.h"
 #include "tests/game/scenes/GameFixture.h"
+#include "tests/support/FakeWalkers.h"
 
 using namespace game;
 
@@ -77,5 +85,80 @@ TEST(LocationPictureTest, ABuildingsLevelUnderItsPictureIsTheNumberItsPanelShows
         sawmill->Replace<UpgradeLevelComponent>(c.level);
         f.Frames(2);
         EXPECT_EQ(label->GetComponent<eng::Text>()->GetText(), c.text) << "level index " << c.level;
+    }
+}
+
+TEST(LocationPictureTest, AColonistAtItsWorkstationLeavesTheBuildingsNameAndLevelClear) {
+    test::GameFixture f;
+    eng::di::Container* location = f.StartOnLocation();
+    ASSERT_NE(location, nullptr);
+    Contexts& contexts = location->Resolve<IEcsContext>()->Contexts();
+    auto agents = location->Resolve<IAgentFactory>();
+    eng::GameObject* picture = nullptr;
+    for (eng::GameObject* root : f.scenes.GetSceneByName("Location-1")->RootObjects())
+        if (root->GetComponent<LocationPicture>()) picture = root;
+    ASSERT_NE(picture, nullptr);
+    struct Building {
+        const char* key;
+        const char* title;
+    };
+    for (const Building& building : {Building{SawmillKey, "Sawmill"},
+                                     Building{"b736c0cb-62cd-4b61-b689-004b4c496277-[kitchen]", "Kitchen"}}) {
+        SCOPED_TRACE(building.title);
+        BuildingEntity* entity = GetEntityWithKey(contexts.building, building.key);
+        ASSERT_NE(entity, nullptr);
+        entity->Set<Visible>(true);
+        f.Frames(2);
+        const std::string at = std::string("LocationBuildings/Building ") + building.title + "/Built/";
+        std::vector<std::pair<std::string, eng::Rect>> labels;
+        for (const char* label : {"Title", "Level"}) {
+            eng::GameObject* object = eng::InputReplay::FindByPath(at + label);
+            ASSERT_NE(object, nullptr) << label;
+            labels.emplace_back(label, object->GetComponent<eng::RectTransform>()->WorldRect());
+        }
+        eng::GameObject* site =
+            eng::InputReplay::FindByPath(std::string("LocationGround/Site ") + building.title);
+        ASSERT_NE(site, nullptr);
+        int stations = 0;
+        for (eng::GameObject* station : site->Children()) {
+            if (station->Name().rfind("Workstation ", 0) != 0) continue;
+            ++stations;
+            const eng::Vector3 point = station->transform().Position();
+            const std::string name =
+                "Agent-For-Entity-" + std::to_string(contexts.agent.GetEntities().size() + 1);
+            test::Walker worker = test::SpawnColonist(contexts, point, 3.0f, agents->CreateSimple(name));
+            f.Frames(2);
+            // The colonist the picture draws at the workstation.
+            const eng::RectTransform* drawn = nullptr;
+            for (eng::GameObject* child : picture->Children()) {
+                if (child->Name() != "Colonist" || !child->ActiveSelf()) continue;
+                const auto* rect = child->GetComponent<eng::RectTransform>();
+                if (std::abs(rect->AnchorMin().y - (point.z + 45) / 80) < 1e-3f) drawn = rect;
+            }
+            ASSERT_NE(drawn, nullptr) << station->Name();
+            const eng::Rect colonist = drawn->WorldRect();
+            for (const auto& [label, rect] : labels)
+                EXPECT_TRUE(colonist.y >= rect.y + rect.height || rect.y >= colonist.y + colonist.height)
+                    << "the colonist at " << station->Name() << " stands on the building's " << label;
+        }
+        EXPECT_GT(stations, 0);
+    }
+}
+
+TEST(LocationPictureTest, TheFireplacesNameAndLevelLieClearOfItsTemperatureMarker) {
+    test::GameFixture f;
+    ASSERT_NE(f.StartOnLocation(), nullptr);
+    f.Frames(2);
+    eng::GameObject* marker = eng::InputReplay::FindByPath("TemperatureMarker/TemperatureMarker/Body");
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(marker->ActiveInHierarchy());
+    const eng::Rect body = marker->GetComponent<eng::RectTransform>()->WorldRect();
+    for (const char* label : {"Title", "Level"}) {
+        eng::GameObject* object =
+            eng::InputReplay::FindByPath(std::string("LocationBuildings/Building Fireplace/Built/") + label);
+        ASSERT_NE(object, nullptr) << label;
+        const eng::Rect rect = object->GetComponent<eng::RectTransform>()->WorldRect();
+        EXPECT_TRUE(body.y >= rect.y + rect.height || rect.y >= body.y + body.height)
+            << "the temperature marker covers the fireplace's " << label;
     }
 }
