@@ -1,7 +1,7 @@
 // The first hours played from a fresh install, headless on the real content: a script taps what a
 // player taps (the privacy popup's accept, the pointed elements, the buttons of the popups) and
-// the tutorials of the chain pass one after another, in the chain's order, as far as the script
-// leads them. The board's merges are drags between cells named by their path.
+// the tutorials of the chain pass one after another, in the chain's order, from the first shelter
+// to the first expedition. The board's merges are drags between cells named by their path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,10 +44,10 @@ std::vector<std::string> PassedTutorials(const std::filesystem::path& dataDir) {
 // the minutes of play short to run.
 constexpr const char* FrameTime = "0.1";
 
-TEST(PlaythroughRunTest, AFreshInstallPlaysTheChainThroughItsFirstTutorialsInTheirOrder) {
+TEST(PlaythroughRunTest, AFreshInstallPlaysTheWholeChainInItsOrder) {
     TempDir dir;
     const auto run =
-        RunThawline("--headless --frames 7000 --dt " + std::string(FrameTime) + " --seed 3 --data-dir '" +
+        RunThawline("--headless --frames 7100 --dt " + std::string(FrameTime) + " --seed 3 --data-dir '" +
                     (dir.path / "data").string() + "' --input '" + std::string(THAWLINE_PLAYTHROUGH) + "'");
     ASSERT_EQ(run.code, 0) << run.output;
     // Every tap of the script found its object on the screen.
@@ -73,6 +73,12 @@ TEST(PlaythroughRunTest, AFreshInstallPlaysTheChainThroughItsFirstTutorialsInThe
         "_UpgradeKitchen",        // the kitchen's upgrade
         "_ClaimAllQuests3",       // the quests claimed
         "_ExtraEnergy",           // the fireplace's strongest fire
+        "_DailyTasksDescription", // the quests window's daily tasks tab
+        "_FinishTutorial",        // the last speech
+        // The expedition, sent from its popup. Its tutorial would also start once more than ten
+        // quests had their reward collected; the chain collects seven before its last speech, so
+        // it comes after it.
+        "ExpeditionTutorial",
     };
     EXPECT_EQ(PassedTutorials(dir.path / "data"), passedLinks);
 
@@ -90,7 +96,9 @@ TEST(PlaythroughRunTest, AFreshInstallPlaysTheChainThroughItsFirstTutorialsInThe
         "dorm2_plus_click", "quest6_claim",
         // The kitchen's board and the claim of the kitchen's quests.
         "kitchen_merge_1", "kitchen_merge_2", "quest8_claim",
-        // The fireplace switched to its strongest fire.
-        "extra_fire_click"};
+        // The fireplace switched to its strongest fire, the daily tasks tab, the last speech.
+        "extra_fire_click", "daily_click", "complete",
+        // The expedition tutorial: its start, the expedition sent, its end.
+        "start", "expedition_start", "complete"};
     EXPECT_EQ(TutorialSteps(dir.path / "data"), steps);
 }

@@ -47,7 +47,8 @@ void Register(const eng::assets::AssetDatabase& assets) {
             view.indicatorElementRoots.push_back(&links.Find("ChangeMode/Zone", "indicatorElementRoots"));
             view.indicatorElementRoots.push_back(
                 &TutorialViewParts::LinkHand(links, "ChangeMode/Hand").gameObject());
-            view.skipButtons.push_back(&links.Get<Button>("ChangeMode/Zone", "skipButtons"));
+            view.clickZone = &links.Get<Button>("ChangeMode/Zone", "clickZone");
+            view.skipButtons.push_back(view.clickZone);
             view.skipButtons.push_back(view.dialog1->skipButton);
         });
     TutorialHandlerTemplates::RegisterWithView<t_daily_task_TutorialHandler, t_daily_task_UITutorial>(

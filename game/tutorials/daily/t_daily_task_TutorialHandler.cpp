@@ -9,7 +9,9 @@
 #include "game/foundation/contracts/TutorialConstants.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/input/TouchLocker.h"
+#include "game/gui/ui/Button.h"
 #include "game/tutorials/core/context/ITutorialContextAffector.h"
+#include "game/tutorials/presentation/TutorialHelpers.h"
 #include "game/tutorials/presentation/VignetteView.h"
 #include "game/ui/popups/quests/QuestPopupController.h"
 
@@ -40,7 +42,16 @@ std::shared_ptr<TutorialCharacterDialog::HideHandler> t_daily_task_UITutorial::S
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
 t_daily_task_UITutorial::ShowClick(eng::Transform* uiPosition) {
-    std::shared_ptr<eng::rx::IDisposable> follow = HandleUI(uiPosition ? &uiPosition->gameObject() : nullptr);
+    const std::shared_ptr<eng::rx::CompositeDisposable> follow =
+        HandleUI(uiPosition ? &uiPosition->gameObject() : nullptr);
+    // The tab shows above the darkening, and the zone lies above the tab, so that the tap still
+    // goes to the zone.
+    if (uiPosition) {
+        follow->Add(TutorialHelpers::Overlay(&uiPosition->gameObject()));
+        if (clickZone)
+            follow->Add(TutorialHelpers::Overlay(clickZone, TutorialHelpers::TutorialLayer,
+                                                 TutorialHelpers::BoardOverlayOrder));
+    }
     auto raised = RaiseWithVignette(changeModeCanvas, globalVignette);
     co_await raised;
     co_return follow;
@@ -77,11 +88,13 @@ eng::async::Task<> t_daily_task_TutorialHandler::ShowTutorial() {
     const eng::ObjectRef<QuestPopupController> popup(co_await showing);
     if (!popup) throw std::runtime_error("the quests window closed before its daily tab was shown");
 
-    // The pointer follows the tab until the view goes.
+    // The pointer follows the tab, lifted, until the tap; a stop meanwhile puts the tab back.
     auto click = view->ShowClick(popup->DailyButtonRoot());
-    co_await click;
+    const std::shared_ptr<eng::rx::IDisposable> pointing = co_await click;
+    if (pointing) Disposables().Add(pointing);
     auto tapped = eng::async::FirstValue(view->OnZoneClicked(), Token());
     co_await tapped;
+    if (pointing) pointing->Dispose();
     SendEvent(TutorialEvents::Tutorial1(DailyClickStep));
     eng::async::Forget(view->HideClick());
     // The player may have closed the window meanwhile; the speech follows all the same.

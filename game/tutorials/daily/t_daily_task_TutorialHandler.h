@@ -19,6 +19,7 @@ class Transform;
 
 namespace game {
 
+class Button;
 class ITutorialContextAffector;
 class VignetteView;
 
@@ -30,13 +31,16 @@ public:
     VignetteView* globalVignette = nullptr;
     TutorialCharacterDialog* dialog1 = nullptr;
     eng::CanvasGroup* changeModeCanvas = nullptr;
+    // The tap zone that lies over the pointed tab.
+    Button* clickZone = nullptr;
 
     void Show() override;
     eng::async::Task<> Hide() override;
     // The hide handle of the speech; null without a dialog.
     std::shared_ptr<TutorialCharacterDialog::HideHandler> ShowDialog1();
-    // The pointer on the element (every frame), the explanation fading in, the screen darkened;
-    // the handle stops the pointer.
+    // The pointer on the element (every frame), the element lifted above the darkening with the
+    // tap zone above it, the explanation fading in, the screen darkened; the handle stops the
+    // pointer and puts the element back.
     eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> ShowClick(eng::Transform* uiPosition);
     eng::async::Task<> HideClick();
 

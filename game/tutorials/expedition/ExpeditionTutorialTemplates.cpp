@@ -22,7 +22,10 @@ void Register(const eng::assets::AssetDatabase& assets) {
             view.rewardCanvas = &links.Get<eng::CanvasGroup>("Rewards", "rewardCanvas");
             view.buttonsCanvas = &links.Get<eng::CanvasGroup>("Buttons", "buttonsCanvas");
             view.openPopupButton = &links.Get<Button>("OpenPopup", "openPopupButton");
-            view.indicatorElementRoots.push_back(&TutorialViewParts::LinkHand(links, "Hand").gameObject());
+            // A hand in each pointing part: it shows while its part does, never over a button
+            // that the speeches after the last step lock.
+            for (const char* hand : {"GoExpedition/Hand", "Rewards/Hand", "Buttons/Hand"})
+                view.indicatorElementRoots.push_back(&TutorialViewParts::LinkHand(links, hand).gameObject());
             view.dialog1 = &TutorialViewParts::LinkDialog(links, "Dialog1");
             view.dialog2 = &TutorialViewParts::LinkDialog(links, "Dialog2");
         });

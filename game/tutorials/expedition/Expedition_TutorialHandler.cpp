@@ -231,12 +231,17 @@ eng::async::Task<> Expedition_TutorialHandler::GoToExpeditionClick() {
         co_await settle;
         ExpeditionPopupController* popup = _expeditionPopup.Get();
         if (!popup) throw std::runtime_error("the expedition popup closed before its rewards were shown");
-        auto rewards = view->ShowRewards(PositionOf(popup->RewardsRoot(), "rewards area"));
+        const eng::Vector3 at = PositionOf(popup->RewardsRoot(), "rewards area");
+        // The rewards show above their darkening while they are pointed at.
+        eng::rx::CompositeDisposable lifted;
+        lifted.Add(TutorialHelpers::Overlay(popup->RewardsRoot()));
+        auto rewards = view->ShowRewards(at);
         co_await rewards;
         auto look = eng::async::Delay(RewardsSeconds, eng::TimeKind::Scaled, Token());
         co_await look;
         auto hidden = view->HideRewards(false);
         co_await hidden;
+        lifted.Dispose();
     }
     {
         ExpeditionPopupController* popup = _expeditionPopup.Get();

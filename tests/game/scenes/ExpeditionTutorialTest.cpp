@@ -16,9 +16,12 @@
 #include "game/gui/input/TouchLocker.h"
 #include "game/gui/ui/Button.h"
 #include "game/tutorials/expedition/Expedition_TutorialHandler.h"
+#include "game/tutorials/presentation/HandView.h"
+#include "game/tutorials/presentation/VignetteView.h"
 #include "game/ui/indicators/hud/HudClock.h"
 #include "game/ui/popups/expedition/ExpeditionPopupController.h"
 #include "game/ui/popups/settings/SettingsPopupController.h"
+#include "tests/game/scenes/DrawOrder.h"
 #include "tests/game/scenes/LocationRun.h"
 #include "tests/support/LogCapture.h"
 
@@ -103,8 +106,11 @@ TEST(ExpeditionTutorialTest, TheButtonThePopupsRewardsAndButtonsLeadToAnExpediti
     EXPECT_GT(TouchLocker::LockersCount().Value(), 0) << "the rewards are shown with input locked";
     EXPECT_EQ(run.View()->indicatorElementRoots.front()->transform().Position(),
               popup->RewardsRoot()->transform().Position());
+    run.f->Frames(20);
+    test::ExpectDrawnAbove(*popup->RewardsRoot(), run.View()->onlyOneVingette->gameObject());
     ASSERT_TRUE(run.Until([&run] { return test::LocationRun::IsShown(run.View()->buttonsCanvas); }, 4));
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0) << "the buttons can be tapped";
+    test::ExpectDrawnAbove(*popup->ExpeditionButtonsRoot(), run.View()->overlayVignetteView->gameObject());
     EXPECT_FALSE(run.Stored("ExpeditionTutorial"));
 
     ASSERT_TRUE(run.Until([popup] { return popup->sendButton->gameObject().ActiveInHierarchy(); }, 2));
@@ -114,6 +120,11 @@ TEST(ExpeditionTutorialTest, TheButtonThePopupsRewardsAndButtonsLeadToAnExpediti
     EXPECT_TRUE(run.location->Resolve<IExpeditionService>()->HasActualExpedition().Value());
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"start", "expedition_start", "complete"}));
     EXPECT_TRUE(published.empty());
+    // No hand is left on the popup's buttons while the speeches lock input.
+    run.f->Frames(40);
+    for (const HandView* hand : run.View()->gameObject().GetComponentsInChildren<HandView>())
+        EXPECT_FALSE(test::DrawnAt(hand->gameObject()).has_value())
+            << "a hand still points during the speeches";
 
     // Two speeches of three seconds and their fades, input locked; then the id goes out.
     run.f->Frames(60 * 6);

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputReplay.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ecs/components/BuildingComponents.h"
 #include "game/ecs/components/LocationComponents.h"
 #include "game/ecs/components/ResourceComponents.h"
@@ -49,6 +50,22 @@ constexpr const char* Fireplace = t_upgrade_fireplace_TutorialHandler::BuildingK
 
 using UpgradeRun = test::BuildingTutorialRun;
 
+// The step's hint stands beside what it points at: their rectangles on the screen do not meet.
+void ExpectBeside(const eng::CanvasGroup& step, const eng::GameObject& pointed) {
+    const eng::GameObject* hint = nullptr;
+    for (const eng::GameObject* child : step.gameObject().Children())
+        if (child->Name() == "Hint") hint = child;
+    ASSERT_NE(hint, nullptr);
+    const auto* a = hint->GetComponent<eng::RectTransform>();
+    const auto* b = pointed.GetComponent<eng::RectTransform>();
+    ASSERT_TRUE(a && b);
+    const eng::Rect h = a->WorldRect();
+    const eng::Rect p = b->WorldRect();
+    const bool meet =
+        h.x < p.x + p.width && p.x < h.x + h.width && h.y < p.y + p.height && p.y < h.y + h.height;
+    EXPECT_FALSE(meet) << "the hint covers " << pointed.Name();
+}
+
 } // namespace
 
 TEST(UpgradeTutorialsTest, TheShelterUpgradeIsLedThroughThePanelAndThePopupAndAClosedPopupIsPointedAtAgain) {
@@ -79,6 +96,7 @@ TEST(UpgradeTutorialsTest, TheShelterUpgradeIsLedThroughThePanelAndThePopupAndAC
         Button* panelButton = run.PanelUpgradeButton();
         ASSERT_NE(panelButton, nullptr);
         ASSERT_TRUE(run.Until([panelButton] { return panelButton->Interactable(); }, 3));
+        ExpectBeside(*run.View<H>()->clickUpgradeCanvas, panelButton->gameObject());
         run.Tap(&panelButton->gameObject());
         ASSERT_TRUE(run.Until([&run] { return UpgradeRun::Shown(run.View<H>()->lastClickCanvas); }, 3));
         auto* popup = run.popups->Last<UpgradeBuildPopupController>();
