@@ -4,7 +4,9 @@
 // committed together at the end of a frame, at most once a frame and no more often than once every
 // `interval` seconds of real time: a counter that changes every second (the play time) must not
 // cost a commit every second. A frame with nothing to commit writes nothing (Save() of a storage
-// with no change does not touch the file); quitting commits what is left.
+// with no change does not touch the file); quitting commits what is left. What rides along with
+// commits (a BeforeSave writer) can tell the rhythm's commits apart: they carry only writes that
+// need nothing beside them (the play-time counter).
 #include <memory>
 
 #include "engine/core/App.h"
@@ -20,5 +22,8 @@ inline constexpr double DefaultCommitInterval = 30;
 // a storage that has gone is left alone.
 [[nodiscard]] Connection CommitChanges(App& app, const std::shared_ptr<KeyValueStorage>& storage,
                                        double interval = DefaultCommitInterval);
+
+// True while one of the rhythm's commits runs (on this thread).
+[[nodiscard]] bool CommittingOnTheRhythm();
 
 } // namespace eng

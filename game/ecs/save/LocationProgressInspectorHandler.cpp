@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/rx/Sources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/FrameCommit.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/data/StoredText.h"
 #include "game/gui/input/TouchLocker.h"
@@ -79,8 +80,9 @@ void LocationProgressInspectorHandler::Save() {
 }
 
 void LocationProgressInspectorHandler::WriteWithTheFlush() {
-    // Not before the saved settlement is applied: an empty one would take its place.
-    if (_saving || !_locationSaveHandler->WasLoaded().Value() ||
+    // Not before the saved settlement is applied: an empty one would take its place. Nor with the
+    // commit rhythm's counters: the settlement goes with the progress that must survive a crash.
+    if (_saving || eng::CommittingOnTheRhythm() || !_locationSaveHandler->WasLoaded().Value() ||
         !_locationSaveHandler->ShouldHandleSave().Value())
         return;
     WriteAll(false);

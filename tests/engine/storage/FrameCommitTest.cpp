@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/storage/FrameCommit.h"
 #include "engine/storage/SqliteStorage.h"
@@ -58,6 +59,20 @@ TEST(FrameCommitTest, AZeroIntervalCommitsAtTheEndOfEveryFrameThatWrote) {
     f.storage->SetInt("a", 1);
     f.t.Frame();
     EXPECT_EQ(Durable(f.dir.Path(), "a"), 1);
+}
+
+TEST(FrameCommitTest, AWriterRidingAlongTellsTheRhythmsCommitsApart) {
+    Fixture f;
+    std::vector<bool> seen;
+    const eng::Connection writer =
+        f.storage->BeforeSave([&seen] { seen.push_back(eng::CommittingOnTheRhythm()); });
+    const auto committing = eng::CommitChanges(f.t.app(), f.storage, 0);
+    f.storage->SetInt("playtime", 1);
+    f.t.Frame();
+    f.storage->SetInt("reward", 1);
+    f.storage->Save();
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(eng::CommittingOnTheRhythm());
 }
 
 TEST(FrameCommitTest, AStorageThatHasGoneIsLeftAlone) {

@@ -7,6 +7,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/FrameCommit.h"
 #include "game/ecs/save/LocationProgressInspectorHandler.h"
 #include "game/ecs/save/LocationSaveHandler.h"
 #include "game/gui/input/TouchLocker.h"
@@ -247,6 +248,15 @@ TEST_F(LocationProgressInspectorHandlerTest, AFlushTakesAlongOnlyTheTextsThatCha
     journaling->journal.clear();
     journaling->Save();
     EXPECT_EQ(settlementSets(), std::vector<std::string>{"set " + KeyOf(Handler::BufferDataKey)});
+
+    // The commit rhythm's counters go alone.
+    GetEntityWithResourcesBufferKey(location.world.c.resourcesBuffer, "wood-buffer")
+        ->Replace<ResourcesCountComponent>(85.0);
+    const eng::Connection committing = eng::CommitChanges(scene.t.app(), journaling, 0);
+    journaling->SetInt("playtime", 1);
+    journaling->journal.clear();
+    scene.Frame();
+    EXPECT_EQ(journaling->journal, std::vector<std::string>{"flush"});
 }
 
 TEST_F(LocationProgressInspectorHandlerTest, OnceTheWorldIsBeingTakenDownNeitherAFlushNorAFocusLossWritesIt) {
