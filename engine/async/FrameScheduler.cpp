@@ -58,7 +58,7 @@ FrameScheduler::~FrameScheduler() {
     for (Queue(&pair)[2] : _queues)
         for (Queue& queue : pair)
             for (Entry& entry : queue)
-                if (entry.bits) entry.Wait()->_queue = nullptr;
+                if (entry.bits) entry.Wait()->_flags &= static_cast<uint8_t>(~FrameWait::Queued);
 }
 
 void FrameScheduler::Track(FrameNode& node) noexcept {
@@ -85,9 +85,15 @@ void FrameScheduler::Pump(Timing timing) {
     Queue& processing = *_adding[t];
     Queue& queued = &processing == &_queues[t][0] ? _queues[t][1] : _queues[t][0];
     _adding[t] = &queued;
+    std::vector<std::coroutine_handle<>>& handles = *_addingHandles[t];
+    _addingHandles[t] = &handles == &_handles[t][0] ? &_handles[t][1] : &_handles[t][0];
     FrameScheduler* const outer = std::exchange(s_pumping, this);
     const FrameTime& time = _app.Time();
     const int64_t frame = time.frameCount;
+    _lastPump[t] = frame;
+    // Handles are only added to the other list while this one is walked.
+    const std::coroutine_handle<>* const handle = handles.data();
+    uint32_t resumed = 0;
     // Nothing is added to `processing` while it is walked (resumed flows queue into `queued`);
     // entries only get cleared. Waits that keep waiting move down in place, ahead of the read position.
     Entry* const entries = processing.begin();
@@ -95,6 +101,8 @@ void FrameScheduler::Pump(Timing timing) {
     uint32_t kept = 0;
     for (uint32_t i = 0; i < count; ++i) {
         Entry& entry = entries[i];
+        for (; resumed < entry.handlesBefore; ++resumed)
+            handle[resumed].resume();
         if (!entry.bits) continue;
         bool resume = frame >= entry.startFrame;
         if (resume) {
@@ -115,6 +123,7 @@ void FrameScheduler::Pump(Timing timing) {
                 }
                 // The condition may have cancelled this very wait (and so resumed and freed it).
                 if (!entry.bits) continue;
+                if (condition.exception) entry.Wait()->_flags |= FrameWait::Failed;
                 break;
             }
             }
@@ -124,14 +133,20 @@ void FrameScheduler::Pump(Timing timing) {
                 entries[kept] = entry;
                 entry.Wait()->_index = kept;
             }
+            // Every handle is resumed by the end of this pump: the kept waits go ahead of those
+            // queued meanwhile.
+            entries[kept].handlesBefore = 0;
             ++kept;
             continue;
         }
         FrameWait* const wait = entry.Wait();
         entry.bits = 0;
-        wait->_queue = nullptr;
+        wait->_flags &= static_cast<uint8_t>(~FrameWait::Queued);
         wait->_handle.resume();
     }
+    for (const auto total = static_cast<uint32_t>(handles.size()); resumed < total; ++resumed)
+        handle[resumed].resume();
+    handles.clear();
     s_pumping = outer;
     processing.Truncate(kept);
     if (kept == 0) return;

@@ -12,9 +12,17 @@
 // the pump skips cleared entries and closes the gaps as it goes. Two arrays per pump take turns: the
 // waits queued while a pump runs go to the other one, and those kept from before are put ahead of
 // them at the end of the pump. Nothing is allocated per wait once the arrays have grown.
+//
+// Most flows wait for the next frame with no token that could cancel, and such a wait can only go
+// away with its frame, which this scheduler destroys itself. When the flow's frame is this
+// scheduler's and the wait ends at the coming pump, only the flow's handle is kept, in a plain list
+// beside the entries; each entry records how many handles were queued before it, so that the pump
+// resumes both in the order the waits started.
+#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/core/App.h"
@@ -27,13 +35,14 @@ namespace eng::async::detail {
 
 class FrameScheduler {
 public:
-    // 32 bytes. The wait's kind and time kind ride in the low bits of its address, so that the
+    // 40 bytes. The wait's kind and time kind ride in the low bits of its address, so that the
     // pump decides about a wait (and passes over a delay that runs on) without reading the wait.
     struct Entry {
-        uintptr_t bits;     // the FrameWait's address | kind | scaled << 2; 0 once it left the queue
-        int64_t startFrame; // first frame at which the wait is looked at
-        double elapsed;     // delays: time counted so far
-        double duration;    // delays: time to count
+        uintptr_t bits;         // the FrameWait's address | kind | scaled << 2; 0 once it left the queue
+        int64_t startFrame;     // first frame at which the wait is looked at
+        double elapsed;         // delays: time counted so far
+        double duration;        // delays: time to count
+        uint32_t handlesBefore; // the plain handles queued ahead of this wait
 
         static constexpr uintptr_t KindMask = 3;
         static constexpr uintptr_t ScaledBit = 4;
@@ -93,6 +102,21 @@ public:
 
     // Queues the wait at the end of its pump's queue.
     void Add(FrameWait& wait);
+    // Queues a flow of this scheduler's that waits for one pump of `timing` with nothing that can
+    // cancel it; false (nothing queued) when the wait would not end at the coming pump.
+    [[nodiscard]] bool TryAddHandle(Timing timing, std::coroutine_handle<> handle) {
+        const int t = static_cast<int>(timing);
+        // From inside a pump of this scheduler, every wait ends at the coming pump of its timing.
+        if (s_pumping != this) [[unlikely]] {
+            // Queued after the pump's stage began but before the pump: FirstPumpFrame names the
+            // next frame, and the coming pump is this frame's.
+            const int64_t frame = _app.Time().frameCount;
+            const int64_t comingPump = _lastPump[t] == frame ? frame + 1 : frame;
+            if (FirstPumpFrame(timing) != comingPump) return false;
+        }
+        _addingHandles[t]->push_back(handle);
+        return true;
+    }
     // Takes a queued wait out of its queue.
     static void Remove(Queue& queue, uint32_t index) noexcept { queue[index].bits = 0; }
 
@@ -109,6 +133,10 @@ private:
     // Per timing, the two arrays and the one that takes new waits.
     Queue _queues[2][2];
     Queue* _adding[2] = {&_queues[0][0], &_queues[1][0]};
+    // The same for the plain handles.
+    std::vector<std::coroutine_handle<>> _handles[2][2];
+    std::vector<std::coroutine_handle<>>* _addingHandles[2] = {&_handles[0][0], &_handles[1][0]};
+    int64_t _lastPump[2] = {-1, -1}; // the frame of each timing's last pump
     FrameNode* _frames = nullptr;
     Connection _connections[2];
 };

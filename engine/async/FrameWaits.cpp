@@ -13,27 +13,38 @@ Task<> RunWait(FrameWait wait) { co_await wait; }
 
 bool FrameWait::NoApp() {
     Log::Error("A frame wait needs a running App; the wait ends cancelled");
-    _canceled = true;
+    _flags = Canceled;
     return true;
 }
 
-void FrameWait::ListenForCancel() {
-    _registration = _token.RegisterById([this] { OnCanceled(); });
+void FrameWait::Enqueue(detail::FrameScheduler& scheduler, std::coroutine_handle<> handle) {
+    _handle = handle;
+    scheduler.Add(*this);
+    if (_token.CanBeCanceled()) {
+        _registration = _token.RegisterById([this] { OnCanceled(); });
+        if (_registration != 0) _flags |= Registered;
+    }
+}
+
+void FrameWait::Leave() noexcept {
+    if (_flags & Queued) detail::FrameScheduler::Remove(*_queue, _index);
+    if (_flags & Registered) _token.Unregister(_registration);
+}
+
+void FrameWait::Resumed() {
+    if (_flags & Registered) {
+        _flags &= static_cast<uint8_t>(~Registered);
+        _token.Unregister(_registration);
+    }
+    if (_flags & Failed) std::rethrow_exception(_condition->exception);
+    if (_flags & Canceled) throw OperationCanceled();
 }
 
 void FrameWait::OnCanceled() {
-    if (_queue) {
-        detail::FrameScheduler::Remove(*_queue, _index);
-        _queue = nullptr;
-    }
-    _registration = 0; // the token drops a callback once it ran
-    _canceled = true;
+    if (_flags & Queued) detail::FrameScheduler::Remove(*_queue, _index);
+    // The token drops a callback once it ran.
+    _flags = static_cast<uint8_t>((_flags & ~(Queued | Registered)) | Canceled);
     _handle.resume();
-}
-
-void FrameWait::ThrowFailure() const {
-    if (_condition && _condition->exception) std::rethrow_exception(_condition->exception);
-    throw OperationCanceled();
 }
 
 FrameWait::operator Task<>() const { return RunWait(*this); }

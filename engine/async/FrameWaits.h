@@ -34,6 +34,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/async/CancellationToken.h"
@@ -55,43 +56,50 @@ public:
               std::function<bool()> predicate, CancellationToken token)
         : _token(std::move(token)),
           _condition(std::make_unique<Condition>(Condition{std::move(predicate), {}})),
-          _shape(Shape(kind, timing, timeKind)), _count(Count(kind, frames, seconds)) {}
+          _count(Count(kind, frames, seconds)), _shape(Shape(kind, timing, timeKind)) {}
     // A frame count or delay (no condition), with or without a token.
     FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind) noexcept
-        : _shape(Shape(kind, timing, timeKind)), _count(Count(kind, frames, seconds)) {}
+        : _count(Count(kind, frames, seconds)), _shape(Shape(kind, timing, timeKind)) {}
     FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind,
               CancellationToken&& token) noexcept
-        : _token(std::move(token)), _shape(Shape(kind, timing, timeKind)),
-          _count(Count(kind, frames, seconds)) {}
+        : _token(std::move(token)), _count(Count(kind, frames, seconds)),
+          _shape(Shape(kind, timing, timeKind)) {}
     // Copyable until awaited (a copy is a fresh wait).
     FrameWait(const FrameWait& other)
         : _token(other._token),
           _condition(other._condition
                          ? std::make_unique<Condition>(Condition{other._condition->predicate, {}})
                          : nullptr),
-          _shape(other._shape), _count(other._count) {}
+          _count(other._count), _shape(other._shape) {}
     FrameWait& operator=(const FrameWait&) = delete;
     ~FrameWait() {
-        if (_queue) detail::FrameScheduler::Remove(*_queue, _index);
-        if (_registration) _token.Unregister(_registration);
+        if (_flags != 0) [[unlikely]]
+            Leave();
     }
 
     bool await_ready() {
-        if (_token.IsCancellationRequested()) {
-            _canceled = true;
+        if (_token.IsCancellationRequested()) [[unlikely]] {
+            _flags = Canceled;
             return true;
         }
         if (GetKind() == Kind::Frames && _count.frames <= 0) return true;
         return detail::FrameScheduler::Current() ? false : NoApp();
     }
-    [[gnu::always_inline]] void await_suspend(std::coroutine_handle<> handle) {
-        _handle = handle;
-        detail::FrameScheduler::Current()->Add(*this);
-        if (_token.CanBeCanceled()) ListenForCancel();
+    template <typename Promise>
+    [[gnu::always_inline]] void await_suspend(std::coroutine_handle<Promise> handle) {
+        detail::FrameScheduler& scheduler = *detail::FrameScheduler::Current();
+        if constexpr (std::is_base_of_v<detail::TaskPromiseBase, Promise>) {
+            // One pump, nothing to cancel it, a frame only the scheduler itself can destroy: the
+            // handle alone is queued.
+            if (GetKind() == Kind::Frames && _count.frames == 1 && !_token.CanBeCanceled() &&
+                handle.promise().Owner() == &scheduler && scheduler.TryAddHandle(GetTiming(), handle))
+                return;
+        }
+        Enqueue(scheduler, handle);
     }
     void await_resume() {
-        if (_registration) _token.Unregister(std::exchange(_registration, 0));
-        if (_canceled || (_condition && _condition->exception)) ThrowFailure();
+        if (_flags != 0) [[unlikely]]
+            Resumed();
     }
 
     // Starts the wait now as a task.
@@ -132,22 +140,29 @@ private:
         return (_shape & LateBit) != 0 ? Timing::LateUpdate : Timing::Update;
     }
 
-    bool NoApp();
-    void ListenForCancel();
-    void OnCanceled();
-    [[noreturn]] void ThrowFailure() const;
+    // What the wait did beyond a plain handle in the pump's list; all clear on the common path.
+    static constexpr uint8_t Queued = 1;     // in a pump's entries: _queue and _index are set
+    static constexpr uint8_t Registered = 2; // a cancel callback on _token: _registration is set
+    static constexpr uint8_t Canceled = 4;   // ends with OperationCanceled
+    static constexpr uint8_t Failed = 8;     // the condition threw (_condition->exception)
 
-    // A flow makes a wait at every co_await: the members that start empty lie side by side, so
-    // that setting them up takes a few wide writes.
-    std::coroutine_handle<> _handle;                 // set when awaited
-    detail::FrameScheduler::Queue* _queue = nullptr; // while queued
+    bool NoApp();
+    [[gnu::noinline]] void Enqueue(detail::FrameScheduler& scheduler, std::coroutine_handle<> handle);
+    [[gnu::noinline, gnu::cold]] void Leave() noexcept;
+    [[gnu::noinline]] void Resumed();
+    void OnCanceled();
+
+    // A flow makes a wait at every co_await: the members a plain next-frame wait uses come first and
+    // are the only ones set up; the rest are written when the wait needs them (see _flags).
     CancellationToken _token;
-    uint64_t _registration = 0; // the cancel callback's id on _token, while waiting
     std::unique_ptr<Condition> _condition;
-    uint32_t _index; // in *_queue, while queued (set with _queue)
-    uint8_t _shape;
-    bool _canceled = false;
     Amount _count;
+    uint8_t _shape;
+    uint8_t _flags = 0;
+    uint32_t _index;                       // in *_queue, while Queued
+    std::coroutine_handle<> _handle;       // while Queued
+    detail::FrameScheduler::Queue* _queue; // while Queued
+    uint64_t _registration;                // the cancel callback's id on _token, while Registered
 };
 
 namespace detail {
@@ -158,12 +173,14 @@ inline void FrameScheduler::Add(FrameWait& wait) {
     const uint8_t shape = wait._shape;
     const Timing timing = wait.GetTiming();
     Queue& queue = *_adding[static_cast<int>(timing)];
+    wait._flags |= FrameWait::Queued;
     wait._queue = &queue;
     wait._index = queue.size();
     // Only what the pump reads for the wait's kind is written; a delay's time so far and its
     // length are read for delays alone.
     Entry& entry = queue.Next();
     entry.bits = reinterpret_cast<uintptr_t>(&wait) | (shape & (Entry::KindMask | Entry::ScaledBit));
+    entry.handlesBefore = static_cast<uint32_t>(_addingHandles[static_cast<int>(timing)]->size());
     switch (wait.GetKind()) {
     case FrameWait::Kind::Frames:
         entry.startFrame = FirstPumpFrame(timing) + wait._count.frames - 1;

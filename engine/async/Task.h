@@ -129,6 +129,10 @@ public:
     std::suspend_never initial_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { _exception = std::current_exception(); }
 
+    // The scheduler that destroys this frame if it is still suspended when its App goes away (null
+    // when the flow started with no App alive).
+    [[nodiscard]] void* Owner() const noexcept { return _node.owner; }
+
 protected:
     FrameNode _node;
     std::exception_ptr _exception;

@@ -258,3 +258,71 @@ TEST(FrameWaitTest, AWaitCancelledByAnEarlierFlowInTheSamePumpIsPassedOver) {
     app.Frames(3);
     EXPECT_EQ(*trace, (std::vector<std::string>{"first", "middle cancelled", "last"}));
 }
+
+namespace {
+
+std::string At(const std::string& name) {
+    return name + "@" + std::to_string(App::Current().Time().frameCount);
+}
+
+// Waits for the next frame `times` times, with the token when it can cancel, else with none.
+Task<> EachFrame(std::string name, int times, CancellationToken token, test::Trace trace) {
+    for (int i = 0; i < times; ++i) {
+        if (token.CanBeCanceled()) {
+            const bool waited = co_await SuppressCancel(NextFrame(token));
+            if (!waited) {
+                trace->push_back(At(name + " cancelled"));
+                co_return;
+            }
+        } else {
+            co_await NextFrame();
+        }
+        trace->push_back(At(name));
+    }
+}
+
+Task<> TwoFramesThenNext(std::string name, test::Trace trace) {
+    co_await Frames(2);
+    trace->push_back(At(name));
+    co_await NextFrame();
+    trace->push_back(At(name));
+}
+
+} // namespace
+
+// Next-frame waits with no token to cancel them, waits with one, and longer waits resume together
+// in the order they started, each in its own frame; a wait kept from an earlier pump goes ahead of
+// those queued during the pump, and one cancelled leaves the others' order alone.
+TEST(FrameWaitTest, WaitsWithAndWithoutATokenResumeInTheOrderTheyStarted) {
+    test::TestApp app;
+    auto trace = test::MakeTrace();
+    CancellationTokenSource source;
+    const Task<> a = EachFrame("a", 3, {}, trace);
+    const Task<> b = EachFrame("b", 3, source.Token(), trace);
+    const Task<> c = EachFrame("c", 3, {}, trace);
+    const Task<> d = TwoFramesThenNext("d", trace);
+    app.Frames(2);
+    source.Cancel();
+    app.Frame();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"a@1", "b@1", "c@1", "d@2", "a@2", "b@2", "c@2",
+                                                "b cancelled@2", "d@3", "a@3", "c@3"}));
+    EXPECT_TRUE(a.IsCompleted() && b.IsCompleted() && c.IsCompleted() && d.IsCompleted());
+}
+
+// Work posted for the Update pump runs after the pump's stage began, just before the pump: a
+// next-frame wait started there ends at the next frame's pump, with or without a token.
+TEST(FrameWaitTest, ANextFrameWaitStartedByPostedWorkEndsAtTheNextFrame) {
+    test::TestApp app;
+    auto trace = test::MakeTrace();
+    CancellationTokenSource source;
+    std::optional<Task<>> plain;
+    std::optional<Task<>> withToken;
+    const Task<> early = EachFrame("early", 2, {}, trace);
+    app.Frame();
+    app.app().Post(Timing::Update, [&] {
+        plain = EachFrame("plain", 1, {}, trace);
+        withToken = EachFrame("token", 1, source.Token(), trace);
+    });
+    app.Frames(2);
+    EXPECT_EQ(*trace, (std::vector<std::string>{"early@1", "early@2", "plain@3", "token@3"}));
+}
