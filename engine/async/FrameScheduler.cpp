@@ -85,8 +85,8 @@ void FrameScheduler::Pump(Timing timing) {
     Queue& processing = *_adding[t];
     Queue& queued = &processing == &_queues[t][0] ? _queues[t][1] : _queues[t][0];
     _adding[t] = &queued;
-    std::vector<std::coroutine_handle<>>& handles = *_addingHandles[t];
-    _addingHandles[t] = &handles == &_handles[t][0] ? &_handles[t][1] : &_handles[t][0];
+    HandleList& handles = _resuming[t];
+    handles.Swap(_handles[t]);
     FrameScheduler* const outer = std::exchange(s_pumping, this);
     const FrameTime& time = _app.Time();
     const int64_t frame = time.frameCount;
@@ -114,7 +114,7 @@ void FrameScheduler::Pump(Timing timing) {
                 resume = entry.elapsed + DelayTolerance >= entry.duration;
                 break;
             case FrameWait::Kind::Until: {
-                FrameWait::Condition& condition = *entry.Wait()->_condition;
+                FrameWait::Condition& condition = *entry.Wait()->GetCondition();
                 try {
                     resume = condition.predicate();
                 } catch (...) {
@@ -142,11 +142,11 @@ void FrameScheduler::Pump(Timing timing) {
         FrameWait* const wait = entry.Wait();
         entry.bits = 0;
         wait->_flags &= static_cast<uint8_t>(~FrameWait::Queued);
-        wait->_handle.resume();
+        std::coroutine_handle<>::from_address(wait->_handle).resume();
     }
-    for (const auto total = static_cast<uint32_t>(handles.size()); resumed < total; ++resumed)
+    for (const uint32_t total = handles.size(); resumed < total; ++resumed)
         handle[resumed].resume();
-    handles.clear();
+    handles.Clear();
     s_pumping = outer;
     processing.Truncate(kept);
     if (kept == 0) return;
@@ -168,6 +168,13 @@ void FrameScheduler::Queue::Grow() {
     auto entries = std::make_unique<Entry[]>(_capacity);
     std::copy(begin(), end(), entries.get());
     _entries = std::move(entries);
+}
+
+void FrameScheduler::HandleList::Grow() {
+    _capacity = _capacity == 0 ? 64 : _capacity * 2;
+    auto items = std::make_unique<std::coroutine_handle<>[]>(_capacity);
+    std::copy(_items.get(), _items.get() + _size, items.get());
+    _items = std::move(items);
 }
 
 void TrackFrame(FrameNode& node, std::coroutine_handle<> handle) noexcept {

@@ -22,7 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <utility>
 
 #include "engine/async/Task.h"
 #include "engine/core/App.h"
@@ -80,6 +80,31 @@ public:
         uint32_t _capacity = 0;
     };
 
+    // The handles of plain next-frame waits of one pump, in start order.
+    class HandleList {
+    public:
+        [[nodiscard]] uint32_t size() const { return _size; }
+        [[nodiscard]] const std::coroutine_handle<>* data() const { return _items.get(); }
+        [[gnu::always_inline]] void Push(std::coroutine_handle<> handle) {
+            if (_size == _capacity) [[unlikely]]
+                Grow();
+            _items[_size++] = handle;
+        }
+        void Clear() { _size = 0; }
+        void Swap(HandleList& other) noexcept {
+            std::swap(_items, other._items);
+            std::swap(_size, other._size);
+            std::swap(_capacity, other._capacity);
+        }
+
+    private:
+        void Grow();
+
+        std::unique_ptr<std::coroutine_handle<>[]> _items;
+        uint32_t _size = 0;
+        uint32_t _capacity = 0;
+    };
+
     explicit FrameScheduler(App& app) : _app(app) {}
     FrameScheduler(const FrameScheduler&) = delete;
     FrameScheduler& operator=(const FrameScheduler&) = delete;
@@ -88,6 +113,8 @@ public:
     // The scheduler whose pump is running (a wait started by a resumed flow stays on that App), else
     // that of App::Current(), made on first use; null when no App is alive.
     [[nodiscard]] static FrameScheduler* Current() { return s_pumping ? s_pumping : Lookup(); }
+    // The scheduler whose pump is running, or null.
+    [[nodiscard]] static FrameScheduler* Pumping() { return s_pumping; }
 
     [[nodiscard]] App& GetApp() const { return _app; }
     // The frame of the first pump of this timing that begins after now: this frame's when called
@@ -103,7 +130,12 @@ public:
     // Queues the wait at the end of its pump's queue.
     void Add(FrameWait& wait);
     // Queues a flow of this scheduler's that waits for one pump of `timing` with nothing that can
-    // cancel it; false (nothing queued) when the wait would not end at the coming pump.
+    // cancel it, from inside one of this scheduler's pumps (where every such wait ends at the coming
+    // pump of its timing).
+    [[gnu::always_inline]] void AddHandle(Timing timing, std::coroutine_handle<> handle) {
+        _handles[static_cast<int>(timing)].Push(handle);
+    }
+    // The same from anywhere; false (nothing queued) when the wait would not end at the coming pump.
     [[nodiscard]] bool TryAddHandle(Timing timing, std::coroutine_handle<> handle) {
         const int t = static_cast<int>(timing);
         // From inside a pump of this scheduler, every wait ends at the coming pump of its timing.
@@ -114,7 +146,7 @@ public:
             const int64_t comingPump = _lastPump[t] == frame ? frame + 1 : frame;
             if (FirstPumpFrame(timing) != comingPump) return false;
         }
-        _addingHandles[t]->push_back(handle);
+        _handles[t].Push(handle);
         return true;
     }
     // Takes a queued wait out of its queue.
@@ -133,9 +165,9 @@ private:
     // Per timing, the two arrays and the one that takes new waits.
     Queue _queues[2][2];
     Queue* _adding[2] = {&_queues[0][0], &_queues[1][0]};
-    // The same for the plain handles.
-    std::vector<std::coroutine_handle<>> _handles[2][2];
-    std::vector<std::coroutine_handle<>>* _addingHandles[2] = {&_handles[0][0], &_handles[1][0]};
+    // Per timing, the plain handles queued for the coming pump, and those a pump is resuming.
+    HandleList _handles[2];
+    HandleList _resuming[2];
     int64_t _lastPump[2] = {-1, -1}; // the frame of each timing's last pump
     FrameNode* _frames = nullptr;
     Connection _connections[2];

@@ -11,32 +11,51 @@ Task<> RunWait(FrameWait wait) { co_await wait; }
 
 } // namespace
 
-bool FrameWait::NoApp() {
-    Log::Error("A frame wait needs a running App; the wait ends cancelled");
-    _flags = Canceled;
+bool FrameWait::ReadyWithExtra() {
+    if ((_flags & HasExtra) && _extra.token.IsCancellationRequested()) {
+        _flags |= Canceled;
+        return true;
+    }
+    return GetKind() == Kind::Frames && _count.frames <= 0;
+}
+
+bool FrameWait::Suspend(std::coroutine_handle<> handle, const void* owner) {
+    detail::FrameScheduler* const scheduler = detail::FrameScheduler::Current();
+    if (!scheduler) {
+        Log::Error("A frame wait needs a running App; the wait ends cancelled");
+        _flags |= Canceled;
+        return false;
+    }
+    if (_flags == 0 && GetKind() == Kind::Frames && _count.frames == 1 && owner == scheduler &&
+        scheduler->TryAddHandle(GetTiming(), handle))
+        return true;
+    Enqueue(*scheduler, handle);
     return true;
 }
 
 void FrameWait::Enqueue(detail::FrameScheduler& scheduler, std::coroutine_handle<> handle) {
-    _handle = handle;
+    _handle = handle.address();
     scheduler.Add(*this);
-    if (_token.CanBeCanceled()) {
-        _registration = _token.RegisterById([this] { OnCanceled(); });
+    if (_flags & HasExtra) {
+        _registration = _extra.token.RegisterById([this] { OnCanceled(); });
         if (_registration != 0) _flags |= Registered;
     }
 }
 
 void FrameWait::Leave() noexcept {
     if (_flags & Queued) detail::FrameScheduler::Remove(*_queue, _index);
-    if (_flags & Registered) _token.Unregister(_registration);
+    if (_flags & HasExtra) {
+        if (_flags & Registered) _extra.token.Unregister(_registration);
+        _extra.~Extra();
+    }
 }
 
 void FrameWait::Resumed() {
     if (_flags & Registered) {
         _flags &= static_cast<uint8_t>(~Registered);
-        _token.Unregister(_registration);
+        _extra.token.Unregister(_registration);
     }
-    if (_flags & Failed) std::rethrow_exception(_condition->exception);
+    if (_flags & Failed) std::rethrow_exception(_extra.condition->exception);
     if (_flags & Canceled) throw OperationCanceled();
 }
 
@@ -44,7 +63,7 @@ void FrameWait::OnCanceled() {
     if (_flags & Queued) detail::FrameScheduler::Remove(*_queue, _index);
     // The token drops a callback once it ran.
     _flags = static_cast<uint8_t>((_flags & ~(Queued | Registered)) | Canceled);
-    _handle.resume();
+    std::coroutine_handle<>::from_address(_handle).resume();
 }
 
 FrameWait::operator Task<>() const { return RunWait(*this); }

@@ -34,6 +34,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -46,31 +47,35 @@
 namespace eng::async {
 
 // The awaitable of the frame waits. The hot path (await, resume) is inline: a frame pump resumes
-// thousands of these. What only a condition wait needs (the condition, what it threw) is kept
-// apart, so that the next-frame and frame-count waits that most flows use stay small.
+// thousands of these. A token that can cancel and a condition live in a part of their own, made
+// only for the waits that have them, and one byte of flags says what a wait has and did: a
+// next-frame wait with neither sets up three fields and reads one byte when it resumes and ends.
 class [[nodiscard]] FrameWait {
 public:
     enum class Kind : uint8_t { Frames, Delay, Until };
 
     FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind,
               std::function<bool()> predicate, CancellationToken token)
-        : _token(std::move(token)),
-          _condition(std::make_unique<Condition>(Condition{std::move(predicate), {}})),
-          _count(Count(kind, frames, seconds)), _shape(Shape(kind, timing, timeKind)) {}
+        : _count(Count(kind, frames, seconds)), _shape(Shape(kind, timing, timeKind)) {
+        MakeExtra(std::move(token), std::make_unique<Condition>(Condition{std::move(predicate), {}}));
+    }
     // A frame count or delay (no condition), with or without a token.
     FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind) noexcept
         : _count(Count(kind, frames, seconds)), _shape(Shape(kind, timing, timeKind)) {}
     FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind,
               CancellationToken&& token) noexcept
-        : _token(std::move(token)), _count(Count(kind, frames, seconds)),
-          _shape(Shape(kind, timing, timeKind)) {}
+        : _count(Count(kind, frames, seconds)), _shape(Shape(kind, timing, timeKind)) {
+        // A token that can never cancel changes nothing about the wait.
+        if (token.CanBeCanceled()) MakeExtra(std::move(token), nullptr);
+    }
     // Copyable until awaited (a copy is a fresh wait).
-    FrameWait(const FrameWait& other)
-        : _token(other._token),
-          _condition(other._condition
-                         ? std::make_unique<Condition>(Condition{other._condition->predicate, {}})
-                         : nullptr),
-          _count(other._count), _shape(other._shape) {}
+    FrameWait(const FrameWait& other) : _count(other._count), _shape(other._shape) {
+        if (other._flags & HasExtra)
+            MakeExtra(other._extra.token,
+                      other._extra.condition
+                          ? std::make_unique<Condition>(Condition{other._extra.condition->predicate, {}})
+                          : nullptr);
+    }
     FrameWait& operator=(const FrameWait&) = delete;
     ~FrameWait() {
         if (_flags != 0) [[unlikely]]
@@ -78,27 +83,28 @@ public:
     }
 
     bool await_ready() {
-        if (_token.IsCancellationRequested()) [[unlikely]] {
-            _flags = Canceled;
-            return true;
-        }
-        if (GetKind() == Kind::Frames && _count.frames <= 0) return true;
-        return detail::FrameScheduler::Current() ? false : NoApp();
+        if (_flags != 0) [[unlikely]]
+            return ReadyWithExtra();
+        return GetKind() == Kind::Frames && _count.frames <= 0;
     }
     template <typename Promise>
-    [[gnu::always_inline]] void await_suspend(std::coroutine_handle<Promise> handle) {
-        detail::FrameScheduler& scheduler = *detail::FrameScheduler::Current();
+    [[gnu::always_inline]] bool await_suspend(std::coroutine_handle<Promise> handle) {
         if constexpr (std::is_base_of_v<detail::TaskPromiseBase, Promise>) {
-            // One pump, nothing to cancel it, a frame only the scheduler itself can destroy: the
-            // handle alone is queued.
-            if (GetKind() == Kind::Frames && _count.frames == 1 && !_token.CanBeCanceled() &&
-                handle.promise().Owner() == &scheduler && scheduler.TryAddHandle(GetTiming(), handle))
-                return;
+            // One pump, no token or condition, awaited inside the pump of the scheduler that owns
+            // the frame (so only it can destroy the frame): the handle alone is queued.
+            detail::FrameScheduler* const pumping = detail::FrameScheduler::Pumping();
+            if (_flags == 0 && GetKind() == Kind::Frames && _count.frames == 1 && pumping &&
+                handle.promise().Owner() == pumping) {
+                pumping->AddHandle(GetTiming(), handle);
+                return true;
+            }
+            return Suspend(handle, handle.promise().Owner());
+        } else {
+            return Suspend(handle, nullptr);
         }
-        Enqueue(scheduler, handle);
     }
     void await_resume() {
-        if (_flags != 0) [[unlikely]]
+        if (_flags & (Registered | Canceled | Failed)) [[unlikely]]
             Resumed();
     }
 
@@ -140,29 +146,49 @@ private:
         return (_shape & LateBit) != 0 ? Timing::LateUpdate : Timing::Update;
     }
 
-    // What the wait did beyond a plain handle in the pump's list; all clear on the common path.
-    static constexpr uint8_t Queued = 1;     // in a pump's entries: _queue and _index are set
-    static constexpr uint8_t Registered = 2; // a cancel callback on _token: _registration is set
-    static constexpr uint8_t Canceled = 4;   // ends with OperationCanceled
-    static constexpr uint8_t Failed = 8;     // the condition threw (_condition->exception)
+    // A token that can cancel and a condition, when the wait has either.
+    struct Extra {
+        CancellationToken token;
+        std::unique_ptr<Condition> condition;
+    };
 
-    bool NoApp();
-    [[gnu::noinline]] void Enqueue(detail::FrameScheduler& scheduler, std::coroutine_handle<> handle);
-    [[gnu::noinline, gnu::cold]] void Leave() noexcept;
+    // What the wait has and did beyond a plain handle in the pump's list; all clear on the common
+    // path, so that setting up, resuming and ending such a wait reads and writes little.
+    static constexpr uint8_t HasExtra = 1;   // _extra is alive
+    static constexpr uint8_t Queued = 2;     // in a pump's entries: _queue, _index and _handle are set
+    static constexpr uint8_t Registered = 4; // a cancel callback on the token: _registration is set
+    static constexpr uint8_t Canceled = 8;   // ends with OperationCanceled
+    static constexpr uint8_t Failed = 16;    // the condition threw (its exception is kept)
+
+    void MakeExtra(CancellationToken token, std::unique_ptr<Condition> condition) noexcept {
+        new (&_extra) Extra{std::move(token), std::move(condition)};
+        _flags = HasExtra;
+    }
+    [[nodiscard]] Condition* GetCondition() const {
+        return (_flags & HasExtra) ? _extra.condition.get() : nullptr;
+    }
+
+    [[gnu::noinline]] bool ReadyWithExtra();
+    // The rest of await_suspend; `owner` is the scheduler that owns the awaiting frame, if known.
+    // False (not suspended) when no App is alive.
+    [[gnu::noinline]] bool Suspend(std::coroutine_handle<> handle, const void* owner);
+    void Enqueue(detail::FrameScheduler& scheduler, std::coroutine_handle<> handle);
+    [[gnu::noinline]] void Leave() noexcept;
     [[gnu::noinline]] void Resumed();
     void OnCanceled();
 
     // A flow makes a wait at every co_await: the members a plain next-frame wait uses come first and
     // are the only ones set up; the rest are written when the wait needs them (see _flags).
-    CancellationToken _token;
-    std::unique_ptr<Condition> _condition;
     Amount _count;
     uint8_t _shape;
     uint8_t _flags = 0;
     uint32_t _index;                       // in *_queue, while Queued
-    std::coroutine_handle<> _handle;       // while Queued
+    void* _handle;                         // while Queued: the awaiting frame (a handle's address)
     detail::FrameScheduler::Queue* _queue; // while Queued
-    uint64_t _registration;                // the cancel callback's id on _token, while Registered
+    uint64_t _registration;                // the cancel callback's id on the token, while Registered
+    union {
+        Extra _extra; // while HasExtra
+    };
 };
 
 namespace detail {
@@ -173,14 +199,11 @@ inline void FrameScheduler::Add(FrameWait& wait) {
     const uint8_t shape = wait._shape;
     const Timing timing = wait.GetTiming();
     Queue& queue = *_adding[static_cast<int>(timing)];
-    wait._flags |= FrameWait::Queued;
-    wait._queue = &queue;
-    wait._index = queue.size();
     // Only what the pump reads for the wait's kind is written; a delay's time so far and its
     // length are read for delays alone.
     Entry& entry = queue.Next();
     entry.bits = reinterpret_cast<uintptr_t>(&wait) | (shape & (Entry::KindMask | Entry::ScaledBit));
-    entry.handlesBefore = static_cast<uint32_t>(_addingHandles[static_cast<int>(timing)]->size());
+    entry.handlesBefore = static_cast<uint32_t>(_handles[static_cast<int>(timing)].size());
     switch (wait.GetKind()) {
     case FrameWait::Kind::Frames:
         entry.startFrame = FirstPumpFrame(timing) + wait._count.frames - 1;
@@ -195,6 +218,9 @@ inline void FrameScheduler::Add(FrameWait& wait) {
         entry.startFrame = FirstPumpFrame(timing);
         break;
     }
+    wait._flags |= FrameWait::Queued;
+    wait._queue = &queue;
+    wait._index = queue.size();
     queue.Push();
 }
 

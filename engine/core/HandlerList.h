@@ -5,7 +5,9 @@
 // when it starts: one added meanwhile waits for the next walk, one removed meanwhile is skipped.
 // Walks may nest (a handler may raise the same list again).
 //
-// Handlers sit in stable slots and the walk order is a flat array of (slot, generation) tickets.
+// Handlers sit in stable slots and the walk order is a flat array of tickets (the slot, its
+// address, its generation), so a walk goes straight from a ticket to its handler. A slot's
+// generation is odd while it holds a handler.
 // Removing is O(1): the slot's generation moves on, so its ticket goes stale where it lies; stale
 // tickets are compacted away after the outermost walk, or when a handler is added while they make
 // up half the array (so disposing thousands of handlers at once only marks them). The generations
@@ -47,21 +49,17 @@ public:
             if (_free.capacity() < _generations.capacity()) _free.reserve(_generations.capacity());
         }
         if (_depth == 0 && _stale * 2 > _order.size()) Compact();
-        Slot& slot = At(index);
-        slot.handler = std::move(handler);
-        slot.live = true;
-        const uint32_t generation = _generations[index];
-        _order.push_back({index, generation});
+        At(index).handler = std::move(handler);
+        // Odd while the slot holds a handler.
+        const uint32_t generation = ++_generations[index];
+        _order.push_back({&At(index), index, generation});
         ++_live;
         return {index, generation};
     }
 
     // False when the handle is stale (removed already, or from another list's slot range).
     bool Remove(Handle handle) {
-        if (handle.slot >= _size) return false;
-        Slot& slot = At(handle.slot);
-        if (!slot.live || _generations[handle.slot] != handle.generation) return false;
-        slot.live = false;
+        if (!IsLive(handle)) return false;
         ++_generations[handle.slot];
         --_live;
         ++_stale;
@@ -70,6 +68,7 @@ public:
             return true;
         }
         // Taken out before it is destroyed: its destructor may add or remove handlers here.
+        Slot& slot = At(handle.slot);
         F removed = std::move(slot.handler);
         slot.handler = F{};
         _free.push_back(handle.slot);
@@ -89,16 +88,15 @@ public:
             const Ticket ticket = _order[i];
             if (_generations[ticket.slot] != ticket.generation) continue;
             if (stop()) return;
-            visit(At(ticket.slot).handler);
+            visit(ticket.at->handler);
         }
     }
 
     // Calls visit(handler) for the one handler, when it is still there, as a walk does.
     template <class Visit> void ForOne(Handle handle, Visit&& visit) {
-        if (handle.slot >= _size) return;
+        if (!IsLive(handle)) return;
         const Walk walk(*this);
-        Slot& slot = At(handle.slot);
-        if (slot.live && _generations[handle.slot] == handle.generation) visit(slot.handler);
+        visit(At(handle.slot).handler);
     }
 
     // Removes every handler (each destroyed as Remove does).
@@ -117,9 +115,10 @@ public:
 private:
     struct Slot {
         F handler{};
-        bool live = false;
     };
+    // The slot's address spares the walk finding it.
     struct Ticket {
+        Slot* at;
         uint32_t slot;
         uint32_t generation;
     };
@@ -149,6 +148,13 @@ private:
         // `removed` goes last, with the list consistent again.
     }
 
+    // The handle names a slot holding a handler (a slot's generation is odd while it holds one and
+    // moves on when it is removed).
+    [[nodiscard]] bool IsLive(Handle handle) const {
+        return handle.slot < _size && (handle.generation & 1) != 0 &&
+               _generations[handle.slot] == handle.generation;
+    }
+
     void Compact() {
         size_t kept = 0;
         for (const Ticket ticket : _order)
@@ -169,7 +175,7 @@ private:
 
     std::vector<std::unique_ptr<Slot[]>> _chunks;
     uint32_t _size = 0;                 // slots made
-    std::vector<uint32_t> _generations; // by slot
+    std::vector<uint32_t> _generations; // by slot: odd while it holds a handler
     std::vector<Ticket> _order;
     std::vector<uint32_t> _free;
     std::vector<uint32_t> _pendingFree;

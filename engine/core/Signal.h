@@ -19,7 +19,10 @@ public:
     using RemoveFunction = void (*)(void* list, uint64_t handle) noexcept;
 
     Connection() = default;
-    explicit Connection(std::function<void()> disconnect) : _disconnect(std::move(disconnect)) {}
+    explicit Connection(std::function<void()> disconnect)
+        : _remove(disconnect ? &RunClosure : nullptr),
+          _handle(disconnect ? reinterpret_cast<uintptr_t>(new std::function<void()>(std::move(disconnect)))
+                             : 0) {}
     // A handler in a list that may go away first: removed while the list is still alive. Nothing is
     // allocated for it (a game disposes thousands of subscriptions at once).
     Connection(std::weak_ptr<void> list, RemoveFunction remove, uint64_t handle) noexcept
@@ -27,12 +30,11 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     Connection(Connection&& other) noexcept
-        : _disconnect(std::exchange(other._disconnect, nullptr)), _list(std::move(other._list)),
-          _remove(std::exchange(other._remove, nullptr)), _handle(other._handle) {}
+        : _list(std::move(other._list)), _remove(std::exchange(other._remove, nullptr)),
+          _handle(other._handle) {}
     Connection& operator=(Connection&& other) noexcept {
         if (this != &other) {
             Disconnect();
-            _disconnect = std::exchange(other._disconnect, nullptr);
             _list = std::move(other._list);
             _remove = std::exchange(other._remove, nullptr);
             _handle = other._handle;
@@ -42,23 +44,31 @@ public:
     ~Connection() { Disconnect(); }
 
     void Disconnect() {
-        if (const RemoveFunction remove = std::exchange(_remove, nullptr)) {
-            const std::weak_ptr<void> list = std::move(_list);
-            if (const auto alive = list.lock()) remove(alive.get(), _handle);
+        const RemoveFunction remove = std::exchange(_remove, nullptr);
+        if (!remove) return;
+        if (remove == &RunClosure) {
+            const std::unique_ptr<std::function<void()>> disconnect(TakeClosure());
+            (*disconnect)();
             return;
         }
-        if (auto d = std::exchange(_disconnect, nullptr)) d();
+        const std::weak_ptr<void> list = std::move(_list);
+        if (const auto alive = list.lock()) remove(alive.get(), _handle);
     }
     // Leaves the handler subscribed for the life of its source.
     void Release() {
-        _disconnect = nullptr;
-        _remove = nullptr;
+        if (std::exchange(_remove, nullptr) == &RunClosure) delete TakeClosure();
         _list.reset();
     }
-    [[nodiscard]] bool Connected() const { return _remove != nullptr || static_cast<bool>(_disconnect); }
+    [[nodiscard]] bool Connected() const { return _remove != nullptr; }
 
 private:
-    std::function<void()> _disconnect;
+    // A connection made from a closure keeps it on the heap, its address as the handle: a
+    // subscription to a list, the common kind, stays four words.
+    static void RunClosure(void* /*list*/, uint64_t /*handle*/) noexcept {}
+    [[nodiscard]] std::function<void()>* TakeClosure() const {
+        return reinterpret_cast<std::function<void()>*>(static_cast<uintptr_t>(_handle));
+    }
+
     std::weak_ptr<void> _list;
     RemoveFunction _remove = nullptr;
     uint64_t _handle = 0;

@@ -2,6 +2,7 @@
 // to the list while it runs, and unsubscribing in any order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -96,4 +97,40 @@ TEST(SignalTest, AConnectionMovesReleasesAndMayOutliveItsSignal) {
     outliving.Disconnect(); // its signal is gone: nothing to remove, no crash
     EXPECT_FALSE(outliving.Connected());
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 20, 30}));
+}
+
+// A connection made from a closure runs it once when it disconnects (by hand, when destroyed, or
+// when another connection is moved over it), follows a move, and drops it unrun when released.
+TEST(SignalTest, AConnectionFromAClosureRunsItOnceOrDropsItOnRelease) {
+    int runs = 0;
+    auto probe = std::make_shared<int>(0);
+    const auto make = [&] { return eng::Connection([&runs, probe] { ++runs; }); };
+    {
+        eng::Connection connection = make();
+        EXPECT_TRUE(connection.Connected());
+        connection.Disconnect();
+        connection.Disconnect();
+        EXPECT_FALSE(connection.Connected());
+    }
+    EXPECT_EQ(runs, 1);
+    {
+        eng::Connection moved = make();
+        eng::Connection target = std::move(moved);
+        EXPECT_FALSE(moved.Connected());
+    }
+    EXPECT_EQ(runs, 2) << "destroyed: the moved-to connection ran it";
+    {
+        eng::Connection overwritten = make();
+        overwritten = make();
+        EXPECT_EQ(runs, 3) << "the one moved over ran at once";
+    }
+    EXPECT_EQ(runs, 4);
+    {
+        eng::Connection released = make();
+        released.Release();
+        EXPECT_FALSE(released.Connected());
+        EXPECT_EQ(probe.use_count(), 1) << "the closure is gone at the release";
+    }
+    EXPECT_EQ(runs, 4);
+    EXPECT_FALSE(eng::Connection(std::function<void()>{}).Connected());
 }
