@@ -1,17 +1,14 @@
 # Build helpers shared by every module of the engine and the game.
 
-# Warnings are errors on our own code; third-party headers come in as SYSTEM includes. The engine's
-# modules also build with -Wconversion (thaw_engine_warnings), which catches an implicit narrowing (a
-# size into an int, a double into a float, an int into a float): where one is meant, the code says
-# so with a static_cast. Under clang it also reports mixing signed and unsigned.
+# Warnings are errors on our own code; third-party headers come in as SYSTEM includes. Every
+# target builds with -Wconversion, which catches an implicit narrowing (a size into an int, a double
+# into a float, an int into a float): where one is meant, the code says so with a static_cast. Under
+# clang it also reports mixing signed and unsigned.
 add_library(thaw_warnings INTERFACE)
-target_compile_options(thaw_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Werror)
-add_library(thaw_engine_warnings INTERFACE)
-target_compile_options(thaw_engine_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror)
+target_compile_options(thaw_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror)
 # GCC 12 reports false -Wrestrict warnings inside libstdc++'s string code at -O2 and above.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(thaw_warnings INTERFACE -Wno-restrict)
-    target_compile_options(thaw_engine_warnings INTERFACE -Wno-restrict)
 endif()
 
 # Adds every direct subdirectory of DIR that has a CMakeLists.txt, in name order, so a new module
@@ -35,12 +32,7 @@ function(thaw_module target)
     if(srcs)
         add_library(${target} STATIC ${srcs})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-        string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/engine/" engine_at)
-        if(engine_at EQUAL 0)
-            target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE thaw_engine_warnings)
-        else()
-            target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE thaw_warnings)
-        endif()
+        target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE thaw_warnings)
     else()
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
