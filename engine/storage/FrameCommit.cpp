@@ -1,12 +1,17 @@
 #include "engine/storage/FrameCommit.h"
 
+#include <utility>
+
 namespace eng {
 
 namespace {
-thread_local bool onTheRhythm = false;
+thread_local bool countersOnly = false;
 } // namespace
 
-bool CommittingOnTheRhythm() { return onTheRhythm; }
+CountersCommit::CountersCommit() : _outer(std::exchange(countersOnly, true)) {}
+CountersCommit::~CountersCommit() { countersOnly = _outer; }
+
+bool CommittingCountersOnly() { return countersOnly; }
 
 Connection CommitChanges(App& app, const std::shared_ptr<KeyValueStorage>& storage, double interval) {
     return app.AddHandler(Stage::EndOfFrame, [&app, weak = std::weak_ptr<KeyValueStorage>(storage), interval,
@@ -16,12 +21,7 @@ Connection CommitChanges(App& app, const std::shared_ptr<KeyValueStorage>& stora
         waited = 0;
         const auto live = weak.lock();
         if (!live) return;
-        struct OnTheRhythm {
-            OnTheRhythm() { onTheRhythm = true; }
-            ~OnTheRhythm() { onTheRhythm = false; }
-            OnTheRhythm(const OnTheRhythm&) = delete;
-            OnTheRhythm& operator=(const OnTheRhythm&) = delete;
-        } marked;
+        const CountersCommit counters;
         live->Save();
     });
 }

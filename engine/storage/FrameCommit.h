@@ -5,8 +5,9 @@
 // `interval` seconds of real time: a counter that changes every second (the play time) must not
 // cost a commit every second. A frame with nothing to commit writes nothing (Save() of a storage
 // with no change does not touch the file); quitting commits what is left. What rides along with
-// commits (a BeforeSave writer) can tell the rhythm's commits apart: they carry only writes that
-// need nothing beside them (the play-time counter).
+// commits (a BeforeSave writer) can tell a commit of counters apart: the rhythm's commits, and any
+// commit made inside a CountersCommit scope, carry only values that need nothing beside them (the
+// play-time counter, the time of the last activity).
 #include <memory>
 
 #include "engine/core/App.h"
@@ -23,7 +24,20 @@ inline constexpr double DefaultCommitInterval = 30;
 [[nodiscard]] Connection CommitChanges(App& app, const std::shared_ptr<KeyValueStorage>& storage,
                                        double interval = DefaultCommitInterval);
 
-// True while one of the rhythm's commits runs (on this thread).
-[[nodiscard]] bool CommittingOnTheRhythm();
+// While one lives, the commits made on this thread carry counters only.
+class CountersCommit {
+public:
+    CountersCommit();
+    ~CountersCommit();
+    CountersCommit(const CountersCommit&) = delete;
+    CountersCommit& operator=(const CountersCommit&) = delete;
+
+private:
+    bool _outer;
+};
+
+// True while a commit of counters runs (on this thread): one of the rhythm's, or one inside a
+// CountersCommit scope.
+[[nodiscard]] bool CommittingCountersOnly();
 
 } // namespace eng

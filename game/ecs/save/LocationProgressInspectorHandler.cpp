@@ -80,9 +80,10 @@ void LocationProgressInspectorHandler::Save() {
 }
 
 void LocationProgressInspectorHandler::WriteWithTheFlush() {
-    // Not before the saved settlement is applied: an empty one would take its place. Nor with the
-    // commit rhythm's counters: the settlement goes with the progress that must survive a crash.
-    if (_saving || eng::CommittingOnTheRhythm() || !_locationSaveHandler->WasLoaded().Value() ||
+    // Not before the saved settlement is applied: an empty one would take its place. Nor with a commit
+    // of counters (the play time, the last activity): the settlement goes with the progress that must survive
+    // a crash.
+    if (_saving || eng::CommittingCountersOnly() || !_locationSaveHandler->WasLoaded().Value() ||
         !_locationSaveHandler->ShouldHandleSave().Value())
         return;
     WriteAll(false);

@@ -15,8 +15,8 @@
 // five texts that differ from the stored ones (written just before it, in the same order): a game
 // killed without warning comes back with the settlement as it was at the last flush of anything
 // else, so the buildings, the resources and the quests' rewards agree. A flush with nothing to
-// write writes no settlement either, nor does a commit of the storage's half-minute rhythm (it
-// carries only counters such as the play time).
+// write writes no settlement either, nor does a commit of counters (the storage's half-minute
+// rhythm with the play time, the minute record of the last activity).
 //
 // Leaving the location: once the entity world starts being taken down (its TakingDown), nothing
 // writes the settlement any more, neither a flush nor a focus loss: a world that is half gone must

@@ -8,6 +8,7 @@
 #include "engine/rx/Operators.h"
 #include "engine/rx/SerialDisposable.h"
 #include "engine/rx/Sources.h"
+#include "engine/storage/FrameCommit.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
 
 namespace game {
@@ -65,6 +66,8 @@ void OfflineRewardCalculateService::SaveLastActivity() {
     const eng::DateTime now = _clock->UtcNow();
     if (!(now > _lastActivityTime)) return;
     _lastActivityTime = now;
+    // A counter: the settlement need not ride along with this commit.
+    const eng::CountersCommit counters;
     _dataManager->SetDateTime(LastOnlineTimeKey, now, true);
 }
 

@@ -61,18 +61,25 @@ TEST(FrameCommitTest, AZeroIntervalCommitsAtTheEndOfEveryFrameThatWrote) {
     EXPECT_EQ(Durable(f.dir.Path(), "a"), 1);
 }
 
-TEST(FrameCommitTest, AWriterRidingAlongTellsTheRhythmsCommitsApart) {
+TEST(FrameCommitTest, AWriterRidingAlongTellsCommitsOfCountersApart) {
     Fixture f;
     std::vector<bool> seen;
     const eng::Connection writer =
-        f.storage->BeforeSave([&seen] { seen.push_back(eng::CommittingOnTheRhythm()); });
+        f.storage->BeforeSave([&seen] { seen.push_back(eng::CommittingCountersOnly()); });
     const auto committing = eng::CommitChanges(f.t.app(), f.storage, 0);
     f.storage->SetInt("playtime", 1);
     f.t.Frame();
     f.storage->SetInt("reward", 1);
     f.storage->Save();
-    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(eng::CommittingOnTheRhythm());
+    {
+        const eng::CountersCommit counters;
+        f.storage->SetInt("last_activity", 2);
+        f.storage->Save();
+    }
+    f.storage->SetInt("reward", 2);
+    f.storage->Save();
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false}));
+    EXPECT_FALSE(eng::CommittingCountersOnly());
 }
 
 TEST(FrameCommitTest, AStorageThatHasGoneIsLeftAlone) {
