@@ -11,6 +11,58 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     target_compile_options(thaw_warnings INTERFACE -Wno-restrict)
 endif()
 
+# Precompiled headers: the standard library headers most files include are compiled once
+# per build, by thaw_pch, and every module, program and test of our own reuses them (the tests'
+# own set, thaw_test_pch, adds GoogleTest). A module sees these headers whether it includes them
+# or not, so configure with -DTHAW_PCH=OFF to check that a file includes what it uses.
+option(THAW_PCH "Compile the common headers once per build (precompiled headers)" ON)
+set(THAW_PCH_HEADERS
+    <algorithm> <any> <array> <chrono> <cmath> <coroutine> <cstddef> <cstdint> <exception> <filesystem>
+    <functional> <limits> <map> <memory> <optional> <set> <stdexcept> <string> <string_view> <tuple>
+    <type_traits> <typeindex> <typeinfo> <unordered_map> <utility> <variant> <vector>)
+
+if(THAW_PCH AND CCACHE_PROGRAM)
+    # ccache hashes a precompiled header by its content; these let it reuse results across the
+    # rebuilt header's new time stamps (it cannot see __TIME__ or defines through a PCH, and our
+    # code uses neither). Clang writes no time stamp into its PCH files when told so.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${CCACHE_PROGRAM})
+endif()
+
+# thaw_use_pch(<target> [TESTS])
+# Compiles the target with the shared precompiled headers (the tests' set with TESTS). The headers
+# are made by one target of their own, with the same flags as ours, on first use.
+function(thaw_use_pch target)
+    cmake_parse_arguments(P "TESTS" "" "" ${ARGN})
+    if(NOT THAW_PCH)
+        return()
+    endif()
+    if(P_TESTS)
+        set(donor thaw_test_pch)
+    else()
+        set(donor thaw_pch)
+    endif()
+    if(NOT TARGET ${donor})
+        set(src ${PROJECT_BINARY_DIR}/${donor}.cpp)
+        if(NOT EXISTS ${src})
+            file(WRITE ${src} "// The precompiled headers' own translation unit: empty.\n")
+        endif()
+        add_library(${donor} OBJECT ${src})
+        target_link_libraries(${donor} PRIVATE thaw_warnings)
+        if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+            target_compile_options(${donor} PRIVATE -Xclang -fno-pch-timestamp)
+        endif()
+        if(P_TESTS)
+            target_link_libraries(${donor} PRIVATE GTest::gtest)
+            target_precompile_headers(${donor} PRIVATE ${THAW_PCH_HEADERS} <gtest/gtest.h>)
+        else()
+            target_precompile_headers(${donor} PRIVATE ${THAW_PCH_HEADERS})
+        endif()
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+endfunction()
+
 # Adds every direct subdirectory of DIR that has a CMakeLists.txt, in name order, so a new module
 # needs no edit of a shared list.
 function(thaw_add_subdirectories dir)
@@ -23,16 +75,21 @@ function(thaw_add_subdirectories dir)
     endforeach()
 endfunction()
 
-# thaw_module(<target> [DEPS <targets...>])
+# thaw_module(<target> [NO_PCH] [DEPS <targets...>])
 # One static library from every .cpp below the calling directory (an interface library when
 # there is none yet). Includes are rooted at the repository: #include "engine/core/App.h".
+# NO_PCH leaves out the shared precompiled headers: for modules whose libraries define macros of
+# the C library (SDL's -D_REENTRANT), with which GCC refuses headers compiled without them.
 function(thaw_module target)
-    cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(M "NO_PCH" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(srcs)
         add_library(${target} STATIC ${srcs})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE thaw_warnings)
+        if(NOT M_NO_PCH)
+            thaw_use_pch(${target})
+        endif()
     else()
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -45,14 +102,14 @@ endfunction()
 set(THAW_TEST_TIMEOUT_UNIT 120 CACHE STRING "Time limit in seconds of each unit test")
 set(THAW_TEST_TIMEOUT_INTEGRATION 300 CACHE STRING "Time limit in seconds of each integration test")
 
-# thaw_tests(<name> [INTEGRATION] DEPS <targets...>)
+# thaw_tests(<name> [INTEGRATION] [NO_PCH] DEPS <targets...>)
 # One test program from every .cpp below the calling directory, its tests labelled <name> and their
 # kind. The kind is decided per test program, by module: INTEGRATION for the programs that boot the
 # real scenes on the real content or run the game binary (tests/app, tests/game/scenes); every
 # other program tests its module's units on fixtures and is labelled unit. `ctest -L unit` or
-# `ctest -L integration` runs one kind.
+# `ctest -L integration` runs one kind. NO_PCH as for thaw_module.
 function(thaw_tests name)
-    cmake_parse_arguments(T "INTEGRATION" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(T "INTEGRATION;NO_PCH" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT srcs)
         return()
@@ -67,6 +124,9 @@ function(thaw_tests name)
     add_executable(test_${name} ${srcs})
     target_link_libraries(test_${name} PRIVATE ${T_DEPS} thaw_test_support GTest::gmock GTest::gtest_main
                           thaw_warnings)
+    if(NOT T_NO_PCH)
+        thaw_use_pch(test_${name} TESTS)
+    endif()
     gtest_discover_tests(test_${name} PROPERTIES TIMEOUT ${timeout} DISCOVERY_MODE PRE_TEST
                          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     # The discovery hands on one value per property only, so the labels are set by a script of our
