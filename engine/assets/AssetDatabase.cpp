@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/json/Serializer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateRegistry.h"
 
@@ -88,6 +89,22 @@ bool AssetDatabase::ReadFile(std::string_view address, json::Json& out) const {
         return false;
     }
     return true;
+}
+
+std::shared_ptr<const void> AssetDatabase::LoadAs(std::string_view address, const std::type_info& type,
+                                                  Reader read) {
+    const std::type_index key(type);
+    if (auto cached = FindLoaded(address, key)) return cached;
+    json::Json json;
+    if (!ReadFile(address, json)) return nullptr;
+    std::string error;
+    std::shared_ptr<const void> asset = read(json, error);
+    if (!asset) {
+        ReportMismatch(address, type, error);
+        return nullptr;
+    }
+    StoreLoaded(address, key, asset);
+    return asset;
 }
 
 void AssetDatabase::ReportMismatch(std::string_view address, const std::type_info& type,

@@ -24,6 +24,9 @@
 // Faults never throw: a missing address, a file that is not JSON, or a file whose content does not
 // fit the type writes ONE error line naming the file (and the JSON path of the faulty member, or
 // the line and column of a syntax error) and yields null.
+//
+// The loads read through the JSON serializer: a file that calls Load, LoadAsync or LoadAllWithLabel
+// includes engine/json/Serializer.h (this header leaves the JSON library out).
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -38,7 +41,8 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/FrameWaits.h"
 #include "engine/async/Task.h"
-#include "engine/json/Serializer.h"
+#include "engine/json/JsonFwd.h"
+#include "engine/json/Result.h"
 #include "engine/scene/ObjectRef.h"
 
 namespace eng {
@@ -83,6 +87,14 @@ public:
     void Release(GameObject* instance);
 
 private:
+    // Reads a parsed file as the asset's type: the asset, or null with the error set.
+    using Reader = std::shared_ptr<const void> (*)(const json::Json& json, std::string& error);
+    template <typename T>
+    static std::shared_ptr<const void> ReadAs(const json::Json& json, std::string& error);
+
+    // The asset of address and type: cached, or read from its file with read and cached.
+    [[nodiscard]] std::shared_ptr<const void> LoadAs(std::string_view address, const std::type_info& type,
+                                                     Reader read);
     // Reads and parses the file of address; false (after one error line) on any fault.
     bool ReadFile(std::string_view address, json::Json& out) const;
     void ReportMismatch(std::string_view address, const std::type_info& type, const std::string& error) const;
@@ -101,18 +113,17 @@ private:
 // ---- templates -------------------------------------------------------------------------------
 
 template <typename T> std::shared_ptr<const T> AssetDatabase::Load(std::string_view address) {
-    const std::type_index type(typeid(T));
-    if (auto cached = FindLoaded(address, type)) return std::static_pointer_cast<const T>(cached);
-    json::Json json;
-    if (!ReadFile(address, json)) return nullptr;
-    json::Result<T> read = json::FromJson<T>(json);
+    return std::static_pointer_cast<const T>(LoadAs(address, typeid(T), &ReadAs<T>));
+}
+
+template <typename T>
+std::shared_ptr<const void> AssetDatabase::ReadAs(const json::Json& json, std::string& error) {
+    json::Result<T> read = json::Io<T>::FromJson(json);
     if (!read) {
-        ReportMismatch(address, typeid(T), read.Error());
+        error = read.Error();
         return nullptr;
     }
-    auto asset = std::make_shared<const T>(std::move(read).Value());
-    StoreLoaded(address, type, asset);
-    return asset;
+    return std::make_shared<const T>(std::move(read).Value());
 }
 
 template <typename T>

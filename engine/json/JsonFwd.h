@@ -12,4 +12,10 @@ class Serializer;
 class SerializerSettings;
 class IConverter;
 
+// The serializer's entry points for one type (FromJson, Deserialize, Serialize), complete only where
+// engine/json/Serializer.h is included. Templates in headers that name JSON by declaration alone
+// read and write through it, so a file that uses one of them without the serializer fails to
+// compile, naming Io<T>, instead of pulling the JSON library into every file that includes them.
+template <typename T> struct Io;
+
 } // namespace eng::json

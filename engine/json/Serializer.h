@@ -427,4 +427,19 @@ template <typename T>
     return FromJson<T>(json, settings);
 }
 
+template <typename T> struct Io {
+    [[nodiscard]] static Result<T>
+    FromJson(const Json& json, const SerializerSettings& settings = SerializerSettings::Default()) {
+        return json::FromJson<T>(json, settings);
+    }
+    [[nodiscard]] static Result<T>
+    Deserialize(std::string_view text, const SerializerSettings& settings = SerializerSettings::Default()) {
+        return json::Deserialize<T>(text, settings);
+    }
+    [[nodiscard]] static Result<std::string>
+    Serialize(const T& value, const SerializerSettings& settings = SerializerSettings::Default()) {
+        return json::Serialize(value, settings);
+    }
+};
+
 } // namespace eng::json

@@ -1,5 +1,6 @@
 #include "game/scenes/GuiComposition.h"
 
+#include "engine/json/Serializer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
 #include "engine/scene/GameObject.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/json/Serializer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

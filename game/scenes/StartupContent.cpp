@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/json/Serializer.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/foundation/bootstrap/LocationSceneSettings.h"
 #include "game/foundation/contracts/ConfigLoader.h"

@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/frontend/SpriteGlyphs.h"
+#include "engine/json/Serializer.h"
 #include "game/board/model/BoardElement.h"
 #include "game/board/model/ElementsConfigLoader.h"
 #include "game/foundation/contracts/ConfigLoader.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/json/Serializer.h"
 #include "engine/rx/Sources.h"
 #include "game/board/model/BoardConfigExtensions.h"
 #include "game/foundation/data/StoredText.h"

@@ -1,5 +1,6 @@
 #include "game/board/model/BoardConfigProvider.h"
 
+#include "engine/json/Serializer.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 
 #include "engine/async/FrameWaits.h"
 #include "engine/core/App.h"
+#include "engine/json/Serializer.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 
 namespace game {

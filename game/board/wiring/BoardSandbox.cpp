@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
+#include "engine/json/Serializer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"

@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/json/Serializer.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,4 +1,5 @@
 #include "game/colonists/bear/BearService.h"
+#include "engine/json/Serializer.h"
 
 #include <utility>
 

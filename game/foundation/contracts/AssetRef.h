@@ -6,10 +6,18 @@
 #include <string>
 #include <utility>
 
-#include "engine/json/Serializer.h"
+#include "engine/json/Codec.h"
+#include "engine/json/JsonFwd.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 
 namespace game {
+
+namespace detail {
+// The address of a reference's JSON: a string (blank for no reference); anything else fails the read.
+[[nodiscard]] std::string ReadAssetAddress(const eng::json::Json& in);
+// A blank address is written as null.
+void WriteAssetAddress(const std::string& address, eng::json::Json& out);
+} // namespace detail
 
 template <typename T> class AssetRef {
 public:
@@ -37,15 +45,10 @@ private:
 
 template <typename T> struct eng::json::Codec<game::AssetRef<T>> {
     static void Write(const game::AssetRef<T>& value, Json& out, const Serializer&) {
-        if (value._address.empty())
-            out = nullptr;
-        else
-            out = value._address;
+        game::detail::WriteAssetAddress(value._address, out);
     }
     static void Read(const Json& in, game::AssetRef<T>& value, const Serializer&) {
-        if (!in.is_string())
-            Serializer::Fail("expected an asset address, found " + std::string(in.type_name()));
-        std::string address = in.get<std::string>();
+        std::string address = game::detail::ReadAssetAddress(in);
         if (address.empty()) {
             value = {};
             return;

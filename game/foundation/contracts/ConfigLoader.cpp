@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/json/Serializer.h"
+
 namespace game {
 namespace {
 
@@ -31,6 +33,10 @@ void ConfigLoader::CheckReference(const std::string& address) {
     if (std::find(readingAddresses.begin(), readingAddresses.end(), address) != readingAddresses.end())
         eng::json::Serializer::Fail("the asset reference '" + address +
                                     "' refers back to an asset being read");
+}
+
+void ConfigLoader::FailUnloaded(const std::string& address) {
+    eng::json::Serializer::Fail("the referenced asset '" + address + "' did not load");
 }
 
 } // namespace game

@@ -55,6 +55,8 @@ private:
     [[nodiscard]] static eng::assets::AssetDatabase* Current();
     // Fails the read when address is being read already, or when no load is running.
     static void CheckReference(const std::string& address);
+    // Fails the read: the referenced asset did not load.
+    [[noreturn]] static void FailUnloaded(const std::string& address);
 };
 
 template <typename T>
@@ -77,7 +79,7 @@ template <typename T> std::shared_ptr<const T> ConfigLoader::LoadReferenced(cons
     eng::assets::AssetDatabase* assets = Current();
     const Scope scope(assets, address);
     auto asset = assets->Load<T>(address);
-    if (!asset) eng::json::Serializer::Fail("the referenced asset '" + address + "' did not load");
+    if (!asset) FailUnloaded(address);
     return asset;
 }
 

@@ -2,7 +2,18 @@
 
 #include <charconv>
 
+#include "engine/json/Serializer.h"
+
 namespace game {
+
+eng::json::SerializerSettings& IDataManager::SerializeSettings() {
+    static eng::json::SerializerSettings settings;
+    return settings;
+}
+
+const eng::json::SerializerSettings& IDataManager::SettingsOr(const eng::json::SerializerSettings* settings) {
+    return settings ? *settings : SerializeSettings();
+}
 
 DataManager::DataManager(std::shared_ptr<eng::KeyValueStorage> storage) : _storage(std::move(storage)) {}
 

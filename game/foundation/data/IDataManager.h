@@ -15,6 +15,9 @@
 //
 // Stored values are outside input: a long or object whose text cannot be read is logged with its
 // key and the caller's default comes back.
+//
+// Objects go through the JSON serializer: a file that calls GetObject or SetObject includes
+// engine/json/Serializer.h (this header leaves the JSON library out).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,7 +26,8 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
-#include "engine/json/Serializer.h"
+#include "engine/json/JsonFwd.h"
+#include "engine/json/Result.h"
 
 namespace game {
 
@@ -53,10 +57,7 @@ public:
     // The data manager's own settings, one for the process, made on first use with no converters:
     // every object read and write through it uses them unless it passes its own. They are not the
     // engine's default settings, so a converter added here changes no other JSON of the game.
-    [[nodiscard]] static eng::json::SerializerSettings& SerializeSettings() {
-        static eng::json::SerializerSettings settings;
-        return settings;
-    }
+    [[nodiscard]] static eng::json::SerializerSettings& SerializeSettings();
 
     // Missing or empty text gives T{} (null for pointers).
     template <typename T> [[nodiscard]] T GetObject(std::string_view key) const {
@@ -69,7 +70,7 @@ public:
                               const eng::json::SerializerSettings* settings = nullptr) const {
         const std::string text = GetString(key, "");
         if (text.empty()) return defaultValue;
-        auto result = eng::json::Deserialize<T>(text, settings ? *settings : SerializeSettings());
+        auto result = eng::json::Io<T>::Deserialize(text, SettingsOr(settings));
         if (!result) {
             eng::Log::Error(ObjectErrorPrefix + std::string(key) + ": " + result.Error());
             return defaultValue;
@@ -80,7 +81,7 @@ public:
     template <typename T>
     void SetObject(std::string_view key, const T& obj, bool isSaveImmediately = false,
                    const eng::json::SerializerSettings* settings = nullptr) {
-        auto text = eng::json::Serialize(obj, settings ? *settings : SerializeSettings());
+        auto text = eng::json::Io<T>::Serialize(obj, SettingsOr(settings));
         if (!text) {
             // Nothing is written: the stored value stays as it was rather than being corrupted.
             eng::Log::Error(ObjectErrorPrefix + std::string(key) + ": " + text.Error());
@@ -90,6 +91,11 @@ public:
     }
 
     static constexpr const char* ObjectErrorPrefix = "Object error ";
+
+private:
+    // The settings given, else the shared ones.
+    [[nodiscard]] static const eng::json::SerializerSettings&
+    SettingsOr(const eng::json::SerializerSettings* settings);
 };
 
 } // namespace game

@@ -39,7 +39,7 @@ struct StoredText {
         if (stored.kind == Kind::Missing || stored.text.empty()) return std::nullopt;
         std::string fault = WrongKindReason;
         if (stored.kind == Kind::Text) {
-            auto read = eng::json::Deserialize<T>(stored.text, IDataManager::SerializeSettings());
+            auto read = eng::json::Io<T>::Deserialize(stored.text, IDataManager::SerializeSettings());
             if (read) return std::move(read).Value();
             fault = read.Error();
         }

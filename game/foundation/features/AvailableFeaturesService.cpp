@@ -1,4 +1,5 @@
 #include "game/foundation/features/AvailableFeaturesService.h"
+#include "engine/json/Serializer.h"
 
 namespace game {
 

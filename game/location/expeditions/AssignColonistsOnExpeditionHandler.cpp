@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/json/Serializer.h"
 #include "engine/rx/Sources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/json/Serializer.h"
 #include "engine/rx/Operators.h"
 #include "engine/rx/Sources.h"
 #include "game/foundation/data/StoredText.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/json/Serializer.h"
 #include "game/foundation/data/StoredText.h"
 
 namespace game {

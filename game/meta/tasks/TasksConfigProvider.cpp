@@ -1,6 +1,7 @@
 #include "game/meta/tasks/TasksConfigProvider.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/json/Serializer.h"
 #include "game/meta/tasks/TaskHelper.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 #include "engine/async/SuppressCancel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/json/Serializer.h"
 #include "game/services/audio/AudioClipAsset.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/json/Serializer.h"
 #include "game/foundation/data/StoredText.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/json/Codec.h"
+#include "engine/json/Serializer.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SceneTestUtil.h"

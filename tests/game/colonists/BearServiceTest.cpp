@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/json/Serializer.h"
 #include "engine/storage/MemoryStorage.h"
 #include "game/colonists/bear/BearService.h"
 #include "game/foundation/data/DataManager.h"

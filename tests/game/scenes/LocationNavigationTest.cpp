@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/di/Container.h"
+#include "engine/json/Serializer.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/scene/GameObject.h"

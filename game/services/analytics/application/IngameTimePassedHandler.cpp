@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/json/Serializer.h"
 #include "game/services/analytics/AnalyticsConstants.h"
 #include "game/services/analytics/application/PlayTimeThresholds.h"
 

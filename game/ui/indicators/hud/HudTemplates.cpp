@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/json/Serializer.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

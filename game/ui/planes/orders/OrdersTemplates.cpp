@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/json/Serializer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/model/BoardElement.h"

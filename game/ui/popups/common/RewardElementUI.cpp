@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 #include "engine/ui/Text.h"
 #include "game/foundation/assets/RAddressables.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/json/Serializer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"

@@ -1,6 +1,7 @@
 #include "game/ui/popups/settings/SettingsPopupController.h"
 
 #include "engine/core/Device.h"
+#include "engine/json/Serializer.h"
 #include "engine/scene/GameObject.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/events/UiInputBus.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Serializer.h"
 #include "game/board/model/DateTimeExtensions.h"
 #include "tests/game/board/instructions/BoardWorld.h"
 #include "tests/support/LogCapture.h"

@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/di/Container.h"
+#include "engine/json/Serializer.h"
 #include "game/board/model/AlreadyViewedElements.h"
 #include "game/board/model/BoardConfigProvider.h"
 #include "game/board/model/BoardService.h"

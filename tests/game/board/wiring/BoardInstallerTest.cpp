@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/di/Container.h"
+#include "engine/json/Serializer.h"
 #include "engine/storage/MemoryStorage.h"
 #include "game/board/generators/IGeneratorService.h"
 #include "game/board/generators/TimerService.h"

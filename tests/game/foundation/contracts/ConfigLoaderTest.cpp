@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/json/Serializer.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "tests/support/LogCapture.h"

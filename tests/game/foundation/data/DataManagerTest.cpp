@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/json/Serializer.h"
 #include "engine/storage/MemoryStorage.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/data/StoredText.h"

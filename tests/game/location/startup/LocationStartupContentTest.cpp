@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/json/Serializer.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "tests/game/location/startup/StartupWorld.h"
 #include "tests/support/LogCapture.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Serializer.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Transform.h"
 #include "game/foundation/data/DataManager.h"

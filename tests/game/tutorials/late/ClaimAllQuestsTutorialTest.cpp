@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Serializer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/CanvasGroup.h"

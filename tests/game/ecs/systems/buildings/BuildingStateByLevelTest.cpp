@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/json/Serializer.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "tests/support/LocationWorld.h"
 #include "tests/support/LogCapture.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Serializer.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/ui/popups/newstar/NewStarNotifierPopupController.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Serializer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/contracts/NotifiedElementQueueItem.h"

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/json/Serializer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Device.h"
+#include "engine/json/Serializer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/json/Serializer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

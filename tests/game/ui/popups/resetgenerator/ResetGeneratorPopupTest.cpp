@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Serializer.h"
 #include "engine/rx/Subject.h"
 #include "engine/ui/Text.h"
 #include "game/board/generators/GeneratorConfig.h"

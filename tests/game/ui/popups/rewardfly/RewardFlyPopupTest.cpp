@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/json/Serializer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/ui/popups/rewardfly/FlyRewardElementUI.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Serializer.h"
 #include "engine/ui/Text.h"
 #include "game/ui/popups/rows/BuildingPopupRows.h"
 #include "tests/game/ui/popups/build/BuildingPopupWorld.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Device.h"
+#include "engine/json/Serializer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/MemoryStorage.h"
 #include "engine/ui/PointerEventData.h"
