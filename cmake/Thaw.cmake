@@ -102,6 +102,19 @@ endfunction()
 set(THAW_TEST_TIMEOUT_UNIT 120 CACHE STRING "Time limit in seconds of each unit test")
 set(THAW_TEST_TIMEOUT_INTEGRATION 300 CACHE STRING "Time limit in seconds of each integration test")
 
+# thaw_test_fixture(<target> SOURCES <files...> DEPS <targets...>)
+# A fixture that several test programs share, compiled once: a static library of the given files of
+# the calling directory, which the programs including the fixture's header list in their DEPS. The
+# files are left out of the calling directory's own test program (call this before thaw_tests).
+function(thaw_test_fixture target)
+    cmake_parse_arguments(F "" "" "SOURCES;DEPS" ${ARGN})
+    list(TRANSFORM F_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    add_library(${target} STATIC ${F_SOURCES})
+    target_link_libraries(${target} PUBLIC ${F_DEPS} thaw_test_support GTest::gtest PRIVATE thaw_warnings)
+    thaw_use_pch(${target} TESTS)
+    set_property(DIRECTORY APPEND PROPERTY THAW_TEST_FIXTURE_SOURCES ${F_SOURCES})
+endfunction()
+
 # thaw_tests(<name> [INTEGRATION] [NO_PCH] DEPS <targets...>)
 # One test program from every .cpp below the calling directory, its tests labelled <name> and their
 # kind. The kind is decided per test program, by module: INTEGRATION for the programs that boot the
@@ -111,6 +124,10 @@ set(THAW_TEST_TIMEOUT_INTEGRATION 300 CACHE STRING "Time limit in seconds of eac
 function(thaw_tests name)
     cmake_parse_arguments(T "INTEGRATION;NO_PCH" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    get_property(fixtures DIRECTORY PROPERTY THAW_TEST_FIXTURE_SOURCES)
+    if(fixtures)
+        list(REMOVE_ITEM srcs ${fixtures})
+    endif()
     if(NOT srcs)
         return()
     endif()

@@ -1,7 +1,10 @@
 #pragma once
-// A late tutorial on a location's real entity world: its handler template and view layout as the
-// game registers them (over the real content), the location container's services that the
-// tutorials take, recording fakes for the rest, frames pumped by hand.
+// A late tutorial on a location's real entity world: its handler template and
+// view layout as the game registers them (over the real content), the location
+// container's services that the tutorials take, recording fakes for the rest,
+// frames pumped by hand. The fakes and the world are compiled once, in the test
+// library thaw_test_late_tutorial_world, which a test program that includes
+// this header links.
 #include <map>
 #include <memory>
 #include <set>
@@ -35,18 +38,11 @@ public:
     [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& PassedTutorials() const override {
         return published;
     }
-    [[nodiscard]] bool IsTutorialPassed(const std::string& key) const override {
-        return stored.count(key) > 0;
-    }
-    void MarkTutorialPassed(const std::string& key) override {
-        if (stored.insert(key).second) published.Add(key);
-    }
+    [[nodiscard]] bool IsTutorialPassed(const std::string& key) const override;
+    void MarkTutorialPassed(const std::string& key) override;
     [[nodiscard]] std::shared_ptr<eng::rx::IDisposable>
-    MarkTutorialPassedDelayed(const std::string& key) override {
-        if (!stored.insert(key).second) return eng::rx::Disposable::Create([] {}).Release();
-        return eng::rx::Disposable::Create([this, key] { published.Add(key); }).Release();
-    }
-    void ClearTutorialProgress() override { stored.clear(); }
+    MarkTutorialPassedDelayed(const std::string& key) override;
+    void ClearTutorialProgress() override;
 
     std::set<std::string> stored;
     eng::rx::ReactiveCollection<std::string> published;
@@ -54,30 +50,21 @@ public:
 
 class SyncedTasks final : public ITaskService {
 public:
-    [[nodiscard]] eng::rx::Observable<OrderReadOnlyPtr> OnOrderCompleted() const override {
-        return completed.AsObservable();
-    }
-    [[nodiscard]] eng::rx::Observable<OrderReadOnlyPtr> OnDailyTaskClicked() const override {
-        return clicked.AsObservable();
-    }
-    [[nodiscard]] int DailyTasksCount() const override { return 0; }
-    void SetActiveOrdersCountForBuilding(const std::vector<std::pair<std::string, int>>&) override {}
-    void ResetActiveOrdersCountForBuilding() override {}
-    void SetActiveDailyTasksCount(int) override {}
+    [[nodiscard]] eng::rx::Observable<OrderReadOnlyPtr> OnOrderCompleted() const override;
+    [[nodiscard]] eng::rx::Observable<OrderReadOnlyPtr> OnDailyTaskClicked() const override;
+    [[nodiscard]] int DailyTasksCount() const override;
+    void SetActiveOrdersCountForBuilding(const std::vector<std::pair<std::string, int>>&) override;
+    void ResetActiveOrdersCountForBuilding() override;
+    void SetActiveDailyTasksCount(int) override;
     [[nodiscard]] const eng::rx::ReactiveCollection<std::string>&
-    GetOrdersForBuilding(const std::string&) override {
-        return _ids;
-    }
-    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& GetOrders() const override { return _ids; }
-    [[nodiscard]] OrderReadOnlyPtr GetOrderModel(const std::string&) const override { return nullptr; }
-    [[nodiscard]] OrderReadOnlyPtr GetAnyModel(const std::string& id) const override {
-        const auto found = models.find(id);
-        return found == models.end() ? nullptr : found->second;
-    }
-    eng::async::Task<> CompleteTask(std::string) override { co_return; }
-    [[nodiscard]] std::vector<RewardElementDTO> GetRewards(const std::string&) const override { return {}; }
-    void ProcessClickDailyTask(const std::string&) override {}
-    [[nodiscard]] bool FirstSynced() const override { return synced; }
+    GetOrdersForBuilding(const std::string&) override;
+    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& GetOrders() const override;
+    [[nodiscard]] OrderReadOnlyPtr GetOrderModel(const std::string&) const override;
+    [[nodiscard]] OrderReadOnlyPtr GetAnyModel(const std::string& id) const override;
+    eng::async::Task<> CompleteTask(std::string) override;
+    [[nodiscard]] std::vector<RewardElementDTO> GetRewards(const std::string&) const override;
+    void ProcessClickDailyTask(const std::string&) override;
+    [[nodiscard]] bool FirstSynced() const override;
 
     bool synced = true;
     eng::rx::Subject<OrderReadOnlyPtr> completed;
@@ -85,12 +72,8 @@ public:
     std::map<std::string, OrderReadOnlyPtr> models;
 
 protected:
-    [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& OrdersReadOnly() const override {
-        return _list;
-    }
-    [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& DailyTasksReadOnly() const override {
-        return _list;
-    }
+    [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& OrdersReadOnly() const override;
+    [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& DailyTasksReadOnly() const override;
 
 private:
     eng::rx::ReactiveCollection<std::string> _ids;
@@ -99,117 +82,78 @@ private:
 
 class NoPlanes final : public IPlanesController {
 public:
-    void Register(std::shared_ptr<IPanelController> instance, const std::string&) override {
-        panels.push_back(std::move(instance));
-    }
-    eng::async::Task<> Show(const std::string&, bool) override { co_return; }
-    eng::async::Task<> Close(bool) override { co_return; }
-    [[nodiscard]] std::vector<std::shared_ptr<IPanelController>> ActualControllers() const override {
-        return panels;
-    }
+    void Register(std::shared_ptr<IPanelController> instance, const std::string&) override;
+    eng::async::Task<> Show(const std::string&, bool) override;
+    eng::async::Task<> Close(bool) override;
+    [[nodiscard]] std::vector<std::shared_ptr<IPanelController>> ActualControllers() const override;
     std::vector<std::shared_ptr<IPanelController>> panels;
 };
 
-// The popups on screen, put there by the test; a hide takes the popup off and is recorded.
+// The popups on screen, put there by the test; a hide takes the popup off and
+// is recorded.
 class ShownPopups final : public IShowedPopupsProvider {
 public:
     class Popup final : public FakePopup {
     public:
         explicit Popup(ShownPopups& owner) : _owner(owner) {}
-        eng::async::Task<> Hide(bool) override {
-            ++hides;
-            _owner.popups.Remove(this);
-            _owner.journal.push_back("popup hidden");
-            co_return;
-        }
+        eng::async::Task<> Hide(bool) override;
         int hides = 0;
 
     private:
         ShownPopups& _owner;
     };
 
-    [[nodiscard]] std::vector<IPopup*> ShowedPopups() const override {
-        return std::vector<IPopup*>(popups.begin(), popups.end());
-    }
+    [[nodiscard]] std::vector<IPopup*> ShowedPopups() const override;
     eng::rx::ReactiveCollection<IPopup*> popups;
     std::vector<std::string>& journal;
     explicit ShownPopups(std::vector<std::string>& j) : journal(j) {}
 
 protected:
-    [[nodiscard]] const eng::rx::ReactiveCollection<IPopup*>& Popups() const override { return popups; }
+    [[nodiscard]] const eng::rx::ReactiveCollection<IPopup*>& Popups() const override;
 };
 
 class Camera final : public ICameraContextSwitchController {
 public:
     explicit Camera(std::vector<std::string>& j) : journal(j) {}
-    void FocusOnBuild(const std::string& key) override { journal.push_back("focus " + key); }
-    void FocusOnWorld() override { journal.push_back("focus world"); }
+    void FocusOnBuild(const std::string& key) override;
+    void FocusOnWorld() override;
     std::vector<std::string>& journal;
 };
 
 class Interface final : public ILocationInterfaceContextHandler {
 public:
     explicit Interface(std::vector<std::string>& j) : journal(j) {}
-    [[nodiscard]] BaseInterfaceState* LastState() const override { return nullptr; }
-    eng::async::Task<BaseInterfaceState*> Enter(std::shared_ptr<BaseInterfaceState>, bool) override {
-        co_return nullptr;
-    }
-    eng::async::Task<BaseInterfaceState*> Back() override { co_return nullptr; }
-    eng::async::Task<> Close() override {
-        journal.push_back("interface closed");
-        co_return;
-    }
+    [[nodiscard]] BaseInterfaceState* LastState() const override;
+    eng::async::Task<BaseInterfaceState*> Enter(std::shared_ptr<BaseInterfaceState>, bool) override;
+    eng::async::Task<BaseInterfaceState*> Back() override;
+    eng::async::Task<> Close() override;
     std::vector<std::string>& journal;
 };
 
 class Limits final : public ITutorialContextAffector {
 public:
     explicit Limits(std::vector<std::string>& j) : journal(j) {}
-    void SetOrdersForBuildings(const std::optional<std::vector<std::string>>& buildings) override {
-        journal.push_back("orders for " + std::to_string(buildings ? buildings->size() : 0) + " buildings");
-    }
-    void SetOrdersForBuildings(const std::string& building) override {
-        journal.push_back("orders for " + building);
-    }
-    void ResetOrdersForBuildings() override { journal.push_back("reset orders"); }
-    void SetDailyOrdersCount(int count) override { journal.push_back("daily " + std::to_string(count)); }
-    void ResetDailyOrdersCount() override { journal.push_back("reset daily"); }
-    void SetQuestsCount(int count) override { journal.push_back("quests " + std::to_string(count)); }
-    void ResetOrdersCount() override { journal.push_back("reset quests"); }
+    void SetOrdersForBuildings(const std::optional<std::vector<std::string>>& buildings) override;
+    void SetOrdersForBuildings(const std::string& building) override;
+    void ResetOrdersForBuildings() override;
+    void SetDailyOrdersCount(int count) override;
+    void ResetDailyOrdersCount() override;
+    void SetQuestsCount(int count) override;
+    void ResetOrdersCount() override;
     std::vector<std::string>& journal;
 };
 
 class LateTutorialWorld {
 public:
-    LateTutorialWorld() {
-        Button::SetLastClickTime(Button::NeverClicked);
-        world.Bind<PassRecords, ITutorialPassService>(pass);
-        world.Bind<SyncedTasks, ITaskService>(tasks);
-        world.Bind<NoPlanes, IPlanesController>(planes);
-        world.Bind<ShownPopups, IShowedPopupsProvider>(popups);
-        world.Bind<Camera, ICameraContextSwitchController>(camera);
-        world.Bind<Interface, ILocationInterfaceContextHandler>(interfaceHandler);
-        world.Bind<Limits, ITutorialContextAffector>(limits);
-        LateTutorialTemplates::Register(*assets);
-    }
-    // Makes the entity world and its location entity, clock ticking; further services are bound
-    // before. Make calls it.
-    void Init() {
-        if (_location) return;
-        _location = &world.CreateLocation();
-        LateTutorials::SetTickTime(Ecs(), true);
-    }
-    [[nodiscard]] LocationEntity& Location() {
-        Init();
-        return *_location;
-    }
-    ~LateTutorialWorld() {
-        TouchLocker::UnlockAll();
-        Button::SetLastClickTime(Button::NeverClicked);
-    }
+    LateTutorialWorld();
+    // Makes the entity world and its location entity, clock ticking; further
+    // services are bound before. Make calls it.
+    void Init();
+    [[nodiscard]] LocationEntity& Location();
+    ~LateTutorialWorld();
 
-    // The handler of the key, made from its template in the location container or in the given one
-    // (not yet started).
+    // The handler of the key, made from its template in the location container or
+    // in the given one (not yet started).
     template <typename THandler> THandler& Make(const std::string& key, eng::di::Container* in = nullptr) {
         Init();
         eng::GameObject* made = nullptr;
@@ -223,32 +167,24 @@ public:
         return *handler;
     }
 
-    void Frames(int n, float dt = 1.0f / 60) { world.Frames(n, dt); }
+    void Frames(int n, float dt = 1.0f / 60);
     // Simulated seconds in frames of 1/60 s.
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
-    void Tap(BaseUITutorial& view) {
-        Button::SetLastClickTime(Button::NeverClicked);
-        view.skipButtons.front()->ProcessClick();
-    }
+    void Seconds(double seconds);
+    void Tap(BaseUITutorial& view);
 
-    [[nodiscard]] IEcsContext* Ecs() { return world.container.Resolve<IEcsContext>().get(); }
-    [[nodiscard]] std::vector<std::string> Steps() const {
-        std::vector<std::string> steps;
-        for (const auto& e : world.analytics->Named("tutorial"))
-            steps.push_back(eng::sdk::TextForm(*e.params.Find("step")));
-        return steps;
-    }
+    [[nodiscard]] IEcsContext* Ecs();
+    [[nodiscard]] std::vector<std::string> Steps() const;
 
     std::vector<std::string> journal;
     LocationWorld world;
-    std::shared_ptr<eng::assets::AssetDatabase> assets = std::make_shared<eng::assets::AssetDatabase>();
-    std::shared_ptr<PassRecords> pass = std::make_shared<PassRecords>();
-    std::shared_ptr<SyncedTasks> tasks = std::make_shared<SyncedTasks>();
-    std::shared_ptr<NoPlanes> planes = std::make_shared<NoPlanes>();
-    std::shared_ptr<ShownPopups> popups = std::make_shared<ShownPopups>(journal);
-    std::shared_ptr<Camera> camera = std::make_shared<Camera>(journal);
-    std::shared_ptr<Interface> interfaceHandler = std::make_shared<Interface>(journal);
-    std::shared_ptr<Limits> limits = std::make_shared<Limits>(journal);
+    std::shared_ptr<eng::assets::AssetDatabase> assets;
+    std::shared_ptr<PassRecords> pass;
+    std::shared_ptr<SyncedTasks> tasks;
+    std::shared_ptr<NoPlanes> planes;
+    std::shared_ptr<ShownPopups> popups;
+    std::shared_ptr<Camera> camera;
+    std::shared_ptr<Interface> interfaceHandler;
+    std::shared_ptr<Limits> limits;
     int finished = 0;
     eng::rx::CompositeDisposable subs;
 

@@ -1,6 +1,7 @@
 #pragma once
 // A location entity world with the two location cameras, a building view whose info root is a scene
 // object, an order service with hand-made orders and a feature switch, for the world indicators.
+// Compiled once, in IndicatorWorld.cpp.
 #include <map>
 #include <memory>
 #include <string>
@@ -21,15 +22,8 @@ namespace game::test {
 
 class FakeFeatures final : public IAvailableFeature {
 public:
-    std::shared_ptr<eng::rx::IReadOnlyReactiveProperty<bool>> IsAvailable(FeatureType type) override {
-        auto& value = _values[type];
-        if (!value) value = std::make_shared<eng::rx::ReactiveProperty<bool>>(true);
-        return value;
-    }
-    void Set(FeatureType type, bool on) {
-        IsAvailable(type);
-        _values[type]->SetValue(on);
-    }
+    std::shared_ptr<eng::rx::IReadOnlyReactiveProperty<bool>> IsAvailable(FeatureType type) override;
+    void Set(FeatureType type, bool on);
 
 private:
     std::map<FeatureType, std::shared_ptr<eng::rx::ReactiveProperty<bool>>> _values;
@@ -40,51 +34,25 @@ class FakeTaskService final : public ITaskService {
 public:
     // An order of the building key with one item per element id; its items' done flags are kept.
     void AddOrder(const std::string& id, const std::string& building,
-                  const std::vector<std::string>& elements) {
-        std::vector<std::shared_ptr<const OrderItemReadOnlyUI>> items;
-        for (const std::string& element : elements) {
-            auto done = std::make_shared<BoolProperty>(false);
-            itemsDone[id].push_back(done);
-            items.push_back(std::make_shared<OrderItemReadOnlyUI>(element, done, ""));
-        }
-        models[id] = std::make_shared<OrderModelReadOnlyUI>(
-            id, building, "", "", std::make_shared<BoolProperty>(false), std::move(items));
-        ForBuilding(building).Add(id);
-    }
-    void RemoveOrder(const std::string& id, const std::string& building) {
-        models.erase(id);
-        ForBuilding(building).Remove(id);
-    }
-    eng::rx::ReactiveCollection<std::string>& ForBuilding(const std::string& building) {
-        return _byBuilding[building];
-    }
+                  const std::vector<std::string>& elements);
+    void RemoveOrder(const std::string& id, const std::string& building);
+    eng::rx::ReactiveCollection<std::string>& ForBuilding(const std::string& building);
 
-    [[nodiscard]] eng::rx::Observable<OrderReadOnlyPtr> OnOrderCompleted() const override {
-        return _none.AsObservable();
-    }
-    [[nodiscard]] eng::rx::Observable<OrderReadOnlyPtr> OnDailyTaskClicked() const override {
-        return _none.AsObservable();
-    }
-    [[nodiscard]] int DailyTasksCount() const override { return 0; }
-    void SetActiveOrdersCountForBuilding(const std::vector<std::pair<std::string, int>>&) override {}
-    void ResetActiveOrdersCountForBuilding() override {}
-    void SetActiveDailyTasksCount(int) override {}
+    [[nodiscard]] eng::rx::Observable<OrderReadOnlyPtr> OnOrderCompleted() const override;
+    [[nodiscard]] eng::rx::Observable<OrderReadOnlyPtr> OnDailyTaskClicked() const override;
+    [[nodiscard]] int DailyTasksCount() const override;
+    void SetActiveOrdersCountForBuilding(const std::vector<std::pair<std::string, int>>&) override;
+    void ResetActiveOrdersCountForBuilding() override;
+    void SetActiveDailyTasksCount(int) override;
     [[nodiscard]] const eng::rx::ReactiveCollection<std::string>&
-    GetOrdersForBuilding(const std::string& id) override {
-        return ForBuilding(id);
-    }
-    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& GetOrders() const override { return _all; }
-    [[nodiscard]] OrderReadOnlyPtr GetOrderModel(const std::string& id) const override {
-        const auto found = models.find(id);
-        return found == models.end() ? nullptr : found->second;
-    }
-    [[nodiscard]] OrderReadOnlyPtr GetAnyModel(const std::string& id) const override {
-        return GetOrderModel(id);
-    }
-    eng::async::Task<> CompleteTask(std::string) override { co_return; }
-    [[nodiscard]] std::vector<RewardElementDTO> GetRewards(const std::string&) const override { return {}; }
-    void ProcessClickDailyTask(const std::string&) override {}
-    [[nodiscard]] bool FirstSynced() const override { return true; }
+    GetOrdersForBuilding(const std::string& id) override;
+    [[nodiscard]] const eng::rx::ReactiveCollection<std::string>& GetOrders() const override;
+    [[nodiscard]] OrderReadOnlyPtr GetOrderModel(const std::string& id) const override;
+    [[nodiscard]] OrderReadOnlyPtr GetAnyModel(const std::string& id) const override;
+    eng::async::Task<> CompleteTask(std::string) override;
+    [[nodiscard]] std::vector<RewardElementDTO> GetRewards(const std::string&) const override;
+    void ProcessClickDailyTask(const std::string&) override;
+    [[nodiscard]] bool FirstSynced() const override;
 
     // The one list behind both the orders and the daily tasks.
     eng::rx::ReactiveCollection<OrderReadOnlyPtr>& List() { return _list; }
@@ -93,12 +61,8 @@ public:
     std::map<std::string, std::vector<std::shared_ptr<BoolProperty>>> itemsDone;
 
 protected:
-    [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& OrdersReadOnly() const override {
-        return _list;
-    }
-    [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& DailyTasksReadOnly() const override {
-        return _list;
-    }
+    [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& OrdersReadOnly() const override;
+    [[nodiscard]] const eng::rx::ReactiveCollection<OrderReadOnlyPtr>& DailyTasksReadOnly() const override;
 
 private:
     std::map<std::string, eng::rx::ReactiveCollection<std::string>> _byBuilding;
@@ -111,16 +75,10 @@ private:
 class AnchoredBuildView final : public ILocationBuildView {
 public:
     explicit AnchoredBuildView(eng::Transform& root) : _root(&root) {}
-    [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override {
-        return _none;
-    }
-    [[nodiscard]] eng::Transform* InfoRoot() const override { return _root; }
-    [[nodiscard]] const std::vector<IBuildUpgradeHandler*>& UpgradeHandlers() const override {
-        return _upgrade;
-    }
-    [[nodiscard]] const std::vector<IReadyForUpgradeHandler*>& ReadyForUpgradeHandlers() const override {
-        return _ready;
-    }
+    [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override;
+    [[nodiscard]] eng::Transform* InfoRoot() const override;
+    [[nodiscard]] const std::vector<IBuildUpgradeHandler*>& UpgradeHandlers() const override;
+    [[nodiscard]] const std::vector<IReadyForUpgradeHandler*>& ReadyForUpgradeHandlers() const override;
 
 private:
     eng::Transform* _root;
@@ -134,34 +92,13 @@ public:
     // The world camera shows the game screen (1080 x 1920) one unit a pixel, at size 960.
     static constexpr float WorldSize = 960;
 
-    IndicatorWorld() {
-        eng::GameObject& worldObject = world.scene.Root("WorldCamera");
-        worldCamera = &worldObject.AddComponent<eng::Camera>();
-        worldCamera->SetOrthographic(true);
-        worldCamera->SetOrthographicSize(WorldSize);
-        worldObject.transform().SetPosition({540, 960, -100});
-        uiCamera = &world.scene.Root("UICamera").AddComponent<eng::Camera>();
-        world.container.BindInstance(*worldCamera).WithId(LocationCameraType::World);
-        world.container.BindInstance(*uiCamera).WithId(LocationCameraType::UI);
-        world.container.BindInstance(tasks).As<ITaskService>();
-        world.container.BindInstance(features).As<IAvailableFeature>();
-        world.container.BindInstance(std::make_shared<const LocationConfig>());
-        WorldIndicatorTemplates::Register(*assets);
-        world.Initialize();
-        world.CreateLocation();
-    }
+    IndicatorWorld();
+    ~IndicatorWorld();
+    IndicatorWorld(const IndicatorWorld&) = delete;
+    IndicatorWorld& operator=(const IndicatorWorld&) = delete;
 
     // A visible building with a view, its info root at the world point.
-    BuildingEntity& Building(const std::string& key, eng::Vector3 at = {540, 960, 0}) {
-        BuildingEntity& building = *world.c.building.CreateEntity();
-        building.Replace<KeyComponent>(key);
-        eng::GameObject& root = world.scene.Root("Building " + key);
-        root.transform().SetPosition(at);
-        views.push_back(std::make_shared<AnchoredBuildView>(root.transform()));
-        building.Replace<BuildingViewComponent>(views.back());
-        building.Set<Visible>(true);
-        return building;
-    }
+    BuildingEntity& Building(const std::string& key, eng::Vector3 at = {540, 960, 0});
 
     // The controller on a canvas root of its own, shown between sizes min and max.
     template <typename Controller> Controller& Add(const std::string& mark, float min = 0, float max = 5000) {
@@ -176,12 +113,12 @@ public:
         return controller;
     }
 
-    void Frame() { world.Frame(1.0f / 60); }
+    void Frame();
 
     LocationWorld world;
-    std::shared_ptr<eng::assets::AssetDatabase> assets = std::make_shared<eng::assets::AssetDatabase>();
-    std::shared_ptr<FakeTaskService> tasks = std::make_shared<FakeTaskService>();
-    std::shared_ptr<FakeFeatures> features = std::make_shared<FakeFeatures>();
+    std::shared_ptr<eng::assets::AssetDatabase> assets;
+    std::shared_ptr<FakeTaskService> tasks;
+    std::shared_ptr<FakeFeatures> features;
     std::vector<std::shared_ptr<AnchoredBuildView>> views;
     eng::Camera* worldCamera = nullptr;
     eng::Camera* uiCamera = nullptr;
