@@ -10,6 +10,11 @@
 
 namespace game {
 
+// The elements of the label are read here for all the loads.
+template std::vector<std::shared_ptr<const BoardElementScriptable>>
+ConfigLoader::LoadAllWithLabel<BoardElementScriptable>(eng::assets::AssetDatabase& assets,
+                                                       std::string_view label);
+
 ElementsConfigLoader::ElementsConfigLoader(std::shared_ptr<eng::assets::AssetDatabase> assets)
     : _assets(std::move(assets)) {
     const int frames = _assets->LatencyFrames();

@@ -16,6 +16,7 @@
 #include "engine/di/Deps.h"
 #include "engine/rx/Disposable.h"
 #include "game/board/model/IElementsConfigProvider.h"
+#include "game/foundation/contracts/ConfigLoader.h"
 
 namespace game {
 
@@ -50,5 +51,10 @@ private:
     eng::async::TaskCompletionSource<> _loaded;
     eng::async::CancellationTokenSource _lifetime;
 };
+
+// Made in ElementsConfigLoader.cpp.
+extern template std::vector<std::shared_ptr<const BoardElementScriptable>>
+ConfigLoader::LoadAllWithLabel<BoardElementScriptable>(eng::assets::AssetDatabase& assets,
+                                                       std::string_view label);
 
 } // namespace game

@@ -12,6 +12,7 @@
 #include "game/board/generators/GeneratorConfig.h"
 #include "game/board/model/BaseElementsAssetReferenceList.h"
 #include "game/board/model/BoardElement.h"
+#include "game/foundation/contracts/ConfigLoader.h"
 
 namespace game {
 
@@ -54,6 +55,12 @@ protected:
         return asset.GeneratorID();
     }
 };
+
+// Made in MergeElementsList.cpp.
+extern template std::shared_ptr<const MergeElementsList>
+ConfigLoader::Load<MergeElementsList>(eng::assets::AssetDatabase& assets, std::string_view address);
+extern template std::shared_ptr<const GeneratorsList>
+ConfigLoader::Load<GeneratorsList>(eng::assets::AssetDatabase& assets, std::string_view address);
 
 } // namespace game
 

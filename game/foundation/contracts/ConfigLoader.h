@@ -12,6 +12,11 @@
 //
 // A file holding references must be loaded through ConfigLoader: read directly from the database
 // it fails with an error line saying so.
+//
+// The load of a configuration read in many places is compiled once, beside the configuration: an
+// `extern template` declaration of it stands in a header its callers include (LocationConfig's
+// below) and the explicit instantiation in the configuration's own .cpp, so a caller compiles only
+// the call.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +25,8 @@
 #include "engine/assets/AssetDatabase.h"
 
 namespace game {
+
+class LocationConfig;
 
 class ConfigLoader {
 public:
@@ -82,5 +89,9 @@ template <typename T> std::shared_ptr<const T> ConfigLoader::LoadReferenced(cons
     if (!asset) FailUnloaded(address);
     return asset;
 }
+
+// Made in LocationConfig.cpp.
+extern template std::shared_ptr<const LocationConfig>
+ConfigLoader::Load<LocationConfig>(eng::assets::AssetDatabase& assets, std::string_view address);
 
 } // namespace game
