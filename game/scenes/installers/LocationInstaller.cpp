@@ -10,28 +10,16 @@
 #include "game/foundation/contracts/LocationCameraType.h"
 #include "game/foundation/contracts/LocationTimeService.h"
 #include "game/gui/cameras/ICameraProvider.h"
-#include "game/location/buildings/ActualFurnaceResourceCalculator.h"
-#include "game/location/buildings/DeltaBuildingLevelCalculator.h"
-#include "game/location/buildings/ManufactureWorkstationTransformProvider.h"
-#include "game/location/buildings/TemperatureService.h"
 #include "game/location/camera/CameraContextSwitchController.h"
 #include "game/location/expeditions/AssignColonistsOnExpeditionHandler.h"
 #include "game/location/expeditions/ExpeditionRewardCalculator.h"
 #include "game/location/expeditions/ExpeditionService.h"
 #include "game/location/interface/LocationInterfaceContextHandler.h"
 #include "game/location/linking/LocationLinksProvider.h"
-#include "game/location/offline/OfflineRewardCalculateService.h"
-#include "game/location/offline/ShowOfflineRewardsHandler.h"
-#include "game/location/schedule/MainScheduleService.h"
 #include "game/meta/allowance/AllowedToHasOrdersListProvider.h"
 #include "game/scenes/installers/ResourcesGiver.h"
 #include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
 #include "game/ui/indicators/fly/FlyElementsService.h"
-#include "game/ui/indicators/rewards/ManufactureResourceRateProvider.h"
-#include "game/ui/indicators/rewards/NotifiedElementsQueue.h"
-#include "game/ui/indicators/rewards/ProcessQueueElementsHandler.h"
-#include "game/ui/indicators/rewards/RewardGiveHandler.h"
-#include "game/ui/indicators/world/ResourceProcessorsProvider.h"
 #include "game/ui/planes/PanelBases.h"
 #include "game/ui/planes/PlanesController.h"
 
@@ -83,39 +71,7 @@ void LocationInstaller::InstallBindings(eng::di::Container& container) {
     container.Bind<PlanesController>().As<IPlanesController>().AsSingle();
     if (planesRootProvider) container.BindInstance(*planesRootProvider).As<IPlanesRootProvider>();
     if (locationLinksProvider) container.BindInstance(*locationLinksProvider).As<ILocationLinksProvider>();
-    container.Bind<MainScheduleService>().As<IMainScheduleService, eng::rx::IDisposable>().AsSingle();
-    // The location's temperature in whole degrees; the linking attaches it to the location entity.
-    container.Bind<TemperatureService>().As<ITemperatureService, ITemperatureProvider>().AsSingle();
-    container.Bind<ManufactureWorkstationTransformProvider>()
-        .As<IManufactureWorkstationTransformProvider>()
-        .AsSingle();
-    container.Bind<DeltaBuildingLevelCalculator>().As<IDeltaBuildingLevelCalculator>().AsSingle();
-    container.Bind<ActualFurnaceResourceCalculator>().As<IActualFurnaceResourceCalculator>().AsSingle();
-    container.Bind<ResourceProcessorsProvider>()
-        .As<IResourceProcessorsProvider, eng::di::IInitializable, eng::rx::IDisposable>()
-        .AsSingle();
-    // GivePowerByOrderHandler joins with the HUD subsystem.
-    container.Bind<OfflineRewardCalculateService>()
-        .As<IOfflineRewardCalculateService, eng::rx::IDisposable>()
-        .AsSingle()
-        .NonLazy()
-        .WithArguments(clock);
-    container.Bind<ShowOfflineRewardsHandler>()
-        .As<eng::di::IInitializable, eng::rx::IDisposable>()
-        .AsSingle()
-        .NonLazy()
-        .WithArguments(&container, clock);
-    container.Bind<ManufactureResourceRateProvider>().As<IResourceRateProvider>().AsSingle();
-    container.Bind<RewardGiveHandler>()
-        .As<IRewardGiveHandler, eng::rx::IDisposable>()
-        .AsSingle()
-        .NonLazy()
-        .WithArguments(&container);
-    container.Bind<ProcessQueueElementsHandler>()
-        .As<eng::di::IInitializable, eng::rx::IDisposable>()
-        .AsSingle()
-        .WithArguments(&container);
-    container.Bind<NotifiedElementsQueue>().As<INotifiedElementsQueue>().AsSingle().NonLazy();
+    InstallSettlementBindings(container, clock);
     _giver = container.Instantiate<ResourcesGiver>();
     _giver->Register();
     container.BindInstance(*this).As<eng::rx::IDisposable>();

@@ -6,7 +6,8 @@
 
 namespace eng {
 class Camera;
-}
+class Clock;
+} // namespace eng
 
 namespace game {
 
@@ -34,6 +35,12 @@ public:
     PlanesRootProvider* planesRootProvider = nullptr;
 
 private:
+    // The settlement's running services: the day schedule, the temperature, the workstations, the
+    // building level and furnace calculators, the resource processors, the offline rewards and the
+    // reward queue (in LocationSettlementBindings.cpp).
+    static void InstallSettlementBindings(eng::di::Container& container,
+                                          const std::shared_ptr<const eng::Clock>& clock);
+
     std::shared_ptr<ResourcesGiver> _giver;
 };
 
