@@ -26,7 +26,7 @@
 
 namespace game {
 
-class LocationConfig;
+struct LocationConfig;
 
 class ConfigLoader {
 public:
