@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Serializer.h"
 #include "engine/storage/MemoryStorage.h"
 #include "game/foundation/data/DataManager.h"
 #include "tests/fuzz/FuzzSupport.h"
