@@ -1,7 +1,8 @@
 #pragma once
 // The real quests window in a late tutorial's world: its template in the same scene, its quests
 // played by hand, put on screen (and taken off) by the test. "open-quests-popup" is counted and,
-// unless told otherwise, answered by showing the window.
+// unless told otherwise, answered by showing the window. Compiled once, in the test library
+// thaw_test_late_tutorial_world.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,72 +24,25 @@ class QuestWindowOnScreen {
 public:
     static constexpr const char* OpenQuestsPopup = "open-quests-popup";
 
-    explicit QuestWindowOnScreen(LateTutorialWorld& world)
-        : w(world), popups(world.world.scene, world.world.container) {
-        w.Init();
-        UiInputBus::Initialize(*w.world.eventBuses);
-        UiInputBus::On(OpenQuestsPopup)
-            .Subscribe([this](const eng::rx::Unit&) {
-                ++openCommands;
-                if (openOnCommand) Show();
-            })
-            .AddTo(w.subs);
-        QuestPopupTemplates::Register(*popups.assets);
-        config->locationId = "location-1";
-        config->stars = {3, 7, 12};
-        auto& c = popups.container;
-        c.BindInstance(std::shared_ptr<const LocationConfig>(config));
-        c.BindInstance(
-            std::shared_ptr<const LocationSceneSettings>(std::make_shared<LocationSceneSettings>()));
-        c.BindInstance(quests).As<IQuestService>();
-        c.BindInstance(std::make_shared<FakeVisualProgress>()).As<IQuestVisualProgressService>();
-        c.BindInstance(follow).As<IQuestFollowService>();
-        c.BindInstance(std::shared_ptr<const eng::Clock>(std::make_shared<eng::ManualClock>()));
-        c.Bind<CountGive>().As<IRewardGiveHandler>().AsSingle();
-        c.Bind<NoFlight>().As<ICompleteOrderService>().AsSingle();
-        c.Bind<NoSwitch>().As<ILocationSetHandler>().AsSingle();
-        c.Bind<NoAnalytics>().As<IAnalyticsService>().AsSingle();
-        auto& stars = w.world.scene.Root("Stars").AddComponent<StarsEcsApplyListener>();
-        c.BindInstance(stars).As<ILocationStarsCalculateHandler>();
-    }
+    explicit QuestWindowOnScreen(LateTutorialWorld& world);
+    ~QuestWindowOnScreen();
+    QuestWindowOnScreen(const QuestWindowOnScreen&) = delete;
+    QuestWindowOnScreen& operator=(const QuestWindowOnScreen&) = delete;
 
     // Quests by id; those ending in "+" are complete.
-    void List(const std::vector<std::string>& ids) {
-        for (const std::string& id : ids)
-            quests->shown.Add(std::make_shared<TestQuest>(id, id.back() == '+' ? 1.0f : 0.0f, 1));
-    }
-    void Show() {
-        if (!window) window = popups.Make<QuestPopupController>(QuestPopupTemplates::QuestPopup);
-        if (w.popups->popups.Contains(window)) return;
-        eng::async::Forget(window->Show(true));
-        w.popups->popups.Add(window);
-    }
-    void Close() {
-        w.popups->popups.Remove(window);
-        eng::async::Forget(window->Hide(true));
-    }
-    [[nodiscard]] QuestElementUI* Row(const std::string& id) const {
-        if (!window) return nullptr;
-        for (QuestElementUI* row : window->GetQuestsUIController()->SpawnedElements())
-            if (row->Model()->Id == id) return row;
-        return nullptr;
-    }
+    void List(const std::vector<std::string>& ids);
+    void Show();
+    void Close();
+    [[nodiscard]] QuestElementUI* Row(const std::string& id) const;
     // The row the view's hand and its shown tap zone stand on, "" when the zone is not shown, "?"
     // when the hand stands elsewhere.
-    [[nodiscard]] std::string Pointed(const BaseUITutorial* view, const eng::CanvasGroup* zone) const {
-        if (!view || !zone || !zone->gameObject().ActiveSelf() || zone->Alpha() < 1) return "";
-        const eng::Vector3 hand = view->indicatorElementRoots.front()->transform().Position();
-        for (QuestElementUI* row : window->GetQuestsUIController()->SpawnedElements())
-            if (eng::Vector3::Distance(hand, row->GoButtonRoot()->Position()) < 0.01f)
-                return row->Model()->Id;
-        return "?";
-    }
+    [[nodiscard]] std::string Pointed(const BaseUITutorial* view, const eng::CanvasGroup* zone) const;
 
     LateTutorialWorld& w;
     PopupTestWorld popups;
-    std::shared_ptr<LocationConfig> config = std::make_shared<LocationConfig>();
-    std::shared_ptr<FakeQuests> quests = std::make_shared<FakeQuests>();
-    std::shared_ptr<FakeFollow> follow = std::make_shared<FakeFollow>();
+    std::shared_ptr<LocationConfig> config;
+    std::shared_ptr<FakeQuests> quests;
+    std::shared_ptr<FakeFollow> follow;
     QuestPopupController* window = nullptr;
     int openCommands = 0;
     bool openOnCommand = true;
