@@ -2,7 +2,7 @@
 // A location's board services for the instruction and generator tests: designer boards of 7 x 6
 // cells, a chain a1 -> a2 -> a3 (a3 never merges) and a single element b1, the real board service,
 // timers and dispatcher over memory storage, a frame loop with a scene, and fake views that record
-// what the instructions play on them.
+// what the instructions play on them. The world is compiled once, in BoardWorld.cpp.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -41,26 +41,15 @@ inline constexpr const char* BoardViewTemplate = "test/board/view";
 class FakeElementsCatalogue final : public IElementsConfigProvider {
 public:
     eng::async::Task<std::shared_ptr<const BoardElementScriptable>>
-    GetElementConfig(std::string elementId) override {
-        return Find(this, std::move(elementId));
-    }
-    void Add(std::shared_ptr<const BoardElementScriptable> element) {
-        elements[element->ID()] = std::move(element);
-    }
+    GetElementConfig(std::string elementId) override;
+    void Add(std::shared_ptr<const BoardElementScriptable> element);
 
     std::map<std::string, std::shared_ptr<const BoardElementScriptable>> elements;
     std::optional<eng::async::TaskCompletionSource<>> gate;
 
 private:
     static eng::async::Task<std::shared_ptr<const BoardElementScriptable>> Find(FakeElementsCatalogue* self,
-                                                                                std::string elementId) {
-        if (self->gate) {
-            const eng::async::Task<> wait = self->gate->GetTask();
-            co_await wait;
-        }
-        const auto it = self->elements.find(elementId);
-        co_return it == self->elements.end() ? nullptr : it->second;
-    }
+                                                                                std::string elementId);
 };
 
 class FakeAlreadyViewed final : public IAlreadyViewedElementsWritable {
@@ -165,112 +154,54 @@ inline MergeElementComponents Blocked() { return {std::make_shared<BlockerElemen
 
 class BoardWorld {
 public:
-    BoardWorld()
-        : elementTemplate(ElementViewTemplate,
-                          [](eng::GameObject& root) { root.AddComponent<FakeElementView>(); }),
-          viewTemplate(BoardViewTemplate, [this](eng::GameObject& root) {
-              root.AddComponent<FakeBoardView>().journal = &journal;
-          }) {
-        for (const auto& element : {a1, a2, a3, b1}) {
-            element->View = TemplateReference(ElementViewTemplate);
-            catalogue->Add(element);
-        }
-        auto chain = std::make_shared<ElementsChain>();
-        for (const auto& element : {a1, a2, a3})
-            chain->Chain.emplace_back(element);
-        chains->chains.push_back(chain);
-        auto single = std::make_shared<ElementsChain>();
-        single->Chain.emplace_back(b1);
-        chains->chains.push_back(single);
-    }
+    BoardWorld();
+    ~BoardWorld();
+    BoardWorld(const BoardWorld&) = delete;
+    BoardWorld& operator=(const BoardWorld&) = delete;
 
     // A 7 x 6 designer board whose generator "GENERATOR_gen-" + id emits a1, with the level models
     // given (Capacity, RestoreDuration); active unless said.
     void AddBoard(std::string id, std::vector<BoardCellScriptable> cells, bool active = true,
-                  std::vector<GeneratorModelScriptable> models = {{10, 60}, {12, 50}}) {
-        auto board = MakeBoard(id, std::move(cells));
-        auto generator = MakeGenerator("gen-" + id, a1);
-        generator->Models = std::move(models);
-        board->GeneratorConfig = AssetRef<GeneratorConfigScriptable>(generator);
-        designer->configs.push_back(board);
-        if (active) activeBoards->AddKey(std::move(id));
-    }
+                  std::vector<GeneratorModelScriptable> models = {{10, 60}, {12, 50}});
 
     // The location's services, made (again) over the same storage.
-    void Start() {
-        boardService = std::make_shared<BoardService>(designer, data, catalogue, activeBoards,
-                                                      LocationIdWrapper("location-1"));
-        timers =
-            std::make_shared<TimerService>(boardService, data, buses, std::make_shared<DeltaTimeProvider>(),
-                                           scene.t.app().ClockPtr(), LocationIdWrapper("location-1"));
-        dispatcher = std::make_shared<BoardDispatcher>(designer, catalogue, chains, boardService, timers,
-                                                       energy, energy, buses, viewed, activeBoards, assets,
-                                                       random, TemplateReference(BoardViewTemplate));
-    }
-    void Stop() {
-        dispatcher.reset();
-        if (timers) timers->Dispose();
-        timers.reset();
-        if (boardService) boardService->Dispose();
-        boardService.reset();
-    }
+    void Start();
+    void Stop();
 
     // Opens the board's fake view and runs the frames its element views take.
-    FakeBoardView* Open(const std::string& boardId) {
-        auto opening = dispatcher->CreateBoardView(boardId, eng::Vector3{0, 0, 0});
-        scene.Frames(3);
-        return opening.IsCompleted() ? dynamic_cast<FakeBoardView*>(opening.Result()) : nullptr;
-    }
+    FakeBoardView* Open(const std::string& boardId);
 
-    [[nodiscard]] std::shared_ptr<const BoardConfigDto> Board(const std::string& boardId) const {
-        const auto property = boardService->LoadBoard(boardId);
-        return property ? property->Value() : nullptr;
-    }
+    [[nodiscard]] std::shared_ptr<const BoardConfigDto> Board(const std::string& boardId) const;
     // The element id in the cell of the published board, "" when empty.
-    [[nodiscard]] std::string At(const std::string& boardId, int cell) const {
-        const auto board = Board(boardId);
-        const auto element = board ? GetElement(*board, cell) : nullptr;
-        return element ? element->ElementId() : std::string();
-    }
+    [[nodiscard]] std::string At(const std::string& boardId, int cell) const;
     // Applies the list and runs frames until it is done (at most 60).
-    void Apply(Instructions instructions) {
-        auto task = dispatcher->ApplyInstructions(std::move(instructions));
-        for (int i = 0; i < 60 && !task.IsCompleted(); ++i)
-            scene.Frame();
-        ASSERT_TRUE(task.IsCompletedSuccessfully());
-    }
+    void Apply(Instructions instructions);
     [[nodiscard]] std::shared_ptr<Instruction> Make(InstructionType type, const std::string& boardId,
                                                     int source, int target = 0,
-                                                    std::string elementId = {}) const {
-        auto instruction = std::make_shared<Instruction>(type);
-        instruction->SetBoardId(boardId).SetSourceCellId(source).SetTargetCellId(target).SetSourceEelementId(
-            std::move(elementId));
-        return instruction;
-    }
+                                                    std::string elementId = {}) const;
 
     eng::test::SceneFixture scene;
     std::vector<std::string> journal;
     eng::test::ScopedTemplate elementTemplate;
     eng::test::ScopedTemplate viewTemplate;
-    std::shared_ptr<BoardElementScriptable> a1 = MakeElement("a1");
-    std::shared_ptr<BoardElementScriptable> a2 = MakeElement("a2");
-    std::shared_ptr<BoardElementScriptable> a3 = MakeElement("a3");
-    std::shared_ptr<BoardElementScriptable> b1 = MakeElement("b1");
-    std::shared_ptr<eng::MemoryStorage> storage = std::make_shared<eng::MemoryStorage>();
-    std::shared_ptr<DataManager> data = std::make_shared<DataManager>(storage);
-    std::shared_ptr<FakeBoardConfigProvider> designer = std::make_shared<FakeBoardConfigProvider>();
-    std::shared_ptr<FakeChains> chains = std::make_shared<FakeChains>();
-    std::shared_ptr<FakeElementsCatalogue> catalogue = std::make_shared<FakeElementsCatalogue>();
-    std::shared_ptr<ActiveBuildingsGUIDProvider> activeBoards =
-        std::make_shared<ActiveBuildingsGUIDProvider>();
-    std::shared_ptr<EventBusesProvider> buses = std::make_shared<EventBusesProvider>();
-    std::shared_ptr<EnergyProvider> energy = std::make_shared<EnergyProvider>();
-    std::shared_ptr<FakeAlreadyViewed> viewed = std::make_shared<FakeAlreadyViewed>();
-    std::shared_ptr<eng::assets::AssetDatabase> assets = std::make_shared<eng::assets::AssetDatabase>();
+    std::shared_ptr<BoardElementScriptable> a1;
+    std::shared_ptr<BoardElementScriptable> a2;
+    std::shared_ptr<BoardElementScriptable> a3;
+    std::shared_ptr<BoardElementScriptable> b1;
+    std::shared_ptr<eng::MemoryStorage> storage;
+    std::shared_ptr<DataManager> data;
+    std::shared_ptr<FakeBoardConfigProvider> designer;
+    std::shared_ptr<FakeChains> chains;
+    std::shared_ptr<FakeElementsCatalogue> catalogue;
+    std::shared_ptr<ActiveBuildingsGUIDProvider> activeBoards;
+    std::shared_ptr<EventBusesProvider> buses;
+    std::shared_ptr<EnergyProvider> energy;
+    std::shared_ptr<FakeAlreadyViewed> viewed;
+    std::shared_ptr<eng::assets::AssetDatabase> assets;
     std::shared_ptr<BoardService> boardService;
     std::shared_ptr<TimerService> timers;
     // The board's draws: the engine's generator, which a test may seed.
-    std::shared_ptr<IRandomService> random = std::make_shared<GeneratorRandomService>(eng::Random::Shared());
+    std::shared_ptr<IRandomService> random;
     std::shared_ptr<BoardDispatcher> dispatcher;
 };
 
