@@ -20,6 +20,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/rx/CommonTypes.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/TimeKind.h"
 
@@ -124,3 +125,11 @@ private:
 } // namespace eng::rx
 
 #include "engine/rx/Operators.h"
+
+namespace eng::rx {
+#define THAW_RX_OBSERVABLE_EXTERN(T)                                                                         \
+    extern template class IObservable<T>;                                                                    \
+    extern template class Observable<T>;
+THAW_RX_COMMON_TYPES(THAW_RX_OBSERVABLE_EXTERN)
+#undef THAW_RX_OBSERVABLE_EXTERN
+} // namespace eng::rx

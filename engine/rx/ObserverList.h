@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/HandlerList.h"
+#include "engine/rx/CommonTypes.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Observable.h"
 
@@ -73,4 +74,10 @@ private:
     bool _completed = false;
 };
 
+} // namespace eng::rx::detail
+
+namespace eng::rx::detail {
+#define THAW_RX_OBSERVER_LIST_EXTERN(T) extern template class ObserverList<T>;
+THAW_RX_COMMON_TYPES(THAW_RX_OBSERVER_LIST_EXTERN)
+#undef THAW_RX_OBSERVER_LIST_EXTERN
 } // namespace eng::rx::detail

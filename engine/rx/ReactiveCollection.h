@@ -11,7 +11,9 @@
 // A bad index writes an error line and changes nothing.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -145,4 +147,11 @@ private:
     std::shared_ptr<State> _state = std::make_shared<State>();
 };
 
+} // namespace eng::rx
+
+namespace eng::rx {
+// Compiled once in engine/rx/CommonTypes.cpp.
+extern template class ReactiveCollection<int>;
+extern template class ReactiveCollection<int64_t>;
+extern template class ReactiveCollection<std::string>;
 } // namespace eng::rx

@@ -15,6 +15,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/rx/CommonTypes.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Observable.h"
 #include "engine/rx/ObserverList.h"
@@ -98,4 +99,14 @@ private:
     std::shared_ptr<detail::PropertyState<T>> _state;
 };
 
+} // namespace eng::rx
+
+namespace eng::rx {
+#define THAW_RX_PROPERTY_EXTERN(T)                                                                           \
+    extern template class IReadOnlyReactiveProperty<T>;                                                      \
+    extern template struct detail::PropertyState<T>;                                                         \
+    extern template class detail::ReadOnlyPropertyView<T>;                                                   \
+    extern template class ReactiveProperty<T>;
+THAW_RX_COMMON_TYPES(THAW_RX_PROPERTY_EXTERN)
+#undef THAW_RX_PROPERTY_EXTERN
 } // namespace eng::rx

@@ -9,6 +9,7 @@
 // state alive, so they stay valid after the Subject is destroyed (they just never emit again).
 #include <memory>
 
+#include "engine/rx/CommonTypes.h"
 #include "engine/rx/Observable.h"
 #include "engine/rx/ObserverList.h"
 
@@ -41,4 +42,10 @@ private:
     std::shared_ptr<detail::ObserverList<T>> _list = std::make_shared<detail::ObserverList<T>>();
 };
 
+} // namespace eng::rx
+
+namespace eng::rx {
+#define THAW_RX_SUBJECT_EXTERN(T) extern template class Subject<T>;
+THAW_RX_COMMON_TYPES(THAW_RX_SUBJECT_EXTERN)
+#undef THAW_RX_SUBJECT_EXTERN
 } // namespace eng::rx
