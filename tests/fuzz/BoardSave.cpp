@@ -1,5 +1,6 @@
 // A saved board's text, read as the board service reads it (the element components' converter
 // installed in the shared settings), turned into its read model and written back.
+#include "engine/json/Serializer.h"
 #include "game/board/model/BoardConfigExtensions.h"
 #include "game/board/model/BoardService.h"
 #include "game/board/model/MergeElementSerializationHandler.h"

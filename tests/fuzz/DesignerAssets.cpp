@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/json/Serializer.h"
 #include "game/board/generators/GeneratorConfig.h"
 #include "game/board/model/BoardConfig.h"
 #include "game/board/model/BoardElement.h"
