@@ -97,6 +97,9 @@ private:
     bool _started = false;
     bool _buildPending = false; // created inside a build that has not finished
     bool _destroyRequested = false;
+    // Whether the class has an Update / LateUpdate of its own (the frame skips the empty ones).
+    bool _runsUpdate = true;
+    bool _runsLateUpdate = true;
 };
 
 } // namespace eng

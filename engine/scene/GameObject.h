@@ -97,6 +97,20 @@ private:
     friend class detail::Lifecycle;
 
     GameObject(Scene& scene, std::string name);
+    // Whether T, or a class between it and Component, overrides the callback (the frame calls only
+    // those). An override that cannot be named from here counts as one.
+    template <typename T> static constexpr bool RunsUpdate() {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        else
+            return true;
+    }
+    template <typename T> static constexpr bool RunsLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; })
+            return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        else
+            return true;
+    }
     Component& Attach(std::unique_ptr<Component> component, ComponentInjector injector);
     void SetSceneRecursive(Scene& scene);
     // Takes the object out of its parent's children (or its scene's roots), handing over ownership.
@@ -129,6 +143,8 @@ void Destroy(Component* component);
 
 template <ComponentType T, typename... Args> T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->_runsUpdate = RunsUpdate<T>();
+    component->_runsLateUpdate = RunsLateUpdate<T>();
     ComponentInjector injector = nullptr;
     if constexpr (requires { &T::InjectMethod::template InjectComponent<T>; })
         injector = &T::InjectMethod::template InjectComponent<T>;

@@ -42,8 +42,10 @@ Lifecycle::Lifecycle(App& app) {
 Lifecycle::~Lifecycle() = default;
 
 void Lifecycle::Register(Component& component) {
+    static_assert(alignof(Component) > 3, "the low bits of a component's address carry its callbacks");
     component._slot = _updateList.size();
-    _updateList.push_back(&component);
+    _updateList.push_back(reinterpret_cast<uintptr_t>(&component) | (component._runsUpdate ? RunsUpdate : 0) |
+                          (component._runsLateUpdate ? RunsLateUpdate : 0));
     _startQueue.push_back(&component);
     if (Building()) {
         component._buildPending = true;
@@ -201,8 +203,9 @@ void Lifecycle::DestroyComponentNow(Component& c) {
 }
 
 void Lifecycle::Forget(Component& c) {
-    if (c._slot < _updateList.size() && _updateList[c._slot] == &c) {
-        _updateList[c._slot] = nullptr;
+    if (c._slot < _updateList.size() &&
+        (_updateList[c._slot] & AddressMask) == reinterpret_cast<uintptr_t>(&c)) {
+        _updateList[c._slot] = 0;
         ++_holes;
     }
     if (!c._started)
@@ -213,9 +216,9 @@ void Lifecycle::Forget(Component& c) {
 
 void Lifecycle::Compact() {
     if (_holes == 0) return;
-    std::erase(_updateList, nullptr);
+    std::erase(_updateList, uintptr_t{0});
     for (size_t i = 0; i < _updateList.size(); ++i)
-        _updateList[i]->_slot = i;
+        reinterpret_cast<Component*>(_updateList[i] & AddressMask)->_slot = i;
     _holes = 0;
 }
 
@@ -235,8 +238,10 @@ void Lifecycle::RunUpdates() {
     Compact();
     const size_t count = _updateList.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _updateList[i];
-        if (!c || !c->_started || !c->_enableDelivered) continue;
+        const uintptr_t entry = _updateList[i];
+        if (!(entry & RunsUpdate)) continue;
+        Component* c = reinterpret_cast<Component*>(entry & AddressMask);
+        if (!c->_started || !c->_enableDelivered) continue;
         Guarded("Update", *c, [&] { c->Update(); });
     }
 }
@@ -244,8 +249,10 @@ void Lifecycle::RunUpdates() {
 void Lifecycle::RunLateUpdates() {
     const size_t count = _updateList.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _updateList[i];
-        if (!c || !c->_started || !c->_enableDelivered) continue;
+        const uintptr_t entry = _updateList[i];
+        if (!(entry & RunsLateUpdate)) continue;
+        Component* c = reinterpret_cast<Component*>(entry & AddressMask);
+        if (!c->_started || !c->_enableDelivered) continue;
         Guarded("LateUpdate", *c, [&] { c->LateUpdate(); });
     }
 }

@@ -64,7 +64,12 @@ private:
     void Forget(Component& component);
     void Compact();
 
-    std::vector<Component*> _updateList; // creation order; null where destroyed
+    // Every live component in creation order, its address tagged with the callbacks its class has
+    // (so the frame passes over the rest without touching them); 0 where destroyed.
+    static constexpr uintptr_t RunsUpdate = 1;
+    static constexpr uintptr_t RunsLateUpdate = 2;
+    static constexpr uintptr_t AddressMask = ~uintptr_t{3};
+    std::vector<uintptr_t> _updateList;
     size_t _holes = 0;
     std::vector<Component*> _startQueue;   // created, not started yet
     std::vector<Component*> _buildPending; // created inside the running build

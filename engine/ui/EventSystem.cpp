@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SceneWalk.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Physics.h"
@@ -28,9 +30,49 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
     return nullptr;
 }
 
+// Every event system alive, so that finding the current one need not walk the scenes.
+std::vector<EventSystem*>& LiveSystems() {
+    static std::vector<EventSystem*> systems;
+    return systems;
+}
+
+// Whether the walk over the loaded scenes' active objects (engine/render/SceneWalk.h) comes to this
+// event system enabled: its object and every ancestor active, the topmost a root of a loaded scene.
+bool ReachedByWalk(const EventSystem& system) {
+    // Enabled, on an object, and that object and every ancestor active.
+    if (!system.IsActiveAndEnabled() || !SceneManager::HasCurrent()) return false;
+    const GameObject& object = system.gameObject();
+    bool attached = false;
+    for (size_t i = 0; i < object.ComponentCount() && !attached; ++i)
+        attached = &object.ComponentAt(i) == &system;
+    if (!attached) return false;
+    const GameObject* top = &object;
+    while (top->Parent())
+        top = top->Parent();
+    const auto isRoot = [top](const Scene& scene) {
+        for (const GameObject* root : scene.RootObjects())
+            if (root == top) return true;
+        return false;
+    };
+    SceneManager& manager = SceneManager::Current();
+    for (const Scene* scene : manager.Scenes())
+        if (isRoot(*scene)) return true;
+    return isRoot(manager.PersistentScene());
+}
+
 } // namespace
 
+EventSystem::EventSystem() { LiveSystems().push_back(this); }
+
+EventSystem::~EventSystem() { std::erase(LiveSystems(), this); }
+
 EventSystem* EventSystem::Current() {
+    // The game has one event system: whether it counts is a question about it alone, not a walk
+    // over every object of every scene (the location's camera asks once a frame).
+    const std::vector<EventSystem*>& live = LiveSystems();
+    if (live.empty()) return nullptr;
+    if (live.size() == 1) return ReachedByWalk(*live.front()) ? live.front() : nullptr;
+    // Several: the first in hierarchy order.
     const auto systems = FindActiveComponents<EventSystem>();
     return systems.empty() ? nullptr : systems.front();
 }

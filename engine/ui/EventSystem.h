@@ -33,6 +33,11 @@ class EventSystem : public Component {
 public:
     static constexpr int MousePointerId = -1;
 
+    EventSystem();
+    ~EventSystem() override;
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
     [[nodiscard]] static EventSystem* Current();
 
     [[nodiscard]] int PixelDragThreshold() const { return _dragThreshold; }

@@ -72,6 +72,63 @@ TEST(LifecycleTest, ComponentsUpdateInCreationOrder) {
                                   "1:LateUpdate", "2:LateUpdate", "3:LateUpdate"}));
 }
 
+namespace {
+
+// Classes with each mix of per-frame callbacks: the frame calls what a class has, in creation order.
+class Writes : public eng::Component {
+public:
+    Writes(Journal& out, std::string label) : journal(&out), name(std::move(label)) {}
+    Journal* journal;
+    std::string name;
+};
+class UpdateOnly : public Writes {
+public:
+    using Writes::Writes;
+
+protected:
+    void Update() override { journal->push_back(name + ":Update"); }
+};
+class LateOnly : public Writes {
+public:
+    using Writes::Writes;
+
+private:
+    void LateUpdate() override { journal->push_back(name + ":LateUpdate"); }
+};
+class Neither : public Writes {
+public:
+    using Writes::Writes;
+};
+class InheritsUpdate : public UpdateOnly {
+public:
+    using UpdateOnly::UpdateOnly;
+};
+
+} // namespace
+
+TEST(LifecycleTest, EachClassGetsTheFrameCallbacksItHasInCreationOrder) {
+    eng::test::SceneFixture f;
+    eng::GameObject& object = f.Root("object");
+    object.AddComponent<UpdateOnly>(f.journal, "a");
+    object.AddComponent<Neither>(f.journal, "b");
+    auto& gone = object.AddComponent<UpdateOnly>(f.journal, "gone");
+    object.AddComponent<LateOnly>(f.journal, "c");
+    object.AddComponent<InheritsUpdate>(f.journal, "d");
+    auto& later = object.AddComponent<Neither>(f.journal, "e");
+    f.Frame();
+    EXPECT_EQ(f.journal, (Journal{"a:Update", "gone:Update", "d:Update", "c:LateUpdate"}));
+
+    // A destroyed one leaves a gap that is closed before the next walk.
+    eng::Destroy(&gone);
+    eng::Destroy(&later);
+    f.Frame();
+    object.AddComponent<LateOnly>(f.journal, "f");
+    f.journal.clear();
+    f.Frames(2);
+    EXPECT_EQ(f.journal, (Journal{"a:Update", "d:Update", "c:LateUpdate", "f:LateUpdate", "a:Update",
+                                  "d:Update", "c:LateUpdate", "f:LateUpdate"}));
+}
+
 TEST(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     eng::test::SceneFixture f;
     f.Root("spawner").AddComponent<OnUpdate>([&] { f.Root("late").AddComponent<Probe>(f.journal, "late"); },

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/render/Camera.h"
+#include "engine/render/SceneWalk.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -202,6 +208,48 @@ TEST_F(EventSystemTest, SwitchedOffEventSystemBlocksAllTaps) {
     events.SetEnabled(true);
     events.PointerUp(0, {50, 50});
     EXPECT_EQ(journal, (Journal{"button:enter", "button:down"}));
+}
+
+// The current event system is the first one, in hierarchy order, that the walk over the active
+// objects of the loaded scenes finds enabled: checked against that walk through switches of its
+// own flag, its object's and a parent's, a move to the persistent scene, a second system ahead of
+// it, and its removal.
+TEST_F(EventSystemTest, TheCurrentSystemIsTheFirstOneTheSceneWalkFinds) {
+    const auto walked = [] {
+        const auto found = eng::FindActiveComponents<EventSystem>();
+        return found.empty() ? nullptr : found.front();
+    };
+    GameObject& holder = f.Root("Holder");
+    auto& nested = holder.CreateChild("Nested").AddComponent<EventSystem>();
+    eng::Destroy(&events);
+    f.Frame();
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"nested under an active parent", [] {}},
+        {"disabled", [&] { nested.SetEnabled(false); }},
+        {"enabled again", [&] { nested.SetEnabled(true); }},
+        {"parent inactive", [&] { holder.SetActive(false); }},
+        {"parent active, own object inactive",
+         [&] {
+             holder.SetActive(true);
+             nested.gameObject().SetActive(false);
+         }},
+        {"own object active", [&] { nested.gameObject().SetActive(true); }},
+        {"in the persistent scene", [&] { f.scenes.DontDestroyOnLoad(holder); }},
+        {"a second one in the loaded scene, ahead in the walk",
+         [&] { (void)f.Root("Second").AddComponent<EventSystem>(); }},
+        {"the second one disabled", [&] { walked()->SetEnabled(false); }},
+        {"the nested one destroyed",
+         [&] {
+             eng::Destroy(&nested);
+             f.Frame();
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        SCOPED_TRACE(name);
+        EXPECT_EQ(EventSystem::Current(), walked());
+    }
+    EXPECT_EQ(EventSystem::Current(), nullptr); // the only one left is disabled
 }
 
 TEST_F(EventSystemTest, WorldCollidersTakeTapsThroughCamerasWithARaycaster) {
