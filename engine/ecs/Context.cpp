@@ -152,11 +152,11 @@ void Context::DestroyEntity(Entity& entity) {
     entity._state = Entity::State::Destroying;
     // Components go first, each announced, while the entity still belongs to the context.
     entity.RemoveAllComponents();
-    if (entity._events) {
-        entity._events->componentAdded.Clear();
-        entity._events->componentRemoved.Clear();
-        entity._events->componentReplaced.Clear();
-        entity._events->destroyEntity.Clear();
+    if (entity._extras) {
+        entity._extras->events.componentAdded.Clear();
+        entity._extras->events.componentRemoved.Clear();
+        entity._extras->events.componentReplaced.Clear();
+        entity._extras->events.destroyEntity.Clear();
     }
     _entities.Remove(&entity);
     OnEntityDestroyed.Emit(*this, entity);
@@ -166,10 +166,10 @@ void Context::DestroyEntity(Entity& entity) {
 
 void Context::Park(Entity& entity) {
     if (entity._state != Entity::State::Destroyed || entity.RetainCount() != 0) return;
-    if (entity._events) {
-        entity._events->entityReleased.Emit(entity);
+    if (entity._extras) {
+        entity._extras->events.entityReleased.Emit(entity);
         if (entity._state != Entity::State::Destroyed || entity.RetainCount() != 0) return; // retained again
-        entity._events->entityReleased.Clear();
+        entity._extras->events.entityReleased.Clear();
     }
     entity._state = Entity::State::Parked;
     _reusable.push_back(&entity);

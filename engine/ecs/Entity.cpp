@@ -21,12 +21,12 @@ Entity::~Entity() = default;
 
 bool Entity::HasComponent(int index) const {
     CheckIndex(index);
-    return _components[index] != nullptr;
+    return Slots()[index] != nullptr;
 }
 
 void* Entity::GetComponent(int index) const {
     CheckIndex(index);
-    void* component = _components[index];
+    void* component = Slots()[index];
     if (!component) RefuseMissing("get", index);
     return component;
 }
@@ -35,7 +35,7 @@ std::vector<void*> Entity::GetComponents() const {
     std::vector<void*> components;
     components.reserve(static_cast<size_t>(_count));
     for (int i = 0; i < _total; ++i)
-        if (_components[i]) components.push_back(_components[i]);
+        if (Slots()[i]) components.push_back(Slots()[i]);
     return components;
 }
 
@@ -43,7 +43,7 @@ std::vector<int> Entity::GetComponentIndices() const {
     std::vector<int> indices;
     indices.reserve(static_cast<size_t>(_count));
     for (int i = 0; i < _total; ++i)
-        if (_components[i]) indices.push_back(i);
+        if (Slots()[i]) indices.push_back(i);
     return indices;
 }
 
@@ -58,7 +58,7 @@ void Entity::AddComponent(int index, void* component) {
 void Entity::ReplaceComponent(int index, void* component) {
     CheckIndex(index);
     CheckEnabled("replace", index);
-    if (_components[index])
+    if (Slots()[index])
         ReplaceUnchecked(index, component);
     else if (component)
         AddUnchecked(index, component);
@@ -67,19 +67,19 @@ void Entity::ReplaceComponent(int index, void* component) {
 void Entity::RemoveComponent(int index) {
     CheckIndex(index);
     CheckEnabled("remove", index);
-    if (!_components[index]) RefuseMissing("remove", index);
+    if (!Slots()[index]) RefuseMissing("remove", index);
     ReplaceUnchecked(index, nullptr);
 }
 
 void Entity::RemoveAllComponents() {
     for (int i = 0; i < _total; ++i)
-        if (_components[i]) ReplaceUnchecked(i, nullptr);
+        if (Slots()[i]) ReplaceUnchecked(i, nullptr);
 }
 
 void Entity::Destroy() {
     if (_state != State::Enabled)
         throw EcsError("Cannot destroy " + ToString() + ": it is already destroyed.");
-    if (_events) _events->destroyEntity.Emit(*this);
+    if (_extras) _extras->events.destroyEntity.Emit(*this);
     if (_state != State::Enabled) return; // a handler destroyed it already
     _context->DestroyEntity(*this);
 }
@@ -87,27 +87,28 @@ void Entity::Destroy() {
 void Entity::Retain(const void* owner) {
     if (_state == State::Parked)
         throw EcsError("Cannot retain " + ToString() + ": it is destroyed and released.");
-    if (!_owners) _owners = std::make_unique<std::vector<const void*>>();
-    if (std::find(_owners->begin(), _owners->end(), owner) != _owners->end())
+    std::vector<const void*>& owners = GetExtras().owners;
+    if (std::find(owners.begin(), owners.end(), owner) != owners.end())
         throw EcsError("Cannot retain " + ToString() + ": it is already retained by this owner.");
-    _owners->push_back(owner);
+    owners.push_back(owner);
 }
 
 void Entity::Release(const void* owner) {
+    std::vector<const void*>* owners = _extras ? &_extras->owners : nullptr;
     const auto found =
-        _owners ? std::find(_owners->begin(), _owners->end(), owner) : std::vector<const void*>::iterator{};
-    if (!_owners || found == _owners->end())
+        owners ? std::find(owners->begin(), owners->end(), owner) : std::vector<const void*>::iterator{};
+    if (!owners || found == owners->end())
         throw EcsError("Cannot release " + ToString() + ": it is not retained by this owner.");
-    *found = _owners->back();
-    _owners->pop_back();
-    if (_owners->empty() && _state == State::Destroyed) _context->Park(*this);
+    *found = owners->back();
+    owners->pop_back();
+    if (owners->empty() && _state == State::Destroyed) _context->Park(*this);
 }
 
 std::string Entity::ToString() const {
     std::string text = "Entity_" + std::to_string(_creationIndex) + "(";
     bool first = true;
     for (int i = 0; i < _total; ++i) {
-        if (!_components[i]) continue;
+        if (!Slots()[i]) continue;
         if (!first) text += ", ";
         text += ComponentName(i);
         first = false;
@@ -121,28 +122,28 @@ void Entity::RefuseMissing(std::string_view operation, int index) const {
 }
 
 void Entity::AddUnchecked(int index, void* component) {
-    _components[index] = component;
+    Slots()[index] = component;
     ++_count;
     _context->ComponentAddedOrRemoved(*this, index, component);
-    if (_events) _events->componentAdded.Emit(*this, index, component);
+    if (_extras) _extras->events.componentAdded.Emit(*this, index, component);
 }
 
 void Entity::ReplaceUnchecked(int index, void* replacement) {
-    void* previous = _components[index];
+    void* previous = Slots()[index];
     if (replacement == previous) {
         // The same object again still counts as a replace: groups and handlers hear of it.
         _context->ComponentReplaced(*this, index, previous, replacement);
-        if (_events) _events->componentReplaced.Emit(*this, index, previous, replacement);
+        if (_extras) _extras->events.componentReplaced.Emit(*this, index, previous, replacement);
         return;
     }
-    _components[index] = replacement;
+    Slots()[index] = replacement;
     if (replacement) {
         _context->ComponentReplaced(*this, index, previous, replacement);
-        if (_events) _events->componentReplaced.Emit(*this, index, previous, replacement);
+        if (_extras) _extras->events.componentReplaced.Emit(*this, index, previous, replacement);
     } else {
         --_count;
         _context->ComponentAddedOrRemoved(*this, index, previous);
-        if (_events) _events->componentRemoved.Emit(*this, index, previous);
+        if (_extras) _extras->events.componentRemoved.Emit(*this, index, previous);
     }
     // Pooled after the events, so handlers can still read the previous object.
     _context->ComponentPool(index).push_back(previous);

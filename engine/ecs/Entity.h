@@ -9,6 +9,7 @@
 // Events are raised after the context has brought its groups (and through them entity indices and
 // collectors) up to date, so a handler always sees the world in its new state.
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,7 +57,7 @@ public:
     // no retain is refused. A destroyed entity is parked at its last release.
     void Retain(const void* owner);
     void Release(const void* owner);
-    [[nodiscard]] int RetainCount() const { return _owners ? static_cast<int>(_owners->size()) : 0; }
+    [[nodiscard]] int RetainCount() const { return _extras ? static_cast<int>(_extras->owners.size()) : 0; }
 
     // "Entity_<creation index>(<component names>)".
     [[nodiscard]] std::string ToString() const;
@@ -80,9 +81,11 @@ protected:
     Entity() = default;
     // Entities live in their context's memory and are ended by it, through their own class.
     ~Entity();
-    // Set once by the typed entity's constructor: the slot array it holds inline.
+    // Called once by the typed entity's constructor with the slot array it holds inline, right
+    // after this part of it (Slots() finds it there).
     void BindSlots(void** slots, int count) {
-        _components = slots;
+        if (slots != Slots()) [[unlikely]]
+            std::abort(); // an entity class laid out otherwise would read the wrong memory
         _total = static_cast<int16_t>(count);
     }
 
@@ -92,7 +95,7 @@ protected:
             Refuse(operation, index, "the entity is destroyed");
     }
     void CheckAbsent(int index) const {
-        if (_components[index]) [[unlikely]]
+        if (Slots()[index]) [[unlikely]]
             Refuse("add", index, "it already has one");
     }
     [[noreturn]] void RefuseMissing(std::string_view operation, int index) const;
@@ -111,21 +114,28 @@ private:
         Event<Entity&> destroyEntity;
     };
 
-    EventSet& Events() {
-        if (!_events) _events = std::make_unique<EventSet>();
-        return *_events;
+    // What few entities need: retain owners and event handlers, made at the first retain or
+    // subscription.
+    struct Extras {
+        std::vector<const void*> owners;
+        EventSet events;
+    };
+    Extras& GetExtras() {
+        if (!_extras) _extras = std::make_unique<Extras>();
+        return *_extras;
     }
+    EventSet& Events() { return GetExtras().events; }
+    // The component slots, which the typed entity holds right after this part of it.
+    [[nodiscard]] void** Slots() const { return reinterpret_cast<void**>(const_cast<Entity*>(this) + 1); }
 
     void CheckIndex(int index) const;
     [[noreturn]] void Refuse(std::string_view operation, int index, std::string_view reason) const;
     [[nodiscard]] std::string ComponentName(int index) const;
 
-    // Kept small (48 bytes before the slots): a walk over a group reads every member's slots, and
+    // Kept small (32 bytes before the slots): a walk over a group reads every member's slots, and
     // the fewer bytes lie between them the faster it goes.
     Context* _context = nullptr;
-    void** _components = nullptr;
-    std::unique_ptr<std::vector<const void*>> _owners; // made at the first retain
-    std::unique_ptr<EventSet> _events;                 // made at the first subscription
+    std::unique_ptr<Extras> _extras;
     int32_t _creationIndex = 0;
     int32_t _storageIndex = 0;
     int16_t _total = 0;

@@ -63,18 +63,18 @@ Matcher Matcher::NoneOf(std::vector<int> indices) const {
 
 bool Matcher::Matches(const Entity& entity) const {
     for (const int index : _allOf)
-        if (!entity._components[index]) return false;
+        if (!entity.Slots()[index]) return false;
     if (!_anyOf.empty()) {
         bool any = false;
         for (const int index : _anyOf) {
-            if (!entity._components[index]) continue;
+            if (!entity.Slots()[index]) continue;
             any = true;
             break;
         }
         if (!any) return false;
     }
     for (const int index : _noneOf)
-        if (entity._components[index]) return false;
+        if (entity.Slots()[index]) return false;
     return true;
 }
 
