@@ -64,6 +64,21 @@ Task<> OnTrigger(std::shared_ptr<int> destroyed, rx::Observable<int> source, tes
     trace->push_back("trigger resumed");
 }
 
+Task<> CompleteNextFrame(TaskCompletionSource<>* source) {
+    co_await NextFrame();
+    source->TrySetResult();
+}
+
+// Started under one App, woken inside another App's pump, then counting frames there.
+Task<> CountAfter(Task<> start, std::shared_ptr<int> destroyed, int* frames) {
+    const FrameProbe probe(destroyed);
+    co_await start;
+    for (;;) {
+        co_await NextFrame();
+        ++*frames;
+    }
+}
+
 Task<int> Ticks(int n) {
     for (int i = 0; i < n; ++i)
         co_await NextFrame();
@@ -106,5 +121,29 @@ TEST(TaskLifetimeTest, EachAppRunsItsOwnFlows) {
         app.Frame();
         ASSERT_TRUE(ticks.IsCompletedSuccessfully()) << "round " << round;
         EXPECT_EQ(ticks.Result(), 3);
+    }
+}
+
+TEST(TaskLifetimeTest, AFlowWaitingInAnotherAppsPumpGoesWithItsOwnApp) {
+    for (const bool pumpedFirst : {false, true}) {
+        SCOPED_TRACE(pumpedFirst ? "resumed there once before" : "never resumed there");
+        test::TestApp outer;
+        TaskCompletionSource<> start;
+        const Task<> wake = CompleteNextFrame(&start);
+        auto destroyed = std::make_shared<int>(0);
+        int frames = 0;
+        auto inner = std::make_unique<test::TestApp>();
+        const Task<> flow = CountAfter(start.GetTask(), destroyed, &frames);
+        outer.Frame(); // wakes the inner App's flow inside the outer pump: it waits there
+        EXPECT_TRUE(wake.IsCompleted());
+        if (pumpedFirst) {
+            outer.Frame();
+            EXPECT_EQ(frames, 1);
+        }
+        inner.reset();
+        EXPECT_EQ(*destroyed, 1);
+        outer.Frames(2); // nothing of the freed flow is resumed
+        EXPECT_EQ(frames, pumpedFirst ? 1 : 0);
+        EXPECT_FALSE(flow.IsCompleted());
     }
 }
