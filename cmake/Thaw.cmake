@@ -30,19 +30,24 @@ if(THAW_PCH AND CCACHE_PROGRAM)
         ${CCACHE_PROGRAM})
 endif()
 
-# thaw_use_pch(<target> [TESTS])
+# thaw_use_pch(<target> [TESTS] [SDL])
 # Compiles the target with the shared precompiled headers (the tests' set with TESTS). The headers
-# are made by one target of their own, with the same flags as ours, on first use.
+# are made by one target of their own, with the same flags as ours, on first use. SDL is for the
+# targets that compile with SDL's flags (its -D_REENTRANT, with which GCC refuses headers compiled
+# without it): their headers are made with the same flags.
 function(thaw_use_pch target)
-    cmake_parse_arguments(P "TESTS" "" "" ${ARGN})
+    cmake_parse_arguments(P "TESTS;SDL" "" "" ${ARGN})
     if(NOT THAW_PCH)
         return()
     endif()
+    set(donor thaw)
     if(P_TESTS)
-        set(donor thaw_test_pch)
-    else()
-        set(donor thaw_pch)
+        string(APPEND donor _test)
     endif()
+    if(P_SDL)
+        string(APPEND donor _sdl)
+    endif()
+    string(APPEND donor _pch)
     if(NOT TARGET ${donor})
         set(src ${PROJECT_BINARY_DIR}/${donor}.cpp)
         if(NOT EXISTS ${src})
@@ -50,6 +55,10 @@ function(thaw_use_pch target)
         endif()
         add_library(${donor} OBJECT ${src})
         target_link_libraries(${donor} PRIVATE thaw_warnings)
+        if(P_SDL)
+            # What SDL's and SDL_ttf's pkg-config flags define (the rest of them are include paths).
+            target_compile_definitions(${donor} PRIVATE _REENTRANT)
+        endif()
         if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
             target_compile_options(${donor} PRIVATE -Xclang -fno-pch-timestamp)
         endif()
@@ -75,19 +84,20 @@ function(thaw_add_subdirectories dir)
     endforeach()
 endfunction()
 
-# thaw_module(<target> [NO_PCH] [DEPS <targets...>])
+# thaw_module(<target> [SDL] [DEPS <targets...>])
 # One static library from every .cpp below the calling directory (an interface library when
 # there is none yet). Includes are rooted at the repository: #include "engine/core/App.h".
-# NO_PCH leaves out the shared precompiled headers: for modules whose libraries define macros of
-# the C library (SDL's -D_REENTRANT), with which GCC refuses headers compiled without them.
+# SDL: the module compiles with SDL's flags, and takes the precompiled headers made with them.
 function(thaw_module target)
-    cmake_parse_arguments(M "NO_PCH" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(M "SDL" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(srcs)
         add_library(${target} STATIC ${srcs})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE thaw_warnings)
-        if(NOT M_NO_PCH)
+        if(M_SDL)
+            thaw_use_pch(${target} SDL)
+        else()
             thaw_use_pch(${target})
         endif()
     else()
@@ -115,14 +125,14 @@ function(thaw_test_fixture target)
     set_property(DIRECTORY APPEND PROPERTY THAW_TEST_FIXTURE_SOURCES ${F_SOURCES})
 endfunction()
 
-# thaw_tests(<name> [INTEGRATION] [NO_PCH] DEPS <targets...>)
+# thaw_tests(<name> [INTEGRATION] [SDL] DEPS <targets...>)
 # One test program from every .cpp below the calling directory, its tests labelled <name> and their
 # kind. The kind is decided per test program, by module: INTEGRATION for the programs that boot the
 # real scenes on the real content or run the game binary (tests/app, tests/game/scenes); every
 # other program tests its module's units on fixtures and is labelled unit. `ctest -L unit` or
-# `ctest -L integration` runs one kind. NO_PCH as for thaw_module.
+# `ctest -L integration` runs one kind. SDL as for thaw_module.
 function(thaw_tests name)
-    cmake_parse_arguments(T "INTEGRATION;NO_PCH" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(T "INTEGRATION;SDL" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     get_property(fixtures DIRECTORY PROPERTY THAW_TEST_FIXTURE_SOURCES)
     if(fixtures)
@@ -141,7 +151,9 @@ function(thaw_tests name)
     add_executable(test_${name} ${srcs})
     target_link_libraries(test_${name} PRIVATE ${T_DEPS} thaw_test_support GTest::gmock GTest::gtest_main
                           thaw_warnings)
-    if(NOT T_NO_PCH)
+    if(T_SDL)
+        thaw_use_pch(test_${name} TESTS SDL)
+    else()
         thaw_use_pch(test_${name} TESTS)
     endif()
     gtest_discover_tests(test_${name} PROPERTIES TIMEOUT ${timeout} DISCOVERY_MODE PRE_TEST

@@ -8,7 +8,6 @@
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "game/foundation/ui/RewardIconsProvider.h"
-#include "game/gui/style/UiStyleVisualizer.h"
 #include "game/ui/popups/PopupTemplates.h"
 #include "tests/support/SceneTestUtil.h"
 
@@ -22,23 +21,12 @@ public:
         : PopupTestWorld(&scene, &parent) {}
 
 private:
-    PopupTestWorld(eng::test::SceneFixture* scene, eng::di::Container* parent)
-        : _own(scene ? nullptr : std::make_unique<eng::test::SceneFixture>()), s(scene ? *scene : *_own),
-          container(parent) {
-        assets->SetLatencyFrames(0);
-        // The palettes of the layouts' buttons.
-        UiStyleVisualizer::UseResources(assets);
-        PopupTemplates::Register(*assets);
-        icons = assets->Load<RewardIconsProvider>("common/RewardIconsProvider");
-        if (icons) PopupTemplates::RegisterIcons(*icons);
-        container.BindInstance(assets);
-        container.BindInstance(icons);
-    }
+    PopupTestWorld(eng::test::SceneFixture* scene, eng::di::Container* parent);
 
     std::unique_ptr<eng::test::SceneFixture> _own;
 
 public:
-    ~PopupTestWorld() { UiStyleVisualizer::UseResources(nullptr); }
+    ~PopupTestWorld();
     PopupTestWorld(const PopupTestWorld&) = delete;
     PopupTestWorld& operator=(const PopupTestWorld&) = delete;
 
@@ -51,10 +39,7 @@ public:
     }
 
     // Runs frames of dt seconds for the given time.
-    void Run(double seconds, double dt = 0.05) {
-        for (double t = 0; t < seconds - 1e-9; t += dt)
-            s.t.Frame(dt);
-    }
+    void Run(double seconds, double dt = 0.05);
 
     eng::test::SceneFixture& s;
     std::shared_ptr<eng::assets::AssetDatabase> assets = std::make_shared<eng::assets::AssetDatabase>();
