@@ -28,7 +28,6 @@
 #include "game/location/buildings/UpgradeHandlers.h"
 #include "game/location/buildings/VisibilityHandlers.h"
 #include "game/location/camera/BuildingContextDirectionHandler.h"
-#include "game/location/camera/RoofHandler.h"
 #include "game/location/places/LocationPlaces.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
@@ -210,11 +209,14 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     // What shows while the building is built: its picture (the part a tap hits), title and level.
     eng::GameObject& built = UiBuilder::Rect(building, "Built");
     UiBuilder::AddImage(built, eng::Color::White(), place.sprite);
+    // The name and level, like the roof, show only from afar: up close the panel's header names the
+    // building, and a neighbour's name would be cut by the screen's edge.
     eng::GameObject& title = UiBuilder::Rect(built, "Title", {-0.4f, -0.36f}, {1.4f, -0.14f});
-    UiBuilder::AddText(title, place.title, TitleSize, TitleColour);
+    UiBuilder::ShownFromAfar(title, UiBuilder::AddText(title, place.title, TitleSize, TitleColour));
     eng::GameObject& levelObject = UiBuilder::Rect(built, "Level", {-0.4f, -0.54f}, {1.4f, -0.34f});
     eng::Text& levelText =
         UiBuilder::AddText(levelObject, BuildingLevelLabel::LevelText(0), LevelSize, TitleColour);
+    UiBuilder::ShownFromAfar(levelObject, levelText);
     bool furnace = false;
     const std::vector<std::string> workplaces = Workplaces(buildings, place.key, furnace);
     // Snow on the roof, seen only from afar; the fireplace burns in the open.
@@ -222,7 +224,7 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
         eng::GameObject& roof = UiBuilder::Rect(built, "Roof", {0.08f, 0.7f}, {0.92f, 0.98f});
         eng::Image& roofImage = UiBuilder::AddImage(roof, RoofColour);
         roofImage.SetRaycastTarget(false);
-        roof.AddComponent<RoofHandler>()._meshRenderer = &roofImage;
+        UiBuilder::ShownFromAfar(roof, roofImage);
     }
     built.SetActive(false);
     // What a tap hits while the building is not built: its place, which opens the build popup and

@@ -10,6 +10,7 @@
 #include "game/colonists/bear/BearCreation.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
+#include "game/location/camera/RoofHandler.h"
 #include "game/scenes/UiBuilder.h"
 
 namespace game {
@@ -55,7 +56,10 @@ void LocationPicture::Awake() {
         eng::GameObject& object = Place(place, "Building");
         Picture(object, layout->plot);
         eng::GameObject& title = UiBuilder::Rect(object, "Title", {-0.4f, -0.22f}, {1.4f, 0});
-        UiBuilder::AddText(title, place.title, TitleSize, PlotTitleColour);
+        eng::Text& text = UiBuilder::AddText(title, place.title, TitleSize, PlotTitleColour);
+        // Shown from afar only, as a built building's name.
+        if (RoofVisibleController* controller = roofs.Get())
+            controller->roofHandlers.emplace_back(&UiBuilder::ShownFromAfar(title, text));
         _buildings.push_back({&place, &object});
     }
     for (int i = 0; i < MaxColonistsShown; ++i) {

@@ -30,6 +30,7 @@
 #include "engine/json/Codec.h"
 #include "engine/json/MathCodecs.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
 
 namespace eng {
 class GameObject;
@@ -42,6 +43,7 @@ namespace game {
 class IEcsContext;
 class IInteractWithBearService;
 class BearBehaviour;
+class RoofVisibleController;
 
 struct LocationPicturePlace {
     std::string key; // buildings: the building key
@@ -102,6 +104,8 @@ public:
 
     // Set by the scene builder before the object wakes; null draws the ground colour only.
     std::shared_ptr<const LocationPictureLayout> layout;
+    // The location's roofs, which the plots' titles join: they show only from afar.
+    eng::ObjectRef<RoofVisibleController> roofs;
 
 protected:
     void Awake() override;

@@ -172,7 +172,9 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     LocationCameras::SeeThrough(picture, *cameras.camera);
     auto pictureLayout =
         ConfigLoader::Load<LocationPictureLayout>(assets, std::string(locationId) + "/LocationPicture");
-    picture.AddComponent<LocationPicture>().layout = pictureLayout;
+    auto& pictureView = picture.AddComponent<LocationPicture>();
+    pictureView.layout = pictureLayout;
+    pictureView.roofs = cameras.roofs;
     eng::GameObject& buildings =
         LocationBuildings::Build(scene, pictureLayout.get(),
                                  config.locationConfig ? config.locationConfig->BuildingConfig() : nullptr);

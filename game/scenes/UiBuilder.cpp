@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/location/camera/RoofHandler.h"
 
 namespace game::UiBuilder {
 
@@ -44,6 +45,12 @@ eng::Text& AddText(eng::GameObject& object, std::string text, int fontSize, eng:
     label.SetRaycastTarget(false);
     label.SetAlignment(eng::TextAnchor::MiddleCenter);
     return label;
+}
+
+RoofHandler& ShownFromAfar(eng::GameObject& object, eng::Component& shown) {
+    auto& roof = object.AddComponent<RoofHandler>();
+    roof._meshRenderer = &shown;
+    return roof;
 }
 
 } // namespace game::UiBuilder

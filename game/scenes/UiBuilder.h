@@ -9,7 +9,12 @@ class GameObject;
 class Scene;
 class Text;
 class Image;
+class Component;
 } // namespace eng
+
+namespace game {
+class RoofHandler;
+}
 
 namespace game::UiBuilder {
 
@@ -21,5 +26,8 @@ eng::GameObject& Rect(eng::GameObject& parent, std::string name, eng::Vector2 an
 eng::Image& AddImage(eng::GameObject& object, eng::Color color, std::string sprite = {});
 eng::Text& AddText(eng::GameObject& object, std::string text, int fontSize,
                    eng::Color color = eng::Color::White());
+// What the object draws (shown) shows, as a roof does, only on the view of the whole settlement:
+// the location's camera zoomed out past its roofs' size.
+RoofHandler& ShownFromAfar(eng::GameObject& object, eng::Component& shown);
 
 } // namespace game::UiBuilder

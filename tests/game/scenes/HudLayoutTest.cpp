@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputReplay.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiGraphics.h"
 #include "game/foundation/contracts/LocationSceneContracts.h"
 #include "game/foundation/features/IAvailableFeaturesService.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/location/buildings/BuildingOpenHandlers.h"
 #include "game/location/buildings/LocationBuildingHandler.h"
+#include "tests/game/scenes/DrawOrder.h"
 #include "tests/game/scenes/GameFixture.h"
 
 using namespace game;
@@ -61,6 +66,26 @@ std::vector<std::string> UnderTheHud(const std::vector<std::string>& paths) {
                 found.push_back(path + " under " + hud);
     }
     return found;
+}
+
+bool Contains(const eng::Rect& outer, const eng::Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// The texts of the settlement's picture and buildings drawn this frame.
+std::vector<std::string> SettlementTextsDrawn() {
+    std::vector<std::string> drawn;
+    const eng::GameObject* picture = eng::InputReplay::FindByPath("LocationPicture");
+    const eng::GameObject* buildings = eng::InputReplay::FindByPath("LocationBuildings");
+    for (const eng::UiGraphic& graphic : eng::CollectUiGraphics()) {
+        const auto* text = dynamic_cast<const eng::Text*>(graphic.graphic);
+        const eng::GameObject* object = &graphic.graphic->gameObject();
+        if (text && !text->GetText().empty() && graphic.alpha > 0.01f &&
+            ((picture && test::Within(object, *picture)) || (buildings && test::Within(object, *buildings))))
+            drawn.push_back(text->GetText());
+    }
+    return drawn;
 }
 
 struct AllShown {
@@ -117,5 +142,62 @@ TEST(HudLayoutTest, TheControlsOfABuildingsPanelLieClearOfTheMainScreen) {
             controls.push_back(std::string("Planes/") + panel.name + "/" + control);
         for (const std::string& each : UnderTheHud(controls))
             ADD_FAILURE() << each;
+    }
+}
+
+TEST(HudLayoutTest, ABuildingsPanelCoversTheSettlementUnderItAndNamesTheBuildingOnce) {
+    struct Panel {
+        const char* name;
+        const char* buildingKey;
+        const char* title;
+        std::vector<const char*> parts; // what lies on the panel's own ground
+    };
+    for (const Panel& panel :
+         {Panel{"MergeTablePanel",
+                "2f1db6a4-721e-4328-b766-877f4f5eef26-[saws]",
+                "Sawmill",
+                {"Top", "Close", "Previous", "Next", "Orders", "Info", "Generate", "Remove"}},
+          Panel{"FurnacePanel",
+                "b4c47907-5bbb-4234-a2b1-dd31cef16b5f-[fireplace]",
+                "Fireplace",
+                {"Top", "Close", "Previous", "Next", "Orders", "Panel", "Back"}}}) {
+        SCOPED_TRACE(panel.name);
+        AllShown run;
+        ASSERT_NE(run.location, nullptr);
+        // The map names the buildings, built (the fireplace) or not yet (the outpost's plot).
+        const std::vector<std::string> afar = SettlementTextsDrawn();
+        for (const char* name : {"Fireplace", "Outpost"})
+            EXPECT_NE(std::find(afar.begin(), afar.end(), name), afar.end()) << name;
+        run.Open(panel.buildingKey);
+
+        // Up close no name or level of the settlement shows, cut by the screen's edge or through
+        // the panel: the panel's header is the one that names the building.
+        for (const std::string& text : SettlementTextsDrawn())
+            ADD_FAILURE() << "the settlement's \"" << text << "\" shows up close";
+        const std::string root = std::string("Planes/") + panel.name;
+        EXPECT_EQ(eng::InputReplay::FindByPath(root + "/Top/Title")->GetComponent<eng::Text>()->GetText(),
+                  panel.title);
+
+        // The panel's parts lie on an opaque ground of its own, drawn under them, so the building's
+        // picture and colonists framed above never run through its header.
+        const eng::GameObject* backdrop = eng::InputReplay::FindByPath(root + "/Backdrop");
+        ASSERT_NE(backdrop, nullptr);
+        const auto* image = backdrop->GetComponent<eng::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_GE(image->GetColor().a, 1.0f);
+        const std::optional<eng::Rect> ground = ScreenRect(root + "/Backdrop");
+        ASSERT_TRUE(ground.has_value());
+        const std::optional<size_t> groundAt = test::DrawnAt(*backdrop);
+        ASSERT_TRUE(groundAt.has_value());
+        for (const char* part : panel.parts) {
+            const std::string path = root + "/" + part;
+            const std::optional<eng::Rect> rect = ScreenRect(path);
+            if (!rect) continue;
+            EXPECT_TRUE(Contains(*ground, *rect)) << path << " runs off the panel's ground";
+            const std::optional<size_t> at = test::DrawnAt(*eng::InputReplay::FindByPath(path));
+            if (at) {
+                EXPECT_GT(*at, *groundAt) << path << " is drawn under the panel's ground";
+            }
+        }
     }
 }
