@@ -45,7 +45,10 @@ eng::GameObject& LocationPicture::Place(const LocationPicturePlace& place, const
 }
 
 void LocationPicture::Awake() {
-    eng::GameObject& ground = UiBuilder::Rect(gameObject(), "Ground");
+    // The ground reaches half a screen past each edge of the settlement: a camera that frames a
+    // building by the edge, is dragged to the end of its range or sees more on a taller screen still
+    // sees ground there.
+    eng::GameObject& ground = UiBuilder::Rect(gameObject(), "Ground", {-0.5f, -0.5f}, {1.5f, 1.5f});
     eng::Image& groundImage =
         UiBuilder::AddImage(ground, GroundColour, layout ? layout->ground : std::string());
     groundImage.SetRaycastTarget(false);

@@ -6,10 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputReplay.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/instructions/IBoardView.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/contexts/Contexts.h"
@@ -187,6 +190,51 @@ TEST_F(LocationCamerasTest, DraggingTheGroundPansTheWorldCameraUnlessAPopupIsSho
     Popup(GuiEventBusConstants::Popups::Hidden, reinterpret_cast<IPopup*>(&popupB));
     Drag(GroundPoint, {GroundPoint.x, GroundPoint.y + 100});
     EXPECT_NEAR(world->transform().Position().y, before.y - 100, 1e-2f);
+}
+
+TEST_F(LocationCamerasTest, WhereverTheCameraLooksItSeesGroundNotTheSkyBeyond) {
+    const auto* camera = eng::InputReplay::FindByPath("LocationCameras/Camera")->GetComponent<eng::Camera>();
+    const eng::Rect ground = eng::InputReplay::FindByPath("LocationPicture/Ground")
+                                 ->GetComponent<eng::RectTransform>()
+                                 ->WorldRect();
+    const auto expectGround = [&](const std::string& view) {
+        const eng::Vector3 at = camera->transform().Position();
+        const float halfHeight = camera->OrthographicSize();
+        const float halfWidth =
+            halfHeight * static_cast<float>(eng::Screen::Width()) / static_cast<float>(eng::Screen::Height());
+        EXPECT_LE(ground.x, at.x - halfWidth) << view;
+        EXPECT_GE(ground.x + ground.width, at.x + halfWidth) << view;
+        EXPECT_LE(ground.y, at.y - halfHeight) << view;
+        EXPECT_GE(ground.y + ground.height, at.y + halfHeight) << view;
+    };
+    struct Shape {
+        const char* name;
+        int width;
+        int height;
+    };
+    for (const Shape& shape :
+         {Shape{"16:9", 1080, 1920}, Shape{"tall phone", 1080, 2348}, Shape{"tablet", 1536, 2048}}) {
+        eng::test::ScopedScreen sized{shape.width, shape.height};
+        f.Frames(3);
+        // The world camera at each corner of the range a drag keeps it in.
+        const eng::Vector3 middle = world->transform().Position();
+        for (const float dx : {-120.0f, 120.0f})
+            for (const float dy : {-200.0f, 200.0f}) {
+                world->transform().SetPosition({540 + dx, 960 + dy, middle.z});
+                f.Frames(2);
+                expectGround(std::string(shape.name) + " map at " + std::to_string(dx) + ", " +
+                             std::to_string(dy));
+            }
+        world->transform().SetPosition(middle);
+        for (const std::string& key : {Sawmill, Fireplace}) {
+            UiInputBus::Send<std::string>("open-building-force", key);
+            f.Frames(30);
+            ASSERT_EQ(OpenBuilding(), key);
+            expectGround(std::string(shape.name) + " " + key);
+            UiInputBus::Send<std::string>("close-building", "");
+            f.Frames(30);
+        }
+    }
 }
 
 } // namespace
