@@ -62,6 +62,14 @@ void ProductionRateIndicator::ReadRate() {
         buffer->Has<ResourceProductionPerSecondComponent>()
             ? static_cast<double>(buffer->Get<ResourceProductionPerSecondComponent>().Value) * delimiter
             : 0.0;
+    // A full store takes nothing more in (a cycle's output into it is lost): it does not grow, so the
+    // line shows no gain. What it gives out still shows.
+    if (_production > 0 && Full(*buffer)) _production = 0;
+}
+
+bool ProductionRateIndicator::Full(const ResourcesBufferEntity& buffer) {
+    return buffer.Has<MaxResourcesCountComponent>() && buffer.Has<ResourcesCountComponent>() &&
+           buffer.Get<ResourcesCountComponent>().Value >= buffer.Get<MaxResourcesCountComponent>().Value;
 }
 
 std::string ProductionRateIndicator::GetFormattedProductionRate() const {

@@ -59,8 +59,10 @@ public:
 
     [[nodiscard]] double GetRawProductionRate() const { return _production; }
     [[nodiscard]] std::string GetFormattedProductionRate() const;
-    // The buffer's rate now; a missing buffer keeps the last rate.
+    // The buffer's rate now, no gain while the buffer is full; a missing buffer keeps the last rate.
     void ReadRate();
+    // The buffer holds its capacity or more.
+    [[nodiscard]] static bool Full(const ResourcesBufferEntity& buffer);
 
 protected:
     void Start() override;

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,35 @@ TEST_F(HudTest, RateLineIsRedBelowZeroAndGreenWithPlusOtherwise) {
     world.Frame(0);
     rate.ReadRate();
     EXPECT_EQ(rate.GetRawProductionRate(), 60);
+}
+
+TEST_F(HudTest, RateLineShowsNoGainWhileTheStoreIsFull) {
+    struct Case {
+        std::optional<double> count;
+        std::optional<double> max;
+        float perSecond;
+        double shown; // per minute
+    };
+    for (const Case& c :
+         {Case{49, 50, 1, 60}, Case{50, 50, 1, 0},
+          // Rewards may fill a store past its capacity.
+          Case{100, 50, 1, 0},
+          // A full store that is drawn on still shows its loss.
+          Case{50, 50, -0.5f, -30}, Case{1000, std::nullopt, 1, 60}, Case{std::nullopt, 50, 1, 60}}) {
+        ResourcesBufferEntity& buffer = Buffer("food-buffer", "gr_food");
+        if (c.count) buffer.Replace<ResourcesCountComponent>(*c.count);
+        if (c.max) buffer.Replace<MaxResourcesCountComponent>(*c.max);
+        buffer.Replace<ResourceProductionPerSecondComponent>(c.perSecond);
+        auto& rate = world.scene.Root("Rate").AddComponent<ProductionRateIndicator>();
+        world.container.Inject(rate);
+        rate.BufferKey = "food-buffer";
+        rate.delimiter = 60;
+        rate.ReadRate();
+        EXPECT_DOUBLE_EQ(rate.GetRawProductionRate(), c.shown)
+            << c.count.value_or(-1) << "/" << c.max.value_or(-1) << " at " << c.perSecond;
+        buffer.Destroy();
+        world.Frame(0);
+    }
 }
 
 TEST_F(HudTest, EnergyCounterFollowsTheProviderWithItsRateLine) {
