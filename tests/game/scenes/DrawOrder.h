@@ -1,7 +1,7 @@
 #pragma once
 // What the frame draws, as the tutorial tests read it: where an object's graphics come in the
-// draw order, and whether a tutorial's pointed element is drawn above its darkening and takes the
-// tap aimed at it.
+// draw order, whether a tutorial's pointed element is drawn above its darkening and takes the
+// tap aimed at it, and whether a speech leaves what it talks about clear.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputReplay.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiGraphics.h"
 
 namespace game::test {
@@ -48,6 +49,23 @@ inline void ExpectTapReaches(const eng::GameObject& target, const eng::GameObjec
     ASSERT_TRUE(hit && hit->IsValid()) << "nothing takes a tap on " << target.Name();
     EXPECT_TRUE(Within(hit->gameObject.Get(), expected))
         << "a tap on " << target.Name() << " reaches " << hit->gameObject->Name();
+}
+
+// The cover's rectangle on the screen leaves each of the shown objects' rectangles clear.
+inline void ExpectLeavesClear(const eng::GameObject& cover,
+                              const std::vector<const eng::GameObject*>& shown) {
+    const auto* rect = cover.GetComponent<eng::RectTransform>();
+    ASSERT_NE(rect, nullptr) << cover.Name();
+    const eng::Rect c = rect->WorldRect();
+    for (const eng::GameObject* object : shown) {
+        ASSERT_NE(object, nullptr);
+        const auto* other = object->GetComponent<eng::RectTransform>();
+        ASSERT_NE(other, nullptr) << object->Name();
+        const eng::Rect o = other->WorldRect();
+        EXPECT_FALSE(c.x < o.x + o.width && o.x < c.x + c.width && c.y < o.y + o.height &&
+                     o.y < c.y + c.height)
+            << cover.Name() << " covers " << object->Name();
+    }
 }
 
 } // namespace game::test

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "engine/render/SceneWalk.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/ecs/components/SharedComponents.h"
 #include "game/foundation/contracts/FurnaceMode.h"
 #include "game/tutorials/daily/t_daily_task_TutorialHandler.h"
@@ -21,6 +19,7 @@
 #include "game/ui/popups/quests/QuestPopupController.h"
 #include "tests/game/scenes/DrawOrder.h"
 #include "tests/game/scenes/LocationRun.h"
+#include "tests/game/scenes/PanelTestUtil.h"
 #include "tests/game/scenes/TutorialRun.h"
 #include "tests/support/LogCapture.h"
 
@@ -106,20 +105,9 @@ TEST(LateTutorialsOnLocationTest,
 
     // The speeches over the panel leave the fire's modes and its rates readable: the first before
     // the tap, the two after it, which end by themselves.
-    std::vector<eng::GameObject*> readable;
-    for (const auto& selector : panel->ModeSelectorElements())
-        readable.push_back(&selector->gameObject());
-    readable.push_back(&panel->income->gameObject());
-    readable.push_back(&panel->outCome->gameObject());
     for (TutorialCharacterDialog* dialog : {run.View()->dialog1, run.View()->dialog2, run.View()->dialog3}) {
         ASSERT_NE(dialog, nullptr);
-        const eng::Rect box = dialog->gameObject().GetComponent<eng::RectTransform>()->WorldRect();
-        for (const eng::GameObject* element : readable) {
-            const eng::Rect under = element->GetComponent<eng::RectTransform>()->WorldRect();
-            EXPECT_FALSE(box.x < under.x + under.width && under.x < box.x + box.width &&
-                         box.y < under.y + under.height && under.y < box.y + box.height)
-                << dialog->gameObject().Name() << " covers " << element->Name();
-        }
+        test::ExpectLeavesClear(dialog->gameObject(), test::ModesAndRates(*panel));
     }
     ASSERT_TRUE(run.Until([&] { return !run.View()->dialog2->IsHidden(); }, 5)) << "the second speech shows";
     ASSERT_TRUE(run.Until([&] { return run.Handler() == nullptr; }, 20)) << "the tutorial stops";

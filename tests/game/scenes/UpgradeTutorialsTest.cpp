@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/di/Container.h"
+#include "engine/render/SceneWalk.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/MemoryStorage.h"
 #include "engine/ui/CanvasGroup.h"
@@ -33,11 +34,14 @@
 #include "game/tutorials/handlers/t_upgrade_fireplace/t_upgrade_fireplace_TutorialHandler.h"
 #include "game/tutorials/handlers/t_upgrade_hostel1/t_upgrade_hostel1_TutorialHandler.h"
 #include "game/tutorials/handlers/upgrade_base/UpgradeTutorialTemplates.h"
+#include "game/ui/planes/FurnacePanel.h"
 #include "game/ui/planes/PanelWidgets.h"
 #include "game/ui/popups/build/BuildPopupController.h"
 #include "game/ui/popups/upgrade/UpgradeBuildPopupController.h"
 #include "tests/game/scenes/BuildingTutorialRun.h"
+#include "tests/game/scenes/DrawOrder.h"
 #include "tests/game/scenes/GameFixture.h"
+#include "tests/game/scenes/PanelTestUtil.h"
 #include "tests/game/scenes/ShownPopups.h"
 #include "tests/support/LogCapture.h"
 
@@ -64,6 +68,17 @@ void ExpectBeside(const eng::CanvasGroup& step, const eng::GameObject& pointed) 
     const bool meet =
         h.x < p.x + p.width && p.x < h.x + h.width && h.y < p.y + p.height && p.y < h.y + h.height;
     EXPECT_FALSE(meet) << "the hint covers " << pointed.Name();
+}
+
+// The chain up to the fireplace's upgrade, which the location then starts.
+constexpr const char* BeforeTheFireplaceUpgrade =
+    R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","BoardOpenTutorial"])";
+
+// Runs until the fireplace's upgrade points at its panel's upgrade button.
+bool FireplaceUpgradePoints(UpgradeRun& run) {
+    using H = t_upgrade_fireplace_TutorialHandler;
+    return run.Until(
+        [&run] { return run.View<H>() && UpgradeRun::Shown(run.View<H>()->clickUpgradeCanvas); });
 }
 
 } // namespace
@@ -193,12 +208,10 @@ TEST_F(BrokenFireplaceUpgrade, AFailureIsOneErrorLineAndGivesTheSettlementBackWi
 }
 
 TEST(UpgradeTutorialsTest, AStopFromOutsideGivesTheSettlementBack) {
-    UpgradeRun run(
-        R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","BoardOpenTutorial"])");
+    UpgradeRun run(BeforeTheFireplaceUpgrade);
     ASSERT_NE(run.location, nullptr);
     using H = t_upgrade_fireplace_TutorialHandler;
-    ASSERT_TRUE(
-        run.Until([&run] { return run.View<H>() && UpgradeRun::Shown(run.View<H>()->clickUpgradeCanvas); }));
+    ASSERT_TRUE(FireplaceUpgradePoints(run));
     EXPECT_FALSE(run.Ticking());
     EXPECT_EQ(run.Quests(), 2);
     run.Handler<H>()->ForceStop();
@@ -206,6 +219,17 @@ TEST(UpgradeTutorialsTest, AStopFromOutsideGivesTheSettlementBack) {
     EXPECT_EQ(run.Handler<H>(), nullptr);
     EXPECT_TRUE(run.Ticking());
     EXPECT_EQ(run.DailyMax(), 5);
-    EXPECT_EQ(run.Passed(),
-              R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","BoardOpenTutorial"])");
+    EXPECT_EQ(run.Passed(), BeforeTheFireplaceUpgrade);
+}
+
+TEST(UpgradeTutorialsTest, TheFireplacesUpgradeSpeechLeavesItsModesAndRatesReadable) {
+    UpgradeRun run(BeforeTheFireplaceUpgrade);
+    ASSERT_NE(run.location, nullptr);
+    using H = t_upgrade_fireplace_TutorialHandler;
+    ASSERT_TRUE(FireplaceUpgradePoints(run));
+    const std::vector<FurnacePanelView*> panels = eng::FindActiveComponents<FurnacePanelView>();
+    ASSERT_EQ(panels.size(), 1u) << "the fireplace's panel is open";
+    const auto* view = run.View<H, t_upgrade_fireplace_UITutorial>();
+    ASSERT_TRUE(view && view->dialog1);
+    test::ExpectLeavesClear(view->dialog1->gameObject(), test::ModesAndRates(*panels.front()));
 }
