@@ -302,8 +302,8 @@ struct KillPoint {
     // end and the whole chain the reference passed.
     Action until{};
     std::string untilPassed{};
-    // The building the cut-short tutorial upgrades: when the killed game had stored the upgrade,
-    // the tutorial passes over it and the restarted run leaves out the upgrade's two taps.
+    // The building the cut-short tutorial upgrades: the killed game has stored the upgrade, so the
+    // tutorial passes over it and the restarted run leaves out the upgrade's two taps.
     std::string upgrades{};
 };
 
@@ -433,6 +433,10 @@ TEST_P(PlaythroughRestartTest, TheKilledGameGoesOnWhereTheChainStoodWithEachRewa
     const bool upgradeKept =
         !point.upgrades.empty() && StoredLevel(atTheKill.buildings, point.upgrades) ==
                                        StoredLevel(reference.progress.buildings, point.upgrades);
+    // An upgrade is committed as it is made, before it is reported.
+    if (!point.upgrades.empty()) {
+        EXPECT_TRUE(upgradeKept) << point.upgrades << " was not stored";
+    }
 
     const Process restarted = Play(data, RestartScript(dir.path, point, upgradeKept));
     ASSERT_EQ(restarted.code, 0) << restarted.output;

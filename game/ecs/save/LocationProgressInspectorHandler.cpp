@@ -5,9 +5,11 @@
 
 #include "engine/async/FrameWaits.h"
 #include "engine/core/Log.h"
+#include "engine/ecs/Group.h"
 #include "engine/rx/Sources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/FrameCommit.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/data/StoredText.h"
 #include "game/gui/input/TouchLocker.h"
@@ -24,6 +26,14 @@ void LocationProgressInspectorHandler::Construct(std::shared_ptr<IEcsContext> ec
     _saveHandlerKey = std::string(LocationKeyPrefix) + locationConfig->LocationId();
 
     _takingDown = ecsContext->TakingDown().Connect([this] { StopSaving(); });
+    // Every building has its level from start-up on: a build or an upgrade replaces it.
+    auto& levels = ecsContext->Contexts().building.GetGroup(BuildingMatcher::Of<UpgradeLevelComponent>());
+    _levelChanged = levels.OnEntityUpdated.Connect(
+        [this](eng::ecs::Group&, eng::ecs::Entity&, int, void* previous, void* now) {
+            const auto* before = static_cast<const UpgradeLevelComponent*>(previous);
+            const auto* after = static_cast<const UpgradeLevelComponent*>(now);
+            if (before && after && before->Index != after->Index) CommitLevelChange();
+        });
     _bufferSaveService = std::make_unique<BufferProgressSaveService>(ecsContext, locationConfig);
     _colonistsSerializeService =
         std::make_unique<ColonistsSaveService>(ecsContext, locationConfig, std::move(colonistsProvider));
@@ -79,19 +89,31 @@ void LocationProgressInspectorHandler::Save() {
     _saving = false;
 }
 
+bool LocationProgressInspectorHandler::MayWrite() const {
+    // Not before the saved settlement is applied: an empty one would take its place.
+    return !_saving && _locationSaveHandler->WasLoaded().Value() &&
+           _locationSaveHandler->ShouldHandleSave().Value();
+}
+
 void LocationProgressInspectorHandler::WriteWithTheFlush() {
-    // Not before the saved settlement is applied: an empty one would take its place. Nor with a commit
-    // of counters (the play time, the last activity): the settlement goes with the progress that must survive
-    // a crash.
-    if (_saving || eng::CommittingCountersOnly() || !_locationSaveHandler->WasLoaded().Value() ||
-        !_locationSaveHandler->ShouldHandleSave().Value())
-        return;
+    // Not with a commit of counters (the play time, the last activity): the settlement goes with the
+    // progress that must survive a crash.
+    if (eng::CommittingCountersOnly() || !MayWrite()) return;
     WriteAll(false);
+}
+
+void LocationProgressInspectorHandler::CommitLevelChange() {
+    if (!MayWrite()) return;
+    _saving = true; // the flush below takes no second copy
+    WriteAll(false);
+    _storage->Save();
+    _saving = false;
 }
 
 void LocationProgressInspectorHandler::StopSaving() {
     _withEachFlush.Disconnect();
     _takingDown.Disconnect();
+    _levelChanged.Disconnect();
     _disposable.Dispose();
 }
 

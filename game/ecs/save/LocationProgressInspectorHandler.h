@@ -18,6 +18,11 @@
 // write writes no settlement either, nor does a commit of counters (the storage's half-minute
 // rhythm with the play time, the minute record of the last activity).
 //
+// A building's level change (a build or an upgrade) is progress of its own: once the settlement is
+// loaded and saving is on, the changed texts are stored and committed at once, in the call that
+// changes the level, before anything reports the new level. A game killed right after an upgrade
+// comes back with it, and with the price it paid.
+//
 // Leaving the location: once the entity world starts being taken down (its TakingDown), nothing
 // writes the settlement any more, neither a flush nor a focus loss: a world that is half gone must
 // never replace the last whole one. The load stops too.
@@ -140,6 +145,10 @@ private:
     void WriteAll(bool flush);
     // No more writes of the settlement nor loads: the location is being left.
     void StopSaving();
+    // Whether the settlement may be written now: loaded, saving on, and not inside a save of its own.
+    [[nodiscard]] bool MayWrite() const;
+    // A building's level moved: the changed texts committed at once.
+    void CommitLevelChange();
 
     std::unique_ptr<BufferProgressSaveService> _bufferSaveService;
     std::unique_ptr<BuildingsProgressService> _buildingsSaveService;
@@ -149,6 +158,7 @@ private:
     eng::rx::CompositeDisposable _disposable;
     eng::Connection _withEachFlush;
     eng::Connection _takingDown;
+    eng::Connection _levelChanged;
     // True while the focus-loss save runs: its own flushes take no second copy of the texts.
     bool _saving = false;
     eng::async::CancellationTokenSource _loadCancellation;

@@ -227,14 +227,19 @@ TEST_F(LocationProgressInspectorHandlerTest, AFlushTakesAlongOnlyTheTextsThatCha
         return sets;
     };
 
-    location.Play();
-    journaling->SetInt("Rewardlocation-1quest", 1);
+    // The kitchen's level change in the middle of the play commits the first texts of this
+    // location; the reward's mark then takes along what changed after it.
     journaling->journal.clear();
-    journaling->Save();
+    location.Play();
     EXPECT_EQ(settlementSets(), (std::vector<std::string>{"set " + KeyOf(Handler::BufferDataKey),
                                                           "set " + KeyOf(Handler::BuildingDataKey),
                                                           "set " + KeyOf(Handler::ManufactureDataKey),
                                                           "set " + KeyOf(Handler::LocationDataKey),
+                                                          "set " + KeyOf(Handler::ColonistsDataKey)}));
+    journaling->SetInt("Rewardlocation-1quest", 1);
+    journaling->journal.clear();
+    journaling->Save();
+    EXPECT_EQ(settlementSets(), (std::vector<std::string>{"set " + KeyOf(Handler::ManufactureDataKey),
                                                           "set " + KeyOf(Handler::ColonistsDataKey)}));
 
     journaling->journal.clear();
@@ -257,6 +262,46 @@ TEST_F(LocationProgressInspectorHandlerTest, AFlushTakesAlongOnlyTheTextsThatCha
     journaling->journal.clear();
     scene.Frame();
     EXPECT_EQ(journaling->journal, std::vector<std::string>{"flush"});
+}
+
+// A build or an upgrade writes nothing of its own besides the settlement: its level change commits
+// the settlement at once, the price it paid with it, so a game killed right after it comes back with
+// both. Only a level that moves commits, and only once the settlement is loaded and saving is on.
+TEST_F(LocationProgressInspectorHandlerTest, ABuildingsLevelChangeCommitsTheSettlementAtOnce) {
+    struct Case {
+        const char* name;
+        bool savingOn;
+        int kitchenLevel; // the kitchen stands at level 0
+        bool committed;
+    };
+    for (const Case& c : {Case{"built", true, 1, true}, Case{"the same level again", true, 0, false},
+                          Case{"before saving is on", false, 1, false}}) {
+        SCOPED_TRACE(c.name);
+        auto device = std::make_shared<eng::MemoryStorage>();
+        {
+            LocationScene first(device);
+            first.Inject(scene);
+            first.switches->ShouldLoad().SetValue(true);
+            first.switches->ShouldHandleSave().SetValue(c.savingOn);
+            scene.Frames(Handler::FramesToSettle + 1);
+            // The price taken from the buffer, then the level the build or upgrade asked for.
+            GetEntityWithResourcesBufferKey(first.world.c.resourcesBuffer, "wood-buffer")
+                ->Replace<ResourcesCountComponent>(4.0);
+            first.world.BuildingAt("kitchen").Replace<UpgradeLevelComponent>(c.kitchenLevel);
+            device->SimulateCrash(); // killed: only what was flushed survives
+            eng::Destroy(&first.handler->gameObject());
+            scene.Frame();
+        }
+        LocationScene second(device);
+        second.Inject(scene);
+        second.switches->ShouldLoad().SetValue(true);
+        EXPECT_EQ(second.world.BuildingAt("kitchen").Get<UpgradeLevelComponent>().Index,
+                  c.committed ? c.kitchenLevel : 0);
+        EXPECT_EQ(second.world.Count("wood-buffer"), c.committed ? 4 : 10) << "the price goes with it";
+        eng::Destroy(&second.handler->gameObject());
+        scene.Frame();
+    }
+    EXPECT_EQ(log.Errors(), 0u);
 }
 
 TEST_F(LocationProgressInspectorHandlerTest, OnceTheWorldIsBeingTakenDownNeitherAFlushNorAFocusLossWritesIt) {
