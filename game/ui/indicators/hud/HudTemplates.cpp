@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/contracts/ResourcesContainer.h"
+#include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/particles/ParticleHandlers.h"
 #include "game/gui/ui/Button.h"
@@ -73,8 +74,12 @@ void Register(eng::assets::AssetDatabase& assets) {
             counter.maxDigits = 1;
         }
 
-        links.Find("Counters/Gems", "gems").AddComponent<GemsIndicator>().text =
-            &links.Get<eng::Text>("Counters/Gems/Label", "text");
+        eng::GameObject& gems = links.Find("Counters/Gems", "gems");
+        gems.AddComponent<GemsIndicator>().text = &links.Get<eng::Text>("Counters/Gems/Label", "text");
+        auto& currency = gems.AddComponent<InstanceKeyProvider>();
+        currency.key = GoldCounterKey;
+        currency.staticIdentify = true;
+        currency.registerType = RegisterType::RegisterByEnable;
 
         eng::GameObject& clock = links.Find("Clock", "clock");
         auto& time = clock.AddComponent<TimeIndicatorHandler>();

@@ -17,6 +17,9 @@ inline constexpr const char* ResourcesContainerAddress = "common/ResourcesContai
 inline constexpr const char* EnergyBuffer = "energy-buffer";
 inline constexpr const char* WoodBuffer = "wood-buffer";
 inline constexpr const char* FoodBuffer = "food-1-buffer";
+// The key under which the currency counter (the gems) is found while it is shown: the level one
+// tutorial points at it.
+inline constexpr const char* GoldCounterKey = "gold-hud-identifier";
 
 void Register(eng::assets::AssetDatabase& assets);
 

@@ -6,7 +6,7 @@
 #include "engine/debug/DebugConsole.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputReplay.h"
-#include "game/gui/identification/InstanceKeyProvider.h"
+#include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/tutorials/firstgen/level_one/Level1TutorialHandler.h"
 #include "tests/game/tutorials/firstgen/FirstGenRun.h"
@@ -22,17 +22,10 @@ const std::string PastStart = test::PastTheTutorials;
 struct LevelOneRun : test::FirstGenRun {
     LevelOneRun() : FirstGenRun(PastStart) {}
     void Start() { ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Tutorials", "Start level-one-tutorial")); }
-    // A counter of the main screen standing in for the gold counter.
-    eng::GameObject* IdentifyGold() {
-        eng::GameObject* counter = eng::InputReplay::FindByPath("MainScreen/MainScreen/Counters/Gems");
-        if (!counter) return nullptr;
-        auto& identifier = counter->AddComponent<InstanceKeyProvider>();
-        identifier.key = H::GoldKey;
-        identifier.staticIdentify = true;
-        identifier.registerType = RegisterType::RegisterByEnable;
-        counter->SetActive(false);
-        counter->SetActive(true);
-        return counter;
+    // The main screen's currency counter, the gems, which the interface registers as the gold
+    // counter while it is shown.
+    static eng::GameObject* GoldCounter() {
+        return eng::InputReplay::FindByPath("MainScreen/MainScreen/Counters/Gems");
     }
 };
 
@@ -42,9 +35,9 @@ TEST(Level1TutorialTest, MarksItsOwnIdAfterTheHintAndFinishesOnlyWhenStopped) {
     eng::test::LogCapture log;
     LevelOneRun run;
     ASSERT_NE(run.location, nullptr);
-    eng::GameObject* gold = run.IdentifyGold();
+    eng::GameObject* gold = LevelOneRun::GoldCounter();
     ASSERT_NE(gold, nullptr);
-    ASSERT_EQ(GameObjectIdentifier::Get(H::GoldKey), gold);
+    ASSERT_EQ(GameObjectIdentifier::Get(H::GoldKey), gold) << "the running interface registers it";
     const bool ticking = run.Ticking();
     run.Start();
     H* handler = run.Handler<H>();
@@ -77,6 +70,11 @@ TEST(Level1TutorialTest, WithoutAGoldCounterItFailsOnceAndStopsUnmarked) {
     eng::test::LogCapture log;
     LevelOneRun run;
     ASSERT_NE(run.location, nullptr);
+    // The counter hidden: it leaves the registry while it is not shown.
+    eng::GameObject* gold = LevelOneRun::GoldCounter();
+    ASSERT_NE(gold, nullptr);
+    gold->SetActive(false);
+    ASSERT_EQ(GameObjectIdentifier::Get(H::GoldKey), nullptr);
     run.Start();
     ASSERT_NE(run.Handler<H>(), nullptr);
     ASSERT_TRUE(run.Until([&run] { return run.Handler<H>() == nullptr; }, 5));
