@@ -37,6 +37,7 @@
 #include "game/location/quests/QuestsInstaller.h"
 #include "game/location/stars/StarsEcsApplyListener.h"
 #include "game/location/startup/LocationContextStartHandler.h"
+#include "game/location/startup/MaxBufferCountByColonistsCountInstaller.h"
 #include "game/meta/installers/TaskInstaller.h"
 #include "game/scenes/Game.h"
 #include "game/scenes/LocationBuildings.h"
@@ -66,7 +67,11 @@ namespace {
 // world, and the saving and loading of its progress.
 location::LocationLightsProvider& BuildSettlement(eng::Scene& scene, LocationLinksProvider*& links,
                                                   LocationToEcsLinker*& linkerOut) {
-    scene.CreateRoot("LocationStart").AddComponent<LocationContextStartHandler>();
+    eng::GameObject& start = scene.CreateRoot("LocationStart");
+    start.AddComponent<LocationContextStartHandler>();
+    // Its buffer key is left empty: no buffer of these locations is sized by the colonists that
+    // have a bed, so it changes nothing until a location's buffer list holds one and names it here.
+    start.AddComponent<MaxBufferCountByColonistsCountInstaller>();
     eng::GameObject& linking = scene.CreateRoot("LocationLinking");
     links = &linking.AddComponent<LocationLinksProvider>();
     auto& lights = linking.AddComponent<location::LocationLightsProvider>();

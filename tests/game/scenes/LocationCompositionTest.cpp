@@ -13,7 +13,9 @@
 #include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/bootstrap/TB.h"
+#include "game/foundation/contracts/LocationServiceContracts.h"
 #include "game/foundation/features/AvailableFeaturesService.h"
+#include "game/location/startup/MaxBufferCountByColonistsCountInstaller.h"
 #include "game/scenes/installers/ResourcesGiver.h"
 #include "tests/game/scenes/GameFixture.h"
 
@@ -71,4 +73,41 @@ TEST(LocationCompositionTest, TheResourceGiverLivesWithTheLocation) {
     eng::Destroy(f.scenes.GetSceneByName("Location-1")->RootObjects().front());
     f.Frames(1);
     EXPECT_FALSE(Console::Invoke(ResourcesGiver::Category, "GiveGems"));
+}
+
+// The location's start-up keeps a buffer's capacity at the number of colonists that have a bed. No
+// buffer of the first location is sized so, and the real buffers keep their capacities; given one,
+// the running scene follows the colonists.
+TEST(LocationCompositionTest, TheStartUpKeepsABuffersCapacityAtTheColonistsWithABed) {
+    test::GameFixture f;
+    eng::di::Container* location = f.StartOnLocation();
+    ASSERT_NE(location, nullptr);
+    eng::GameObject* start = eng::InputReplay::FindByPath("LocationStart");
+    ASSERT_NE(start, nullptr);
+    auto* keeper = start->GetComponent<MaxBufferCountByColonistsCountInstaller>();
+    ASSERT_NE(keeper, nullptr);
+
+    Contexts& contexts = location->Resolve<IEcsContext>()->Contexts();
+    ResourcesBufferEntity* food = GetEntityWithResourcesBufferKey(contexts.resourcesBuffer, "food-1-buffer");
+    ASSERT_NE(food, nullptr);
+    f.Frames(5);
+    EXPECT_DOUBLE_EQ(food->Get<MaxResourcesCountComponent>().Value, 50);
+    EXPECT_DOUBLE_EQ(food->Get<TooMaxResourcesCountComponent>().Value, 100);
+
+    keeper->bufferKey = "food-1-buffer";
+    f.Frames(1);
+    EXPECT_DOUBLE_EQ(food->Get<MaxResourcesCountComponent>().Value, 0) << "nobody lives here yet";
+    // Two arrivals: the first is given a bed by hand, the second asks for one of the beds.
+    auto colonists = location->Resolve<IColonistsProvider>();
+    const int64_t housed = colonists->CreateColonist();
+    colonists->CreateColonist();
+    for (ColonistsEntity* colonist : contexts.colonists.GetEntities())
+        if (colonist->Get<IdComponent>().Value == housed) colonist->Replace<LinkedBedKeyComponent>("bed");
+    f.Frames(1);
+    double withABed = 0;
+    for (const ColonistsEntity* colonist : contexts.colonists.GetEntities())
+        if (colonist->Has<LinkedBedKeyComponent>()) ++withABed;
+    ASSERT_GE(withABed, 1);
+    EXPECT_DOUBLE_EQ(food->Get<MaxResourcesCountComponent>().Value, withABed);
+    EXPECT_DOUBLE_EQ(food->Get<TooMaxResourcesCountComponent>().Value, withABed);
 }
