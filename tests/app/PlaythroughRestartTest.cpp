@@ -305,6 +305,10 @@ struct KillPoint {
     // The building the cut-short tutorial upgrades: the killed game has stored the upgrade, so the
     // tutorial passes over it and the restarted run leaves out the upgrade's two taps.
     std::string upgrades{};
+    // Seconds after the restarted run's last action at which it is played again: a restarted game
+    // shows the quest list at its default length until a tutorial limits it again (the limits are
+    // not stored), so a claim may find more quests complete than in a fresh game.
+    std::vector<double> lastAgainAfter{};
 };
 
 // The playthrough's script from the kill point's first action to its last.
@@ -316,6 +320,12 @@ fs::path RestartScript(const fs::path& folder, const KillPoint& point, bool upgr
     json kept = json::array();
     for (size_t i = from; i <= to && i < script.size(); ++i)
         kept.push_back(script[i]);
+    const json last = kept.empty() ? json::object() : kept.back();
+    for (const double after : point.lastAgainAfter) {
+        json again = last;
+        again["at"] = last.value("at", 0.0) + after;
+        kept.push_back(again);
+    }
     const fs::path path = folder / "restarted.json";
     std::ofstream(path) << kept.dump(1);
     return path;
@@ -480,9 +490,10 @@ TEST_P(PlaythroughRestartTest, TheKilledGameGoesOnWhereTheChainStoodWithEachRewa
 
 const std::string Claim = "t_claim_all_quests/";
 const std::string MergeTableUpgrade = "Planes/MergeTablePanel/Top/UpgradeRoot/Upgrade";
-// The last link before the sawmill's second board tutorial, and the second shelter's build.
+// The last link before the sawmill's second board tutorial, and the claim after the second
+// shelter, the last link before the kitchen's board tutorial.
 const Action BeforeTheSawmillsQuest{Claim, 2};
-const Action TheSecondShelterBuilt{"BuildPopup/Body/Action", 4};
+const Action TheClaimAfterTheSecondShelter{Claim, 4};
 
 INSTANTIATE_TEST_SUITE_P(KillPoints, PlaythroughRestartTest,
                          ::testing::Values(
@@ -535,15 +546,19 @@ INSTANTIATE_TEST_SUITE_P(KillPoints, PlaythroughRestartTest,
                                        {"tutorial", "step", "kitchen_plus_click"},
                                        {"build-kitchen-tutorial/"},
                                        {"quest5_claim", "quest6_go", "kitchen_plus_click"},
-                                       TheSecondShelterBuilt,
-                                       "_BuildHostel2"},
+                                       TheClaimAfterTheSecondShelter,
+                                       "_ClaimAllQuests2",
+                                       {},
+                                       {6}},
                              // The second shelter, with its build zone shown.
                              KillPoint{"InTheSecondShelter",
                                        {"tutorial", "step", "dorm2_plus_click"},
                                        {"build-hostel-2-tutorial/"},
                                        {"dorm2_plus_click"},
-                                       TheSecondShelterBuilt,
-                                       "_BuildHostel2"},
+                                       TheClaimAfterTheSecondShelter,
+                                       "_ClaimAllQuests2",
+                                       {},
+                                       {6}},
                              // The kitchen's upgrade, as it is made.
                              KillPoint{"AsTheKitchenIsUpgraded",
                                        {"building_upgrade", "building", "kitchen"},
