@@ -27,6 +27,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/json/Serializer.h"
 #include "engine/storage/FrameCommit.h"
 #include "engine/storage/SqliteStorage.h"
 #include "game/board/generators/TimerService.h"

@@ -16,6 +16,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/json/Serializer.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/RecastNavigator.h"
 #include "engine/scene/GameObject.h"

@@ -17,6 +17,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/App.h"
 #include "engine/core/Clock.h"
+#include "engine/json/Serializer.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/RecastNavigator.h"
 #include "engine/scene/GameObject.h"

@@ -13,6 +13,7 @@
 
 #include "bench/Rounds.h"
 #include "engine/core/Clock.h"
+#include "engine/json/Serializer.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/storage/MemoryStorage.h"
 #include "game/board/generators/TimerService.h"
