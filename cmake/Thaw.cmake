@@ -6,9 +6,12 @@
 # clang it also reports mixing signed and unsigned.
 add_library(thaw_warnings INTERFACE)
 target_compile_options(thaw_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror)
-# GCC 12 reports false -Wrestrict warnings inside libstdc++'s string code at -O2 and above.
+# GCC 12 reports false -Wrestrict warnings inside libstdc++'s string code at -O2 and above, and at
+# -O3 false -Wstringop-overflow and -Warray-bounds ones there (a string built from
+# "#" + std::to_string(n)); the debug build keeps the last two.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(thaw_warnings INTERFACE -Wno-restrict)
+    target_compile_options(thaw_warnings INTERFACE -Wno-restrict
+                                                   $<$<CONFIG:Release>:-Wno-stringop-overflow -Wno-array-bounds>)
 endif()
 
 # Precompiled headers: the standard library headers most files include are compiled once
