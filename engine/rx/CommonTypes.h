@@ -1,6 +1,6 @@
 #pragma once
 // The value types most streams of the game carry. The rx templates of these types are compiled
-// once, in engine/rx/CommonTypes.cpp; every other file only calls them (each header declares its
+// once, in engine/rx/CommonTypes*.cpp; every other file only calls them (each header declares its
 // templates of these types extern, right after defining them).
 #include <cstdint>
 #include <string>

@@ -150,7 +150,7 @@ private:
 } // namespace eng::rx
 
 namespace eng::rx {
-// Compiled once in engine/rx/CommonTypes.cpp.
+// Compiled once in engine/rx/CommonTypes*.cpp.
 extern template class ReactiveCollection<int>;
 extern template class ReactiveCollection<int64_t>;
 extern template class ReactiveCollection<std::string>;

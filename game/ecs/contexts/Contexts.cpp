@@ -4,41 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/ecs/EntityIndex.h"
-#include "engine/ecs/Matchers.h"
+#include "game/ecs/contexts/ContextsIndexing.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {
-
-namespace {
-
-template <class M> struct FieldOf;
-template <class C, class T> struct FieldOf<T C::*> {
-    using Component = C;
-    using Key = T;
-};
-
-// Registers an index of kind Index (primary or plain) on the context, keyed by Field of its component,
-// over the group of the entities that have that component.
-template <template <class, class> class Index, auto Field, class C>
-void AddIndex(C& context, std::string_view name) {
-    using E = typename C::EntityType;
-    using Component = typename FieldOf<decltype(Field)>::Component;
-    using Key = typename FieldOf<decltype(Field)>::Key;
-    context.AddEntityIndex(std::make_unique<Index<E, Key>>(
-        std::string(name), context.GetGroup(eng::ecs::Matchers<E>::template Of<Component>()),
-        &eng::ecs::KeyFrom<Field, E>));
-}
-
-template <auto Field, class C> void AddPrimary(C& context, std::string_view name) {
-    AddIndex<eng::ecs::PrimaryEntityIndex, Field>(context, name);
-}
-
-template <auto Field, class C> void AddPlain(C& context, std::string_view name) {
-    AddIndex<eng::ecs::EntityIndex, Field>(context, name);
-}
-
-} // namespace
 
 Contexts::Contexts()
     : allContexts{&agent,
@@ -67,6 +36,7 @@ Contexts::Contexts()
 Contexts::~Contexts() = default;
 
 void Contexts::InitializeEntityIndices() {
+    using namespace contexts_indexing;
     AddPlain<&::game::BoardKeyComponent::Key>(building, BoardKey);
     AddPlain<&::game::BuildReferenceComponent::Key>(resourceManufacturer, BuildReference);
     AddPlain<&::game::BuildReferenceComponent::Key>(bed, BuildReference);
@@ -90,19 +60,8 @@ void Contexts::InitializeEntityIndices() {
     AddPrimary<&::game::KeyComponent::Value>(colonists, Key);
     AddPrimary<&::game::KeyComponent::Value>(bed, Key);
     AddPrimary<&::game::KeyComponent::Value>(thing, Key);
-    AddPrimary<&::game::LinkedAgent::Value>(colonists, LinkedAgent);
-    AddPrimary<&::game::LinkedAgent::Value>(bear, LinkedAgent);
-    AddPlain<&::game::LinkedBedKeyComponent::Value>(colonists, LinkedBedKey);
-    AddPrimary<&::game::LinkedColonistIdComponent::Value>(colonistsStats, LinkedColonistId);
-    AddPrimary<&::game::LinkedColonistIdComponent::Value>(colonistsAffectors, LinkedColonistId);
-    AddPrimary<&::game::LinkedColonistIdComponent::Value>(colonistsStatus, LinkedColonistId);
-    AddPlain<&::game::LinkedResourceManufacturerKey::Value>(colonists, LinkedResourceManufacturerKey);
-    AddPlain<&::game::ManufacturerSourceComponent::ID>(resourceProcessor, ManufacturerSource);
-    AddPlain<&::game::RequestBuildingUpgradeComponent::BuildingKey>(taskRequest, RequestBuildingUpgrade);
-    AddPlain<&::game::ResourceKeyComponent::ResourceId>(resourcesBuffer, ResourceKey);
-    AddPrimary<&::game::ResourcesBufferKey::Value>(resourcesBuffer, ResourcesBufferKey);
-    AddPlain<&::game::TargetBuildingKey::Value>(upgradeProcessor, TargetBuildingKey);
-    AddPlain<&::game::TargetResourceBufferComponent::Value>(resourceProcessor, TargetResourceBuffer);
+    // The links between entities and the keys they point at, compiled apart (ContextsLinkIndices.cpp).
+    contexts_indexing::AddLinkIndices(*this);
 }
 
 void Contexts::DestroyCompanionsOf(const ColonistsEntity& colonist) {
