@@ -16,6 +16,7 @@
 // services come through the injection method (see engine/di/Container.h).
 //
 // Include "engine/scene/GameObject.h" to use a component: it defines the templates declared here.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -90,7 +91,9 @@ private:
     GameObject* _gameObject = nullptr;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     ComponentInjector _injector = nullptr;
-    size_t _slot = 0; // index in the lifecycle's update list
+    // Indices in the lifecycle's Update and LateUpdate lists (for a class that has the callback).
+    uint32_t _updateSlot = 0;
+    uint32_t _lateUpdateSlot = 0;
     bool _enabled = true;
     bool _awoken = false;
     bool _enableDelivered = false; // OnEnable ran and no OnDisable since

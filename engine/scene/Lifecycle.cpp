@@ -41,11 +41,28 @@ Lifecycle::Lifecycle(App& app) {
 
 Lifecycle::~Lifecycle() = default;
 
+uint32_t Lifecycle::CallbackList::Add(Component& component) {
+    components.push_back(&component);
+    return static_cast<uint32_t>(components.size() - 1);
+}
+
+void Lifecycle::CallbackList::Forget(uint32_t slot, const Component& component) {
+    if (slot >= components.size() || components[slot] != &component) return;
+    components[slot] = nullptr;
+    ++holes;
+}
+
+template <typename SetSlot> void Lifecycle::CallbackList::Compact(SetSlot&& setSlot) {
+    if (holes == 0) return;
+    std::erase(components, nullptr);
+    for (size_t i = 0; i < components.size(); ++i)
+        setSlot(*components[i], static_cast<uint32_t>(i));
+    holes = 0;
+}
+
 void Lifecycle::Register(Component& component) {
-    static_assert(alignof(Component) > 3, "the low bits of a component's address carry its callbacks");
-    component._slot = _updateList.size();
-    _updateList.push_back(reinterpret_cast<uintptr_t>(&component) | (component._runsUpdate ? RunsUpdate : 0) |
-                          (component._runsLateUpdate ? RunsLateUpdate : 0));
+    if (component._runsUpdate) component._updateSlot = _updates.Add(component);
+    if (component._runsLateUpdate) component._lateUpdateSlot = _lateUpdates.Add(component);
     _startQueue.push_back(&component);
     if (Building()) {
         component._buildPending = true;
@@ -64,12 +81,14 @@ void Lifecycle::Activate(Component& c) {
     // Awake may have disabled it or deactivated its object.
     if (!c._enabled || c._enableDelivered || !*c._alive || !c._gameObject->ActiveInHierarchy()) return;
     c._enableDelivered = true;
+    if (!c._started) ++_readyToStart;
     Guarded("OnEnable", c, [&] { c.OnEnable(); });
 }
 
 void Lifecycle::Deactivate(Component& c) {
     if (!c._enableDelivered) return;
     c._enableDelivered = false;
+    if (!c._started) --_readyToStart;
     Guarded("OnDisable", c, [&] { c.OnDisable(); });
 }
 
@@ -203,56 +222,48 @@ void Lifecycle::DestroyComponentNow(Component& c) {
 }
 
 void Lifecycle::Forget(Component& c) {
-    if (c._slot < _updateList.size() &&
-        (_updateList[c._slot] & AddressMask) == reinterpret_cast<uintptr_t>(&c)) {
-        _updateList[c._slot] = 0;
-        ++_holes;
-    }
-    if (!c._started)
+    if (c._runsUpdate) _updates.Forget(c._updateSlot, c);
+    if (c._runsLateUpdate) _lateUpdates.Forget(c._lateUpdateSlot, c);
+    if (!c._started) {
+        // An OnDestroy may have enabled it again.
+        if (c._enableDelivered) --_readyToStart;
         std::replace(_startQueue.begin(), _startQueue.end(), &c, static_cast<Component*>(nullptr));
+    }
     if (c._buildPending)
         std::replace(_buildPending.begin(), _buildPending.end(), &c, static_cast<Component*>(nullptr));
 }
 
-void Lifecycle::Compact() {
-    if (_holes == 0) return;
-    std::erase(_updateList, uintptr_t{0});
-    for (size_t i = 0; i < _updateList.size(); ++i)
-        reinterpret_cast<Component*>(_updateList[i] & AddressMask)->_slot = i;
-    _holes = 0;
-}
-
 void Lifecycle::RunStarts() {
+    if (_readyToStart == 0) return;
     const size_t count = _startQueue.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _startQueue[i];
         if (!c || !c->_enableDelivered) continue; // inactive, disabled or still building: later
         _startQueue[i] = nullptr;
         c->_started = true;
+        --_readyToStart;
         Guarded("Start", *c, [&] { c->Start(); });
     }
     std::erase(_startQueue, nullptr);
 }
 
 void Lifecycle::RunUpdates() {
-    Compact();
-    const size_t count = _updateList.size();
+    _updates.Compact([](Component& c, uint32_t slot) { c._updateSlot = slot; });
+    _lateUpdates.Compact([](Component& c, uint32_t slot) { c._lateUpdateSlot = slot; });
+    // Indices, not iterators: an Update may add components (they join after this walk).
+    const size_t count = _updates.components.size();
     for (size_t i = 0; i < count; ++i) {
-        const uintptr_t entry = _updateList[i];
-        if (!(entry & RunsUpdate)) continue;
-        Component* c = reinterpret_cast<Component*>(entry & AddressMask);
-        if (!c->_started || !c->_enableDelivered) continue;
+        Component* c = _updates.components[i];
+        if (!c || !c->_started || !c->_enableDelivered) continue;
         Guarded("Update", *c, [&] { c->Update(); });
     }
 }
 
 void Lifecycle::RunLateUpdates() {
-    const size_t count = _updateList.size();
+    const size_t count = _lateUpdates.components.size();
     for (size_t i = 0; i < count; ++i) {
-        const uintptr_t entry = _updateList[i];
-        if (!(entry & RunsLateUpdate)) continue;
-        Component* c = reinterpret_cast<Component*>(entry & AddressMask);
-        if (!c->_started || !c->_enableDelivered) continue;
+        Component* c = _lateUpdates.components[i];
+        if (!c || !c->_started || !c->_enableDelivered) continue;
         Guarded("LateUpdate", *c, [&] { c->LateUpdate(); });
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The component callback dispatcher of one SceneManager (internal to engine/scene). It keeps every
-// live component in creation order, runs the Start, Update and LateUpdate stages of the App for
-// them, delivers OnEnable/OnDisable when effective activity changes, holds Awake back while a
-// scene or template is being built, and carries out deferred destroys at the end of the frame.
+// The component callback dispatcher of one SceneManager (internal to engine/scene). It keeps the
+// live components whose class has an Update or a LateUpdate in creation order, runs the Start,
+// Update and LateUpdate stages of the App for them, delivers OnEnable/OnDisable when effective
+// activity changes, holds Awake back while a scene or template is being built, and carries out
+// deferred destroys at the end of the frame.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -46,8 +47,6 @@ public:
     void RunUpdates();
     void RunLateUpdates();
 
-    [[nodiscard]] size_t LiveComponents() const { return _updateList.size() - _holes; }
-
 private:
     struct PendingDestroy {
         GameObject* object;
@@ -62,16 +61,24 @@ private:
     void MarkDead(GameObject& object);
     void DestroyComponentNow(Component& component);
     void Forget(Component& component);
-    void Compact();
 
-    // Every live component in creation order, its address tagged with the callbacks its class has
-    // (so the frame passes over the rest without touching them); 0 where destroyed.
-    static constexpr uintptr_t RunsUpdate = 1;
-    static constexpr uintptr_t RunsLateUpdate = 2;
-    static constexpr uintptr_t AddressMask = ~uintptr_t{3};
-    std::vector<uintptr_t> _updateList;
-    size_t _holes = 0;
-    std::vector<Component*> _startQueue;   // created, not started yet
+    // The live components whose class has the callback, in creation order (the frame passes over
+    // the rest without touching them); null where one was destroyed, until the next compaction.
+    struct CallbackList {
+        std::vector<Component*> components;
+        size_t holes = 0;
+
+        uint32_t Add(Component& component);
+        void Forget(uint32_t slot, const Component& component);
+        // Closes the gaps, giving each component its new index.
+        template <typename SetSlot> void Compact(SetSlot&& setSlot);
+    };
+    CallbackList _updates;
+    CallbackList _lateUpdates;
+    std::vector<Component*> _startQueue; // created, not started yet (null where destroyed)
+    // How many of the start queue's components are enabled and active, so due to start: an idle
+    // frame skips the queue's walk (many components wait inactive for a long time).
+    size_t _readyToStart = 0;
     std::vector<Component*> _buildPending; // created inside the running build
     int _buildDepth = 0;
     std::vector<PendingDestroy> _destroyQueue;

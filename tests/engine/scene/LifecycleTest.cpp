@@ -211,6 +211,47 @@ TEST(LifecycleTest, DisabledComponentGetsNoStartOrUpdate) {
     EXPECT_EQ(f.journal, (Journal{"a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
 }
 
+// Components waiting to start (inactive, disabled, toggled, or gone before their first frame) start
+// exactly when they first are enabled and active at a frame's start, however many wait beside them.
+TEST(LifecycleTest, EachComponentStartsOnceAtItsFirstFrameEnabledAndActive) {
+    eng::test::SceneFixture f;
+    eng::GameObject& hidden = f.Root("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Probe>(f.journal, "gone"); // never enabled, destroyed
+    auto& left = f.Root("left").AddComponent<Probe>(f.journal, "left");
+    left.SetEnabled(false); // enabled, then disabled and destroyed before it starts
+    auto& toggled = f.Root("toggled").AddComponent<Probe>(f.journal, "toggled");
+    toggled.SetEnabled(false);
+    toggled.SetEnabled(true);
+    eng::GameObject& later = f.Root("later");
+    later.SetActive(false);
+    later.AddComponent<Probe>(f.journal, "waiting");
+    auto& reenabled = f.Root("reenabled").AddComponent<Probe>(f.journal, "reenabled");
+    reenabled.SetEnabled(false);
+    eng::Destroy(&hidden);
+    eng::Destroy(&left);
+
+    const auto starts = [&] {
+        Journal found;
+        for (const std::string& entry : f.journal)
+            if (entry.ends_with(":Start")) found.push_back(entry);
+        f.journal.clear();
+        return found;
+    };
+    f.Frame();
+    EXPECT_EQ(starts(), (Journal{"toggled:Start"}));
+    f.Frames(2);
+    EXPECT_TRUE(starts().empty());
+    later.SetActive(true);
+    reenabled.SetEnabled(true);
+    f.Frame();
+    EXPECT_EQ(starts(), (Journal{"waiting:Start", "reenabled:Start"})) << "in creation order";
+    later.SetActive(false);
+    later.SetActive(true);
+    f.Frames(2);
+    EXPECT_TRUE(starts().empty());
+}
+
 TEST(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     eng::test::SceneFixture f;
     eng::GameObject& root = f.Root("root");
