@@ -86,6 +86,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         _parent = nullptr;
         _scene->AdoptRoot(std::move(owned));
     }
+    // The world pose kept under the old parent holds no more.
+    _transform.WorldChanged();
     if (worldPositionStays) _transform.SetWorldPose(position, rotation, scale);
 
     const bool nowActive = ActiveInHierarchy();

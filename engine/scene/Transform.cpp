@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/GameObject.h"
 
@@ -12,6 +13,10 @@ namespace {
 float SafeDivide(float value, float by, float fallback) {
     return std::fabs(by) > 1e-8f ? value / by : fallback;
 }
+
+// Bit for bit, so that a value set again as it is (the usual case for what follows something that
+// stands still) keeps the world poses below it, while -0 and NaN still count as changes.
+template <typename T> bool Same(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
 } // namespace
 
@@ -28,40 +33,69 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _owner->SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
 }
 
-Vector3 Transform::Position() const {
-    const Transform* parent = Parent();
-    return parent ? parent->TransformPoint(_localPosition) : _localPosition;
+void Transform::SetLocalPosition(Vector3 value) {
+    if (Same(value, _localPosition)) return;
+    _localPosition = value;
+    WorldChanged();
+}
+
+void Transform::SetLocalRotation(Quaternion value) {
+    if (Same(value, _localRotation)) return;
+    _localRotation = value;
+    WorldChanged();
+}
+
+void Transform::SetLocalScale(Vector3 value) {
+    if (Same(value, _localScale)) return;
+    _localScale = value;
+    WorldChanged();
+}
+
+void Transform::WorldChanged() {
+    if (!_worldKept) return;
+    _worldKept = false;
+    const size_t children = _owner->ChildCount();
+    for (size_t i = 0; i < children; ++i)
+        _owner->Child(i).transform().WorldChanged();
+}
+
+const Transform::WorldPose& Transform::World() const {
+    if (_worldKept) return _world;
+    if (const Transform* parent = Parent()) {
+        const WorldPose& up = parent->World();
+        _world.position = up.position + up.rotation.Rotate(up.scale.Scale(_localPosition));
+        _world.rotation = up.rotation * _localRotation;
+        _world.scale = up.scale.Scale(_localScale);
+    } else {
+        _world.position = _localPosition;
+        _world.rotation = _localRotation;
+        _world.scale = _localScale;
+    }
+    _world.inverseRotation = _world.rotation.Inverse();
+    _worldKept = true;
+    return _world;
 }
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* parent = Parent();
-    _localPosition = parent ? parent->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * _localRotation : _localRotation;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* parent = Parent();
-    _localRotation = parent ? parent->Rotation().Inverse() * world : world;
-}
-
-Vector3 Transform::LossyScale() const {
-    const Transform* parent = Parent();
-    return parent ? parent->LossyScale().Scale(_localScale) : _localScale;
+    SetLocalRotation(parent ? parent->World().inverseRotation * world : world);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return Position() + Rotation().Rotate(LossyScale().Scale(local));
+    const WorldPose& pose = World();
+    return pose.position + pose.rotation.Rotate(pose.scale.Scale(local));
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 unrotated = Rotation().Inverse().Rotate(world - Position());
-    const Vector3 scale = LossyScale();
-    return {SafeDivide(unrotated.x, scale.x, 0), SafeDivide(unrotated.y, scale.y, 0),
-            SafeDivide(unrotated.z, scale.z, 0)};
+    const WorldPose& pose = World();
+    const Vector3 unrotated = pose.inverseRotation.Rotate(world - pose.position);
+    return {SafeDivide(unrotated.x, pose.scale.x, 0), SafeDivide(unrotated.y, pose.scale.y, 0),
+            SafeDivide(unrotated.z, pose.scale.z, 0)};
 }
 
 void Transform::SetWorldPose(Vector3 position, Quaternion rotation, Vector3 lossyScale) {
@@ -69,13 +103,13 @@ void Transform::SetWorldPose(Vector3 position, Quaternion rotation, Vector3 loss
     SetRotation(rotation);
     const Transform* parent = Parent();
     if (!parent) {
-        _localScale = lossyScale;
+        SetLocalScale(lossyScale);
         return;
     }
     const Vector3 parentScale = parent->LossyScale();
-    _localScale = {SafeDivide(lossyScale.x, parentScale.x, _localScale.x),
+    SetLocalScale({SafeDivide(lossyScale.x, parentScale.x, _localScale.x),
                    SafeDivide(lossyScale.y, parentScale.y, _localScale.y),
-                   SafeDivide(lossyScale.z, parentScale.z, _localScale.z)};
+                   SafeDivide(lossyScale.z, parentScale.z, _localScale.z)});
 }
 
 } // namespace eng

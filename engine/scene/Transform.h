@@ -6,6 +6,9 @@
 //
 // World scale is the component-wise product of the local scales up the chain (a "lossy" scale: a
 // rotated, non-uniformly scaled parent shears its children, which this does not model).
+//
+// The world pose is kept once worked out, until a local value of the transform or of one of its
+// parents changes, or the object moves to another parent.
 #include <cstddef>
 
 #include "engine/core/Math.h"
@@ -31,17 +34,17 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
     [[nodiscard]] Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 value) { _localPosition = value; }
+    void SetLocalPosition(Vector3 value);
     [[nodiscard]] Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion value) { _localRotation = value; }
+    void SetLocalRotation(Quaternion value);
     [[nodiscard]] Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 value) { _localScale = value; }
+    void SetLocalScale(Vector3 value);
 
-    [[nodiscard]] Vector3 Position() const;
+    [[nodiscard]] Vector3 Position() const { return World().position; }
     void SetPosition(Vector3 world);
-    [[nodiscard]] Quaternion Rotation() const;
+    [[nodiscard]] Quaternion Rotation() const { return World().rotation; }
     void SetRotation(Quaternion world);
-    [[nodiscard]] Vector3 LossyScale() const;
+    [[nodiscard]] Vector3 LossyScale() const { return World().scale; }
 
     // A point in this transform's local space to world space, and back.
     [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
@@ -49,13 +52,26 @@ public:
 
 private:
     friend class GameObject;
+    struct WorldPose {
+        Vector3 position;
+        Quaternion rotation;
+        Quaternion inverseRotation;
+        Vector3 scale;
+    };
+
     // Sets the world pose with the current parent (used when reparenting keeps the world pose).
     void SetWorldPose(Vector3 position, Quaternion rotation, Vector3 lossyScale);
+    [[nodiscard]] const WorldPose& World() const;
+    // Drops the kept world pose of this transform and of everything under it. A transform without
+    // one has none kept under it either, so the walk stops there.
+    void WorldChanged();
 
     GameObject* _owner;
     Vector3 _localPosition = Vector3::Zero();
     Quaternion _localRotation = Quaternion::Identity();
     Vector3 _localScale = Vector3::One();
+    mutable WorldPose _world;
+    mutable bool _worldKept = false;
 };
 
 } // namespace eng

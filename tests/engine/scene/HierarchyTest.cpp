@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -86,6 +87,51 @@ TEST(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalValues) {
     EXPECT_EQ(f.scenes.ActiveScene().RootCount(), 2u);
     EXPECT_EQ(parent.ChildCount(), 1u);
     EXPECT_EQ(&parent.transform().GetChild(0).gameObject(), &kept);
+}
+
+TEST(TransformTest, WorldPointsFollowEveryChangeAboveThemAfterBeingRead) {
+    eng::test::SceneFixture f;
+    eng::GameObject& grand = f.Root("grand");
+    eng::GameObject& parent = grand.CreateChild("parent");
+    eng::GameObject& child = parent.CreateChild("child");
+    eng::GameObject& other = f.Root("other");
+    eng::Transform& g = grand.transform();
+    eng::Transform& p = parent.transform();
+    eng::Transform& c = child.transform();
+    eng::Transform& leaf = child.CreateChild("leaf").transform();
+    other.transform().SetLocalPosition({0, 0, 5});
+    p.SetLocalPosition({1, 0, 0});
+    c.SetLocalPosition({1, 0, 0});
+    leaf.SetLocalPosition({0, 1, 0});
+    struct Step {
+        const char* what;
+        eng::Vector3 child;
+        eng::Vector3 leaf;
+        std::function<void()> change;
+    };
+    const eng::Vector3 far{10, 0, 0};
+    const eng::Vector3 twice{2, 2, 2};
+    const eng::Vector3 ahead{1, 0, 1};
+    // Each step reads the world points first, so the next change finds them worked out.
+    const Step steps[] = {
+        {"nothing yet", {2, 0, 0}, {2, 1, 0}, [] {}},
+        {"the grandparent moves", {12, 0, 0}, {12, 1, 0}, [&] { g.SetLocalPosition(far); }},
+        {"the parent turns", {11, 0, -1}, {11, 1, -1}, [&] { p.SetLocalRotation(AboutY(90)); }},
+        {"the grandparent grows", {12, 0, -2}, {12, 2, -2}, [&] { g.SetLocalScale(twice); }},
+        {"the same value set again", {12, 0, -2}, {12, 2, -2}, [&] { g.SetLocalScale(twice); }},
+        // The local values stay: only the new parent moves the child.
+        {"moved keeping its local values", {1, 0, 5}, {1, 1, 5}, [&] { child.SetParent(&other, false); }},
+        {"moved back keeping its world pose", {1, 0, 5}, {1, 1, 5}, [&] { child.SetParent(&parent, true); }},
+        {"the parent moves again", {1, 0, 7}, {1, 1, 7}, [&] { p.SetLocalPosition(ahead); }},
+        {"the leaf is placed", {1, 0, 7}, {0, 0, 0}, [&] { leaf.SetPosition(eng::Vector3::Zero()); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        SCOPED_TRACE(step.what);
+        ExpectNear(c.Position(), step.child);
+        ExpectNear(leaf.Position(), step.leaf);
+        ExpectNear(leaf.InverseTransformPoint(leaf.TransformPoint({3, 4, 5})), {3, 4, 5});
+    }
 }
 
 TEST(TransformTest, ParentingUnderADescendantIsRefused) {

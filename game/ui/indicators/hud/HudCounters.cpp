@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/rx/Sources.h"
@@ -24,17 +25,23 @@ bool IsBlank(const std::string& text) {
     return true;
 }
 
-std::string WithRate(std::string text, const ProductionRateIndicator* rate) {
-    if (rate) text += "\n" + rate->GetFormattedProductionRate();
-    return text;
-}
-
 } // namespace
 
 namespace HudText {
 
 void Write(eng::Text* label, const std::string& text) {
     if (label && label->GetText() != text) label->SetText(text);
+}
+
+void Write(eng::Text* label, const std::string& text, const ProductionRateIndicator* rate) {
+    if (!label) return;
+    if (!rate) return Write(label, text);
+    const std::string& line = rate->GetFormattedProductionRate();
+    const std::string_view shown = label->GetText();
+    if (shown.size() == text.size() + 1 + line.size() && shown.starts_with(text) &&
+        shown[text.size()] == '\n' && shown.ends_with(line))
+        return;
+    label->SetText(text + "\n" + line);
 }
 
 int64_t TruncateCount(double value) {
@@ -72,9 +79,13 @@ bool ProductionRateIndicator::Full(const ResourcesBufferEntity& buffer) {
            buffer.Get<ResourcesCountComponent>().Value >= buffer.Get<MaxResourcesCountComponent>().Value;
 }
 
-std::string ProductionRateIndicator::GetFormattedProductionRate() const {
-    return std::string(_production < 0 ? NegativePrefix : PositivePrefix) +
-           Formatter::Format("{0:#2}", _production) + postfix;
+const std::string& ProductionRateIndicator::GetFormattedProductionRate() const {
+    if (_formattedProduction == _production && _formattedPostfix == postfix) return _formatted;
+    _formatted = std::string(_production < 0 ? NegativePrefix : PositivePrefix) +
+                 Formatter::Format("{0:#2}", _production) + postfix;
+    _formattedProduction = _production;
+    _formattedPostfix = postfix;
+    return _formatted;
 }
 
 // ---- EnergyIndicatorHandler --------------------------------------------------------------------
@@ -92,9 +103,12 @@ std::string EnergyIndicatorHandler::EnergyText(float value, float max) {
 
 void EnergyIndicatorHandler::UpdateView() {
     if (!_energyProvider) return;
-    HudText::Write(countLabel.Get(),
-                   WithRate(EnergyText(_energyProvider->Value().Value(), _energyProvider->MaxValue().Value()),
-                            _productionRateIndicator));
+    const std::pair shown{_energyProvider->Value().Value(), _energyProvider->MaxValue().Value()};
+    if (_energyShown != shown) {
+        _energyText = EnergyText(shown.first, shown.second);
+        _energyShown = shown;
+    }
+    HudText::Write(countLabel.Get(), _energyText, _productionRateIndicator);
 }
 
 // ---- ResourceBufferIndicator -------------------------------------------------------------------
@@ -144,30 +158,43 @@ void ResourceBufferIndicator::Initialize(const BufferResourceInfo& resourceInfo)
     });
 }
 
-std::string ResourceBufferIndicator::CountText(const ResourcesBufferEntity& entity, int maxDigits) {
-    const std::string digits = std::to_string(maxDigits);
-    double count = 0;
+ResourceBufferIndicator::CountShown ResourceBufferIndicator::Shown(const ResourcesBufferEntity& entity,
+                                                                   int maxDigits) {
+    CountShown shown;
+    shown.maxDigits = maxDigits;
+    shown.hasCount = entity.Has<ResourcesCountComponent>();
+    if (shown.hasCount) shown.count = HudText::TruncateCount(entity.Get<ResourcesCountComponent>().Value);
+    shown.hasMax = entity.Has<MaxResourcesCountComponent>();
+    if (shown.hasMax) shown.max = HudText::TruncateCount(entity.Get<MaxResourcesCountComponent>().Value);
+    return shown;
+}
+
+std::string ResourceBufferIndicator::CountText(const CountShown& shown) {
+    const std::string digits = std::to_string(shown.maxDigits);
     std::string format = "0";
-    if (entity.Has<ResourcesCountComponent>()) {
-        count = entity.Get<ResourcesCountComponent>().Value;
-        format = "{0:#" + digits + "}";
-    }
-    double max = 0;
-    if (entity.Has<MaxResourcesCountComponent>()) {
-        max = entity.Get<MaxResourcesCountComponent>().Value;
-        format = "{0:#" + digits + "}/{1:#" + digits + "}";
-    }
-    return Formatter::Format(format, HudText::TruncateCount(count), HudText::TruncateCount(max));
+    if (shown.hasCount) format = "{0:#" + digits + "}";
+    if (shown.hasMax) format = "{0:#" + digits + "}/{1:#" + digits + "}";
+    return Formatter::Format(format, shown.count, shown.max);
+}
+
+std::string ResourceBufferIndicator::CountText(const ResourcesBufferEntity& entity, int maxDigits) {
+    return CountText(Shown(entity, maxDigits));
 }
 
 void ResourceBufferIndicator::Tick(const ResourcesBufferEntity& entity) {
-    const std::string resourceId =
-        entity.Has<ResourceKeyComponent>() ? entity.Get<ResourceKeyComponent>().ResourceId : "";
+    static const std::string noResource;
+    const std::string& resourceId =
+        entity.Has<ResourceKeyComponent>() ? entity.Get<ResourceKeyComponent>().ResourceId : noResource;
     if (_actualIconKey != resourceId) {
         DestroyIcon();
         SpawnIcon(resourceId);
     }
-    HudText::Write(countLabel.Get(), WithRate(CountText(entity, maxDigits), _productionRateIndicator));
+    const CountShown shown = Shown(entity, maxDigits);
+    if (_countShown != shown) {
+        _countText = CountText(shown);
+        _countShown = shown;
+    }
+    HudText::Write(countLabel.Get(), _countText, _productionRateIndicator);
 }
 
 void ResourceBufferIndicator::DestroyIcon() {

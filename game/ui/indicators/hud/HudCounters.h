@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
@@ -35,9 +37,14 @@ class ResourcesBufferEntity;
 struct BufferResourceInfo;
 struct ResourcesContainer;
 
+class ProductionRateIndicator;
+
 namespace HudText {
 // Writes text into the label only when it differs from what the label shows.
 void Write(eng::Text* label, const std::string& text);
+// The same for a counter's text with the rate line under it, when there is a rate: the label is
+// compared piece by piece, so a frame that shows what the label holds builds no text.
+void Write(eng::Text* label, const std::string& text, const ProductionRateIndicator* rate);
 // A count cut toward zero as a whole number, without a 32-bit limit (NaN is 0; beyond the 64-bit
 // range the nearest end of it).
 [[nodiscard]] int64_t TruncateCount(double value);
@@ -58,7 +65,8 @@ public:
     std::string postfix;
 
     [[nodiscard]] double GetRawProductionRate() const { return _production; }
-    [[nodiscard]] std::string GetFormattedProductionRate() const;
+    // Made again only when the rate or the postfix differ from the last text's.
+    [[nodiscard]] const std::string& GetFormattedProductionRate() const;
     // The buffer's rate now, no gain while the buffer is full; a missing buffer keeps the last rate.
     void ReadRate();
     // The buffer holds its capacity or more.
@@ -72,6 +80,10 @@ private:
     double _production = 0;
     std::shared_ptr<IEcsContext> _ecsContext;
     eng::rx::Subscription _disposable;
+    // The last text and what it was made of.
+    mutable std::string _formatted;
+    mutable std::optional<double> _formattedProduction;
+    mutable std::string _formattedPostfix;
 };
 
 class EnergyIndicatorHandler final : public eng::Component {
@@ -92,6 +104,9 @@ private:
     std::shared_ptr<IEnergyProvider> _energyProvider;
     ProductionRateIndicator* _productionRateIndicator = nullptr;
     eng::rx::Subscription _disposable;
+    // The last text and the value and maximum it shows: the energy is formatted when they change.
+    std::string _energyText;
+    std::optional<std::pair<float, float>> _energyShown;
 };
 
 class ResourceBufferIndicator final : public eng::Component {
@@ -123,6 +138,18 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What the counter's text is made of: the whole count and maximum, when the buffer has them.
+    struct CountShown {
+        bool hasCount = false;
+        int64_t count = 0;
+        bool hasMax = false;
+        int64_t max = 0;
+        int maxDigits = 0;
+        bool operator==(const CountShown&) const = default;
+    };
+    [[nodiscard]] static CountShown Shown(const ResourcesBufferEntity& entity, int maxDigits);
+    [[nodiscard]] static std::string CountText(const CountShown& shown);
+
     std::shared_ptr<IEcsContext> _ecsContext;
     std::shared_ptr<eng::assets::AssetDatabase> _assets;
     // The counter's flows: the wait for the buffer, then the per-frame refresh.
@@ -130,6 +157,9 @@ private:
     std::string _actualIconKey;
     std::vector<std::function<void()>> restoreAction;
     ProductionRateIndicator* _productionRateIndicator = nullptr;
+    // The last count text and what it shows: the count is formatted when that changes.
+    std::string _countText;
+    std::optional<CountShown> _countShown;
 };
 
 class GemsIndicator final : public eng::Component {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <tuple>
 
 #include <memory>
@@ -230,6 +232,93 @@ TEST_F(HudTest, EnergyCounterFollowsTheProviderWithItsRateLine) {
     world.energy->ApplyMaxEnergy(100);
     Frames(1);
     EXPECT_EQ(label.GetText(), "37/100\n<color=green><size=25>+0");
+}
+
+TEST_F(HudTest, CountersShowEveryChangeOfTheirNumbersAndRateLine) {
+    eng::GameObject& woodObject = world.scene.Root("Wood");
+    auto& woodRate = woodObject.AddComponent<ProductionRateIndicator>();
+    woodRate.BufferKey = "wood-buffer";
+    woodRate.delimiter = 60;
+    woodRate.postfix = "/m";
+    auto& wood = woodObject.AddComponent<ResourceBufferIndicator>();
+    eng::Text& woodLabel = Label(woodObject);
+    wood.countLabel = &woodLabel;
+    wood.mainRoot = &woodObject.CreateChild("Main");
+    wood.bufferKey = "wood-buffer";
+    wood.resourcesContainer = resources;
+    wood.maxDigits = 1;
+    eng::GameObject& energyObject = world.scene.Root("Energy");
+    auto& energyRate = energyObject.AddComponent<ProductionRateIndicator>();
+    energyRate.BufferKey = "energy-buffer";
+    auto& energy = energyObject.AddComponent<EnergyIndicatorHandler>();
+    eng::Text& energyLabel = Label(energyObject);
+    energy.countLabel = &energyLabel;
+    for (eng::Component* component :
+         std::initializer_list<eng::Component*>{&woodRate, &wood, &energyRate, &energy})
+        world.container.Inject(*component);
+    ResourcesBufferEntity& buffer = Buffer("wood-buffer", "gr_wood");
+    ResourcesBufferEntity& energyBuffer = Buffer("energy-buffer", "gr_energy");
+    buffer.Replace<ResourcesCountComponent>(12.9);
+    buffer.Replace<MaxResourcesCountComponent>(50.0);
+    world.energy->ApplyEnergy(37.9f);
+    world.energy->ApplyMaxEnergy(100);
+
+    const auto rate = [&](ResourcesBufferEntity& of, float perSecond) {
+        of.Replace<ResourceProductionPerSecondComponent>(perSecond);
+        woodRate.ReadRate();
+        energyRate.ReadRate();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* wood;
+        const char* energy;
+    };
+    const std::vector<Step> steps{
+        {"first frame", [] {}, "12/50\n<color=green><size=25>+0/m", "37/100\n<color=green><size=25>+0"},
+        {"count grows", [&] { buffer.Replace<ResourcesCountComponent>(13.2); },
+         "13/50\n<color=green><size=25>+0/m", "37/100\n<color=green><size=25>+0"},
+        {"count moves within its whole", [&] { buffer.Replace<ResourcesCountComponent>(13.7); },
+         "13/50\n<color=green><size=25>+0/m", "37/100\n<color=green><size=25>+0"},
+        {"capacity grows", [&] { buffer.Replace<MaxResourcesCountComponent>(80.0); },
+         "13/80\n<color=green><size=25>+0/m", "37/100\n<color=green><size=25>+0"},
+        {"rates turn negative",
+         [&] {
+             rate(buffer, -0.5f);
+             rate(energyBuffer, -2.5f);
+         },
+         "13/80\n<color=red><size=25>-30/m", "37/100\n<color=red><size=25>-2.5"},
+        {"rates turn positive",
+         [&] {
+             rate(buffer, 0.25f);
+             rate(energyBuffer, 0.25f);
+         },
+         "13/80\n<color=green><size=25>+15/m", "37/100\n<color=green><size=25>+0.25"},
+        {"postfix changes", [&] { woodRate.postfix = "/h"; }, "13/80\n<color=green><size=25>+15/h",
+         "37/100\n<color=green><size=25>+0.25"},
+        {"capacity removed, energy drops",
+         [&] {
+             buffer.Remove<MaxResourcesCountComponent>();
+             world.energy->ApplyEnergy(36.2f);
+         },
+         "13\n<color=green><size=25>+15/h", "36/100\n<color=green><size=25>+0.25"},
+        {"energy maximum unset", [&] { world.energy->ApplyMaxEnergy(-1); }, "13\n<color=green><size=25>+15/h",
+         "36.2\n<color=green><size=25>+0.25"},
+        {"energy maximum back", [&] { world.energy->ApplyMaxEnergy(2500); },
+         "13\n<color=green><size=25>+15/h", "36/2.5K\n<color=green><size=25>+0.25"},
+        {"labels overwritten",
+         [&] {
+             woodLabel.SetText("13");
+             energyLabel.SetText("36/2.5K\n");
+         },
+         "13\n<color=green><size=25>+15/h", "36/2.5K\n<color=green><size=25>+0.25"},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        Frames(1);
+        EXPECT_EQ(woodLabel.GetText(), step.wood) << step.what;
+        EXPECT_EQ(energyLabel.GetText(), step.energy) << step.what;
+    }
 }
 
 TEST_F(HudTest, BufferCounterWaitsHiddenForItsBufferThenFollowsItAndSwapsTheIcon) {
