@@ -73,14 +73,16 @@ void LocationPicture::Awake() {
         eng::GameObject& colonist = Place(place, "Colonist");
         Picture(colonist, place.sprite);
         colonist.SetActive(false);
-        _colonists.push_back({&colonist, colonist.GetComponent<eng::RectTransform>()->AnchorMin()});
+        auto* rect = colonist.GetComponent<eng::RectTransform>();
+        _colonists.push_back({&colonist, rect, rect->AnchorMin()});
     }
     eng::GameObject& bear = Place(layout->bear, "Bear");
     Picture(bear, layout->bear.sprite).SetRaycastTarget(true);
     _bearTap = &bear.AddComponent<BearBehaviour>();
     _bearTap->_bearService = _bearService;
     bear.SetActive(false);
-    _bear = {&bear, bear.GetComponent<eng::RectTransform>()->AnchorMin()};
+    auto* bearRect = bear.GetComponent<eng::RectTransform>();
+    _bear = {&bear, bearRect, bearRect->AnchorMin()};
 }
 
 void LocationPicture::ShowWalker(WalkerView& view, bool shown, const eng::Vector3* position) const {
@@ -88,10 +90,20 @@ void LocationPicture::ShowWalker(WalkerView& view, bool shown, const eng::Vector
     if (!shown) return;
     const eng::Vector2 at =
         position && layout->world.IsSet() ? layout->world.ScreenPoint(*position) : view.rest;
-    auto* rect = view.object->GetComponent<eng::RectTransform>();
-    if (rect->AnchorMin() == at) return;
-    rect->SetAnchorMin(at);
-    rect->SetAnchorMax(at);
+    if (view.rect->AnchorMin() == at) return;
+    view.rect->SetAnchorMin(at);
+    view.rect->SetAnchorMax(at);
+}
+
+const BuildingEntity* LocationPicture::Building(BuildingView& view, const BuildingContext& buildings) const {
+    // The entity found last frame is the one under the key while it lives and keeps the key: the
+    // key's index holds one entity a key.
+    const BuildingEntity* building = view.building;
+    if (building && building->IsEnabled() && building->Has<KeyComponent>() &&
+        building->Get<KeyComponent>().Value == view.place->key)
+        return building;
+    view.building = GetEntityWithKey(buildings, view.place->key);
+    return view.building;
 }
 
 void LocationPicture::ShowBuilding(BuildingView& view, bool built) {
@@ -104,7 +116,7 @@ void LocationPicture::LateUpdate() {
     if (!_ecs || !layout) return;
     Contexts& contexts = _ecs->Contexts();
     for (BuildingView& view : _buildings) {
-        const BuildingEntity* building = GetEntityWithKey(contexts.building, view.place->key);
+        const BuildingEntity* building = Building(view, contexts.building);
         ShowBuilding(view, building && building->Is<Visible>());
     }
     const auto colonists = contexts.colonists.GetEntities();

@@ -35,11 +35,14 @@
 namespace eng {
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 } // namespace eng
 
 namespace game {
 
+class BuildingContext;
+class BuildingEntity;
 class IEcsContext;
 class IInteractWithBearService;
 class BearBehaviour;
@@ -115,15 +118,19 @@ private:
     struct BuildingView {
         const LocationPicturePlace* place;
         eng::GameObject* plot;
+        // The building's entity as last found, checked before it is used again.
+        const BuildingEntity* building = nullptr;
     };
 
     struct WalkerView {
         eng::GameObject* object;
+        eng::RectTransform* rect;
         eng::Vector2 rest; // where it stands without a position
     };
 
     eng::GameObject& Place(const LocationPicturePlace& place, const std::string& name);
     void ShowBuilding(BuildingView& view, bool built);
+    [[nodiscard]] const BuildingEntity* Building(BuildingView& view, const BuildingContext& buildings) const;
     // Shown or hidden, and where the walker's position (if any) falls on the screen.
     void ShowWalker(WalkerView& view, bool shown, const eng::Vector3* position) const;
 
@@ -132,7 +139,7 @@ private:
     BearBehaviour* _bearTap = nullptr;
     std::vector<BuildingView> _buildings;
     std::vector<WalkerView> _colonists;
-    WalkerView _bear{nullptr, {}};
+    WalkerView _bear{nullptr, nullptr, {}};
 };
 
 } // namespace game

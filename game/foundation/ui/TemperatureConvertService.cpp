@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/core/Device.h"
-#include "engine/core/Format.h"
 
 namespace game {
 
@@ -34,21 +33,22 @@ float TemperatureConvertService::Convert(float celsius) const {
 }
 
 std::string TemperatureConvertService::Format(float temperature) const {
-    const char* pattern = "{0}";
+    const char* unit = "";
     switch (_unit.Value()) {
     case CurrentTemperature::Celsius:
-        pattern = "{0} °C";
+        unit = " °C";
         break;
     case CurrentTemperature::Fahrenheit:
-        pattern = "{0} °F";
+        unit = " °F";
         break;
     default:
         break;
     }
-    // The shortest text of the float itself ("21.2"), not of its widened double.
+    // The shortest text of the float itself ("21.2"), not of its widened double. The interface shows
+    // it every frame, so it is written straight, without a pattern to read.
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, Convert(temperature));
-    return eng::Format(pattern, std::string(text, written.ptr));
+    return std::string(text, written.ptr) + unit;
 }
 
 } // namespace game

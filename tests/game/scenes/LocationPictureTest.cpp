@@ -61,6 +61,16 @@ TEST(LocationPictureTest, PlotsShowWhereBuildingsAreNotBuiltYet) {
     sawmill->Set<Visible>(true);
     f.Frames(1);
     EXPECT_FALSE(Plots(*picture)["Sawmill"]);
+    // The plot follows whichever entity holds the building's key, from frame to frame.
+    sawmill->Replace<KeyComponent>(std::string("elsewhere"));
+    f.Frames(1);
+    EXPECT_TRUE(Plots(*picture)["Sawmill"]);
+    sawmill->Replace<KeyComponent>(std::string(SawmillKey));
+    f.Frames(1);
+    EXPECT_FALSE(Plots(*picture)["Sawmill"]);
+    sawmill->Destroy();
+    f.Frames(1);
+    EXPECT_TRUE(Plots(*picture)["Sawmill"]);
 }
 
 TEST(LocationPictureTest, ABuildingsLevelUnderItsPictureIsTheNumberItsPanelShows) {

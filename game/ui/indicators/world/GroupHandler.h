@@ -13,6 +13,7 @@
 //
 // Outside a pass Get and TryGet still make marks, but keys leave the group only at the end of a pass,
 // by Remove, Clear or Dispose. TView is a pointer-like type whose "none" is its default value.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -58,17 +59,22 @@ public:
         if (_disposed || !_addAction || _cache.contains(instance)) return false;
         TView view = _addAction(instance);
         if (view == TView{}) return false;
-        _cache.emplace(instance, std::move(view));
+        // A key the open pass asked for before it had a mark counts as asked for.
+        const bool asked = _isHandling && _askedWithoutMark.erase(instance) > 0;
+        _cache.emplace(instance, Entry{std::move(view), asked ? _pass : 0});
         return true;
     }
 
     TView Get(const TKey& key) {
         if (_disposed) return TView{};
-        if (_isHandling) _handled.insert(key);
         // One look-up for a cached key, the common case of every frame.
-        if (const auto found = _cache.find(key); found != _cache.end()) return found->second;
+        if (const auto found = _cache.find(key); found != _cache.end()) {
+            if (_isHandling) found->second.pass = _pass;
+            return found->second.view;
+        }
+        if (_isHandling) _askedWithoutMark.insert(key);
         if (!AddIfNotExist(key)) return TView{};
-        return _cache.find(key)->second;
+        return _cache.find(key)->second.view;
     }
 
     bool TryGet(const TKey& key, TView& value) {
@@ -79,7 +85,8 @@ public:
     bool Remove(const TKey& instance) {
         const auto found = _cache.find(instance);
         if (found == _cache.end()) return false;
-        TView view = std::move(found->second);
+        if (_isHandling && found->second.pass == _pass) _askedWithoutMark.insert(instance);
+        TView view = std::move(found->second.view);
         _cache.erase(found);
         if (_onRemoveFromGroup) _onRemoveFromGroup(std::move(view));
         return true;
@@ -89,6 +96,7 @@ public:
     std::shared_ptr<eng::rx::IDisposable> StartHandle() {
         if (!_isHandling) {
             _isHandling = true;
+            ++_pass;
             _disposable = std::make_shared<StopHandleDisposable>([this] { EndPass(); });
         }
         return _disposable;
@@ -107,10 +115,10 @@ public:
     void Clear() {
         std::vector<TView> views;
         views.reserve(_cache.size());
-        for (auto& [key, view] : _cache)
-            views.push_back(std::move(view));
+        for (auto& [key, entry] : _cache)
+            views.push_back(std::move(entry.view));
         _cache.clear();
-        _handled.clear();
+        _askedWithoutMark.clear();
         _elementsToRemove.clear();
         if (_onRemoveFromGroup)
             for (TView& view : views)
@@ -137,18 +145,28 @@ private:
 
     void ClearNotHandledElements() {
         // Collected first, removed after, so the cache is not changed while it is walked.
-        for (const auto& [key, view] : _cache)
-            if (!_handled.contains(key)) _elementsToRemove.insert(key);
+        for (const auto& [key, entry] : _cache)
+            if (entry.pass != _pass) _elementsToRemove.insert(key);
         for (const TKey& key : _elementsToRemove)
             Remove(key);
-        _handled.clear();
+        _askedWithoutMark.clear();
         _elementsToRemove.clear();
     }
 
-    std::unordered_map<TKey, TView> _cache;
+    // A mark and the number of the last pass that asked for it: a pass asks for its keys without
+    // building a set of them every frame.
+    struct Entry {
+        TView view;
+        uint64_t pass = 0;
+    };
+
+    std::unordered_map<TKey, Entry> _cache;
     std::function<TView(const TKey&)> _addAction;
     std::function<void(TView)> _onRemoveFromGroup;
-    std::unordered_set<TKey> _handled;
+    // The passes are numbered from 1; the open one (or the last) is _pass.
+    uint64_t _pass = 0;
+    // Keys the open pass asked for that have no mark (the factory gave none, or it was removed).
+    std::unordered_set<TKey> _askedWithoutMark;
     std::unordered_set<TKey> _elementsToRemove;
     bool _isHandling = false;
     bool _disposed = false;

@@ -33,7 +33,9 @@ void FollowingMarkerController::CustomLateUpdate() {
     const LocationEntity* location =
         _ecsContext ? _ecsContext->Contexts().location.GetLocationEntity() : nullptr;
     eng::Transform* target = nullptr;
-    const bool shown = location && location->Has<game::Temperature>() && UpdateVisibility() &&
+    // The canvas is switched once, so a marker whose target is missing is not shown and hidden again
+    // every frame.
+    const bool shown = location && location->Has<game::Temperature>() && InVisibilityRange() &&
                        _elementsWorld->TryGet(TargetKey(), target) &&
                        target->gameObject().ActiveInHierarchy();
     SetCanvasVisible(shown);

@@ -14,6 +14,9 @@
 namespace game {
 namespace {
 
+// What a processor without an output shows, shared so that no pass copies a key.
+const std::string NoResource;
+
 // The engine's approximate equality with zero.
 bool ApproximatelyZero(float value) {
     return std::fabs(value) < std::max(1e-6f * std::fabs(value), std::numeric_limits<float>::min() * 8);
@@ -107,7 +110,7 @@ void ManufactureProgressUIController::CustomLateUpdate() {
         if (!_elementsWorld->TryGet(processor, anchor)) continue;
         Place(view->transform(), anchor->Position());
         view->Initialize(processor->Has<ResourceOutComponent>() ? processor->Get<ResourceOutComponent>().Value
-                                                                : std::string());
+                                                                : NoResource);
         view->Factor(processor->Has<ReadyFactorComponent>() ? processor->Get<ReadyFactorComponent>().Factor
                                                             : 0);
     }

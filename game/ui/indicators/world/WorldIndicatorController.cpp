@@ -63,10 +63,14 @@ void WorldIndicatorController::SetCanvasVisible(bool visible) {
     if (canvas && canvas->Enabled() != visible) canvas->SetEnabled(visible);
 }
 
-bool WorldIndicatorController::UpdateVisibility() {
+bool WorldIndicatorController::InVisibilityRange() const {
     const eng::Camera* world = WorldCamera();
-    const bool visible =
-        world && UiCamera() && WorldIndicatorFrame::InRange(visibilityCameraRange, world->OrthographicSize());
+    return world && UiCamera() &&
+           WorldIndicatorFrame::InRange(visibilityCameraRange, world->OrthographicSize());
+}
+
+bool WorldIndicatorController::UpdateVisibility() {
+    const bool visible = InVisibilityRange();
     SetCanvasVisible(visible);
     return visible;
 }

@@ -75,6 +75,8 @@ protected:
     // The visibility rule: switches the canvas and answers whether the pass goes on. Without a
     // world camera the canvas is hidden.
     bool UpdateVisibility();
+    // The rule alone, for a pass that has more conditions and switches the canvas once.
+    [[nodiscard]] bool InVisibilityRange() const;
     void SetCanvasVisible(bool visible);
     void Place(eng::Transform& mark, eng::Vector3 world) const;
     eng::GameObject* CreateMark();

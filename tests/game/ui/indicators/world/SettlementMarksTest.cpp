@@ -306,6 +306,18 @@ public:
     }
 };
 
+// A canvas that counts the times it is switched on.
+class CountedCanvas final : public eng::Canvas {
+public:
+    int enables = 0;
+
+protected:
+    void OnEnable() override {
+        ++enables;
+        Canvas::OnEnable();
+    }
+};
+
 TEST(SettlementMarksTest, TemperatureMarkerShowsOverAnActiveFireplaceWithItsModesImage) {
     IndicatorWorld w;
     eng::GameObject& fireplace = w.world.scene.Root("Fireplace");
@@ -315,7 +327,7 @@ TEST(SettlementMarksTest, TemperatureMarkerShowsOverAnActiveFireplaceWithItsMode
     w.world.container.BindInstance(std::make_shared<OneLink>(key)).As<ILocationLinksProvider>();
     w.world.container.BindInstance(std::make_shared<Celsius>()).As<ITemperatureConvertService>();
     eng::GameObject& root = w.world.scene.Root("Marker");
-    auto& canvas = root.AddComponent<eng::Canvas>();
+    auto& canvas = root.AddComponent<CountedCanvas>();
     eng::GameObject& marker = root.CreateChild("Root");
     auto& label = marker.AddComponent<eng::Text>();
     auto& image = marker.CreateChild("Mode").AddComponent<eng::Image>();
@@ -341,6 +353,16 @@ TEST(SettlementMarksTest, TemperatureMarkerShowsOverAnActiveFireplaceWithItsMode
     fireplace.SetActive(false);
     w.Frame();
     EXPECT_FALSE(canvas.Enabled()) << "an inactive fireplace hides the marker";
+    // Hidden, it stays off from frame to frame, and comes back once.
+    const int enables = canvas.enables;
+    w.Frame();
+    w.Frame();
+    EXPECT_EQ(canvas.enables, enables);
+    fireplace.SetActive(true);
+    w.Frame();
+    w.Frame();
+    EXPECT_TRUE(canvas.Enabled());
+    EXPECT_EQ(canvas.enables, enables + 1);
 }
 
 } // namespace
