@@ -46,14 +46,29 @@ Vector2 Camera::HalfExtents(float z) const {
     return {halfHeight * Aspect(), halfHeight};
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+Camera::ViewportMapping Camera::WorldToViewport() const {
     const Transform& t = transform();
-    const Vector3 local = t.Rotation().Inverse().Rotate(world - t.Position());
+    ViewportMapping mapping;
+    mapping._position = t.Position();
+    mapping._inverseRotation = t.Rotation().Inverse();
+    mapping._orthographic = _orthographic;
+    mapping._orthographicSize = _orthographicSize;
+    if (!_orthographic) mapping._tanHalfFieldOfView = std::tan(_fieldOfView * DegToRad / 2);
+    mapping._aspect = Aspect();
+    return mapping;
+}
+
+Vector3 Camera::ViewportMapping::Map(Vector3 world) const {
+    const Vector3 local = _inverseRotation.Rotate(world - _position);
     float depth = local.z;
     if (!_orthographic && std::fabs(depth) < MinDepth) depth = depth < 0 ? -MinDepth : MinDepth;
-    const Vector2 half = HalfExtents(depth);
+    // The half extents at that depth, as HalfExtents gives them.
+    const float halfHeight = _orthographic ? _orthographicSize : depth * _tanHalfFieldOfView;
+    const Vector2 half{halfHeight * _aspect, halfHeight};
     return {local.x / (2 * half.x) + 0.5f, local.y / (2 * half.y) + 0.5f, local.z};
 }
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return WorldToViewport().Map(world); }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     const Vector2 half = HalfExtents(viewport.z);

@@ -30,6 +30,22 @@ enum class CameraRenderType { Base, Overlay };
 
 class Camera : public Component {
 public:
+    // The world-to-viewport mapping of the camera as it stands, worked out once for the many points
+    // of one frame: WorldToViewport().Map(world) is WorldToViewportPoint(world).
+    class ViewportMapping {
+    public:
+        [[nodiscard]] Vector3 Map(Vector3 world) const;
+
+    private:
+        friend class Camera;
+        Vector3 _position;
+        Quaternion _inverseRotation;
+        bool _orthographic = false;
+        float _orthographicSize = 0;
+        float _tanHalfFieldOfView = 0;
+        float _aspect = 1;
+    };
+
     [[nodiscard]] bool Orthographic() const { return _orthographic; }
     void SetOrthographic(bool value) { _orthographic = value; }
     // Half the height of the view, in world units (orthographic).
@@ -72,6 +88,7 @@ public:
     [[nodiscard]] float Aspect() const;
 
     [[nodiscard]] Vector3 WorldToViewportPoint(Vector3 world) const;
+    [[nodiscard]] ViewportMapping WorldToViewport() const;
     [[nodiscard]] Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
     [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const;

@@ -15,6 +15,12 @@ struct LiveCameras {
     std::vector<VirtualCamera*> cameras;
 };
 
+// Of the camera chosen so far (or none) and another, the one that takes the view: the higher
+// priority, the earlier on a tie.
+VirtualCamera* Preferred(VirtualCamera* current, VirtualCamera* other) {
+    return !current || other->Priority() > current->Priority() ? other : current;
+}
+
 // The cameras of the App that runs the camera's scene.
 std::vector<VirtualCamera*>& RegistryOf(const VirtualCamera& camera) {
     return StatesOf(camera.gameObject().GetScene().Manager().GetApp()).Get<LiveCameras>().cameras;
@@ -52,16 +58,20 @@ Vector3 VirtualCamera::ViewPosition() const {
 VirtualCamera* CameraBrain::ActiveVirtualCamera() const {
     VirtualCamera* live = nullptr;
     for (VirtualCamera* camera : VirtualCamera::All())
-        if (!live || camera->Priority() > live->Priority()) live = camera;
+        live = Preferred(live, camera);
     return live;
 }
 
 void CameraBrain::ManualUpdate() {
     // Every live virtual camera keeps up with its target, so one that takes over
-    // starts there.
-    for (VirtualCamera* virtualCamera : VirtualCamera::All())
+    // starts there. One walk over the registry a frame, with no list made: following moves no
+    // camera in or out of it.
+    VirtualCamera* live = nullptr;
+    for (VirtualCamera* virtualCamera : AppState<LiveCameras>().cameras) {
+        if (!virtualCamera->IsActiveAndEnabled()) continue;
         if (virtualCamera->Follow()) virtualCamera->transform().SetPosition(virtualCamera->ViewPosition());
-    VirtualCamera* live = ActiveVirtualCamera();
+        live = Preferred(live, virtualCamera);
+    }
     auto* camera = GetComponent<Camera>();
     if (!live || !camera) return;
     transform().SetPosition(live->transform().Position());

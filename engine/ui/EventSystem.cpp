@@ -49,15 +49,16 @@ bool ReachedByWalk(const EventSystem& system) {
     const GameObject* top = &object;
     while (top->Parent())
         top = top->Parent();
-    const auto isRoot = [top](const Scene& scene) {
-        for (const GameObject* root : scene.RootObjects())
-            if (root == top) return true;
-        return false;
-    };
+    // A root is held by its own scene (made there, or moved there with its scene set): that scene
+    // must hold it still and be loaded, or be the persistent one. Asked once a frame, so no list of
+    // roots is made.
+    const Scene& scene = top->GetScene();
+    if (top->SiblingIndex() >= scene.RootCount()) return false;
     SceneManager& manager = SceneManager::Current();
-    for (const Scene* scene : manager.Scenes())
-        if (isRoot(*scene)) return true;
-    return isRoot(manager.PersistentScene());
+    if (&scene == &manager.PersistentScene()) return true;
+    for (const Scene* loaded : manager.Scenes())
+        if (loaded == &scene) return true;
+    return false;
 }
 
 } // namespace

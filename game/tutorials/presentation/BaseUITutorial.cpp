@@ -153,8 +153,9 @@ eng::Vector3 BaseUITutorial::World2UI(eng::Vector3 world) const {
 }
 
 void BaseUITutorial::MovePointers(eng::Vector3 target) {
+    // A pointer already there is left as it is: most frames the target has not moved.
     for (eng::GameObject* pointer : indicatorElementRoots)
-        if (pointer) pointer->transform().SetPosition(target);
+        if (pointer && pointer->transform().Position() != target) pointer->transform().SetPosition(target);
 }
 
 std::shared_ptr<eng::rx::CompositeDisposable> BaseUITutorial::Follow(std::function<void()> perFrame) {

@@ -84,12 +84,13 @@ void BuildingInformationUIController::CustomLateUpdate() {
     if (!UpdateVisibility()) return;
     const auto marks = _elements->StartHandle();
     const auto anchors = _elementsWorld->StartHandle();
+    const WorldIndicatorFrame::ScreenMapping screen = Screen();
     for (BuildingEntity* building : _group->GetEntities()) {
         BuildingLevelIndicatorUiView* view = nullptr;
         if (!_elements->TryGet(building, view)) continue;
         eng::Transform* anchor = nullptr;
         if (!_elementsWorld->TryGet(building, anchor)) continue;
-        Place(view->transform(), anchor->Position());
+        WorldIndicatorFrame::Place(view->transform(), screen, anchor->Position());
         Refresh(*view, *building);
     }
     _elements->StopHandle();

@@ -131,6 +131,7 @@ void ColonistStatusesController::CustomLateUpdate() {
     Contexts& contexts = _ecsContext->Contexts();
     const auto marks = _elementsView->StartHandle();
     const auto anchors = _elementsWorld->StartHandle();
+    const WorldIndicatorFrame::ScreenMapping screen = Screen();
     // The same cold for every colonist: read once a pass.
     const bool frozen = LocationFrozen();
     for (ColonistsEntity* colonist : contexts.colonists.GetEntities()) {
@@ -143,7 +144,7 @@ void ColonistStatusesController::CustomLateUpdate() {
         eng::Transform* anchor = nullptr;
         if (!_elementsWorld->TryGet(stats, anchor)) continue;
         _cachedElements.emplace_back(anchor, view);
-        Place(view->transform(), anchor->Position());
+        WorldIndicatorFrame::Place(view->transform(), screen, anchor->Position());
         view->Initialize(stats);
         ProcessSatietyStatus(*view, *stats);
         ProcessFrozenStatus(*view, frozen);

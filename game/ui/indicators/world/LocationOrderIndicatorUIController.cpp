@@ -152,13 +152,14 @@ void LocationOrderIndicatorUIController::CustomLateUpdate() {
     if (!UpdateVisibility()) return;
     const auto marks = _elements->StartHandle();
     const auto anchors = _elementsWorld->StartHandle();
+    const WorldIndicatorFrame::ScreenMapping screen = Screen();
     for (BuildingEntity* building : _group->GetEntities()) {
         if (OrdersHidden(*building)) continue;
         OrderLevelIndicatorUiView* view = nullptr;
         if (!_elements->TryGet(building, view)) continue;
         eng::Transform* anchor = nullptr;
         if (!_elementsWorld->TryGet(building, anchor)) continue;
-        Place(view->transform(), anchor->Position());
+        WorldIndicatorFrame::Place(view->transform(), screen, anchor->Position());
     }
     _elements->StopHandle();
     _elementsWorld->StopHandle();

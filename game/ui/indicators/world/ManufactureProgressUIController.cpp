@@ -103,12 +103,13 @@ void ManufactureProgressUIController::CustomLateUpdate() {
     if (!UpdateVisibility()) return;
     const auto marks = _elements->StartHandle();
     const auto anchors = _elementsWorld->StartHandle();
+    const WorldIndicatorFrame::ScreenMapping screen = Screen();
     for (ResourceProcessorEntity* processor : _entities) {
         ProgressManufactureIndicatorUiView* view = nullptr;
         if (!_elements->TryGet(processor, view)) continue;
         eng::Transform* anchor = nullptr;
         if (!_elementsWorld->TryGet(processor, anchor)) continue;
-        Place(view->transform(), anchor->Position());
+        WorldIndicatorFrame::Place(view->transform(), screen, anchor->Position());
         view->Initialize(processor->Has<ResourceOutComponent>() ? processor->Get<ResourceOutComponent>().Value
                                                                 : NoResource);
         view->Factor(processor->Has<ReadyFactorComponent>() ? processor->Get<ReadyFactorComponent>().Factor

@@ -16,15 +16,28 @@ namespace game {
 
 namespace WorldIndicatorFrame {
 
+ScreenMapping::ScreenMapping(const eng::Camera& worldCamera, const eng::Camera& uiCamera)
+    : _viewport(worldCamera.WorldToViewport()), _width(static_cast<float>(uiCamera.PixelWidth())),
+      _height(static_cast<float>(uiCamera.PixelHeight())) {}
+
+eng::Vector3 ScreenMapping::Map(eng::Vector3 world) const {
+    // The viewport point on the interface camera's screen, as Camera::ViewportToScreenPoint takes it.
+    const eng::Vector3 viewport = _viewport.Map(world);
+    return {viewport.x * _width, viewport.y * _height, 0};
+}
+
 eng::Vector3 ScreenPoint(const eng::Camera& worldCamera, const eng::Camera& uiCamera, eng::Vector3 world) {
-    const eng::Vector3 screen = uiCamera.ViewportToScreenPoint(worldCamera.WorldToViewportPoint(world));
-    return {screen.x, screen.y, 0};
+    return ScreenMapping(worldCamera, uiCamera).Map(world);
+}
+
+void Place(eng::Transform& mark, const ScreenMapping& screen, eng::Vector3 world) {
+    const eng::Vector3 at = screen.Map(world);
+    if (mark.Position() != at) mark.SetPosition(at);
 }
 
 void Place(eng::Transform& mark, const eng::Camera& worldCamera, const eng::Camera& uiCamera,
            eng::Vector3 world) {
-    const eng::Vector3 at = ScreenPoint(worldCamera, uiCamera, world);
-    if (mark.Position() != at) mark.SetPosition(at);
+    Place(mark, ScreenMapping(worldCamera, uiCamera), world);
 }
 
 eng::GameObject* CreateMark(eng::GameObject& parent, const std::string& address) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/rx/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -20,7 +21,6 @@
 #include "game/foundation/random/MinMaxValue.h"
 
 namespace eng {
-class Camera;
 class Canvas;
 class GameObject;
 class Transform;
@@ -39,10 +39,25 @@ namespace WorldIndicatorFrame {
 [[nodiscard]] inline bool InRange(const MinMaxValue<float>& range, float size) {
     return range.minValue <= size && size < range.maxValue;
 }
-// The point of the interface canvas over which the world camera sees world (z 0, the canvas plane).
+// The world camera's view taken to the interface camera's screen, as the two cameras stand: made
+// once for the marks of a pass.
+class ScreenMapping {
+public:
+    ScreenMapping(const eng::Camera& worldCamera, const eng::Camera& uiCamera);
+    // The point of the interface canvas over which the world camera sees world (z 0, the canvas plane).
+    [[nodiscard]] eng::Vector3 Map(eng::Vector3 world) const;
+
+private:
+    eng::Camera::ViewportMapping _viewport;
+    float _width;
+    float _height;
+};
+
+// The same for one point.
 [[nodiscard]] eng::Vector3 ScreenPoint(const eng::Camera& worldCamera, const eng::Camera& uiCamera,
                                        eng::Vector3 world);
 // Moves the mark over the world point.
+void Place(eng::Transform& mark, const ScreenMapping& screen, eng::Vector3 world);
 void Place(eng::Transform& mark, const eng::Camera& worldCamera, const eng::Camera& uiCamera,
            eng::Vector3 world);
 // The template at address as a child of parent, at the parent's origin; null (one error line from
@@ -79,6 +94,8 @@ protected:
     [[nodiscard]] bool InVisibilityRange() const;
     void SetCanvasVisible(bool visible);
     void Place(eng::Transform& mark, eng::Vector3 world) const;
+    // The mapping of this pass's marks; only while both cameras are set (the visibility rule holds).
+    [[nodiscard]] WorldIndicatorFrame::ScreenMapping Screen() const { return {*WorldCamera(), *UiCamera()}; }
     eng::GameObject* CreateMark();
     // A new mark's view component; a template without one is destroyed and gives null.
     template <typename View> View* CreateMarkView() {
