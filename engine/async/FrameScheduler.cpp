@@ -12,6 +12,17 @@ namespace {
 // Repeated frame deltas do not sum exactly (60 x 1/60 falls short of 1 by a rounding error).
 constexpr double DelayTolerance = 1e-9;
 
+// A flow's frame is read as soon as it is resumed (where it goes on, its locals): the frames of
+// the flows a few places ahead are asked for meanwhile, so that thousands resumed one after the
+// other do not each wait for memory.
+constexpr ptrdiff_t PrefetchAhead = 16;
+[[gnu::always_inline]] inline void Prefetch(std::coroutine_handle<> handle) {
+    const char* const frame = static_cast<const char*>(handle.address());
+    __builtin_prefetch(frame);
+    __builtin_prefetch(frame + 64);
+    __builtin_prefetch(frame + 128);
+}
+
 std::vector<FrameScheduler*>& Schedulers() {
     static std::vector<FrameScheduler*> schedulers;
     return schedulers;
@@ -49,7 +60,7 @@ FrameScheduler::~FrameScheduler() {
         g_cachedApp = nullptr;
         g_cachedScheduler = nullptr;
     }
-    if (s_pumping == this) s_pumping = nullptr;
+    if (s_pumping == this) SetPumping(nullptr);
     // Destroying a frame unlinks it (its promise's destructor); destructors may start or destroy
     // others, so take the head each time. Newest first: a child flow goes before the flow awaiting it.
     while (_frames)
@@ -87,13 +98,13 @@ void FrameScheduler::Pump(Timing timing) {
     _adding[t] = &queued;
     HandleList& handles = _resuming[t];
     handles.Swap(_handles[t]);
-    FrameScheduler* const outer = std::exchange(s_pumping, this);
+    FrameScheduler* const outer = s_pumping;
+    SetPumping(this);
     const FrameTime& time = _app.Time();
     const int64_t frame = time.frameCount;
     _lastPump[t] = frame;
     // Handles are only added to the other list while this one is walked.
-    const std::coroutine_handle<>* const handle = handles.data();
-    uint32_t resumed = 0;
+    const std::coroutine_handle<>* next = handles.begin();
     // Nothing is added to `processing` while it is walked (resumed flows queue into `queued`);
     // entries only get cleared. Waits that keep waiting move down in place, ahead of the read position.
     Entry* const entries = processing.begin();
@@ -101,8 +112,7 @@ void FrameScheduler::Pump(Timing timing) {
     uint32_t kept = 0;
     for (uint32_t i = 0; i < count; ++i) {
         Entry& entry = entries[i];
-        for (; resumed < entry.handlesBefore; ++resumed)
-            handle[resumed].resume();
+        ResumeHandles(next, handles.begin() + entry.handlesBefore);
         if (!entry.bits) continue;
         bool resume = frame >= entry.startFrame;
         if (resume) {
@@ -144,10 +154,9 @@ void FrameScheduler::Pump(Timing timing) {
         wait->_flags &= static_cast<uint8_t>(~FrameWait::Queued);
         std::coroutine_handle<>::from_address(wait->_handle).resume();
     }
-    for (const uint32_t total = handles.size(); resumed < total; ++resumed)
-        handle[resumed].resume();
+    ResumeHandles(next, handles.end());
     handles.Clear();
-    s_pumping = outer;
+    SetPumping(outer);
     processing.Truncate(kept);
     if (kept == 0) return;
     // The waits kept from before go ahead of those queued during the pump.
@@ -163,6 +172,16 @@ void FrameScheduler::Pump(Timing timing) {
     _adding[t] = &processing;
 }
 
+void FrameScheduler::ResumeHandles(const std::coroutine_handle<>*& next, const std::coroutine_handle<>* end) {
+    if (end - next > PrefetchAhead)
+        for (const std::coroutine_handle<>* const last = end - PrefetchAhead; next < last; ++next) {
+            Prefetch(next[PrefetchAhead]);
+            next->resume();
+        }
+    for (; next < end; ++next)
+        next->resume();
+}
+
 void FrameScheduler::Queue::Grow() {
     _capacity = _capacity == 0 ? 64 : _capacity * 2;
     auto entries = std::make_unique<Entry[]>(_capacity);
@@ -171,10 +190,13 @@ void FrameScheduler::Queue::Grow() {
 }
 
 void FrameScheduler::HandleList::Grow() {
-    _capacity = _capacity == 0 ? 64 : _capacity * 2;
-    auto items = std::make_unique<std::coroutine_handle<>[]>(_capacity);
-    std::copy(_items.get(), _items.get() + _size, items.get());
+    const size_t size = _end - _items.get();
+    const size_t capacity = size == 0 ? 64 : size * 2;
+    auto items = std::make_unique<std::coroutine_handle<>[]>(capacity);
+    std::copy(_items.get(), _end, items.get());
     _items = std::move(items);
+    _end = _items.get() + size;
+    _limit = _items.get() + capacity;
 }
 
 void TrackFrame(FrameNode& node, std::coroutine_handle<> handle) noexcept {

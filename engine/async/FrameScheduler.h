@@ -83,26 +83,27 @@ public:
     // The handles of plain next-frame waits of one pump, in start order.
     class HandleList {
     public:
-        [[nodiscard]] uint32_t size() const { return _size; }
-        [[nodiscard]] const std::coroutine_handle<>* data() const { return _items.get(); }
+        [[nodiscard]] uint32_t size() const { return static_cast<uint32_t>(_end - _items.get()); }
+        [[nodiscard]] const std::coroutine_handle<>* begin() const { return _items.get(); }
+        [[nodiscard]] const std::coroutine_handle<>* end() const { return _end; }
         [[gnu::always_inline]] void Push(std::coroutine_handle<> handle) {
-            if (_size == _capacity) [[unlikely]]
+            if (_end == _limit) [[unlikely]]
                 Grow();
-            _items[_size++] = handle;
+            *_end++ = handle;
         }
-        void Clear() { _size = 0; }
+        void Clear() { _end = _items.get(); }
         void Swap(HandleList& other) noexcept {
             std::swap(_items, other._items);
-            std::swap(_size, other._size);
-            std::swap(_capacity, other._capacity);
+            std::swap(_end, other._end);
+            std::swap(_limit, other._limit);
         }
 
     private:
         void Grow();
 
         std::unique_ptr<std::coroutine_handle<>[]> _items;
-        uint32_t _size = 0;
-        uint32_t _capacity = 0;
+        std::coroutine_handle<>* _end = nullptr;
+        std::coroutine_handle<>* _limit = nullptr;
     };
 
     explicit FrameScheduler(App& app) : _app(app) {}
@@ -115,6 +116,9 @@ public:
     [[nodiscard]] static FrameScheduler* Current() { return s_pumping ? s_pumping : Lookup(); }
     // The scheduler whose pump is running, or null.
     [[nodiscard]] static FrameScheduler* Pumping() { return s_pumping; }
+    // The same as an owner to compare a frame's with: never null, so that a frame owned by no
+    // scheduler never matches it.
+    [[nodiscard]] static const void* PumpingOwner() { return s_pumpingOwner; }
 
     [[nodiscard]] App& GetApp() const { return _app; }
     // The frame of the first pump of this timing that begins after now: this frame's when called
@@ -158,8 +162,16 @@ public:
 private:
     static FrameScheduler* Lookup();
     void Pump(Timing timing);
+    // Resumes the plain handles from `next` up to `end`, advancing `next`.
+    static void ResumeHandles(const std::coroutine_handle<>*& next, const std::coroutine_handle<>* end);
+
+    static void SetPumping(FrameScheduler* scheduler) {
+        s_pumping = scheduler;
+        s_pumpingOwner = scheduler ? static_cast<const void*>(scheduler) : &s_pumping;
+    }
 
     static inline FrameScheduler* s_pumping = nullptr;
+    static inline const void* s_pumpingOwner = &s_pumping;
 
     App& _app;
     // Per timing, the two arrays and the one that takes new waits.

@@ -16,7 +16,7 @@ bool FrameWait::ReadyWithExtra() {
         _flags |= Canceled;
         return true;
     }
-    return GetKind() == Kind::Frames && _count.frames <= 0;
+    return GetKind() == Kind::Frames && _frames <= 0;
 }
 
 bool FrameWait::Suspend(std::coroutine_handle<> handle, const void* owner) {
@@ -26,7 +26,7 @@ bool FrameWait::Suspend(std::coroutine_handle<> handle, const void* owner) {
         _flags |= Canceled;
         return false;
     }
-    if (_flags == 0 && GetKind() == Kind::Frames && _count.frames == 1 && owner == scheduler &&
+    if (_flags == 0 && GetKind() == Kind::Frames && _frames == 1 && owner == scheduler &&
         scheduler->TryAddHandle(GetTiming(), handle))
         return true;
     Enqueue(*scheduler, handle);
@@ -34,8 +34,9 @@ bool FrameWait::Suspend(std::coroutine_handle<> handle, const void* owner) {
 }
 
 void FrameWait::Enqueue(detail::FrameScheduler& scheduler, std::coroutine_handle<> handle) {
-    _handle = handle.address();
+    // The entry takes a delay's seconds before the handle takes their place.
     scheduler.Add(*this);
+    _handle = handle.address();
     if (_flags & HasExtra) {
         _registration = _extra.token.RegisterById([this] { OnCanceled(); });
         if (_registration != 0) _flags |= Registered;

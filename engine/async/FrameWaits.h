@@ -56,20 +56,23 @@ public:
 
     FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind,
               std::function<bool()> predicate, CancellationToken token)
-        : _count(Count(kind, frames, seconds)), _shape(Shape(kind, timing, timeKind)) {
+        : FrameWait(kind, timing, frames, seconds, timeKind) {
         MakeExtra(std::move(token), std::make_unique<Condition>(Condition{std::move(predicate), {}}));
     }
     // A frame count or delay (no condition), with or without a token.
     FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind) noexcept
-        : _count(Count(kind, frames, seconds)), _shape(Shape(kind, timing, timeKind)) {}
+        : _frames(kind == Kind::Frames ? frames : 0), _shape(Shape(kind, timing, timeKind)) {
+        if (kind == Kind::Delay) _seconds = seconds;
+    }
     FrameWait(Kind kind, Timing timing, int frames, double seconds, TimeKind timeKind,
               CancellationToken&& token) noexcept
-        : _count(Count(kind, frames, seconds)), _shape(Shape(kind, timing, timeKind)) {
+        : FrameWait(kind, timing, frames, seconds, timeKind) {
         // A token that can never cancel changes nothing about the wait.
         if (token.CanBeCanceled()) MakeExtra(std::move(token), nullptr);
     }
     // Copyable until awaited (a copy is a fresh wait).
-    FrameWait(const FrameWait& other) : _count(other._count), _shape(other._shape) {
+    FrameWait(const FrameWait& other) : _frames(other._frames), _shape(other._shape) {
+        if (GetKind() == Kind::Delay) _seconds = other._seconds;
         if (other._flags & HasExtra)
             MakeExtra(other._extra.token,
                       other._extra.condition
@@ -85,26 +88,27 @@ public:
     bool await_ready() {
         if (_flags != 0) [[unlikely]]
             return ReadyWithExtra();
-        return GetKind() == Kind::Frames && _count.frames <= 0;
+        return GetKind() == Kind::Frames && _frames <= 0;
     }
     template <typename Promise>
     [[gnu::always_inline]] bool await_suspend(std::coroutine_handle<Promise> handle) {
         if constexpr (std::is_base_of_v<detail::TaskPromiseBase, Promise>) {
             // One pump, no token or condition, awaited inside the pump of the scheduler that owns
             // the frame (so only it can destroy the frame): the handle alone is queued.
-            detail::FrameScheduler* const pumping = detail::FrameScheduler::Pumping();
-            if (_flags == 0 && GetKind() == Kind::Frames && _count.frames == 1 && pumping &&
-                handle.promise().Owner() == pumping) {
-                pumping->AddHandle(GetTiming(), handle);
+            void* const owner = handle.promise().Owner();
+            if (_flags == 0 && GetKind() == Kind::Frames && _frames == 1 &&
+                owner == detail::FrameScheduler::PumpingOwner()) [[likely]] {
+                static_cast<detail::FrameScheduler*>(owner)->AddHandle(GetTiming(), handle);
                 return true;
             }
-            return Suspend(handle, handle.promise().Owner());
+            return Suspend(handle, owner);
         } else {
             return Suspend(handle, nullptr);
         }
     }
     void await_resume() {
-        if (_flags & (Registered | Canceled | Failed)) [[unlikely]]
+        // The same test as the destructor's: a plain wait tests its flags once.
+        if (_flags != 0) [[unlikely]]
             Resumed();
     }
 
@@ -118,28 +122,15 @@ private:
         std::function<bool()> predicate;
         std::exception_ptr exception; // what the predicate threw
     };
-    // A frame count or a delay's seconds: a wait has one of them.
-    union Amount {
-        int frames;
-        double seconds;
-    };
-
     // The kind and the time kind as a queued wait's entry takes them (the low bits of its address),
-    // and the timing: one byte, written and read as one.
+    // and the timing: one byte, written and read as one. Only a delay has a time kind, so a frame
+    // count's first word (count, shape, flags) is the count alone.
     static constexpr uint8_t ScaledBit = 4;
     static constexpr uint8_t LateBit = 8;
     static constexpr uint8_t Shape(Kind kind, Timing timing, TimeKind timeKind) {
         return static_cast<uint8_t>(static_cast<uint8_t>(kind) |
-                                    (timeKind == TimeKind::Scaled ? ScaledBit : 0) |
+                                    (kind == Kind::Delay && timeKind == TimeKind::Scaled ? ScaledBit : 0) |
                                     (timing == Timing::LateUpdate ? LateBit : 0));
-    }
-    static constexpr Amount Count(Kind kind, int frames, double seconds) {
-        Amount amount{};
-        if (kind == Kind::Delay)
-            amount.seconds = seconds;
-        else
-            amount.frames = frames;
-        return amount;
     }
     [[nodiscard]] Kind GetKind() const { return static_cast<Kind>(_shape & 3); }
     [[nodiscard]] Timing GetTiming() const {
@@ -178,12 +169,15 @@ private:
     void OnCanceled();
 
     // A flow makes a wait at every co_await: the members a plain next-frame wait uses come first and
-    // are the only ones set up; the rest are written when the wait needs them (see _flags).
-    Amount _count;
+    // are the only ones set up (one word); the rest are written when the wait needs them (see _flags).
+    int _frames; // frame counts: the pumps to wait
     uint8_t _shape;
     uint8_t _flags = 0;
-    uint32_t _index;                       // in *_queue, while Queued
-    void* _handle;                         // while Queued: the awaiting frame (a handle's address)
+    uint32_t _index; // in *_queue, while Queued
+    union {
+        double _seconds; // delays, until queued (the pump's entry takes it)
+        void* _handle;   // while Queued: the awaiting frame (a handle's address)
+    };
     detail::FrameScheduler::Queue* _queue; // while Queued
     uint64_t _registration;                // the cancel callback's id on the token, while Registered
     union {
@@ -206,13 +200,13 @@ inline void FrameScheduler::Add(FrameWait& wait) {
     entry.handlesBefore = static_cast<uint32_t>(_handles[static_cast<int>(timing)].size());
     switch (wait.GetKind()) {
     case FrameWait::Kind::Frames:
-        entry.startFrame = FirstPumpFrame(timing) + wait._count.frames - 1;
+        entry.startFrame = FirstPumpFrame(timing) + wait._frames - 1;
         break;
     case FrameWait::Kind::Delay:
         // Counts the deltas of frames that begin after the wait started.
         entry.startFrame = _app.Time().frameCount + 1;
         entry.elapsed = 0;
-        entry.duration = wait._count.seconds;
+        entry.duration = wait._seconds;
         break;
     case FrameWait::Kind::Until:
         entry.startFrame = FirstPumpFrame(timing);
