@@ -112,7 +112,8 @@ void FrameScheduler::Pump(Timing timing) {
     uint32_t kept = 0;
     for (uint32_t i = 0; i < count; ++i) {
         Entry& entry = entries[i];
-        ResumeHandles(next, handles.begin() + entry.handlesBefore);
+        if (const std::coroutine_handle<>* const until = handles.begin() + entry.handlesBefore; next < until)
+            ResumeHandles(next, until);
         if (!entry.bits) continue;
         bool resume = frame >= entry.startFrame;
         if (resume) {
@@ -190,7 +191,7 @@ void FrameScheduler::Queue::Grow() {
 }
 
 void FrameScheduler::HandleList::Grow() {
-    const size_t size = _end - _items.get();
+    const auto size = static_cast<size_t>(_end - _items.get());
     const size_t capacity = size == 0 ? 64 : size * 2;
     auto items = std::make_unique<std::coroutine_handle<>[]>(capacity);
     std::copy(_items.get(), _end, items.get());

@@ -28,6 +28,12 @@ public:
     struct Handle {
         uint32_t slot = UINT32_MAX;
         uint32_t generation = 0;
+
+        // As one word, for a connection to keep.
+        [[nodiscard]] uint64_t Word() const { return uint64_t{slot} << 32 | generation; }
+        [[nodiscard]] static Handle FromWord(uint64_t word) {
+            return {static_cast<uint32_t>(word >> 32), static_cast<uint32_t>(word & UINT32_MAX)};
+        }
     };
 
     HandlerList() = default;

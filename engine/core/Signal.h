@@ -80,8 +80,7 @@ public:
 
     [[nodiscard]] Connection Connect(Handler handler) {
         const auto handle = _handlers->Add(std::move(handler));
-        return Connection(std::weak_ptr<List>(_handlers), &RemoveFrom,
-                          uint64_t{handle.slot} << 32 | handle.generation);
+        return Connection(std::weak_ptr<List>(_handlers), &RemoveFrom, handle.Word());
     }
 
     void Emit(Args... args) const {
@@ -96,8 +95,7 @@ private:
     using List = detail::HandlerList<Handler>;
 
     static void RemoveFrom(void* list, uint64_t handle) noexcept {
-        static_cast<List*>(list)->Remove(
-            {static_cast<uint32_t>(handle >> 32), static_cast<uint32_t>(handle & UINT32_MAX)});
+        static_cast<List*>(list)->Remove(List::Handle::FromWord(handle));
     }
 
     std::shared_ptr<List> _handlers = std::make_shared<List>();

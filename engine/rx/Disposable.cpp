@@ -16,7 +16,22 @@ private:
     std::function<void()> _action;
 };
 
+// A list's handler as a disposable of its own, for a subscription handed over as one.
+class ConnectionDisposable final : public IDisposable {
+public:
+    explicit ConnectionDisposable(Connection connection) : _connection(std::move(connection)) {}
+    void Dispose() override { _connection.Disconnect(); }
+
+private:
+    Connection _connection;
+};
+
 } // namespace
+
+std::shared_ptr<IDisposable> Subscription::Release() {
+    if (_connection.Connected()) return std::make_shared<ConnectionDisposable>(std::move(_connection));
+    return std::exchange(_disposable, nullptr);
+}
 
 Subscription Disposable::Create(std::function<void()> action) {
     return Subscription(std::make_shared<ActionDisposable>(std::move(action)));

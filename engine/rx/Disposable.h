@@ -10,6 +10,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/Signal.h"
+
 namespace eng::rx {
 
 class CompositeDisposable;
@@ -25,30 +27,41 @@ class [[nodiscard]] Subscription {
 public:
     Subscription() = default;
     explicit Subscription(std::shared_ptr<IDisposable> disposable) : _disposable(std::move(disposable)) {}
+    // A handler in a list (a signal's, a frame stage's, an observer list's), taken out of the list
+    // when disposed. The handle holds the connection itself: nothing is allocated for it.
+    explicit Subscription(Connection connection) noexcept : _connection(std::move(connection)) {}
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
-    Subscription(Subscription&& other) noexcept : _disposable(std::move(other._disposable)) {}
+    Subscription(Subscription&& other) noexcept
+        : _disposable(std::move(other._disposable)), _connection(std::move(other._connection)) {}
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
             Dispose();
             _disposable = std::move(other._disposable);
+            _connection = std::move(other._connection);
         }
         return *this;
     }
     ~Subscription() { Dispose(); }
 
     void Dispose() {
+        if (_connection.Connected()) {
+            _connection.Disconnect();
+            return;
+        }
         if (auto d = std::exchange(_disposable, nullptr)) d->Dispose();
     }
-    [[nodiscard]] bool IsEmpty() const { return _disposable == nullptr; }
+    [[nodiscard]] bool IsEmpty() const { return _disposable == nullptr && !_connection.Connected(); }
 
     // Moves the subscription into the group, which disposes it with itself.
     void AddTo(CompositeDisposable& group) &&;
     // Hands the disposable over without disposing it; the handle is empty afterwards.
-    [[nodiscard]] std::shared_ptr<IDisposable> Release() { return std::exchange(_disposable, nullptr); }
+    [[nodiscard]] std::shared_ptr<IDisposable> Release();
 
 private:
+    // One of the two at most.
     std::shared_ptr<IDisposable> _disposable;
+    Connection _connection;
 };
 
 struct Disposable {

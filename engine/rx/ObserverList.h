@@ -6,6 +6,7 @@
 // delivery gets the next value. An exception from an observer leaves the delivery at once and
 // propagates to the emitter. Completing delivers OnCompleted to everyone and drops them; a later
 // subscriber is completed at once. Subscribing and disposing are O(1) (engine/core/HandlerList.h).
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -20,18 +21,10 @@ template <typename T> class ObserverList : public std::enable_shared_from_this<O
     using List = eng::detail::HandlerList<Observer<T>>;
     using Handle = typename List::Handle;
 
-    class SlotSubscription final : public IDisposable {
-    public:
-        SlotSubscription(std::weak_ptr<ObserverList> list, Handle handle)
-            : _list(std::move(list)), _handle(handle) {}
-        void Dispose() override {
-            if (const auto list = std::exchange(_list, {}).lock()) list->_observers.Remove(_handle);
-        }
-
-    private:
-        std::weak_ptr<ObserverList> _list;
-        Handle _handle;
-    };
+    // A subscription is the list's connection to the observer's slot (nothing allocated for it).
+    static void RemoveObserver(void* list, uint64_t handle) noexcept {
+        static_cast<ObserverList*>(list)->_observers.Remove(Handle::FromWord(handle));
+    }
 
 public:
     // Adds the observer; with `initial`, delivers it to the new observer alone right away.
@@ -41,7 +34,7 @@ public:
             return {};
         }
         const Handle handle = _observers.Add(std::move(observer));
-        Subscription subscription(std::make_shared<SlotSubscription>(this->weak_from_this(), handle));
+        Subscription subscription(Connection(this->weak_from_this(), &RemoveObserver, handle.Word()));
         if (initial) _observers.ForOne(handle, [initial](const Observer<T>& o) { o.Next(*initial); });
         return subscription;
     }

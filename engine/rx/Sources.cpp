@@ -16,18 +16,7 @@ App* BindApp(std::string_view source) {
     return nullptr;
 }
 
-class ConnectionDisposable final : public IDisposable {
-public:
-    explicit ConnectionDisposable(Connection connection) : _connection(std::move(connection)) {}
-    void Dispose() override { _connection.Disconnect(); }
-
-private:
-    Connection _connection;
-};
-
-Subscription FromConnection(Connection connection) {
-    return Subscription(std::make_shared<ConnectionDisposable>(std::move(connection)));
-}
+Subscription FromConnection(Connection connection) { return Subscription(std::move(connection)); }
 
 Observable<int64_t> EveryStage(Stage stage, const char* name) {
     return Observable<int64_t>([stage, name](Observer<int64_t> observer) -> Subscription {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,4 +110,84 @@ TEST(SubscriptionTest, UnsubscribesWhenDestroyedOrDisposedAndRunsTheActionOnce) 
     moved.Dispose();
     moved.Dispose();
     EXPECT_EQ(runs, 1);
+}
+
+// A subscription to a subject holds its place in the subject's list itself; however it is held
+// (moved, handed to a group or a serial slot) it stays while its holder does and leaves the list
+// once with it, and it may outlive the subject.
+TEST(SubscriptionTest, ASubscriptionToAListStaysWithItsHolderAndLeavesOnce) {
+    struct Case {
+        const char* name;
+        // Holds the subscription, sends 2 while it is held, then ends the holder (and may send 3).
+        void (*hold)(Subscription&& subscription, Subject<int>& subject);
+        bool sendsAfterEnd = false;
+    };
+    const Case cases[] = {
+        {"kept, then disposed twice",
+         [](Subscription&& s, Subject<int>& subject) {
+             subject.OnNext(2);
+             s.Dispose();
+             s.Dispose();
+         }},
+        {"moved, then destroyed",
+         [](Subscription&& s, Subject<int>& subject) {
+             const Subscription moved = std::move(s);
+             subject.OnNext(2);
+         }},
+        {"moved over another",
+         [](Subscription&& s, Subject<int>& subject) {
+             Subscription other = Disposable::Empty();
+             other = std::move(s);
+             subject.OnNext(2);
+         }},
+        {"in a group",
+         [](Subscription&& s, Subject<int>& subject) {
+             CompositeDisposable group;
+             std::move(s).AddTo(group);
+             subject.OnNext(2);
+         }},
+        {"removed from a group",
+         [](Subscription&& s, Subject<int>& subject) {
+             CompositeDisposable group;
+             const auto key = group.Add(std::move(s));
+             subject.OnNext(2);
+             EXPECT_TRUE(group.Remove(key));
+             subject.OnNext(3);
+         },
+         true},
+        {"replaced in a serial slot",
+         [](Subscription&& s, Subject<int>& subject) {
+             SerialDisposable serial;
+             serial.Set(std::move(s));
+             subject.OnNext(2);
+             serial.Set(Disposable::Empty());
+             subject.OnNext(3);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Subject<int> subject;
+        std::vector<int> received;
+        Subscription subscription = subject.Subscribe([&](int v) { received.push_back(v); });
+        const Subscription stays = subject.Subscribe([&](int v) { received.push_back(-v); });
+        EXPECT_FALSE(subscription.IsEmpty());
+        c.hold(std::move(subscription), subject);
+        EXPECT_TRUE(subscription.IsEmpty()); // NOLINT(bugprone-use-after-move): a moved handle is empty
+        subscription.Dispose();
+        subject.OnNext(4);
+        std::vector<int> expected{2, -2};
+        if (c.sendsAfterEnd) expected.push_back(-3);
+        expected.push_back(-4);
+        EXPECT_EQ(received, expected);
+    }
+
+    std::optional<Subscription> outlives;
+    {
+        Subject<int> subject;
+        outlives = subject.Subscribe([](int) {});
+    }
+    EXPECT_FALSE(outlives->IsEmpty());
+    outlives->Dispose();
+    EXPECT_TRUE(outlives->IsEmpty());
 }
