@@ -24,6 +24,13 @@ Collector::Collector(std::vector<Trigger> triggers) : _triggers(std::move(trigge
 Collector::~Collector() {
     _connections.clear();
     if (!_contextAlive.expired()) ClearCollectedEntities();
+    if (_holding && !_collected.Empty()) --*_holding;
+}
+
+void Collector::CountWhileHolding(int* holding) {
+    if (_holding && !_collected.Empty()) --*_holding;
+    _holding = holding;
+    if (_holding && !_collected.Empty()) ++*_holding;
 }
 
 void Collector::Activate() {
@@ -51,6 +58,7 @@ void Collector::ClearCollectedEntities() {
     for (size_t i = 0; i < _collected.SlotCount(); ++i)
         if (Entity* entity = _collected.SlotAt(i)) released.push_back(entity);
     _collected.Clear();
+    if (_holding) --*_holding;
     for (Entity* entity : released)
         entity->Release(this);
     _scratch = std::move(released);
@@ -66,7 +74,9 @@ std::string Collector::ToString() const {
 }
 
 void Collector::Collect(Entity& entity) {
-    if (_collected.Add(&entity)) entity.Retain(this);
+    if (!_collected.Add(&entity)) return;
+    if (_holding && _collected.Count() == 1) ++*_holding;
+    entity.Retain(this);
 }
 
 } // namespace eng::ecs

@@ -30,6 +30,10 @@ public:
     void Deactivate();
     void ClearCollectedEntities();
     [[nodiscard]] bool IsActive() const { return !_connections.empty(); }
+    // Keeps *holding counting this collector while it holds entities: one more when it starts
+    // holding, one less when it is emptied (null: counted nowhere). The counter must outlive the
+    // collector or be swapped out first.
+    void CountWhileHolding(int* holding);
 
     [[nodiscard]] int Count() const { return _collected.Count(); }
     template <class E = Entity> [[nodiscard]] EntitySetView<E> CollectedEntities() const {
@@ -50,6 +54,7 @@ private:
     SlotSet _collected;
     std::vector<Entity*> _scratch;
     Context* _context = nullptr;
+    int* _holding = nullptr;
     std::weak_ptr<const void> _contextAlive;
 };
 

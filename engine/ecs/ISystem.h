@@ -41,6 +41,13 @@ public:
     virtual void Clear() = 0;
     // "ReactiveSystem(<class name>)".
     [[nodiscard]] virtual std::string ToString() const = 0;
+    // Lets a feature pass over the system while it has nothing to run: the system's collectors keep
+    // *holding at the number of them that hold entities, and a run with none holding does nothing.
+    // False when the system cannot promise that; its feature then calls it every time.
+    virtual bool CountCollectorsHolding(int* holding) {
+        (void)holding;
+        return false;
+    }
 };
 
 } // namespace eng::ecs

@@ -67,6 +67,11 @@ public:
         for (auto& trigger : _triggers)
             trigger.collector->ClearCollectedEntities();
     }
+    bool CountCollectorsHolding(int* holding) override {
+        for (auto& trigger : _triggers)
+            trigger.collector->CountWhileHolding(holding);
+        return true;
+    }
 
     void Execute() final {
         const detail::RunRelease guard(_buffer, _retained, this);

@@ -8,8 +8,8 @@ void Systems::Initialize() {
 }
 
 void Systems::Execute() {
-    for (IExecuteSystem* system : _execute)
-        system->Execute();
+    for (const Run& run : _execute)
+        if (!run.holding || *run.holding > 0) run.system->Execute();
 }
 
 void Systems::Cleanup() {
@@ -45,7 +45,17 @@ void Systems::ClearReactiveSystems() {
 
 void Systems::Append(Entry entry) {
     if (entry.initialize) _initialize.push_back(entry.initialize);
-    if (entry.execute) _execute.push_back(entry.execute);
+    if (entry.execute) {
+        const int* holding = nullptr;
+        if (entry.reactive) {
+            int& counter = _holding.emplace_back(0);
+            if (entry.reactive->CountCollectorsHolding(&counter))
+                holding = &counter;
+            else
+                _holding.pop_back();
+        }
+        _execute.push_back({entry.execute, holding});
+    }
     if (entry.cleanup) _cleanup.push_back(entry.cleanup);
     if (entry.tearDown) _tearDown.push_back(entry.tearDown);
     _entries.push_back(std::move(entry));

@@ -2,7 +2,10 @@
 // An ordered list of systems - a feature. Add keeps the order; each step (Initialize, Execute,
 // Cleanup, TearDown) runs over the systems that play that role, nested features included, in that
 // order. The reactive controls reach every reactive system, through nested features as well.
-// Which roles a system plays is read from its type at Add (no RTTI).
+// Which roles a system plays is read from its type at Add (no RTTI). Execute passes over a reactive
+// system while none of its collectors holds an entity (when the system can say so), without
+// calling it: most of them have nothing to do in most frames.
+#include <deque>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -56,11 +59,18 @@ private:
         IReactiveSystem* reactive = nullptr;
         Systems* nested = nullptr;
     };
+    // A system's execute step; `holding` (when set) counts its collectors that hold entities.
+    struct Run {
+        IExecuteSystem* system;
+        const int* holding;
+    };
     void Append(Entry entry);
 
+    // Before the entries: the collectors counting into it go first.
+    std::deque<int> _holding;
     std::vector<Entry> _entries;
     std::vector<IInitializeSystem*> _initialize;
-    std::vector<IExecuteSystem*> _execute;
+    std::vector<Run> _execute;
     std::vector<ICleanupSystem*> _cleanup;
     std::vector<ITearDownSystem*> _tearDown;
 };

@@ -58,8 +58,12 @@ public:
     void Activate() override { _collector->Activate(); }
     void Deactivate() override { _collector->Deactivate(); }
     void Clear() override { _collector->ClearCollectedEntities(); }
+    bool CountCollectorsHolding(int* holding) override {
+        _collector->CountWhileHolding(holding);
+        return true;
+    }
 
-    void Execute() override {
+    void Execute() final {
         RunCollected(
             *_collector, this, _buffer, [this](const TEntity& e) { return Filter(e); },
             [this](const std::vector<TEntity*>& entities) { Execute(entities); });

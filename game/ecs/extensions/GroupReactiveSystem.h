@@ -58,6 +58,10 @@ public:
     void Activate() override { _collector->Activate(); }
     void Deactivate() override { _collector->Deactivate(); }
     void Clear() override { _collector->ClearCollectedEntities(); }
+    bool CountCollectorsHolding(int* holding) override {
+        _collector->CountWhileHolding(holding);
+        return true;
+    }
 
     void Execute() final {
         RunCollected(

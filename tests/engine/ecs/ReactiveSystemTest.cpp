@@ -123,30 +123,6 @@ TEST(ReactiveSystemTest, ATriggerOverAnotherEntityClassIsRefused) {
     EXPECT_THROW(AgentTriggeredSystem system(agents), eng::ecs::EcsError);
 }
 
-// Destroys flagged entities of both contexts, as the game's destroy step does.
-class SweepSystem final : public eng::ecs::MultiReactiveSystem<SweepSystem, IDestroyable> {
-public:
-    explicit SweepSystem(TestContexts& contexts) : MultiReactiveSystem(contexts) {}
-    static std::vector<eng::ecs::ContextTrigger<IDestroyable>> GetTrigger(TestContexts& contexts) {
-        std::vector<eng::ecs::ContextTrigger<IDestroyable>> triggers;
-        triggers.push_back(eng::ecs::ContextTrigger<IDestroyable>::Of<TestEntity>(
-            contexts.test.CreateCollector(Match<DestroyComponent>())));
-        triggers.push_back(eng::ecs::ContextTrigger<IDestroyable>::Of<AgentEntity>(
-            contexts.agents.CreateCollector(eng::ecs::Matchers<AgentEntity>::Of<DestroyComponent>())));
-        return triggers;
-    }
-
-    std::vector<std::vector<IDestroyable*>> runs;
-
-protected:
-    bool Filter(IDestroyable& entity) override { return entity.IsDestroy(); }
-    void Execute(const std::vector<IDestroyable*>& entities) override {
-        runs.push_back(entities);
-        for (IDestroyable* entity : entities)
-            entity->AsEntity().Destroy();
-    }
-};
-
 TEST(MultiReactiveSystemTest, GoesThroughTheCollectorsInTriggerOrderAndExecutesOnce) {
     TestContexts contexts;
     SweepSystem system(contexts);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/ecs/TestContexts.h"
@@ -48,6 +49,106 @@ protected:
     bool Filter(TestEntity&) override { return true; }
     void Execute(const std::vector<TestEntity*>&) override {}
 };
+
+// Keeps the names it was handed, run by run ("" for a frame it did not run in).
+class NameLogger final : public eng::ecs::ReactiveSystem<NameLogger, TestEntity> {
+public:
+    explicit NameLogger(TestContext& context) : ReactiveSystem(context) {}
+    static std::unique_ptr<Collector> GetTrigger(TestContext& context) {
+        return context.CreateCollector(Match<NameComponent>());
+    }
+
+    std::string ran;
+
+protected:
+    bool Filter(TestEntity& entity) override { return entity.Has<NameComponent>(); }
+    void Execute(const std::vector<TestEntity*>& entities) override {
+        for (TestEntity* entity : entities)
+            ran += entity->Get<NameComponent>().Value;
+    }
+};
+
+// Names the entity when told to, in its place in the frame.
+class Namer final : public eng::ecs::IExecuteSystem {
+public:
+    Namer(TestEntity& entity, std::string& name) : _entity(entity), _name(name) {}
+    void Execute() override {
+        if (!_name.empty()) _entity.Replace<NameComponent>(std::exchange(_name, {}));
+    }
+
+private:
+    TestEntity& _entity;
+    std::string& _name;
+};
+
+// A feature passes over a reactive system while it has nothing collected; whatever is collected
+// before its turn in a frame still runs in that frame, and what comes after, in the next.
+TEST(SystemsTest, AReactiveSystemRunsInTheFirstFrameThatReachesItWithSomethingCollected) {
+    TestContext context;
+    TestEntity* entity = context.CreateEntity();
+    auto logger = std::make_unique<NameLogger>(context);
+    NameLogger& log = *logger;
+    entity->Add<NameComponent>("a"); // collected before the feature holds the system
+    std::string before;
+    std::string after;
+    auto nested = std::make_unique<Feature>();
+    nested->Add(std::move(logger));
+    Feature root;
+    root.Add(std::make_unique<Namer>(*entity, before))
+        .Add(std::move(nested))
+        .Add(std::make_unique<Namer>(*entity, after));
+
+    struct Frame {
+        std::string before;   // named by the system ahead of the logger
+        std::string after;    // named by the system behind it
+        std::string directly; // named between frames
+        std::string control;  // "clear", "deactivate", "activate" after naming directly
+        std::string ran;      // what the logger was handed in the frame
+    };
+    const std::vector<Frame> frames = {
+        {"", "", "", "", "a"},           {"", "", "", "", ""},  {"b", "", "", "", "b"},
+        {"", "c", "", "", ""},           {"", "", "", "", "c"}, {"", "", "d", "clear", ""},
+        {"", "", "e", "deactivate", ""}, {"f", "", "", "", ""}, {"", "", "", "activate", ""},
+        {"g", "h", "", "", "g"},         {"", "", "", "", "h"}, {"", "", "", "", ""},
+    };
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const Frame& frame = frames[i];
+        if (!frame.directly.empty()) entity->Replace<NameComponent>(frame.directly);
+        if (frame.control == "clear") root.ClearReactiveSystems();
+        if (frame.control == "deactivate") root.DeactivateReactiveSystems();
+        if (frame.control == "activate") root.ActivateReactiveSystems();
+        before = frame.before;
+        after = frame.after;
+        log.ran.clear();
+        root.Execute();
+        EXPECT_EQ(log.ran, frame.ran) << "frame " << i;
+    }
+}
+
+TEST(SystemsTest, ASystemOfSeveralCollectorsRunsWhileAnyOfThemHoldsEntities) {
+    TestContexts contexts;
+    auto sweep = std::make_unique<SweepSystem>(contexts);
+    SweepSystem& system = *sweep;
+    Feature root;
+    root.Add(std::move(sweep));
+    TestEntity* test = contexts.test.CreateEntity();
+    AgentEntity* agent = contexts.agents.CreateEntity();
+    AgentEntity* later = contexts.agents.CreateEntity();
+
+    test->Set<DestroyComponent>(true);
+    agent->Set<DestroyComponent>(true);
+    root.Execute();
+    EXPECT_EQ(system.runs.size(), 1u);
+    EXPECT_FALSE(test->IsEnabled());
+    EXPECT_FALSE(agent->IsEnabled());
+    root.Execute();
+    EXPECT_EQ(system.runs.size(), 1u);
+
+    later->Set<DestroyComponent>(true);
+    root.Execute();
+    EXPECT_EQ(system.runs.size(), 2u);
+    EXPECT_FALSE(later->IsEnabled());
+}
 
 TEST(SystemsTest, EachStepRunsInAddOrderThroughNestedFeatures) {
     std::vector<std::string> log;

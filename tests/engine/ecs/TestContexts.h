@@ -1,9 +1,11 @@
 #pragma once
 // Two tiny contexts for the runtime's tests: "Test" (six components, two of them flags) and
-// "Agent" (three), sharing DestroyComponent, IdComponent and an interface for multi-context systems.
+// "Agent" (three), sharing DestroyComponent, IdComponent and an interface for multi-context systems,
+// and a system over both that destroys their flagged entities.
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ecs/Ecs.h"
 
@@ -75,5 +77,29 @@ struct TestContexts {
 };
 
 template <class T> const eng::ecs::Matcher& Match() { return eng::ecs::Matchers<TestEntity>::Of<T>(); }
+
+// Destroys flagged entities of both contexts, as the game's destroy step does.
+class SweepSystem final : public eng::ecs::MultiReactiveSystem<SweepSystem, IDestroyable> {
+public:
+    explicit SweepSystem(TestContexts& contexts) : MultiReactiveSystem(contexts) {}
+    static std::vector<eng::ecs::ContextTrigger<IDestroyable>> GetTrigger(TestContexts& contexts) {
+        std::vector<eng::ecs::ContextTrigger<IDestroyable>> triggers;
+        triggers.push_back(eng::ecs::ContextTrigger<IDestroyable>::Of<TestEntity>(
+            contexts.test.CreateCollector(Match<DestroyComponent>())));
+        triggers.push_back(eng::ecs::ContextTrigger<IDestroyable>::Of<AgentEntity>(
+            contexts.agents.CreateCollector(eng::ecs::Matchers<AgentEntity>::Of<DestroyComponent>())));
+        return triggers;
+    }
+
+    std::vector<std::vector<IDestroyable*>> runs;
+
+protected:
+    bool Filter(IDestroyable& entity) override { return entity.IsDestroy(); }
+    void Execute(const std::vector<IDestroyable*>& entities) override {
+        runs.push_back(entities);
+        for (IDestroyable* entity : entities)
+            entity->AsEntity().Destroy();
+    }
+};
 
 } // namespace ecstest

@@ -68,8 +68,12 @@ void AgentFollowNavMeshSystem::Execute() {
     for (AgentEntity* agent : Buffer) {
         IAgent* navigation = NavigationAgent(*agent);
         if (!navigation) continue;
-        agent->Replace<PositionComponent>(navigation->Position().Value());
-        agent->Replace<RotationComponent>(navigation->Rotation().Value());
+        // Replaced only when it moved or turned: nothing reacts to the agent's own place, which
+        // the walkers read from it every frame.
+        const eng::Vector3 position = navigation->Position().Value();
+        if (agent->Get<PositionComponent>().Value != position) agent->Replace<PositionComponent>(position);
+        const eng::Quaternion rotation = navigation->Rotation().Value();
+        if (agent->Get<RotationComponent>().Value != rotation) agent->Replace<RotationComponent>(rotation);
     }
 }
 

@@ -118,7 +118,11 @@ void ColonistAffectMovementSystem::Execute() {
         AgentEntity* agent = colonist->Get<LinkedAgent>().Value;
         if (!agent || !agent->Has<DefaultMaxSpeedComponent>()) continue;
         const float factor = Product(affectors->Get<ColonistMovementSpeedAffectorComponent>().Affectors);
-        agent->Replace<MaxSpeedComponent>(factor * agent->Get<DefaultMaxSpeedComponent>().Value);
+        const float speed = factor * agent->Get<DefaultMaxSpeedComponent>().Value;
+        // The speed system only hands the value on to the navigation agent, whose speed holds it
+        // already when it is unchanged.
+        if (!agent->Has<MaxSpeedComponent>() || agent->Get<MaxSpeedComponent>().Value != speed)
+            agent->Replace<MaxSpeedComponent>(speed);
     }
 }
 

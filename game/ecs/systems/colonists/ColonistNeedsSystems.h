@@ -16,7 +16,8 @@
 //   status's configuration (the location's LocationAvailableStatuses) puts its Name with
 //   AffectMovement / AffectManufacture into the colonist's two affector tables, or takes it out.
 // - ColonistAffectMovementSystem, every frame: the colonist's agent gets MaxSpeed = DefaultMaxSpeed x
-//   the product of the movement table (1 when empty), replaced also when unchanged.
+//   the product of the movement table (1 when empty), replaced when it differs from the held one
+//   (the speed system it feeds would hand the navigation agent the speed it already has).
 // - ColonistAffectManufactureSystem, every frame: the manufacturer the colonist works at
 //   (LinkedResourceManufacturerKey) gets the product of the manufacture table as its count factor,
 //   written in place (no component event).

@@ -141,6 +141,25 @@ TEST(ColonistNeedsSystemsTest, FrozenAndCriticalTogetherMultiplyTheSpeedAndTheWo
     EXPECT_FLOAT_EQ(MaxSpeed(idle), 2.0f * 0.5f) << "frozen too, not starving";
 }
 
+// The top speed is replaced only when it changes; the navigation agent still ends each step at it.
+TEST(ColonistNeedsSystemsTest, TheNavigationAgentTakesTheStatusSpeedAsStatusesComeAndGo) {
+    test::LocationWorld world;
+    LocationEntity& location = Location(world);
+    test::Walker colonist = test::SpawnColonist(world);
+    struct Step {
+        float temperature;
+        float speed; // of the navigation agent, two frames on
+    };
+    for (const Step& step :
+         {Step{20, 2.0f}, Step{-35, 1.0f}, Step{-40, 1.0f}, Step{20, 2.0f}, Step{-31, 1.0f}}) {
+        SCOPED_TRACE(testing::Message() << step.temperature << " degrees");
+        location.Replace<Temperature>(step.temperature);
+        world.Frames(3, 0.1f);
+        EXPECT_FLOAT_EQ(MaxSpeed(colonist), step.speed);
+        EXPECT_FLOAT_EQ(colonist.agent->speed.Value(), step.speed);
+    }
+}
+
 TEST(ColonistNeedsSystemsTest, StatusesSharingANameUseOneEntryThatEitherClears) {
     test::LocationWorld world;
     LocationEntity& location = Location(world, "frozen"); // critical starving configured as "frozen" too
