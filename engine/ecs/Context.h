@@ -65,6 +65,16 @@ public:
                            "' is not of the requested kind.");
         return static_cast<Index&>(index);
     }
+    // The same lookup for callers that make it often (every frame): what is found for `slot` - a
+    // small number the callers give this name alone - is kept, so the names are compared once.
+    template <class Index> [[nodiscard]] Index& GetEntityIndex(std::string_view name, size_t slot) const {
+        if (slot < _indexSlots.size() && _indexSlots[slot].kind == Index::KindId())
+            return static_cast<Index&>(*_indexSlots[slot].index);
+        Index& index = GetEntityIndex<Index>(name);
+        if (slot >= _indexSlots.size()) _indexSlots.resize(slot + 1);
+        _indexSlots[slot] = {&index, Index::KindId()};
+        return index;
+    }
 
     // Released component objects of one index, waiting for reuse: a stack.
     [[nodiscard]] std::vector<void*>& ComponentPool(int index) {
@@ -141,6 +151,12 @@ private:
     std::unordered_map<Matcher, std::unique_ptr<Group>, MatcherHash> _groups;
     std::vector<std::vector<Group*>> _groupsForIndex;
     std::vector<std::unique_ptr<IEntityIndex>> _indices;
+    // Indices are never taken away, so what a slot keeps stays valid.
+    struct IndexSlot {
+        IEntityIndex* index = nullptr;
+        TypeId kind = nullptr;
+    };
+    mutable std::vector<IndexSlot> _indexSlots;
 };
 
 } // namespace eng::ecs

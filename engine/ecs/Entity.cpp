@@ -87,21 +87,45 @@ void Entity::Destroy() {
 void Entity::Retain(const void* owner) {
     if (_state == State::Parked)
         throw EcsError("Cannot retain " + ToString() + ": it is destroyed and released.");
-    std::vector<const void*>& owners = GetExtras().owners;
-    if (std::find(owners.begin(), owners.end(), owner) != owners.end())
+    Extras& extras = GetExtras();
+    const void** const inlineOwners = extras.owners.data();
+    const void** const inlineEnd = inlineOwners + std::min(extras.ownerCount, Extras::InlineOwners);
+    if (std::find(inlineOwners, inlineEnd, owner) != inlineEnd ||
+        std::find(extras.moreOwners.begin(), extras.moreOwners.end(), owner) != extras.moreOwners.end())
         throw EcsError("Cannot retain " + ToString() + ": it is already retained by this owner.");
-    owners.push_back(owner);
+    if (extras.ownerCount < Extras::InlineOwners)
+        inlineOwners[extras.ownerCount] = owner;
+    else
+        extras.moreOwners.push_back(owner);
+    ++extras.ownerCount;
+}
+
+bool Entity::DropOwner(Extras& extras, const void* owner) {
+    const void** const inlineOwners = extras.owners.data();
+    const void** const inlineEnd = inlineOwners + std::min(extras.ownerCount, Extras::InlineOwners);
+    std::vector<const void*>& more = extras.moreOwners;
+    if (const void** found = std::find(inlineOwners, inlineEnd, owner); found != inlineEnd) {
+        // The last owner fills the gap: from the list while it holds any.
+        if (more.empty()) {
+            *found = *(inlineEnd - 1);
+        } else {
+            *found = more.back();
+            more.pop_back();
+        }
+    } else {
+        const auto listed = std::find(more.begin(), more.end(), owner);
+        if (listed == more.end()) return false;
+        *listed = more.back();
+        more.pop_back();
+    }
+    --extras.ownerCount;
+    return true;
 }
 
 void Entity::Release(const void* owner) {
-    std::vector<const void*>* owners = _extras ? &_extras->owners : nullptr;
-    const auto found =
-        owners ? std::find(owners->begin(), owners->end(), owner) : std::vector<const void*>::iterator{};
-    if (!owners || found == owners->end())
+    if (!_extras || !DropOwner(*_extras, owner))
         throw EcsError("Cannot release " + ToString() + ": it is not retained by this owner.");
-    *found = owners->back();
-    owners->pop_back();
-    if (owners->empty() && _state == State::Destroyed) _context->Park(*this);
+    if (_extras->ownerCount == 0 && _state == State::Destroyed) _context->Park(*this);
 }
 
 std::string Entity::ToString() const {

@@ -8,6 +8,7 @@
 //
 // Events are raised after the context has brought its groups (and through them entity indices and
 // collectors) up to date, so a handler always sees the world in its new state.
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -57,7 +58,7 @@ public:
     // no retain is refused. A destroyed entity is parked at its last release.
     void Retain(const void* owner);
     void Release(const void* owner);
-    [[nodiscard]] int RetainCount() const { return _extras ? static_cast<int>(_extras->owners.size()) : 0; }
+    [[nodiscard]] int RetainCount() const { return _extras ? _extras->ownerCount : 0; }
 
     // "Entity_<creation index>(<component names>)".
     [[nodiscard]] std::string ToString() const;
@@ -115,9 +116,13 @@ private:
     };
 
     // What few entities need: retain owners and event handlers, made at the first retain or
-    // subscription.
+    // subscription. The first owners are kept inline (an entity is mostly held by a collector and a
+    // system or two), the rest in a list.
     struct Extras {
-        std::vector<const void*> owners;
+        static constexpr int InlineOwners = 4;
+        std::array<const void*, InlineOwners> owners{};
+        int ownerCount = 0;
+        std::vector<const void*> moreOwners;
         EventSet events;
     };
     Extras& GetExtras() {
@@ -125,6 +130,8 @@ private:
         return *_extras;
     }
     EventSet& Events() { return GetExtras().events; }
+    // False when the owner holds no retain.
+    static bool DropOwner(Extras& extras, const void* owner);
     // The component slots, which the typed entity holds right after this part of it.
     [[nodiscard]] void** Slots() const { return reinterpret_cast<void**>(const_cast<Entity*>(this) + 1); }
 

@@ -23,17 +23,35 @@ namespace index_detail {
 template <class C, class... Cs>
 concept OneOf = (std::same_as<C, Cs> || ...);
 
+// Each index's slot in its context's keep of looked-up indices (the lookups run every frame).
+enum Slot : size_t {
+    BoardKeySlot,
+    BuildReferenceSlot,
+    IdSlot,
+    KeySlot,
+    LinkedAgentSlot,
+    LinkedBedKeySlot,
+    LinkedColonistIdSlot,
+    LinkedResourceManufacturerKeySlot,
+    ManufacturerSourceSlot,
+    RequestBuildingUpgradeSlot,
+    ResourceKeySlot,
+    ResourcesBufferKeySlot,
+    TargetBuildingKeySlot,
+    TargetResourceBufferSlot,
+};
+
 template <class C, class K>
-[[nodiscard]] typename C::EntityType* One(const C& context, std::string_view name, const K& key) {
+[[nodiscard]] typename C::EntityType* One(const C& context, std::string_view name, Slot slot, const K& key) {
     using Index = eng::ecs::PrimaryEntityIndex<typename C::EntityType, K>;
-    return context.template GetEntityIndex<Index>(name).GetEntity(key);
+    return context.template GetEntityIndex<Index>(name, slot).GetEntity(key);
 }
 
 template <class C, class K>
-[[nodiscard]] IndexedEntities<typename C::EntityType> All(const C& context, std::string_view name,
+[[nodiscard]] IndexedEntities<typename C::EntityType> All(const C& context, std::string_view name, Slot slot,
                                                           const K& key) {
     using Index = eng::ecs::EntityIndex<typename C::EntityType, K>;
-    return context.template GetEntityIndex<Index>(name).GetEntities(key);
+    return context.template GetEntityIndex<Index>(name, slot).GetEntities(key);
 }
 
 } // namespace index_detail
@@ -42,14 +60,14 @@ template <class C, class K>
 template <index_detail::OneOf<BuildingContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType> GetEntitiesWithBoardKey(const C& context,
                                                                               const std::string& key) {
-    return index_detail::All(context, Contexts::BoardKey, key);
+    return index_detail::All(context, Contexts::BoardKey, index_detail::BoardKeySlot, key);
 }
 
 // BuildReference: the manufacturers, beds or things of a building.
 template <index_detail::OneOf<ResourceManufacturerContext, BedContext, ThingContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType> GetEntitiesWithBuildReference(const C& context,
                                                                                     const std::string& key) {
-    return index_detail::All(context, Contexts::BuildReference, key);
+    return index_detail::All(context, Contexts::BuildReference, index_detail::BuildReferenceSlot, key);
 }
 
 // Id: the entity with a location-wide id.
@@ -58,7 +76,7 @@ template <index_detail::OneOf<LocationContext, BuildingContext, ThingContext, Ag
                               ColonistsContext, ColonistsStatsContext>
               C>
 [[nodiscard]] typename C::EntityType* GetEntityWithId(const C& context, int64_t value) {
-    return index_detail::One(context, Contexts::Id, value);
+    return index_detail::One(context, Contexts::Id, index_detail::IdSlot, value);
 }
 
 // Key: the entity with a stable key.
@@ -66,82 +84,87 @@ template <index_detail::OneOf<LocationContext, BuildingContext, ResourceManufact
                               BedContext, ThingContext>
               C>
 [[nodiscard]] typename C::EntityType* GetEntityWithKey(const C& context, const std::string& value) {
-    return index_detail::One(context, Contexts::Key, value);
+    return index_detail::One(context, Contexts::Key, index_detail::KeySlot, value);
 }
 // A processor's key is its manufacturer's key, shared by one processor per output: the set of the
 // processors of the manufacturer with that key.
 template <index_detail::OneOf<ResourceProcessorContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType> GetEntitiesWithKey(const C& context,
                                                                          const std::string& value) {
-    return index_detail::All(context, Contexts::Key, value);
+    return index_detail::All(context, Contexts::Key, index_detail::KeySlot, value);
 }
 
 // LinkedAgent: the colonist or the bear that a navigation agent moves.
 template <index_detail::OneOf<ColonistsContext, BearContext> C>
 [[nodiscard]] typename C::EntityType* GetEntityWithLinkedAgent(const C& context, AgentEntity* value) {
-    return index_detail::One(context, Contexts::LinkedAgent, value);
+    return index_detail::One(context, Contexts::LinkedAgent, index_detail::LinkedAgentSlot, value);
 }
 
 // LinkedBedKey: the colonists of a bed.
 template <index_detail::OneOf<ColonistsContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType> GetEntitiesWithLinkedBedKey(const C& context,
                                                                                   const std::string& value) {
-    return index_detail::All(context, Contexts::LinkedBedKey, value);
+    return index_detail::All(context, Contexts::LinkedBedKey, index_detail::LinkedBedKeySlot, value);
 }
 
 // LinkedColonistId: the stats, affector or status entity of a colonist.
 template <index_detail::OneOf<ColonistsStatsContext, ColonistsAffectorsContext, ColonistsStatusContext> C>
 [[nodiscard]] typename C::EntityType* GetEntityWithLinkedColonistId(const C& context, int64_t value) {
-    return index_detail::One(context, Contexts::LinkedColonistId, value);
+    return index_detail::One(context, Contexts::LinkedColonistId, index_detail::LinkedColonistIdSlot, value);
 }
 
 // LinkedResourceManufacturerKey: the colonists working at a manufacturer.
 template <index_detail::OneOf<ColonistsContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType>
 GetEntitiesWithLinkedResourceManufacturerKey(const C& context, const std::string& value) {
-    return index_detail::All(context, Contexts::LinkedResourceManufacturerKey, value);
+    return index_detail::All(context, Contexts::LinkedResourceManufacturerKey,
+                             index_detail::LinkedResourceManufacturerKeySlot, value);
 }
 
 // ManufacturerSource: the processors of a manufacturer, by its id.
 template <index_detail::OneOf<ResourceProcessorContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType> GetEntitiesWithManufacturerSource(const C& context,
                                                                                         int64_t id) {
-    return index_detail::All(context, Contexts::ManufacturerSource, id);
+    return index_detail::All(context, Contexts::ManufacturerSource, index_detail::ManufacturerSourceSlot, id);
 }
 
 // RequestBuildingUpgrade: the upgrade requests of a building, by its key.
 template <index_detail::OneOf<TaskRequestContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType>
 GetEntitiesWithRequestBuildingUpgrade(const C& context, const std::string& buildingKey) {
-    return index_detail::All(context, Contexts::RequestBuildingUpgrade, buildingKey);
+    return index_detail::All(context, Contexts::RequestBuildingUpgrade,
+                             index_detail::RequestBuildingUpgradeSlot, buildingKey);
 }
 
 // ResourceKey: the buffers that hold a resource.
 template <index_detail::OneOf<ResourcesBufferContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType>
 GetEntitiesWithResourceKey(const C& context, const std::string& resourceId) {
-    return index_detail::All(context, Contexts::ResourceKey, resourceId);
+    return index_detail::All(context, Contexts::ResourceKey, index_detail::ResourceKeySlot, resourceId);
 }
 
 // ResourcesBufferKey: the buffer with a key.
 template <index_detail::OneOf<ResourcesBufferContext> C>
 [[nodiscard]] typename C::EntityType* GetEntityWithResourcesBufferKey(const C& context,
                                                                       const std::string& value) {
-    return index_detail::One(context, Contexts::ResourcesBufferKey, value);
+    return index_detail::One(context, Contexts::ResourcesBufferKey, index_detail::ResourcesBufferKeySlot,
+                             value);
 }
 
 // TargetBuildingKey: the upgrade processors of a building.
 template <index_detail::OneOf<UpgradeProcessorContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType>
 GetEntitiesWithTargetBuildingKey(const C& context, const std::string& value) {
-    return index_detail::All(context, Contexts::TargetBuildingKey, value);
+    return index_detail::All(context, Contexts::TargetBuildingKey, index_detail::TargetBuildingKeySlot,
+                             value);
 }
 
 // TargetResourceBuffer: the processors that deliver into a buffer.
 template <index_detail::OneOf<ResourceProcessorContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType>
 GetEntitiesWithTargetResourceBuffer(const C& context, const std::string& value) {
-    return index_detail::All(context, Contexts::TargetResourceBuffer, value);
+    return index_detail::All(context, Contexts::TargetResourceBuffer, index_detail::TargetResourceBufferSlot,
+                             value);
 }
 
 } // namespace game

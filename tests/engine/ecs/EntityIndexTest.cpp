@@ -142,5 +142,22 @@ TEST_F(EntityIndexTest, ContextHoldsIndicesByName) {
         EcsError);
 }
 
+// A slotted lookup finds by name once and keeps it; a lookup of another kind is still refused.
+TEST_F(EntityIndexTest, ALookupBySlotGivesWhatTheNameGivesAndStillChecksTheKind) {
+    TestContext other;
+    other.AddEntityIndex(std::make_unique<NameIndex>("Id", other.GetGroup(Match<NameComponent>()),
+                                                     &KeyFrom<&NameComponent::Value, TestEntity>));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(&context.GetEntityIndex<IdIndex>("Id", 3), &ids());
+        EXPECT_EQ(&context.GetEntityIndex<NameIndex>("Name", 0), &names());
+        EXPECT_THROW((void)context.GetEntityIndex<NameIndex>("Id", 3), EcsError);
+        EXPECT_THROW((void)context.GetEntityIndex<IdIndex>("Missing", 5), EcsError);
+        // The same slot in another context keeps that context's own index.
+        EXPECT_EQ(&other.GetEntityIndex<NameIndex>("Id", 3), &other.GetEntityIndex("Id"));
+        EXPECT_THROW((void)other.GetEntityIndex<IdIndex>("Id", 3), EcsError);
+    }
+}
+
 } // namespace
 } // namespace ecstest

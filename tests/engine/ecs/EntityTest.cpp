@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -327,6 +328,37 @@ TEST(EntityTest, RetainAndReleaseMustNameTheSameOwner) {
     entity->Release(&owner);
     EXPECT_EQ(entity->RetainCount(), 0);
     EXPECT_THROW(entity->Release(&owner), EcsError);
+}
+
+// Many owners at once, released in any order: each is known until its own release.
+TEST(EntityTest, ManyOwnersEachHoldTheirOwnRetainWhateverTheOrderOfRelease) {
+    const std::vector<std::vector<int>> orders = {
+        {0, 1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1, 0}, {1, 5, 0, 6, 3, 2, 4}, {4, 0, 6, 1, 5, 2, 3}};
+    const std::array<int, 7> owners{};
+    for (const std::vector<int>& order : orders) {
+        SCOPED_TRACE(testing::PrintToString(order));
+        TestContext context;
+        TestEntity* entity = context.CreateEntity();
+        for (const int& owner : owners)
+            entity->Retain(&owner);
+        for (const int& owner : owners)
+            EXPECT_THROW(entity->Retain(&owner), EcsError);
+        entity->Destroy();
+        std::vector<bool> released(owners.size(), false);
+        for (size_t step = 0; step < order.size(); ++step) {
+            const auto index = static_cast<size_t>(order[step]);
+            EXPECT_NE(context.CreateEntity(), entity) << "parked too early";
+            entity->Release(&owners[index]);
+            released[index] = true;
+            EXPECT_EQ(entity->RetainCount(), static_cast<int>(owners.size() - step - 1));
+            EXPECT_THROW(entity->Release(&owners[index]), EcsError);
+            for (size_t other = 0; other < owners.size(); ++other) {
+                if (released[other]) continue;
+                EXPECT_THROW(entity->Retain(&owners[other]), EcsError) << "owner " << other;
+            }
+        }
+        EXPECT_EQ(context.CreateEntity(), entity) << "parked at the last release";
+    }
 }
 
 TEST(EntityTest, ADestroyedEntityIsParkedOnlyAfterItsLastRelease) {
