@@ -8,8 +8,22 @@ void Systems::Initialize() {
 }
 
 void Systems::Execute() {
-    for (const Run& run : _execute)
+    if (_flatStale) {
+        _flat.clear();
+        Flatten(_flat);
+        _flatStale = false;
+    }
+    for (const Run& run : _flat)
         if (!run.holding || *run.holding > 0) run.system->Execute();
+}
+
+void Systems::Flatten(std::vector<Run>& runs) const {
+    for (const Run& run : _execute) {
+        if (run.nested)
+            run.nested->Flatten(runs);
+        else
+            runs.push_back(run);
+    }
 }
 
 void Systems::Cleanup() {
@@ -54,8 +68,11 @@ void Systems::Append(Entry entry) {
             else
                 _holding.pop_back();
         }
-        _execute.push_back({entry.execute, holding});
+        _execute.push_back({entry.execute, holding, entry.nested});
     }
+    if (entry.nested) entry.nested->_parent = this;
+    for (Systems* level = this; level; level = level->_parent)
+        level->_flatStale = true;
     if (entry.cleanup) _cleanup.push_back(entry.cleanup);
     if (entry.tearDown) _tearDown.push_back(entry.tearDown);
     _entries.push_back(std::move(entry));

@@ -4,7 +4,8 @@
 // order. The reactive controls reach every reactive system, through nested features as well.
 // Which roles a system plays is read from its type at Add (no RTTI). Execute passes over a reactive
 // system while none of its collectors holds an entity (when the system can say so), without
-// calling it: most of them have nothing to do in most frames.
+// calling it: most of them have nothing to do in most frames. It runs the systems of its nested
+// features from one list of its own, the same order flattened (made again after any Add below it).
 #include <deque>
 #include <memory>
 #include <string>
@@ -41,7 +42,8 @@ public:
     }
 
     void Initialize() override;
-    void Execute() override;
+    // Final: a nested feature's systems are run by the feature above it.
+    void Execute() final;
     void Cleanup() override;
     void TearDown() override;
 
@@ -63,14 +65,20 @@ private:
     struct Run {
         IExecuteSystem* system;
         const int* holding;
+        Systems* nested;
     };
     void Append(Entry entry);
+    void Flatten(std::vector<Run>& runs) const;
 
     // Before the entries: the collectors counting into it go first.
     std::deque<int> _holding;
     std::vector<Entry> _entries;
     std::vector<IInitializeSystem*> _initialize;
     std::vector<Run> _execute;
+    // The execute steps with nested features' steps in their place; stale after an Add at any depth.
+    std::vector<Run> _flat;
+    bool _flatStale = true;
+    Systems* _parent = nullptr;
     std::vector<ICleanupSystem*> _cleanup;
     std::vector<ITearDownSystem*> _tearDown;
 };

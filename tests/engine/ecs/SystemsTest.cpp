@@ -171,6 +171,29 @@ TEST(SystemsTest, EachStepRunsInAddOrderThroughNestedFeatures) {
                                              "teardown b", "teardown c", "teardown d"}));
 }
 
+// Systems added below a feature that has run already run in their place from the next run on.
+TEST(SystemsTest, SystemsAddedToANestedFeatureAfterARunTakeTheirPlaceInTheNextRun) {
+    std::vector<std::string> log;
+    auto inner = std::make_unique<Feature>("Inner");
+    Feature& innerRef = *inner;
+    inner->Add(std::make_unique<StepRecorder>("b", log));
+    auto middle = std::make_unique<Feature>("Middle");
+    Feature& middleRef = *middle;
+    middle->Add(std::move(inner));
+    Feature root;
+    root.Add(std::make_unique<StepRecorder>("a", log)).Add(std::move(middle));
+
+    root.Execute();
+    innerRef.Add(std::make_unique<StepRecorder>("c", log));
+    middleRef.Add(std::make_unique<StepRecorder>("d", log));
+    root.Add(std::make_unique<StepRecorder>("e", log));
+    root.Execute();
+    innerRef.Execute(); // a nested feature run on its own runs its own systems only
+
+    EXPECT_EQ(log, (std::vector<std::string>{"execute a", "execute b", "execute a", "execute b", "execute c",
+                                             "execute d", "execute e", "execute b", "execute c"}));
+}
+
 TEST(SystemsTest, ReactiveControlsReachReactiveSystemsInNestedFeatures) {
     TestContext context;
     auto watcher = std::make_unique<NameWatcher>(context);
