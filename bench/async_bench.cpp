@@ -5,16 +5,23 @@
 //   EveryUpdateSubscribers/N one App::Step delivering to N EveryUpdate() subscribers
 //   PendingDelays/N          one App::Step with N flows waiting on a delay that does not end yet
 //   DisposeSubscriptions/N   disposing N EveryUpdate() subscriptions (in the order they were made)
-//                            against making them
+//                            against making them, right after making them
+//   DisposeSubscriptionsCold/N  the same, after other work has filled the caches in between (as when
+//                            a scene closes): both counts then start from memory
 //
 // Goals: next-frame waiters within 3x of the plain loop and per-frame subscribers within 2x at 10k;
 // disposing within 2x of subscribing, and 100k disposals within 10x of 10k (linear).
+//
+// Right after subscribing, the 10k case's subscriptions and handler slots (about 0.9 MB) can still sit
+// in a core's own cache while the 100k case's (about 9 MB) cannot, so the first pair of counts also
+// measures the cache; the cold pair measures the same disposals from the same start.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/Rounds.h"
@@ -119,17 +126,26 @@ void PendingDelays(benchmark::State& state) {
     rounds.Report("the plain loop", 0);
 }
 
-// Median disposal time by subscription count, for the linearity check in the summary.
-std::map<int64_t, double>& DisposeMedians() {
-    static std::map<int64_t, double> medians;
+// Median disposal time by case and subscription count, for the linearity check in the summary.
+std::map<std::string, std::map<int64_t, double>>& DisposeMedians() {
+    static std::map<std::string, std::map<int64_t, double>> medians;
     return medians;
 }
 
-void DisposeSubscriptions(benchmark::State& state) {
+// Writes a line of a buffer larger than the processor's caches, so that what the benchmark made
+// before is read back from memory.
+void FillCaches() {
+    static std::vector<char> other(size_t{64} << 20);
+    for (size_t i = 0; i < other.size(); i += 64)
+        ++other[i];
+    benchmark::ClobberMemory();
+}
+
+void DisposeCase(benchmark::State& state, const char* name, bool cold) {
     const auto n = static_cast<size_t>(state.range(0));
     App app(std::make_shared<ManualClock>());
     int64_t counter = 0;
-    bench::Rounds rounds(state, bench::CaseName("DisposeSubscriptions", state));
+    bench::Rounds rounds(state, bench::CaseName(name, state));
     for (auto _ : state) {
         std::vector<eng::rx::Subscription> subscriptions;
         subscriptions.reserve(n);
@@ -138,16 +154,23 @@ void DisposeSubscriptions(benchmark::State& state) {
                 subscriptions.push_back(
                     eng::rx::EveryUpdate().Subscribe([&counter](const int64_t&) { ++counter; }));
         });
+        if (cold) FillCaches();
         rounds.Measured([&] {
             for (auto& subscription : subscriptions)
                 subscription.Dispose();
         });
     }
     rounds.Report("subscribing", 2);
-    auto& medians = DisposeMedians();
+    auto& medians = DisposeMedians()[name];
     medians[state.range(0)] = rounds.MeasuredMedian();
     if (medians.count(10'000) && medians.count(100'000))
-        bench::AddSummary("DisposeSubscriptions 100k over 10k", "x", medians[100'000] / medians[10'000], 10);
+        bench::AddSummary(std::string(name) + " 100k over 10k", "x", medians[100'000] / medians[10'000], 10);
+}
+
+void DisposeSubscriptions(benchmark::State& state) { DisposeCase(state, "DisposeSubscriptions", false); }
+
+void DisposeSubscriptionsCold(benchmark::State& state) {
+    DisposeCase(state, "DisposeSubscriptionsCold", true);
 }
 
 } // namespace
@@ -156,5 +179,12 @@ BENCHMARK(NextFrameWaiters)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(be
 BENCHMARK(EveryUpdateSubscribers)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(PendingDelays)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(DisposeSubscriptions)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Filling the caches takes milliseconds a round: a fixed number of rounds.
+BENCHMARK(DisposeSubscriptionsCold)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Iterations(301)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 BENCH_MAIN_WITH_RATIOS();
