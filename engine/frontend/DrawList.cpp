@@ -211,6 +211,15 @@ private:
             return;
         }
         if (const auto* image = dynamic_cast<const Image*>(g.graphic)) {
+            if (image->Type() == ImageType::Filled && image->Method() == FillMethod::Radial360) {
+                Wedge(Corners(g), image->FillAmount(), color);
+                return;
+            }
+            const std::array<Vector2, 4> corners = Corners(g);
+            if (image->Sprite().empty() && Turned(corners)) {
+                Quad(corners, color);
+                return;
+            }
             Rect shown = rect;
             if (image->Type() == ImageType::Filled) shown.width *= image->FillAmount();
             if (shown.width <= 0) return;
@@ -219,6 +228,57 @@ private:
             else
                 Sprite(shown, image->Sprite(), color);
         }
+    }
+
+    // The graphic's corners in target pixels (y down): bottom-left, top-left, top-right,
+    // bottom-right of its own rectangle, wherever it is turned.
+    [[nodiscard]] std::array<Vector2, 4> Corners(const UiGraphic& g) const {
+        Vector3 corners[4];
+        g.graphic->GetRectTransform().GetWorldCorners(corners);
+        std::array<Vector2, 4> out;
+        for (size_t i = 0; i < 4; ++i) {
+            Vector3 p = corners[i];
+            if (g.worldSpace) {
+                const Vector3 vp = g.camera->WorldToViewportPoint(p);
+                p = {vp.x * _targetW, vp.y * _targetH, vp.z};
+            }
+            out[i] = {p.x, _targetH - p.y};
+        }
+        return out;
+    }
+
+    // Whether the rectangle's sides no longer run along the screen's (by more than a hundredth of
+    // a pixel).
+    [[nodiscard]] static bool Turned(const std::array<Vector2, 4>& c) {
+        constexpr float Tolerance = 0.01f;
+        return std::fabs(c[1].x - c[0].x) > Tolerance || std::fabs(c[3].y - c[0].y) > Tolerance;
+    }
+
+    void Quad(const std::array<Vector2, 4>& corners, Color color) {
+        DrawCommand c;
+        c.kind = DrawKind::Quad;
+        c.points = corners;
+        c.color = color;
+        _out.push_back(c);
+    }
+
+    // The disc inscribed in the rectangle, its slice from the rectangle's top edge clockwise.
+    void Wedge(const std::array<Vector2, 4>& corners, float fill, Color color) {
+        if (fill <= 0) return;
+        const Vector2 up = corners[1] - corners[0];
+        const Vector2 across = corners[3] - corners[0];
+        const float radius = std::min(std::hypot(up.x, up.y), std::hypot(across.x, across.y)) / 2;
+        if (radius <= 0) return;
+        const Vector2 centre = (corners[0] + corners[2]) / 2;
+        constexpr float Degrees = 57.2957795f;
+        DrawCommand c;
+        c.kind = DrawKind::Wedge;
+        c.rect = {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
+        c.color = color;
+        // Clockwise from the screen's up (y down: up is -y).
+        c.angle = std::atan2(up.x, -up.y) * Degrees;
+        c.sweep = 360 * std::min(fill, 1.0f);
+        _out.push_back(c);
     }
 
     // The sprite's picture tinted by its colour, else its labelled box.

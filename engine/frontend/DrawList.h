@@ -16,6 +16,11 @@
 // A sprite (a sprite renderer's, an image's) with a picture in the sprite glyphs is drawn as its
 // optional box, its glyph fitted in the sprite's rectangle and its optional badge; one without is
 // a rounded box in a colour made from its name, labelled with the name's last part.
+//
+// A plain-colour image that is turned (its rectangle no longer lines up with the screen) is drawn
+// as a Quad through its four corners; a radially filled image as a Wedge: the slice of the disc in
+// its rectangle that its fill amount covers, from its own top (turned with it) clockwise.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,7 +30,7 @@
 
 namespace eng::frontend {
 
-enum class DrawKind { Target, Clear, Box, Label, Image, Glyph };
+enum class DrawKind { Target, Clear, Box, Label, Image, Glyph, Quad, Wedge };
 
 struct DrawCommand {
     DrawKind kind = DrawKind::Box;
@@ -40,8 +45,13 @@ struct DrawCommand {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool richText = false;
     float sizeScale = 1; // Label: the window's scale, which rich-text <size=n> tags follow as fontSize does
-    bool shrinkToFit = false; // Label: a smaller font when the text is wider than the rectangle
-    Rect uv{0, 0, 1, 1};      // Image: part of the texture, 0..1 with the origin at the bottom-left
+    bool shrinkToFit = false;        // Label: a smaller font when the text is wider than the rectangle
+    Rect uv{0, 0, 1, 1};             // Image: part of the texture, 0..1 with the origin at the bottom-left
+    std::array<Vector2, 4> points{}; // Quad: its corners, in order around it
+    // Wedge: rect is the disc's square; the slice starts at `angle` and runs `sweep` degrees on,
+    // both clockwise on the screen, 0 pointing up.
+    float angle = 0;
+    float sweep = 0;
 
     bool operator==(const DrawCommand&) const = default;
 };

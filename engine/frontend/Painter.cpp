@@ -89,6 +89,12 @@ void Painter::Paint(const std::vector<DrawCommand>& commands, SDL_Texture* scree
         case DrawKind::Glyph:
             Glyph(c);
             break;
+        case DrawKind::Quad:
+            Quad(c);
+            break;
+        case DrawKind::Wedge:
+            Wedge(c);
+            break;
         }
     }
     _passClip.reset();
@@ -118,6 +124,8 @@ DrawCommand Painter::Placed(const DrawCommand& c) const {
     const float dx = _onScreen ? _placement.x : 0;
     const float dy = _onScreen ? _placement.y : 0;
     out.rect = {c.rect.x * s + dx, c.rect.y * s + dy, c.rect.width * s, c.rect.height * s};
+    for (size_t i = 0; i < c.points.size(); ++i)
+        out.points[i] = {c.points[i].x * s + dx, c.points[i].y * s + dy};
     out.radius = c.radius * s;
     if (c.fontSize > 0)
         out.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(c.fontSize) * s)));
@@ -296,6 +304,42 @@ void Painter::Box(const DrawCommand& c) {
             indices.push_back(centre + i);
             indices.push_back(centre + i + 1);
         }
+    }
+    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void Painter::Quad(const DrawCommand& c) {
+    const SDL_Color color = ToSdl(c.color);
+    SDL_Vertex vertices[4];
+    for (size_t i = 0; i < 4; ++i)
+        vertices[i] = {{c.points[i].x, c.points[i].y}, color, {0, 0}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, nullptr, vertices, 4, indices, 6);
+}
+
+void Painter::Wedge(const DrawCommand& c) {
+    const float r = std::min(c.rect.width, c.rect.height) / 2;
+    const float sweep = std::clamp(c.sweep, 0.0f, 360.0f);
+    if (r <= 0 || sweep <= 0) return;
+    const SDL_Color color = ToSdl(c.color);
+    const SDL_FPoint centre{c.rect.x + c.rect.width / 2, c.rect.y + c.rect.height / 2};
+    constexpr float Radians = 3.14159265358979f / 180;
+    // About one segment every 4 degrees, fewer for small discs.
+    const int segments = std::max(1, static_cast<int>(std::ceil(sweep / 4 * std::min(1.0f, r / 40))));
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(static_cast<size_t>(segments + 2));
+    indices.reserve(static_cast<size_t>(segments * 3));
+    vertices.push_back({centre, color, {0, 0}});
+    for (int i = 0; i <= segments; ++i) {
+        // Clockwise from up on a y-down screen.
+        const float a = (c.angle + sweep * static_cast<float>(i) / static_cast<float>(segments)) * Radians;
+        vertices.push_back({{centre.x + r * std::sin(a), centre.y - r * std::cos(a)}, color, {0, 0}});
+        if (i == 0) continue;
+        indices.push_back(0);
+        indices.push_back(i);
+        indices.push_back(i + 1);
     }
     SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));

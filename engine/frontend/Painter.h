@@ -1,8 +1,9 @@
 #pragma once
-// Carries out a frame's draw commands on an SDL renderer: rounded boxes as triangle fans, text with
-// SDL2_ttf (rich-text colour and size tags applied), glyphs of the colour emoji font (rendered once
-// at the font's bitmap size and scaled to their rectangle), render textures as SDL target textures
-// shown by images. Works on any SDL renderer, including a software one drawing onto a surface.
+// Carries out a frame's draw commands on an SDL renderer: rounded boxes as triangle fans, turned
+// rectangles and a dial's wedges as triangles, text with SDL2_ttf (rich-text colour and size tags
+// applied), glyphs of the colour emoji font (rendered once at the font's bitmap size and scaled to
+// their rectangle), render textures as SDL target textures shown by images. Works on any SDL
+// renderer, including a software one drawing onto a surface.
 //
 // The commands are in the game screen's pixels; a Placement scales them (and the render textures)
 // to the output, so a small window draws a small frame, and moves the screen's pass into its box.
@@ -72,6 +73,8 @@ private:
     const CachedText* GlyphTexture(const std::string& glyph, int width, int height);
     void RestoreClip();
     void Box(const DrawCommand& c);
+    void Quad(const DrawCommand& c);
+    void Wedge(const DrawCommand& c);
     void Label(const DrawCommand& c);
     void Image(const DrawCommand& c);
     TTF_Font* Font(int size);

@@ -57,6 +57,11 @@ constexpr std::array<std::pair<const char*, eng::RenderMode>, 3> RenderModes{{
     {"world", eng::RenderMode::WorldSpace},
 }};
 
+constexpr std::array<std::pair<const char*, eng::FillMethod>, 2> FillMethods{{
+    {"horizontal", eng::FillMethod::Horizontal},
+    {"radial", eng::FillMethod::Radial360},
+}};
+
 constexpr std::array<std::pair<const char*, ColorUiPaletteType>, 3> PaletteTypes{{
     {"Green", ColorUiPaletteType::Green},
     {"Yellow", ColorUiPaletteType::Yellow},
@@ -248,11 +253,12 @@ LayoutNode ReadNode(const Reader& r, bool isRoot) {
         g->Bool("ignoreParentGroups", group.ignoreParentGroups);
     }
     if (auto i = r.Object("image")) {
-        i->CheckAllKnown({"color", "sprite", "raycastTarget"});
+        i->CheckAllKnown({"color", "sprite", "raycastTarget", "fill"});
         LayoutNode::ImageData& image = Emplace(node.image);
         i->Colour("color", image.color);
         i->String("sprite", image.sprite);
         i->Bool("raycastTarget", image.raycastTarget);
+        if (i->Member("fill")) i->Name("fill", FillMethods, Emplace(image.fill));
     }
     if (auto t = r.Object("text")) {
         t->CheckAllKnown({"text", "fontSize", "color", "alignment", "richText", "raycastTarget"});
@@ -373,6 +379,10 @@ void Build(eng::GameObject& root, const LayoutNode& node) {
         image.SetColor(i->color);
         if (!i->sprite.empty()) image.SetSprite(i->sprite);
         image.SetRaycastTarget(i->raycastTarget);
+        if (i->fill) {
+            image.SetType(eng::ImageType::Filled);
+            image.SetFillMethod(*i->fill);
+        }
     }
     if (const auto& t = node.text) {
         auto& text = root.AddComponent<eng::Text>();

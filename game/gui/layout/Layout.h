@@ -14,8 +14,11 @@
 //     "canvas": { "renderMode": "overlay" | "camera" | "world", "sortingOrder": 0,
 //                 "sortingLayer": "Default", "overrideSorting": false, "planeDistance": 100 },
 //     "canvasGroup": { "alpha": 1, "interactable": true, "blocksRaycasts": true, "ignoreParentGroups": false
-//     }, "image":  { "color": "#RRGGBB" | "#RRGGBBAA", "sprite": "", "raycastTarget": true }, "text":   {
-//     "text": "", "fontSize": 30, "color": "#FFFFFF", "alignment": "MiddleCenter",
+//     },
+//     "image":  { "color": "#RRGGBB" | "#RRGGBBAA", "sprite": "", "raycastTarget": true,
+//                 "fill": "horizontal" | "radial" },   a filled image (default: not filled), its
+//                                               fill amount 1 until code sets it
+//     "text":   { "text": "", "fontSize": 30, "color": "#FFFFFF", "alignment": "MiddleCenter",
 //                 "richText": true, "raycastTarget": false },
 //     "button": { "interactable": true, "scaleOnClick": false, "disableByDragLogic": false,
 //                 "maxSwipeDistance": 0 },    a Button (its object needs an image to be tapped)
@@ -39,6 +42,7 @@
 #include "engine/core/Math.h"
 #include "engine/json/JsonFwd.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace eng {
@@ -72,6 +76,7 @@ struct LayoutNode {
         eng::Color color = eng::Color::White();
         std::string sprite;
         bool raycastTarget = true;
+        std::optional<eng::FillMethod> fill; // a Filled image, by this method
     };
     struct TextData {
         std::string text;

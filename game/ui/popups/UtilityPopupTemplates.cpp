@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
@@ -54,26 +55,29 @@ void RegisterElementInfo(const eng::assets::AssetDatabase& assets) {
     });
 }
 
-// A wedge of the dial: its icon turned to the wedge's middle, its edges, its highlight.
+// A wedge of the dial: its arc, its icon turned to the wedge's middle, its edges, its highlight.
+// The back wedges lay the day's phases round the dial; the front ones edge them, show their icons,
+// and the current phase's arc in the highlight colour.
 void RegisterWedge(const eng::assets::AssetDatabase& assets, const char* address, bool front) {
     LayoutTemplates::Register(assets, address, [front](eng::GameObject& root, LayoutLinks& links) {
         auto& wedge = root.AddComponent<SchedulePopup_Interval>();
         wedge.iconParentRoot = &links.Find("IconParent", "iconParentRoot");
         wedge.iconRoot = &links.Find("IconParent/Icon", "iconRoot");
         if (!front) {
+            wedge.currentIndicator = &links.Get<eng::Image>("Arc", "currentIndicator");
             wedge.actualRoot = {&links.Find("Actual", "actualRoot")};
             wedge.notActualRoot = {&links.Find("NotActual", "notActualRoot")};
             return;
         }
-        // The phase's icon shows on the wedge of the current phase.
-        wedge.actualRoot = {&links.Find("IconParent/Icon/Actual", "actualRoot")};
+        wedge.currentIndicator = &links.Get<eng::Image>("Highlight/Arc", "currentIndicator");
+        wedge.actualRoot = {&links.Find("Highlight", "actualRoot")};
         wedge.leftElements = {&links.Find("Left", "leftElements")};
         wedge.rightElements = {&links.Find("Right", "rightElements")};
         using P = MainSchedulePhaseTypes;
         for (const auto& [name, type] :
              {std::pair{"Work", P::Work}, std::pair{"Eat", P::Eat}, std::pair{"Sleep", P::Sleep},
               std::pair{"Expedition", P::Expedition}})
-            wedge.data.push_back({type, &links.Find(std::string("IconParent/Icon/Actual/") + name, "data")});
+            wedge.data.push_back({type, &links.Find(std::string("IconParent/Icon/") + name, "data")});
     });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -123,6 +124,67 @@ TEST_F(DrawListTest, RenderTexturesAreDrawnBeforeTheImagesThatShowThem) {
     EXPECT_EQ(commands[0].width, 64);
     EXPECT_EQ(commands[3].texture, 0u);
     EXPECT_EQ(commands[4].texture, board.TargetTexture()->Id());
+}
+
+TEST_F(DrawListTest, TurnedPlainImagesAreQuadsAndRadialFillsAreWedgesTurnedWithThem) {
+    GameObject& canvas = f.Root("Canvas");
+    eng::test::MakeOverlayCanvas(canvas);
+    const eng::Quaternion quarterClockwise = eng::Quaternion::Euler(0, 0, -90);
+    // A 200 x 100 hand at (300, 200) y up, turned a quarter clockwise about its pivot, the bottom-left
+    // corner.
+    GameObject& hand = canvas.CreateChild("Hand");
+    eng::test::MakeImageAt(hand, {300, 200, 200, 100}).SetColor({0, 0, 1, 1});
+    hand.transform().SetLocalRotation(quarterClockwise);
+    // A turned sprite still draws upright in its bounds.
+    GameObject& icon = canvas.CreateChild("Icon");
+    eng::test::MakeImageAt(icon, {600, 400, 100, 100}, "coin");
+    icon.transform().SetLocalRotation(quarterClockwise);
+    struct Fill {
+        const char* name;
+        float amount;
+        bool turned;
+    };
+    for (const Fill& fill :
+         {Fill{"Half", 0.5f, false}, Fill{"Quarter", 0.25f, true}, Fill{"Empty", 0, false}}) {
+        GameObject& wedge = canvas.CreateChild(fill.name);
+        eng::Image& image = eng::test::MakeImageAt(wedge, {100, 100, 100, 60});
+        image.SetType(eng::ImageType::Filled);
+        image.SetFillMethod(eng::FillMethod::Radial360);
+        image.SetFillAmount(fill.amount);
+        if (fill.turned) wedge.transform().SetLocalRotation(quarterClockwise);
+    }
+
+    std::vector<DrawCommand> shapes;
+    for (const DrawCommand& c : DrawList::Build(800, 600))
+        if (c.kind == DrawKind::Quad || c.kind == DrawKind::Wedge || c.kind == DrawKind::Box)
+            shapes.push_back(c);
+    ASSERT_EQ(shapes.size(), 4u);
+    const DrawCommand& quad = shapes[0];
+    ASSERT_EQ(quad.kind, DrawKind::Quad);
+    EXPECT_EQ(quad.color, (eng::Color{0, 0, 1, 1}));
+    // Its top edge faces right now: the top-left corner went to the right of the pivot (y down).
+    const eng::Vector2 corners[] = {{300, 400}, {400, 400}, {400, 600}, {300, 600}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(quad.points[i].x, corners[i].x, 1e-3f) << i;
+        EXPECT_NEAR(quad.points[i].y, corners[i].y, 1e-3f) << i;
+    }
+    EXPECT_EQ(shapes[1].kind, DrawKind::Box);
+    EXPECT_NEAR(shapes[1].rect.width, 100, 1e-3f);
+    // The disc fits the shorter side, round the rectangle's centre: (150, 130) y up, and for the
+    // turned one (130, 50).
+    const eng::Rect discs[] = {{120, 440, 60, 60}, {100, 520, 60, 60}};
+    for (size_t i = 0; i < 2; ++i) {
+        const DrawCommand& wedge = shapes[2 + i];
+        ASSERT_EQ(wedge.kind, DrawKind::Wedge);
+        EXPECT_NEAR(wedge.rect.x, discs[i].x, 1e-3f) << i;
+        EXPECT_NEAR(wedge.rect.y, discs[i].y, 1e-3f) << i;
+        EXPECT_NEAR(wedge.rect.width, 60, 1e-3f) << i;
+    }
+    EXPECT_NEAR(shapes[2].angle, 0, 1e-3f);
+    EXPECT_NEAR(shapes[2].sweep, 180, 1e-3f);
+    // Turned with its image: from the right, a quarter of the disc on.
+    EXPECT_NEAR(shapes[3].angle, 90, 1e-3f);
+    EXPECT_NEAR(shapes[3].sweep, 90, 1e-3f);
 }
 
 TEST(DrawNamesTest, SpriteColoursAreStableAndLabelsShort) {

@@ -59,7 +59,8 @@ TEST(LayoutTest, BuildsObjectsAndTheirInterfaceComponentsFromTheFile) {
            "image": {"color": "#FF000080", "sprite": "gr_wood"}},
           {"name": "Ok", "button": {"interactable": false}, "image": {},
            "children": [{"name": "Label", "text": {"text": "Ok", "fontSize": 22, "alignment": "UpperLeft"}}]},
-          {"name": "Hidden", "active": false}
+          {"name": "Hidden", "active": false},
+          {"name": "Dial", "image": {"fill": "radial"}}
         ]})");
     eng::assets::AssetDatabase assets(folder.root);
     Registered panel(assets, "ui/Panel", [](eng::GameObject& root, LayoutLinks& links) {
@@ -75,7 +76,7 @@ TEST(LayoutTest, BuildsObjectsAndTheirInterfaceComponentsFromTheFile) {
     EXPECT_EQ(canvas->SortingOrder(), 40);
     EXPECT_FLOAT_EQ(root->GetComponent<eng::CanvasGroup>()->Alpha(), 0.5f);
 
-    ASSERT_EQ(root->ChildCount(), 3u);
+    ASSERT_EQ(root->ChildCount(), 4u);
     eng::GameObject& back = root->Child(0);
     const auto& rect = *back.GetComponent<eng::RectTransform>();
     EXPECT_EQ(rect.AnchorMin(), (eng::Vector2{0.1f, 0.2f}));
@@ -94,6 +95,11 @@ TEST(LayoutTest, BuildsObjectsAndTheirInterfaceComponentsFromTheFile) {
     EXPECT_EQ(label.FontSize(), 22);
     EXPECT_EQ(label.Alignment(), eng::TextAnchor::UpperLeft);
     EXPECT_FALSE(root->Child(2).ActiveSelf());
+    EXPECT_EQ(image.Type(), eng::ImageType::Simple);
+    const auto& dial = *root->Child(3).GetComponent<eng::Image>();
+    EXPECT_EQ(dial.Type(), eng::ImageType::Filled);
+    EXPECT_EQ(dial.Method(), eng::FillMethod::Radial360);
+    EXPECT_FLOAT_EQ(dial.FillAmount(), 1);
 }
 
 TEST(LayoutTest, AFaultyFileIsOneErrorLineNamingTheFileAndTheFieldAndBuildsNothing) {
@@ -110,6 +116,7 @@ TEST(LayoutTest, AFaultyFileIsOneErrorLineNamingTheFileAndTheFieldAndBuildsNothi
         {R"({"$asset": "Layout", "text": {"fontSize": "big"}})", "text.fontSize"},
         {R"({"$asset": "Layout", "rect": {"anchorMin": [1]}})", "rect.anchorMin"},
         {R"({"$asset": "Layout", "canvas": {"renderMode": "screen"}})", "canvas.renderMode"},
+        {R"({"$asset": "Layout", "image": {"fill": "pie"}})", "image.fill"},
         {R"({"$asset": "Layout", "children": {}})", "children"},
         {R"({"$asset": "Lay"})", "$asset"},
         {R"({"$asset": "Layout", "children": [)", "not valid JSON"},
