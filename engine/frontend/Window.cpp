@@ -42,6 +42,7 @@ struct PointerAction {
 
 struct KeyPress {
     std::string name;
+    bool released = false; // a key let go
 };
 
 } // namespace
@@ -277,6 +278,10 @@ private:
                 if (!e.key.repeat && (!uiWantsKeys || e.key.keysym.sym == SDLK_F1))
                     _keys.push_back({SDL_GetKeyName(e.key.keysym.sym)});
                 break;
+            case SDL_KEYUP:
+                // Always, so a key the console took while it was held is not left held.
+                _keys.push_back({SDL_GetKeyName(e.key.keysym.sym), true});
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && !uiWantsMouse)
                     QueueMouse(PointerAction::Kind::Down, e.button.x, e.button.y);
@@ -299,7 +304,10 @@ private:
         std::vector<KeyPress> keys;
         keys.swap(_keys);
         for (const KeyPress& key : keys)
-            Keyboard::Press(key.name);
+            if (key.released)
+                Keyboard::Release(key.name);
+            else
+                Keyboard::Press(key.name);
         std::vector<PointerAction> actions;
         actions.swap(_pending);
         EventSystem* events = EventSystem::Current();

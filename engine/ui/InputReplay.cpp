@@ -230,6 +230,7 @@ void InputReplay::Start(size_t index, double now) {
     const ReplayAction& action = _actions[index];
     if (action.kind == ReplayAction::Kind::Key) {
         Keyboard::Press(action.name);
+        Keyboard::Release(action.name);
         return;
     }
     if (action.kind == ReplayAction::Kind::Console) {

@@ -11,8 +11,8 @@
 //     {"at": 6.0, "key": "F1"}                                 // a key by its SDL name
 //   ]
 //
-// A console action or a key press takes effect in the frame it falls due; one the console does not
-// list then is an error line and the script goes on.
+// A console action or a key press (its key released at once) takes effect in the frame it falls
+// due; one the console does not list then is an error line and the script goes on.
 // "at" is in real seconds from the replay's start; actions run one after another in that order
 // (one that falls due while another runs waits for it). A tap is a finger down in one frame and up
 // in the next; a drag goes down at "from", moves every frame along the straight line and goes up

@@ -1,5 +1,8 @@
 #include "engine/ui/Keyboard.h"
 
+#include <functional>
+#include <set>
+
 #include "engine/core/AppStates.h"
 
 namespace eng {
@@ -7,16 +10,27 @@ namespace {
 
 struct KeyPresses {
     Signal<const std::string&> presses;
+    std::set<std::string, std::less<>> held;
 };
 
-Signal<const std::string&>& Presses() { return AppState<KeyPresses>().presses; }
+KeyPresses& Keys() { return AppState<KeyPresses>(); }
 
 } // namespace
 
-void Keyboard::Press(std::string_view key) { Presses().Emit(std::string(key)); }
+void Keyboard::Press(std::string_view key) {
+    Keys().held.emplace(key);
+    Keys().presses.Emit(std::string(key));
+}
+
+void Keyboard::Release(std::string_view key) {
+    auto& held = Keys().held;
+    if (const auto it = held.find(key); it != held.end()) held.erase(it);
+}
+
+bool Keyboard::IsHeld(std::string_view key) { return Keys().held.contains(key); }
 
 Connection Keyboard::OnPress(std::function<void(const std::string&)> handler) {
-    return Presses().Connect(std::move(handler));
+    return Keys().presses.Connect(std::move(handler));
 }
 
 } // namespace eng

@@ -14,6 +14,7 @@
 #include "game/services/audio/SoundsContainer.h"
 #include "game/services/debug/CameraFlyDebugController.h"
 #include "game/services/debug/FlyingCamera.h"
+#include "game/services/debug/IKeyboardState.h"
 #include "game/services/debug/Joystick.h"
 
 namespace game {
@@ -67,6 +68,7 @@ void BuildFlyingCamera(eng::Scene& scene) {
 
     eng::GameObject& object = scene.CreateRoot("FlyCamera");
     auto& flying = object.AddComponent<FlyingCamera>();
+    flying.keyboard = std::make_shared<HeldKeys>();
     auto& controller = object.AddComponent<CameraFlyDebugController>();
     controller.flyingCamera = &flying;
     controller.controlCanvas = &controls;

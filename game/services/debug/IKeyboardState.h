@@ -1,7 +1,8 @@
 #pragma once
-// Which keys are held down, as the debug tools read them. The window feeds a KeyboardState from
-// its key events; tests set keys by hand.
+// Which keys are held down, as the debug tools read them: HeldKeys reads the keys the window holds
+// (eng::Keyboard); tests set a KeyboardState's keys by hand.
 #include <set>
+#include <string_view>
 
 namespace game {
 
@@ -26,6 +27,13 @@ public:
 
 private:
     std::set<KeyCode> _held;
+};
+
+// The keys held on the keyboard, by their names there.
+class HeldKeys final : public IKeyboardState {
+public:
+    [[nodiscard]] bool GetKey(KeyCode key) const override;
+    [[nodiscard]] static std::string_view KeyName(KeyCode key);
 };
 
 } // namespace game

@@ -30,11 +30,13 @@ TEST(FreshAppStateTest, ALaterAppFindsNothingOfWhatAnEarlierOneSetUp) {
         (void)eng::RenderTexture(4, 4);
         eng::Keyboard::Press("a");
         ASSERT_EQ(pressed, std::vector<std::string>{"a"});
+        ASSERT_TRUE(eng::Keyboard::IsHeld("a"));
         ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Cheats", "Gold"));
     }
     eng::App later;
     eng::Keyboard::Press("b");
     EXPECT_EQ(pressed, std::vector<std::string>{"a"}) << "the earlier run's handler hears no key of this one";
+    EXPECT_FALSE(eng::Keyboard::IsHeld("a")) << "nor holds its keys";
     EXPECT_EQ(eng::LayerMask::NameToLayer("Cells"), -1);
     EXPECT_EQ(eng::LayerMask::NameToLayer("UI"), eng::LayerMask::UI);
     EXPECT_EQ(eng::SortingLayer::GetLayerValueFromName("Popups"), 0) << "only Default is defined";

@@ -211,6 +211,7 @@ TEST_F(InputReplayTest, ConsoleActionsAndKeysTakeEffectWhenDueAndAnUnknownAction
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(log.Has(eng::LogLevel::Error, "no action 'Boards' / 'Open mill'"));
     EXPECT_EQ(keys, (Journal{"F1"}));
+    EXPECT_FALSE(eng::Keyboard::IsHeld("F1")) << "a script's key is let go at once";
     f.t.Frames(3, 0.05);
     EXPECT_EQ(journal, (Journal{"ok:enter", "ok:down", "ok:up", "ok:click", "ok:exit"}));
     EXPECT_TRUE(replay->Finished());

@@ -7,10 +7,15 @@
 #include "engine/debug/DebugConsole.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Keyboard.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/foundation/contracts/DeltaTimeProvider.h"
 #include "game/services/debug/CameraFlyDebugController.h"
 #include "game/services/debug/FlyingCamera.h"
+#include "game/services/debug/IKeyboardState.h"
+#include "game/services/debug/Joystick.h"
 #include "tests/support/SceneTestUtil.h"
+#include "tests/support/UiTestUtil.h"
 
 using namespace game;
 
@@ -215,4 +220,41 @@ TEST_F(FlyingCameraTest, WithoutAGivenMainCameraTheFirstScreenCameraIsTaken) {
     camera->gameObject().SetParent(&f.Root("World"));
 
     EXPECT_EQ(debug.Camera(), camera);
+}
+
+TEST_F(FlyingCameraTest, TheKeyboardsHeldKeysSteerItUntilTheyAreLetGo) {
+    Fly();
+    flying->keyboard = std::make_shared<HeldKeys>();
+    eng::Keyboard::Press("W");
+    eng::Keyboard::Press("Left Ctrl");
+    const float axis = 50 / std::sqrt(2.0f);
+    ExpectNear(flying->GetAccelerationVector(), {0, -axis, axis});
+    eng::Keyboard::Release("W");
+    ExpectNear(flying->GetAccelerationVector(), {0, -50, 0});
+    eng::Keyboard::Release("Left Ctrl");
+    eng::Keyboard::Release("Left Ctrl"); // a key let go twice
+    ExpectNear(flying->GetAccelerationVector(), {});
+}
+
+TEST_F(FlyingCameraTest, AFingerOnAJoystickPushesItFromItsCentreAndLettingGoCentresIt) {
+    eng::GameObject& object = canvas->CreateChild("Stick");
+    eng::test::PlaceRect(object, {100, 100, 200, 100}); // its centre at (200, 150)
+    auto& stick = object.AddComponent<Joystick>();
+    eng::PointerEventData finger;
+    struct Case {
+        eng::Vector2 at;
+        eng::Vector2 direction;
+    };
+    finger.position = {300, 150};
+    stick.OnPointerDown(finger);
+    EXPECT_EQ(stick.Direction(), (eng::Vector2{1, 0})) << "its right edge";
+    for (const Case c :
+         {Case{{100, 200}, {-1, 1}}, Case{{250, 125}, {0.5f, -0.5f}}, Case{{400, 0}, {1, -1}}}) {
+        finger.position = c.at;
+        stick.OnDrag(finger);
+        EXPECT_NEAR(stick.Direction().x, c.direction.x, Tolerance) << c.at.x << ", " << c.at.y;
+        EXPECT_NEAR(stick.Direction().y, c.direction.y, Tolerance) << c.at.x << ", " << c.at.y;
+    }
+    stick.OnPointerUp(finger);
+    EXPECT_EQ(stick.Direction(), (eng::Vector2{}));
 }
