@@ -1,9 +1,11 @@
-// One frame of the location world's root feature (the twenty-two simulation features, still empty,
-// and the destroy system) over a settlement of 200 buildings and 500 colonists with their stats
-// entities: first with nothing to do, then with the destroy system taking 100 flagged entities -
-// task requests, which every upgrade creates and flags, and colonists, whose destruction also runs
-// their dispose handlers and takes their stats, status and affector entities with them. Only the
-// frame is timed; making and flagging the entities before it is not.
+// One frame of the location world's root feature (the twenty-two simulation features and the
+// destroy system) over a settlement of 200 buildings and 500 colonists with their stats entities:
+// first with nothing to do, then with the destroy system taking 100 flagged entities - task
+// requests, which every upgrade creates and flags, and colonists, whose destruction also runs their
+// dispose handlers and takes their stats, status and affector entities with them. Only the frame is
+// timed; making and flagging the entities before it, and putting the settlement back after it, is
+// not. Every frame starts from the same settlement, so the time of one does not depend on how many
+// ran before it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -82,6 +84,9 @@ void BM_FrameNothingToDo(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameNothingToDo)->Unit(benchmark::kMicrosecond);
 
+// Each request also starts the upgrade of its building. An upgrade runs for five seconds of frame
+// time - here, with no delta time, for ever - so the frame's upgrades are taken away after it: left
+// in place, every frame would tick the upgrades of all the frames before it as well.
 void BM_FrameDestroying100TaskRequests(benchmark::State& state) {
     Settlement world;
     for (auto _ : state) {
@@ -94,6 +99,8 @@ void BM_FrameDestroying100TaskRequests(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         world.ecs.OnTick();
         state.SetIterationTime(Seconds(start));
+        for (game::UpgradeProcessorEntity* upgrade : world.c.upgradeProcessor.GetEntities())
+            upgrade->Destroy();
     }
     state.counters["destroys"] = Destroys;
 }
