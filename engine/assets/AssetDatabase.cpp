@@ -9,6 +9,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/audio/WavClip.h"
 #include "engine/core/Log.h"
 #include "engine/json/Serializer.h"
 #include "engine/scene/GameObject.h"
@@ -61,6 +62,28 @@ std::filesystem::path AssetDatabase::DefaultContentRoot() {
         if (dir == dir.root_path()) break;
     }
     return std::filesystem::current_path(error) / "content";
+}
+
+std::filesystem::path AssetDatabase::AudioFile(std::string_view address) const {
+    return _root / (std::string(address) + ".wav");
+}
+
+bool AssetDatabase::HasAudioFile(std::string_view address) const {
+    std::error_code error;
+    return ValidAddress(address) && std::filesystem::is_regular_file(AudioFile(address), error);
+}
+
+std::shared_ptr<AudioClip> AssetDatabase::LoadAudioClip(std::string_view address, float statedLength) {
+    if (const auto it = _clips.find(address); it != _clips.end()) return it->second;
+    std::shared_ptr<AudioClip> clip;
+    if (!ValidAddress(address)) {
+        Log::Error("Asset address '{0}' is not a path below the content folder", address);
+        clip = AudioClip::Create(std::string(address), statedLength);
+    } else {
+        clip = LoadWavClip(AudioFile(address), std::string(address), statedLength);
+    }
+    _clips.emplace(std::string(address), clip);
+    return clip;
 }
 
 bool AssetDatabase::ReadFile(std::string_view address, json::Json& out) const {

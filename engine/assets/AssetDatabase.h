@@ -17,6 +17,11 @@
 //
 // Templates are the builders of engine/scene's TemplateRegistry, by the same kind of address.
 //
+// Sound clips: a WAV file by the same kind of address ("audio/merge_item" is
+// content/audio/merge_item.wav), read once and then shared:
+//
+//   source.SetClip(assets.LoadAudioClip("audio/merge_item", 0.4f));   // 0.4 s of silence when bad
+//
 // Async forms complete after LatencyFrames() frames (default 1; 0 completes at once), as loads do
 // on a device; label loads are synchronous. A cancelled token ends the wait with OperationCanceled
 // and loads nothing.
@@ -46,8 +51,9 @@
 #include "engine/scene/ObjectRef.h"
 
 namespace eng {
+class AudioClip;
 class GameObject;
-}
+} // namespace eng
 
 namespace eng::assets {
 
@@ -76,6 +82,13 @@ public:
     template <typename T>
     [[nodiscard]] std::vector<std::shared_ptr<const T>> LoadAllWithLabel(std::string_view label);
     [[nodiscard]] std::vector<std::string> AddressesWithLabel(std::string_view label);
+
+    // The clip of the sound file at address (cached per address). A missing or unreadable file is
+    // one error line and a silent clip of statedLength seconds; never null.
+    [[nodiscard]] std::shared_ptr<AudioClip> LoadAudioClip(std::string_view address, float statedLength = 0);
+    // The sound file an address names.
+    [[nodiscard]] std::filesystem::path AudioFile(std::string_view address) const;
+    [[nodiscard]] bool HasAudioFile(std::string_view address) const;
 
     // The template at address, built under parent (or as a root of the active scene).
     GameObject* Instantiate(std::string_view address, GameObject* parent = nullptr);
@@ -108,6 +121,7 @@ private:
     int _latencyFrames = 1;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<const void>> _loaded;
     std::optional<std::map<std::string, std::vector<std::string>, std::less<>>> _labels;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> _clips;
 };
 
 // ---- templates -------------------------------------------------------------------------------
