@@ -3,11 +3,13 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "app/CommandLine.h"
 #include "app/Session.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/frontend/Window.h"
 #include "engine/scene/Scene.h"
@@ -33,6 +35,9 @@ int RunWindowed(const app::Options& options) {
     auto stopOnSignal = game.AddHandler(eng::Stage::Input, [&game] {
         if (g_stopRequested) game.Quit();
     });
+    // A played window sounds; a scripted run of set frames (screenshots, the playthrough) is mute.
+    std::optional<eng::AudioOutput> sound;
+    if (options.frames == 0) sound.emplace(game);
     const int code = eng::frontend::RunWindow(game, window);
     session.Leave();
     // The window showed why the game could not start; the run still ends as failed.

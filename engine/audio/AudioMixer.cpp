@@ -1,6 +1,20 @@
 #include "engine/audio/AudioMixer.h"
 
+#include <cmath>
+
 namespace eng {
+
+float DecibelsToGain(float decibels) {
+    if (!(decibels > SilentDecibels)) return 0; // NaN is silence too
+    return std::pow(10.0f, decibels / 20.0f);
+}
+
+float AudioMixer::Gain() const {
+    float gain = 1;
+    for (const auto& [name, decibels] : _parameters)
+        gain *= DecibelsToGain(decibels);
+    return gain;
+}
 
 std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name,
                                                std::initializer_list<std::pair<std::string, float>> exposed) {

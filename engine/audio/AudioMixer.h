@@ -1,6 +1,8 @@
 #pragma once
 // A mixer: named groups that sources play through, and exposed float parameters (volumes in dB)
-// that the game sets by name. Only parameters the mixer exposes can be set or read.
+// that the game sets by name. Only parameters the mixer exposes can be set or read. Every exposed
+// parameter is a volume: what plays through any group of the mixer is heard at the product of
+// their gains (0 dB as it is, -80 dB and below silent).
 //
 //   auto music = eng::AudioMixer::Create("Music", {{"MasterVolume", 0}});
 //   music->SetFloat("MasterVolume", -80);   // muted
@@ -13,6 +15,12 @@
 #include <vector>
 
 namespace eng {
+
+// The mixers' silence: a volume at or below it is no sound at all.
+inline constexpr float SilentDecibels = -80;
+
+// The gain of a volume in decibels: 10^(dB/20), 0 at SilentDecibels and below.
+[[nodiscard]] float DecibelsToGain(float decibels);
 
 class AudioMixer;
 
@@ -43,6 +51,8 @@ public:
     bool SetFloat(std::string_view name, float value);
     bool GetFloat(std::string_view name, float& value) const;
     [[nodiscard]] std::vector<std::string> ExposedParameters() const;
+    // The gain of what plays through the mixer: the product of its parameters' gains.
+    [[nodiscard]] float Gain() const;
 
     // A new group under this mixer (names are not checked for uniqueness).
     std::shared_ptr<AudioMixerGroup> AddGroup(std::string name);

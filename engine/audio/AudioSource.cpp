@@ -4,8 +4,25 @@
 #include <cmath>
 
 #include "engine/core/App.h"
+#include "engine/core/AppStates.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
+namespace {
+
+struct EnabledSources {
+    std::vector<AudioSource*> list;
+};
+
+std::vector<AudioSource*>& EnabledList() { return AppState<EnabledSources>().list; }
+
+void Forget(AudioSource* source) { std::erase(EnabledList(), source); }
+
+} // namespace
+
+AudioSource::~AudioSource() { Forget(this); }
+
+const std::vector<AudioSource*>& AudioSource::Enabled() { return EnabledList(); }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip == _clip) return;
@@ -45,9 +62,12 @@ void AudioSource::SetTime(float seconds) {
 }
 
 void AudioSource::Advance(float dt) {
+    _span.reset();
     if (!IsPlaying() || dt <= 0) return;
     const float length = _clip->Length();
-    _time += dt * std::fabs(_pitch);
+    const float covered = dt * std::fabs(_pitch);
+    _span = AudioSpan{_time, covered, _loop && length > 0};
+    _time += covered;
     if (_time < length) return;
     if (_loop && length > 0) {
         _time = std::fmod(_time, length);
@@ -58,10 +78,25 @@ void AudioSource::Advance(float dt) {
 }
 
 void AudioSource::OnEnable() {
+    Forget(this);
+    EnabledList().push_back(this);
     if (_playOnAwake && _clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Forget(this);
+    Stop();
+    _span.reset();
+}
+
+AudioSource& AddPlayedSource(GameObject& object, std::shared_ptr<AudioClip> clip,
+                             std::shared_ptr<AudioMixerGroup> output) {
+    auto& source = object.AddComponent<AudioSource>();
+    source.SetPlayOnAwake(false);
+    source.SetClip(std::move(clip));
+    source.SetOutputAudioMixerGroup(std::move(output));
+    return source;
+}
 
 void AudioSource::Update() { Advance(static_cast<float>(App::Current().Time().unscaledDeltaTime)); }
 

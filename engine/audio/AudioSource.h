@@ -1,11 +1,15 @@
 #pragma once
-// A sound player on a scene object. It keeps the playback state only (no sound is output): while
-// playing, Time() advances by the real frame time times the pitch. A looping source wraps at the
+// A sound player on a scene object. While playing, Time() advances by the real frame time times
+// the pitch: that is where the source is, and what the audio output plays (each frame it takes the
+// span of the clip the source's time covered, see AudioMixing.h). A looping source wraps at the
 // end of its clip; any other stops there with Time() left at the clip's length, so code that waits
 // for "time reached the length" sees it. Stop rewinds to 0.
 //
 // With PlayOnAwake the source plays when its object becomes active; deactivating it stops it.
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -13,8 +17,22 @@
 
 namespace eng {
 
+// The part of its clip a source went through in one Advance: from start, length seconds of clip
+// time (the frame's real time times the pitch), wrapping at the clip's end when looping, else
+// ending there.
+struct AudioSpan {
+    double start = 0;
+    double length = 0;
+    bool loop = false;
+};
+
 class AudioSource : public Component {
 public:
+    ~AudioSource() override;
+
+    // The live App's sources that are enabled on active objects, in the order they were enabled.
+    [[nodiscard]] static const std::vector<AudioSource*>& Enabled();
+
     [[nodiscard]] const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
     // Changing the clip stops the source.
     void SetClip(std::shared_ptr<AudioClip> clip);
@@ -51,6 +69,8 @@ public:
 
     // Moves a playing source on by dt real seconds, as a frame does.
     void Advance(float dt);
+    // The span of the last Advance that moved the source, once: the audio output's to play.
+    [[nodiscard]] std::optional<AudioSpan> TakeSpan() { return std::exchange(_span, std::nullopt); }
 
 protected:
     void OnEnable() override;
@@ -71,6 +91,11 @@ private:
     bool _playing = false;
     bool _paused = false;
     float _time = 0;
+    std::optional<AudioSpan> _span;
 };
+
+// An audio source added to object for code to play (not on awake), with its clip and output group.
+AudioSource& AddPlayedSource(GameObject& object, std::shared_ptr<AudioClip> clip,
+                             std::shared_ptr<AudioMixerGroup> output);
 
 } // namespace eng
