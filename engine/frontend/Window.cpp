@@ -23,6 +23,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Keyboard.h"
+#include "engine/ui/PointerInput.h"
 
 namespace eng::frontend {
 namespace {
@@ -310,6 +311,11 @@ private:
                 Keyboard::Press(key.name);
         std::vector<PointerAction> actions;
         actions.swap(_pending);
+        // The buttons count whether or not the event system takes them (taps may be blocked).
+        for (const PointerAction& a : actions) {
+            if (a.kind == PointerAction::Kind::Down) PointerInput::Press(EventSystem::MousePointerId);
+            if (a.kind == PointerAction::Kind::Up) PointerInput::Release(EventSystem::MousePointerId);
+        }
         EventSystem* events = EventSystem::Current();
         if (!events) return; // no event system, or taps blocked: the input goes nowhere
         for (const PointerAction& a : actions) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Keyboard.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 
@@ -253,6 +254,7 @@ void InputReplay::Start(size_t index, double now) {
         if (!end) return;
         to = *end;
     }
+    PointerInput::Press(PointerId);
     events->PointerDown(PointerId, *from);
     _active = Active{index, *from, to, now, true};
 }
@@ -262,11 +264,13 @@ void InputReplay::Continue(double now) {
     EventSystem* events = EventSystem::Current();
     if (!events) {
         // The event system went away mid-gesture (taps blocked): the gesture ends with it.
+        PointerInput::Release(PointerId);
         _active.reset();
         return;
     }
     const ReplayAction& action = _actions[a.index];
     if (action.kind == ReplayAction::Kind::Tap) {
+        PointerInput::Release(PointerId);
         events->PointerUp(PointerId, a.to);
         _active.reset();
         return;
@@ -277,6 +281,7 @@ void InputReplay::Continue(double now) {
         return;
     }
     events->PointerMove(PointerId, a.to);
+    PointerInput::Release(PointerId);
     events->PointerUp(PointerId, a.to);
     _active.reset();
 }

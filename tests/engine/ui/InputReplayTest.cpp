@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputReplay.h"
 #include "engine/ui/Keyboard.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/RawImage.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SceneTestUtil.h"
@@ -118,6 +119,16 @@ TEST_F(InputReplayTest, TapByNamePathPressesInOneFrameAndReleasesInTheNext) {
     f.t.Frames(1, 0.05);
     EXPECT_EQ(journal, (Journal{"ok:enter", "ok:down", "ok:up", "ok:click", "ok:exit"}));
     EXPECT_TRUE(replay->Finished());
+}
+
+TEST_F(InputReplayTest, AReplayedTapPressesAndReleasesThePointerButtons) {
+    Replay(R"([{"at": 0.1, "tap": "Canvas/Popup/Ok"}])");
+    f.t.Frames(2, 0.05);
+    EXPECT_TRUE(eng::PointerInput::PressedThisFrame());
+    EXPECT_TRUE(eng::PointerInput::IsHeld());
+    f.t.Frames(1, 0.05);
+    EXPECT_TRUE(eng::PointerInput::ReleasedThisFrame());
+    EXPECT_FALSE(eng::PointerInput::IsHeld());
 }
 
 TEST_F(InputReplayTest, DragMovesEveryFrameAlongTheLine) {
