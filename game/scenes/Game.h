@@ -14,6 +14,7 @@
 #include "engine/sdk/SdkSet.h"
 #include "engine/storage/KeyValueStorage.h"
 #include "game/services/analytics/AnalyticsSettings.h"
+#include "game/services/audio/SoundMixers.h"
 
 namespace eng {
 class SceneManager;
@@ -49,12 +50,15 @@ public:
 
     [[nodiscard]] eng::di::ProjectContext& Project() { return _project; }
     [[nodiscard]] const GameEnvironment& Environment() const { return _environment; }
+    // The mixers every location and template plays through.
+    [[nodiscard]] const SoundMixers& Mixers() const { return _mixers; }
     // The bootstrap component once its scene is loaded, else null.
     [[nodiscard]] TB* Bootstrap() const;
 
 private:
     eng::SceneManager& _scenes;
     GameEnvironment _environment;
+    SoundMixers _mixers = SoundMixers::Create();
     eng::di::ProjectContext _project;
     // The GUI manager's persistent object, made with the project context.
     eng::ObjectRef<eng::GameObject> _guiObject;

@@ -195,7 +195,7 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     // Sound, the flying camera and the feature switcher sit in the location scene: the mixers and
     // the camera they act on are the location's. The sound switches they follow live on the
     // project context (SoundConfigInstaller), so they outlast every location.
-    BuildLocationSound(scene);
+    BuildLocationSound(scene, game.Mixers(), assets);
     BuildFlyingCamera(scene);
     BuildFeatureSwitcher(scene);
     BuildLights(scene);

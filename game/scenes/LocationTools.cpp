@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/foundation/features/FeatureSwitcher.h"
@@ -11,22 +12,27 @@
 #include "game/services/audio/AudioClipPool.h"
 #include "game/services/audio/AudioManager.h"
 #include "game/services/audio/SoundCategoryAffectHandler.h"
+#include "game/services/audio/SoundMixers.h"
 #include "game/services/audio/SoundsContainer.h"
 #include "game/services/debug/CameraFlyDebugController.h"
 #include "game/services/debug/FlyingCamera.h"
 #include "game/services/debug/IKeyboardState.h"
 #include "game/services/debug/Joystick.h"
+#include "game/ui/popups/debug/AnyClickSoundPlayer.h"
 
 namespace game {
 namespace {
 
-// The game ships no sounds yet; the container lists the categories their mixers give.
+// The container lists the categories the mixers give; no sound of the game is played by name.
 constexpr const char* UiCategory = "ui";
 constexpr const char* MusicCategory = "music";
 constexpr int EffectsAtOnce = 8;
 constexpr int UiSoundsAtOnce = 4;
 constexpr int MusicAtOnce = 1;
 constexpr int PooledSoundObjects = 4;
+// The tap's sound, and its length when the file cannot be read.
+constexpr const char* ClickSound = "audio/ui/click";
+constexpr float ClickSoundSeconds = 0.05f;
 
 constexpr int ControlsSortingOrder = 900;
 const eng::Color JoystickColour{1, 1, 1, 0.25f};
@@ -41,12 +47,12 @@ MixerData Category(std::string name, const std::shared_ptr<eng::AudioMixer>& mix
 
 } // namespace
 
-void BuildLocationSound(eng::Scene& scene) {
+void BuildLocationSound(eng::Scene& scene, const SoundMixers& mixers, eng::assets::AssetDatabase& assets) {
     eng::GameObject& audio = scene.CreateRoot("Audio");
     auto& mixing = audio.AddComponent<SoundCategoryAffectHandler>();
-    mixing.sounds = eng::AudioMixer::Create("Sounds", {{SoundCategoryAffectHandler::SoundsParameter, 0}});
-    mixing.ui = eng::AudioMixer::Create("Ui", {{SoundCategoryAffectHandler::UiParameter, 0}});
-    mixing.music = eng::AudioMixer::Create("Music", {{SoundCategoryAffectHandler::MusicParameter, 0}});
+    mixing.sounds = mixers.sounds;
+    mixing.ui = mixers.ui;
+    mixing.music = mixers.music;
 
     auto container = std::make_shared<SoundsContainer>();
     container->mixers = {Category("", mixing.sounds, EffectsAtOnce),
@@ -57,6 +63,10 @@ void BuildLocationSound(eng::Scene& scene) {
     auto& manager = audio.AddComponent<AudioManager>();
     manager.pool = &pool;
     manager.soundsContainer = container;
+
+    eng::GameObject& click = audio.CreateChild("AnyClickSound");
+    click.AddComponent<AnyClickSoundPlayer>().audioSource = &eng::AddPlayedSource(
+        click, assets.LoadAudioClip(ClickSound, ClickSoundSeconds), mixing.ui->MasterGroup());
 }
 
 void BuildFlyingCamera(eng::Scene& scene) {

@@ -3,12 +3,18 @@
 namespace eng {
 class Scene;
 }
+namespace eng::assets {
+class AssetDatabase;
+}
 
 namespace game {
 
-// The location's sound: the three mixers that the sound switches mute (all of them muted for the
-// first seconds), and the audio manager with its pool of sound objects and its categories.
-void BuildLocationSound(eng::Scene& scene);
+struct SoundMixers;
+
+// The location's sound: the muting of the game's three mixers after the sound switches (all of
+// them muted for the first seconds), the audio manager with its pool of sound objects and its
+// categories, and the click that every tap makes, through the interface mixer.
+void BuildLocationSound(eng::Scene& scene, const SoundMixers& mixers, eng::assets::AssetDatabase& assets);
 
 // The debug console's flying camera ("Camera" / "FlyCamera") with its on-screen joysticks.
 void BuildFlyingCamera(eng::Scene& scene);

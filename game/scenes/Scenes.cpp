@@ -65,7 +65,7 @@ void RegisterScenes(Game& game) {
     eng::SortingLayer::Define({"Default", PopupsSortingLayer, NoEnergyPopupController::SortingLayer});
     UiStyleVisualizer::UseResources(game.Environment().assets);
     MainUiExtensions::Switch().SetTarget(std::make_shared<MainUiCanvasGroupTarget>());
-    BoardTemplates::Register(*game.Environment().assets);
+    BoardTemplates::Register(*game.Environment().assets, game.Mixers().sounds->MasterGroup());
     PrivacyPopupTemplate::Register(*game.Environment().assets);
     PanelTemplates::Register(*game.Environment().assets);
     OrdersTemplates::Register(*game.Environment().assets);
@@ -74,7 +74,7 @@ void RegisterScenes(Game& game) {
     PopupTemplates::Register(*game.Environment().assets);
     QuestPopupTemplates::Register(*game.Environment().assets);
     WorldIndicatorTemplates::Register(*game.Environment().assets);
-    HudTemplates::Register(*game.Environment().assets);
+    HudTemplates::Register(*game.Environment().assets, game.Mixers().sounds->MasterGroup());
     TutorialPresentationTemplates::Register(*game.Environment().assets);
     LateTutorialTemplates::Register(*game.Environment().assets);
     DailyTutorialTemplates::Register(*game.Environment().assets);

@@ -72,7 +72,8 @@ eng::SpriteRenderer& AddSprite(eng::GameObject& object, std::string sprite, int 
     return renderer;
 }
 
-void BuildBoardView(eng::GameObject& root) {
+void BuildBoardView(eng::GameObject& root, const std::shared_ptr<eng::AudioClip>& mergeChime,
+                    const std::shared_ptr<eng::AudioMixerGroup>& effects) {
     auto& board = root.AddComponent<BoardBehaviour>();
     auto& texture = root.AddComponent<MergeRendererTextureProvider>();
 
@@ -90,9 +91,7 @@ void BuildBoardView(eng::GameObject& root) {
     auto& selection = root.CreateChild("Selection").AddComponent<SelectionBehaviour>();
     selection.selectionTemplate = BoardTemplates::Selection;
     eng::GameObject& sound = root.CreateChild("MergeSound");
-    auto& source = sound.AddComponent<eng::AudioSource>();
-    source.SetPlayOnAwake(false);
-    source.SetClip(eng::AudioClip::Create("merge_item", 0.4f));
+    eng::AudioSource& source = eng::AddPlayedSource(sound, mergeChime, effects);
     sound.AddComponent<MergeSoundPlayer>().audioSource = &source;
 
     board.rendererTextureProvider = &texture;
@@ -161,8 +160,12 @@ void BuildCell(eng::GameObject& root, const char* sprite, eng::Color tint) {
 
 } // namespace
 
-void BoardTemplates::Register(eng::assets::AssetDatabase& assets) {
-    eng::TemplateRegistry::Register(BoardView, BuildBoardView);
+void BoardTemplates::Register(eng::assets::AssetDatabase& assets,
+                              std::shared_ptr<eng::AudioMixerGroup> effects) {
+    eng::TemplateRegistry::Register(BoardView, [chime = assets.LoadAudioClip(MergeChime, MergeChimeSeconds),
+                                                effects = std::move(effects)](eng::GameObject& root) {
+        BuildBoardView(root, chime, effects);
+    });
     eng::TemplateRegistry::Register(Selection, BuildSelection);
     eng::TemplateRegistry::Register(Hider, BuildHider);
     eng::TemplateRegistry::Register(Blocker, BuildBlocker);

@@ -12,8 +12,12 @@
 //                                    common/catalogue/GeneratorsList
 //   board/modificators/{hider,blocker}        the cover and lock overlays
 //   board/backgrounds/{cell-light,cell-dark}  the cell backgrounds
+#include <memory>
 #include <string>
 
+namespace eng {
+class AudioMixerGroup;
+}
 namespace eng::assets {
 class AssetDatabase;
 }
@@ -28,13 +32,18 @@ struct BoardTemplates {
     static constexpr const char* CellLight = "board/backgrounds/cell-light";
     static constexpr const char* CellDark = "board/backgrounds/cell-dark";
     static constexpr const char* GeneratorsListAddress = "common/catalogue/GeneratorsList";
+    // The merge sound's clip, and its length when the file cannot be read.
+    static constexpr const char* MergeChime = "audio/merge_item";
+    static constexpr float MergeChimeSeconds = 0.4f;
 
     static constexpr int CellSortingOrder = 0;
     static constexpr int SelectionSortingOrder = 5;
     static constexpr int ElementSortingOrder = 10;
 
-    // Registers every template above; the element and generator ones from the designer data.
-    static void Register(eng::assets::AssetDatabase& assets);
+    // Registers every template above; the element and generator ones from the designer data. The
+    // merge sound plays through effects (none: unmixed).
+    static void Register(eng::assets::AssetDatabase& assets,
+                         std::shared_ptr<eng::AudioMixerGroup> effects = nullptr);
 };
 
 } // namespace game

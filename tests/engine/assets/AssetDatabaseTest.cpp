@@ -9,6 +9,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/async/CancellationToken.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/json/Codec.h"
 #include "engine/json/Serializer.h"
 #include "engine/scene/GameObject.h"
@@ -208,3 +209,30 @@ TEST(AssetDatabaseTest, DefaultContentRootComesFromTheSettingOrTheFoldersAboveTh
     EXPECT_TRUE(std::filesystem::is_directory(found)) << found;
     if (previous) ::setenv("THAW_CONTENT_ROOT", saved.c_str(), 1);
 }
+
+namespace {
+
+TEST(AssetDatabaseTest, ASoundClipIsTheWavFileOfItsAddressReadOnce) {
+    eng::test::LogCapture log;
+    // The game's own sound: a real file of the content folder.
+    eng::assets::AssetDatabase shipped;
+    const auto chime = shipped.LoadAudioClip("audio/merge_item", 9);
+    ASSERT_TRUE(chime->HasSamples());
+    EXPECT_LT(chime->Length(), 1.0f);
+    EXPECT_EQ(shipped.LoadAudioClip("audio/merge_item"), chime) << "read once, then shared";
+    EXPECT_EQ(log.Errors(), 0u);
+
+    ContentFolder folder;
+    eng::assets::AssetDatabase assets(folder.Root());
+    for (const char* address : {"audio/missing", "../audio/merge_item"}) {
+        SCOPED_TRACE(address);
+        const size_t before = log.Errors();
+        const auto clip = assets.LoadAudioClip(address, 0.25f);
+        EXPECT_FALSE(clip->HasSamples());
+        EXPECT_FLOAT_EQ(clip->Length(), 0.25f) << "silent, as long as stated";
+        EXPECT_EQ(assets.LoadAudioClip(address, 0.25f), clip);
+        EXPECT_EQ(log.Errors(), before + 1) << "one line, however often it is asked for";
+    }
+}
+
+} // namespace

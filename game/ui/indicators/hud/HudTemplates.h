@@ -1,6 +1,11 @@
 #pragma once
 // The location's main screen: its layout (content/ui/hud/MainScreen.json) with the counters, the
 // clock and the buttons, registered by address.
+#include <memory>
+
+namespace eng {
+class AudioMixerGroup;
+}
 namespace eng::assets {
 class AssetDatabase;
 }
@@ -21,6 +26,14 @@ inline constexpr const char* FoodBuffer = "food-1-buffer";
 // tutorial points at it.
 inline constexpr const char* GoldCounterKey = "gold-hud-identifier";
 
-void Register(eng::assets::AssetDatabase& assets);
+// The notification cards' sounds: the daily task's for a daily task's card, the other for every
+// other card, with their lengths for when a file cannot be read.
+inline constexpr const char* CardSound = "audio/notifications/order_complete";
+inline constexpr float CardSoundSeconds = 0.6f;
+inline constexpr const char* DailyCardSound = "audio/notifications/daily_task";
+inline constexpr float DailyCardSoundSeconds = 0.5f;
+
+// The cards' sounds play through cardSounds (none: unmixed).
+void Register(eng::assets::AssetDatabase& assets, std::shared_ptr<eng::AudioMixerGroup> cardSounds = nullptr);
 
 } // namespace game::HudTemplates

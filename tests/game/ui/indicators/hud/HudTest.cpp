@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Image.h"
@@ -29,6 +31,7 @@
 #include "game/ui/indicators/hud/HudTemplates.h"
 #include "game/ui/indicators/hud/QuestPanel.h"
 #include "game/ui/indicators/hud/ReadyDots.h"
+#include "game/ui/indicators/notifications/LocalNotificationUIController.h"
 #include "tests/game/ui/indicators/hud/HudFakes.h"
 #include "tests/game/ui/indicators/world/IndicatorWorld.h"
 #include "tests/support/LocationWorld.h"
@@ -482,6 +485,25 @@ TEST_F(HudTest, MainScreenLayoutWiresEveryCounterClockAndButton) {
     EXPECT_EQ(dots, 3);
     EXPECT_NE(screen->GetComponentInChildren<QuestUiController>(), nullptr);
     EXPECT_NE(screen->GetComponentInChildren<FirstQuestFollowHelper>(true), nullptr);
+    LayoutTemplates::Unregister(HudTemplates::MainScreen);
+}
+
+TEST_F(HudTest, TheNotificationCardsSoundsAreTheShippedOnesThroughTheGivenMixer) {
+    const auto sounds = eng::AudioMixer::Create("Sounds", {{"MasterVolume1", 0}});
+    HudTemplates::Register(*assets, sounds->MasterGroup());
+    eng::GameObject& root = world.scene.Root("MainScreen");
+    eng::GameObject* screen = assets->Instantiate(HudTemplates::MainScreen, &root);
+    ASSERT_NE(screen, nullptr);
+    const auto* notifications = screen->GetComponentInChildren<LocalNotificationUIController>(true);
+    ASSERT_NE(notifications, nullptr);
+    for (const eng::AudioSource* source :
+         {notifications->audioSource.Get(), notifications->audioSourceDaily.Get()}) {
+        ASSERT_NE(source, nullptr);
+        EXPECT_TRUE(source->Clip()->HasSamples());
+        EXPECT_EQ(source->OutputAudioMixerGroup(), sounds->MasterGroup());
+        EXPECT_FALSE(source->IsPlaying());
+    }
+    EXPECT_NE(notifications->audioSource->Clip(), notifications->audioSourceDaily->Clip());
     LayoutTemplates::Unregister(HudTemplates::MainScreen);
 }
 
