@@ -7,9 +7,11 @@
 #include <imgui_impl_sdlrenderer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/App.h"
@@ -18,6 +20,7 @@
 #include "engine/frontend/DebugConsoleView.h"
 #include "engine/frontend/DrawList.h"
 #include "engine/frontend/FontLocator.h"
+#include "engine/frontend/FramePacing.h"
 #include "engine/frontend/Painter.h"
 #include "engine/frontend/Viewport.h"
 #include "engine/render/Screen.h"
@@ -141,6 +144,7 @@ public:
             last = now;
             _app.Step(_options.fixedDt > 0 ? _options.fixedDt : std::min(real, MaxFrameSeconds));
             ++frames;
+            if (_options.fixedDt <= 0) WaitForFrameEnd(now);
             if (_options.frameScreenshot)
                 if (const auto path = _options.frameScreenshot(); path && !WriteScreenshot(*path, frames))
                     return 1;
@@ -179,6 +183,17 @@ public:
     }
 
     [[nodiscard]] int FramesDrawn() const { return _framesDrawn; }
+
+    // Sleeps out what is left of the frame that began at `start` (a played window; scripted runs of
+    // set frame times go as fast as they can).
+    void WaitForFrameEnd(Uint64 start) const {
+        SDL_DisplayMode mode{};
+        const int refresh = SDL_GetWindowDisplayMode(_window, &mode) == 0 ? mode.refresh_rate : 0;
+        const double period = FramePeriod(Device::VSyncCount(), Device::TargetFrameRate(), refresh);
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+        if (period > spent) std::this_thread::sleep_for(std::chrono::duration<double>(period - spent));
+    }
 
 private:
     // The frame drawn again and read before it is presented, whatever the renderer keeps.
