@@ -156,30 +156,17 @@ private:
         Sprite(rect, s.Sprite(), s.GetColor());
     }
 
-    // The rectangle (y up) of a world-space graphic as its camera sees it, and how many target
-    // pixels one world unit of its height takes.
-    [[nodiscard]] Rect Projected(const UiGraphic& g, float& scale) const {
-        Vector3 corners[4];
-        g.graphic->GetRectTransform().GetWorldCorners(corners);
-        float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-        for (const Vector3& corner : corners) {
-            const Vector3 vp = g.camera->WorldToViewportPoint(corner);
-            minX = std::min(minX, vp.x * _targetW);
-            maxX = std::max(maxX, vp.x * _targetW);
-            minY = std::min(minY, vp.y * _targetH);
-            maxY = std::max(maxY, vp.y * _targetH);
-        }
-        const Rect world = g.graphic->GetRectTransform().WorldRect();
-        scale = world.height > 0 ? (maxY - minY) / world.height : 1;
-        return {minX, minY, maxX - minX, maxY - minY};
-    }
-
     void DrawGraphic(const UiGraphic& g) {
         if (g.alpha <= 0) return;
-        float scale = 1;
-        const Rect placed = g.worldSpace ? Projected(g, scale) : g.graphic->GetRectTransform().WorldRect();
-        const Rect rect = Flip(placed, _targetH);
+        const std::array<Vector2, 4> corners = Corners(g);
+        const Rect rect = Bounds(corners);
         if (rect.width <= 0 || rect.height <= 0) return;
+        // Target pixels per world unit of the graphic's height: a world-space text scales with the view.
+        float scale = 1;
+        if (g.worldSpace) {
+            const float worldHeight = g.graphic->GetRectTransform().WorldRect().height;
+            if (worldHeight > 0) scale = rect.height / worldHeight;
+        }
         Color color = g.graphic->GetColor();
         color.a *= g.alpha;
         if (color.a <= 0) return;
@@ -212,10 +199,9 @@ private:
         }
         if (const auto* image = dynamic_cast<const Image*>(g.graphic)) {
             if (image->Type() == ImageType::Filled && image->Method() == FillMethod::Radial360) {
-                Wedge(Corners(g), image->FillAmount(), color);
+                Wedge(corners, image->FillAmount(), color);
                 return;
             }
-            const std::array<Vector2, 4> corners = Corners(g);
             if (image->Sprite().empty() && Turned(corners)) {
                 Quad(corners, color);
                 return;
@@ -245,6 +231,18 @@ private:
             out[i] = {p.x, _targetH - p.y};
         }
         return out;
+    }
+
+    // The upright rectangle round the corners.
+    [[nodiscard]] static Rect Bounds(const std::array<Vector2, 4>& corners) {
+        float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+        for (const Vector2& p : corners) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        return {minX, minY, maxX - minX, maxY - minY};
     }
 
     // Whether the rectangle's sides no longer run along the screen's (by more than a hundredth of
