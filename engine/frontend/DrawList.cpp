@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "engine/frontend/SceneLighting.h"
 #include "engine/frontend/SpriteGlyphs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
@@ -153,7 +154,7 @@ private:
         }
         const Rect rect = Flip({minX, minY, maxX - minX, maxY - minY}, _targetH);
         if (rect.width < 1 || rect.height < 1) return;
-        Sprite(rect, s.Sprite(), s.GetColor());
+        Sprite(rect, s.Sprite(), _lighting.SpriteColor(camera, s));
     }
 
     void DrawGraphic(const UiGraphic& g) {
@@ -167,8 +168,7 @@ private:
             const float worldHeight = g.graphic->GetRectTransform().WorldRect().height;
             if (worldHeight > 0) scale = rect.height / worldHeight;
         }
-        Color color = g.graphic->GetColor();
-        color.a *= g.alpha;
+        const Color color = _lighting.GraphicColor(g);
         if (color.a <= 0) return;
         if (const auto* text = dynamic_cast<const Text*>(g.graphic)) {
             DrawCommand c;
@@ -352,6 +352,7 @@ private:
     std::vector<Camera*> _cameras;
     std::set<const Camera*> _drawnCameras;
     std::vector<DrawCommand> _out;
+    const SceneLighting _lighting = SceneLighting::Collect();
 };
 
 } // namespace

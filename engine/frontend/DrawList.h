@@ -20,6 +20,9 @@
 // A plain-colour image that is turned (its rectangle no longer lines up with the screen) is drawn
 // as a Quad through its four corners; a radially filled image as a Wedge: the slice of the disc in
 // its rectangle that its fill amount covers, from its own top (turned with it) clockwise.
+//
+// The colour a sprite or graphic is drawn in comes from SceneLighting: the scene's lights on what a
+// lit camera draws of the world, and the material's colour and glow.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -68,6 +68,10 @@ public:
     void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
     [[nodiscard]] Color BackgroundColor() const { return _background; }
     void SetBackgroundColor(Color color) { _background = color; }
+    // Whether the scene's lights light what the camera draws of the world (its sprites and
+    // world-space canvases, not their texts). Off: drawn as they are, as the interface is.
+    [[nodiscard]] bool Lit() const { return _lit; }
+    void SetLit(bool value) { _lit = value; }
 
     // Null: the camera draws to the screen.
     [[nodiscard]] const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
@@ -121,6 +125,7 @@ private:
     int _cullingMask = LayerMask::Everything;
     CameraClearFlags _clearFlags = CameraClearFlags::SolidColor;
     Color _background{0.19f, 0.30f, 0.47f, 1};
+    bool _lit = false;
     std::shared_ptr<RenderTexture> _target;
     CameraRenderType _renderType = CameraRenderType::Base;
     std::vector<ObjectRef<Camera>> _stack;

@@ -17,4 +17,9 @@ float Material::GetFloat(int id) const {
     return it == _floats.end() ? 0.0f : it->second;
 }
 
+Color Material::GetColor(int id) const {
+    const auto it = _colors.find(id);
+    return it == _colors.end() ? Color::White() : it->second;
+}
+
 } // namespace eng
