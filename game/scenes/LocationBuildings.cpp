@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/render/Animator.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -29,6 +30,7 @@
 #include "game/location/buildings/VisibilityHandlers.h"
 #include "game/location/camera/BuildingContextDirectionHandler.h"
 #include "game/location/places/LocationPlaces.h"
+#include "game/scenes/GlowingPictures.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
 #include "game/ui/indicators/build/BuildBuildingPopupOpenHandler.h"
@@ -95,8 +97,13 @@ void BuildFurnaceWorkplace(eng::GameObject& place, eng::GameObject& worker, eng:
                            GameObjectIdentifier& buildingKey) {
     eng::GameObject& fire = eng::GameObject::Create("Fire", &place);
     auto& view = fire.AddComponent<LocationFurnaceViewHandler>();
-    // The glow of the fire, as the mode sets it.
-    view.lightMaterial = &fire.AddComponent<eng::SpriteRenderer>();
+    // The glow of the fire, as the mode sets it: the fireplace's pictures shine by it.
+    auto& glow = fire.AddComponent<eng::SpriteRenderer>();
+    auto glowMaterial = std::make_shared<eng::Material>("FireGlow");
+    glowMaterial->SetGlowProperty(LocationFurnaceViewHandler::FireProperty);
+    glow.SetSharedMaterial(std::move(glowMaterial));
+    view.lightMaterial = &glow;
+    building.AddComponent<GlowingPictures>().source = &glow;
     for (const auto& [mode, factor] :
          {std::pair{FurnaceMode::Mode1, 0.5f}, std::pair{FurnaceMode::Mode2, 1.0f}}) {
         eng::GameObject& effect =

@@ -79,6 +79,8 @@ LocationCameras LocationCameras::Build(eng::Scene& scene, LocationLinksProvider&
     camera.SetFarClipPlane(CameraDistance * 4);
     camera.SetCullingMask(eng::LayerMask::Everything & ~(1 << eng::LayerMask::UI));
     camera.SetBackgroundColor(SkyColour);
+    // The settlement takes the scene's lights: its day and its night.
+    camera.SetLit(true);
     cameraObject.transform().SetPosition({Width / 2, Height / 2, -CameraDistance});
     auto& brain = cameraObject.AddComponent<eng::CameraBrain>();
     cameraObject.AddComponent<VirtualCameraUpdateHandler>().brain = &brain;

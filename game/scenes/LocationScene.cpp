@@ -44,6 +44,7 @@
 #include "game/scenes/LocationCameras.h"
 #include "game/scenes/LocationIndicators.h"
 #include "game/scenes/LocationInterface.h"
+#include "game/scenes/LocationLights.h"
 #include "game/scenes/LocationPicture.h"
 #include "game/scenes/LocationTools.h"
 #include "game/scenes/StartupContent.h"
@@ -84,13 +85,19 @@ location::LocationLightsProvider& BuildSettlement(eng::Scene& scene, LocationLin
     return lights;
 }
 
-// The scene's lights under the keys of the location's light configurations.
-void BuildLights(eng::Scene& scene) {
-    for (const char* key : {"sun", "fireplace-glow"}) {
-        eng::GameObject& object = scene.CreateRoot(std::string("Light-") + key);
-        object.AddComponent<eng::Light>();
+// Each light of the location as a root object of the scene, with the identifier the linking step
+// finds it by.
+void BuildLights(eng::Scene& scene, const LocationLights* lights) {
+    if (!lights) return;
+    for (const LocationLightPlace& place : lights->lights) {
+        eng::GameObject& object = scene.CreateRoot("Light-" + place.key);
+        // The settlement's picture lies in the world's x-y plane, one unit a point of the game screen.
+        object.transform().SetPosition({place.x, place.y, 0});
+        auto& light = object.AddComponent<eng::Light>();
+        light.SetType(place.type);
+        light.SetRange(place.range);
         auto& identifier = object.AddComponent<LocationLightIdentifier>();
-        identifier.key = key;
+        identifier.key = place.key;
         identifier.Reset();
     }
 }
@@ -198,7 +205,8 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     BuildLocationSound(scene, game.Mixers(), assets);
     BuildFlyingCamera(scene);
     BuildFeatureSwitcher(scene);
-    BuildLights(scene);
+    BuildLights(
+        scene, ConfigLoader::Load<LocationLights>(assets, std::string(locationId) + "/LocationLights").get());
     // The tutorial chain of the location (it binds the tutorials' limits in the location's
     // container when injected) and the console's way to start one of its tutorials.
     eng::GameObject& tutorials = scene.CreateRoot("Tutorials");
