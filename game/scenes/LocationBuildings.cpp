@@ -6,6 +6,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -32,6 +33,7 @@
 #include "game/location/buildings/LocationBuildingPowerHandler.h"
 #include "game/location/buildings/LocationManufactureHandler.h"
 #include "game/location/buildings/LocationThingHandler.h"
+#include "game/location/buildings/MaterialSetters.h"
 #include "game/location/buildings/ProceduralAnimatorTransformMover.h"
 #include "game/location/buildings/UpgradeHandlers.h"
 #include "game/location/buildings/VisibilityHandlers.h"
@@ -66,7 +68,10 @@ constexpr const char* ThingSprite = "location/thing";
 constexpr const char* SeatSprite = "location/seat";
 constexpr const char* ReadySprite = "location/ready-for-upgrade";
 constexpr const char* ForSaleSprite = "location/for-sale";
-constexpr float MarkerSize = 0.16f;     // of the building's size
+constexpr float MarkerSize = 0.16f; // of the building's size
+constexpr const char* LevelUpGlow = "Glow";
+const eng::Color FrostedTint{0.82f, 0.9f, 1, 1};
+const eng::Color LitTint{1, 0.95f, 0.8f, 1};
 constexpr float WorkplaceShare = 0.22f; // of the building's size
 // The footprint of a building on the ground, as a share of its picture's size (the navigation
 // mesh leaves the same square out), and how far in front of it colonists stand to work or to go
@@ -140,7 +145,12 @@ std::string LevelPicture(const std::string& sprite) {
             rect.SetAnchorMin({0, 0});
             rect.SetAnchorMax({1, 1});
             rect.SetSizeDelta({0, 0});
-            UiBuilder::AddImage(root, eng::Color::White(), sprite).SetRaycastTarget(false);
+            eng::Image& image = UiBuilder::AddImage(root, eng::Color::White(), sprite);
+            image.SetRaycastTarget(false);
+            // The picture's tint by the state its clips set: as drawn, frosted, lit.
+            auto& tint = root.AddComponent<MaterialColorInstallHandler>();
+            tint.meshRenderer = &image;
+            tint.colors = {{0, eng::Color::White()}, {1, FrostedTint}, {2, LitTint}};
         });
     return address;
 }
@@ -410,6 +420,11 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     upgrade.upgradeTrigger = UpgradeTrigger;
     eng::GameObject& effect = UiBuilder::Rect(built, "Level up");
     effect.AddComponent<eng::ParticleSystem>();
+    // How bright the effect burns, as its clip writes it.
+    auto& glow = effect.AddComponent<MaterialFloatHandler>();
+    glow.meshRenderer = &effect.AddComponent<eng::ParticleSystemRenderer>();
+    glow.propertyName = LevelUpGlow;
+    glow.value = 1;
     auto& particles = building.AddComponent<AnimatorParticlePlayer>();
     AnimatorParticlePlayer::Data levelUp;
     levelUp.root = &effect;
