@@ -425,6 +425,12 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     glow.meshRenderer = &effect.AddComponent<eng::ParticleSystemRenderer>();
     glow.propertyName = LevelUpGlow;
     glow.value = 1;
+    // The effect rises from the building's foot over its roof as its clip moves the factor.
+    auto& rise = effect.AddComponent<ProceduralAnimatorTransformMover>();
+    rise.from = &UiBuilder::Rect(built, "Effect from", {0.5f, 0}, {0.5f, 0}).transform();
+    rise.to = &UiBuilder::Rect(built, "Effect to", {0.5f, 1.2f}, {0.5f, 1.2f}).transform();
+    rise.xCurve = eng::AnimationCurve::Linear(0, 0, 1, 1);
+    rise.yCurve = eng::AnimationCurve::EaseInOut(0, 0, 1, 1);
     auto& particles = building.AddComponent<AnimatorParticlePlayer>();
     AnimatorParticlePlayer::Data levelUp;
     levelUp.root = &effect;
