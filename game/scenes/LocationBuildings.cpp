@@ -4,20 +4,27 @@
 #include <set>
 
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/colonists/states/ScheduleHandlers.h"
+#include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/save/ILocationSaveHandler.h"
 #include "game/foundation/contracts/BuildingsConfig.h"
 #include "game/foundation/contracts/GetEatPositionHandler.h"
 #include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/gui/particles/BaseParticleHandler.h"
+#include "game/location/buildings/AnimatorParticlePlayer.h"
 #include "game/location/buildings/BuildingLevelHandler.h"
 #include "game/location/buildings/BuildingLevelLabel.h"
 #include "game/location/buildings/BuildingOpenHandlers.h"
@@ -26,14 +33,19 @@
 #include "game/location/buildings/LocationBuildingHandler.h"
 #include "game/location/buildings/LocationBuildingPowerHandler.h"
 #include "game/location/buildings/LocationManufactureHandler.h"
+#include "game/location/buildings/LocationThingHandler.h"
+#include "game/location/buildings/MaterialSetters.h"
+#include "game/location/buildings/ProceduralAnimatorTransformMover.h"
 #include "game/location/buildings/UpgradeHandlers.h"
 #include "game/location/buildings/VisibilityHandlers.h"
+#include "game/location/camera/BuildingCameraFraming.h"
 #include "game/location/camera/BuildingContextDirectionHandler.h"
 #include "game/location/places/LocationPlaces.h"
 #include "game/scenes/GlowingPictures.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
 #include "game/ui/indicators/build/BuildBuildingPopupOpenHandler.h"
+#include "game/ui/indicators/build/OpenAfterHouseLevel.h"
 
 namespace game {
 namespace {
@@ -42,8 +54,26 @@ const eng::Color TitleColour{0.13f, 0.2f, 0.3f, 1};
 const eng::Color RoofColour{0.94f, 0.97f, 1, 0.92f};
 constexpr int TitleSize = 30;
 constexpr int LevelSize = 26;
+// What the building's animator holds: its construction site ("hidden") and built ("shown") states
+// under the bool "built", the level-up ("upgrade" trigger and state, whose event plays the
+// "level_up" effect), the ready-for-upgrade bool and the trigger a new level's picture starts.
+constexpr const char* HiddenState = "hidden";
+constexpr const char* ShownState = "shown";
+constexpr const char* BuiltBool = "built";
 constexpr const char* UpgradeTrigger = "upgrade";
+constexpr const char* AppearTrigger = "appear";
+constexpr const char* LevelUpEffect = "level_up";
+constexpr const char* LevelPictureAddress = "location/level-picture/";
 constexpr const char* WorkplaceSprite = "location/colonist";
+constexpr const char* BedSprite = "location/bed";
+constexpr const char* ThingSprite = "location/thing";
+constexpr const char* SeatSprite = "location/seat";
+constexpr const char* ReadySprite = "location/ready-for-upgrade";
+constexpr const char* ForSaleSprite = "location/for-sale";
+constexpr float MarkerSize = 0.16f; // of the building's size
+constexpr const char* LevelUpGlow = "Glow";
+const eng::Color FrostedTint{0.82f, 0.9f, 1, 1};
+const eng::Color LitTint{1, 0.95f, 0.8f, 1};
 constexpr float WorkplaceShare = 0.22f; // of the building's size
 // The footprint of a building on the ground, as a share of its picture's size (the navigation
 // mesh leaves the same square out), and how far in front of it colonists stand to work or to go
@@ -77,6 +107,105 @@ std::vector<std::string> Workplaces(const BuildingsConfig* buildings, const std:
                     keys.push_back(element);
     }
     return keys;
+}
+
+std::shared_ptr<const eng::AnimatorController> BuildingController() {
+    static const auto controller = [] {
+        auto c = std::make_shared<eng::AnimatorController>();
+        c->name = "Building";
+        c->AddState(HiddenState, 0.5f).AddState(ShownState, 0.5f).AddState(UpgradeTrigger, 0.6f);
+        c->AddParameter(BuiltBool, eng::AnimatorParameterType::Bool);
+        c->AddParameter(UpgradeTrigger, eng::AnimatorParameterType::Trigger);
+        c->AddParameter(BuildingReadyForUpgradeHandler::DefaultTrigger, eng::AnimatorParameterType::Bool);
+        c->AddParameter(AppearTrigger, eng::AnimatorParameterType::Trigger);
+        return c;
+    }();
+    return controller;
+}
+
+// Shows its mark while the animator says the building can be upgraded, until the building's clips
+// draw the mark themselves.
+class ReadyForUpgradeMark final : public eng::Component {
+public:
+    eng::ObjectRef<eng::Animator> animator;
+    eng::ObjectRef<eng::GameObject> mark;
+
+protected:
+    void Update() override {
+        if (!animator || !mark) return;
+        const bool ready = animator->GetBool(BuildingReadyForUpgradeHandler::DefaultTrigger);
+        if (mark->ActiveSelf() != ready) mark->SetActive(ready);
+    }
+};
+
+// The picture of one level of a building: a template by sprite, filling the building's place.
+std::string LevelPicture(const std::string& sprite) {
+    std::string address = LevelPictureAddress + sprite;
+    if (!eng::TemplateRegistry::Has(address))
+        eng::TemplateRegistry::Register(address, [sprite](eng::GameObject& root) {
+            auto& rect = root.AddComponent<eng::RectTransform>();
+            rect.SetAnchorMin({0, 0});
+            rect.SetAnchorMax({1, 1});
+            rect.SetSizeDelta({0, 0});
+            eng::Image& image = UiBuilder::AddImage(root, eng::Color::White(), sprite);
+            image.SetRaycastTarget(false);
+            // The picture's tint by the state its clips set: as drawn, frosted, lit.
+            auto& tint = root.AddComponent<MaterialColorInstallHandler>();
+            tint.meshRenderer = &image;
+            tint.colors = {{0, eng::Color::White()}, {1, FrostedTint}, {2, LitTint}};
+        });
+    return address;
+}
+
+// The highest level of a building's configuration (0 without one).
+int MaxLevelOf(const BuildingsConfig* buildings, const std::string& key) {
+    if (!buildings) return 0;
+    const ILevelBuildingConfig* config = nullptr;
+    if (const auto* c = buildings->ManufactureConfigs().Find(key)) config = c;
+    if (const auto* c = buildings->FurnaceConfigs().Find(key)) config = c;
+    if (const auto* c = buildings->HostelConfigs().Find(key)) config = c;
+    int minLevel = 0;
+    int maxLevel = 0;
+    if (config) config->GetLevel(minLevel, maxLevel);
+    return maxLevel;
+}
+
+// One picture per level up to the building's highest: the layout's by level, the last one on.
+BuildingUpgradeConfig LevelPictures(const LocationPicturePlace& place, int maxLevel) {
+    const std::vector<std::string> sprites = place.levels.empty() ? std::vector{place.sprite} : place.levels;
+    BuildingUpgradeConfig config;
+    const size_t count = std::max(sprites.size(), static_cast<size_t>(std::max(maxLevel, 0)) + 1);
+    for (size_t level = 0; level < count; ++level)
+        config.Upgrades.push_back(
+            {TemplateReference(LevelPicture(sprites[std::min(level, sprites.size() - 1)])), AppearTrigger});
+    return config;
+}
+
+// A small mark of a bed, thing or seat in a row over the building's picture, shown by the
+// visibility handler on the element's own object.
+void AddMarker(eng::GameObject& element, eng::GameObject& built, const std::string& sprite, size_t index,
+               size_t count, float row) {
+    const float x = static_cast<float>(index + 1) / static_cast<float>(count + 1);
+    const float half = MarkerSize / 2;
+    eng::GameObject& marker =
+        UiBuilder::Rect(built, "Marker " + element.Name(), {x - half, row}, {x + half, row + MarkerSize});
+    UiBuilder::AddImage(marker, eng::Color::White(), sprite).SetRaycastTarget(false);
+    marker.SetActive(false);
+    element.AddComponent<SimpleGameObjectVisibilityHandler>().reference = &marker;
+}
+
+// The things of a building (not its seats, which the kitchen places): identified ground objects
+// whose views show their marks.
+void BuildThings(eng::GameObject& site, const eng::Vector3& centre, eng::GameObject& built,
+                 const std::vector<std::string>& things) {
+    for (size_t i = 0; i < things.size(); ++i) {
+        eng::GameObject& thing = eng::GameObject::Create("Thing " + things[i], &site);
+        thing.transform().SetPosition(centre);
+        Identify(thing, things[i]);
+        AddMarker(thing, built, ThingSprite, i, things.size(), 1.0f + MarkerSize);
+        auto& handler = thing.AddComponent<LocationThingHandler>();
+        handler.visibilityHandler = thing.GetComponent<SimpleGameObjectVisibilityHandler>();
+    }
 }
 
 // A workplace along the foot of a built building: shown (a small worker) while its manufacture is
@@ -174,12 +303,14 @@ void AddScheduleHandler(eng::GameObject& workplace, const std::string& work) {
 }
 
 // The beds of a hostel: each steps off the ground in front of the building and lies inside it.
-void BuildBeds(const Ground& ground, eng::GameObject& site, const Footing& footing,
+void BuildBeds(const Ground& ground, eng::GameObject& site, eng::GameObject& built, const Footing& footing,
                const std::vector<std::string>& beds) {
     for (size_t i = 0; i < beds.size(); ++i) {
         eng::GameObject& bed = ground.Point(site, "Bed " + beds[i], footing.Inside(Share(i, beds.size())));
         Identify(bed, beds[i]);
+        AddMarker(bed, built, BedSprite, i, beds.size(), 1.0f);
         auto& handler = bed.AddComponent<LocationBedHandler>();
+        handler.viewHandler = bed.GetComponent<SimpleGameObjectVisibilityHandler>();
         handler.standTransform =
             &ground.Point(bed, "Stand", footing.Front(Share(i, beds.size()))).transform();
         handler.sleepTransform =
@@ -189,22 +320,27 @@ void BuildBeds(const Ground& ground, eng::GameObject& site, const Footing& footi
 
 // A kitchen's waiting line, the place where food is taken, and its seats (by the kitchen's seat
 // keys, in order).
-void BuildKitchen(const Ground& ground, eng::GameObject& site, const LocationPicturePlace& place,
-                  const std::vector<std::string>& seats) {
+void BuildKitchen(const Ground& ground, eng::GameObject& site, eng::GameObject& built,
+                  const LocationPicturePlace& place, const std::vector<std::string>& seats) {
     auto& queue = site.AddComponent<LocationQueueProvider>();
     for (size_t i = 0; i < place.queue.size(); ++i)
         queue.places.push_back(&ground.Point(site, "Queue " + std::to_string(i), place.queue[i])
                                     .AddComponent<QueuePositionHandler>());
     site.AddComponent<GetEatPositionHandler>().target = &ground.Point(site, "Food stand", place.stand);
+    // The table the seats stand around.
+    site.AddComponent<LocationTableHandler>();
     for (size_t i = 0; i < seats.size() && i < place.seats.size(); ++i) {
         eng::GameObject& seat = ground.Point(site, "Seat " + seats[i], place.seats[i]);
         Identify(seat, seats[i]);
         seat.AddComponent<TableSitHandler>();
+        AddMarker(seat, built, SeatSprite, i, std::min(seats.size(), place.seats.size()), 1.0f);
+        seat.AddComponent<LocationThingHandler>().visibilityHandler =
+            seat.GetComponent<SimpleGameObjectVisibilityHandler>();
     }
 }
 
 void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const LocationPicturePlace& place,
-                   const BuildingsConfig* buildings) {
+                   const BuildingsConfig* buildings, BuildingCameraFraming* framing) {
     // Anchored at the place's point of the game screen, so the settlement follows the screen's shape.
     const eng::Vector2 at{place.x / static_cast<float>(eng::Screen::DefaultWidth),
                           place.y / static_cast<float>(eng::Screen::DefaultHeight)};
@@ -212,10 +348,14 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     building.GetComponent<eng::RectTransform>()->SetSizeDelta({place.size, place.size});
     InstanceKeyProvider& key = Identify(building, place.key);
     auto& animator = building.AddComponent<eng::Animator>();
+    animator.SetController(BuildingController());
 
-    // What shows while the building is built: its picture (the part a tap hits), title and level.
+    // What shows while the building is built: the part a tap hits, the picture of its level (made by
+    // the level's handler), title and level.
     eng::GameObject& built = UiBuilder::Rect(building, "Built");
-    UiBuilder::AddImage(built, eng::Color::White(), place.sprite);
+    UiBuilder::AddImage(built, eng::Color{1, 1, 1, 0});
+    eng::GameObject& picture = UiBuilder::Rect(built, "Picture");
+    picture.AddComponent<VisualHandler>();
     // The name and level, like the roof, show only from afar: up close the panel's header names the
     // building, and a neighbour's name would be cut by the screen's edge.
     eng::GameObject& title = UiBuilder::Rect(built, "Title", {-0.4f, -0.36f}, {1.4f, -0.14f});
@@ -239,15 +379,27 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     eng::GameObject& placeObject = UiBuilder::Rect(building, "Place");
     UiBuilder::AddImage(placeObject, eng::Color{1, 1, 1, 0});
     placeObject.AddComponent<BuildBuildingPopupOpenHandler>().buildID = place.key;
-    // Every building of the location may be bought once its price is in the buffers.
-    building.AddComponent<AlwaysAllowToBuyBuildingHandler>().buildingId = place.key;
+    // A building may be bought once its price is in the buffers, and where the layout says so only
+    // once another building has its level; its place then shows it is for sale.
+    if (place.openAfter.building.empty()) {
+        building.AddComponent<AlwaysAllowToBuyBuildingHandler>().buildingId = place.key;
+    } else {
+        eng::GameObject& forSale = UiBuilder::Rect(placeObject, "For sale", {0.62f, 0.62f}, {0.92f, 0.92f});
+        UiBuilder::AddImage(forSale, eng::Color::White(), ForSaleSprite).SetRaycastTarget(false);
+        forSale.SetActive(false);
+        auto& rule = building.AddComponent<OpenAfterHouseLevel>();
+        rule.buildingId = place.key;
+        rule.previousBuildingKey = place.openAfter.building;
+        rule.neededLevel = place.openAfter.level;
+        rule.disableRoot = &forSale;
+    }
 
     auto& handler = building.AddComponent<LocationBuildingHandler>();
     handler.guidProvider = &key;
     // The building's places on the ground, found through its handler.
     const Footing footing = ground.FootingOf(place);
-    eng::GameObject& site = ground.Point(*ground.root, "Site " + place.title, footing.centre);
-    handler.handlersRoot = &site;
+    eng::GameObject& siteRoot = ground.Point(*ground.root, "Site " + place.title, footing.centre);
+    handler.handlersRoot = &siteRoot;
     building.AddComponent<LocationBuildingOpenHandler>();
     // The building camera looks at the building straight on, as the settlement is drawn.
     building.AddComponent<BuildingContextDirectionHandler>();
@@ -257,16 +409,55 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     label.levelHandler = &level;
     label.label = &levelText;
 
+    // Built or a construction site: the built part shown or hidden, and the animator's states.
     auto& visibility = building.AddComponent<SimpleGameObjectVisibilityHandler>();
     visibility.reference = &built;
+    auto& site = building.AddComponent<BuilderVisibilityHandler>();
+    site.animator = &animator;
+    site.showedState = ShownState;
+    site.hidedState = HiddenState;
+    site.triggerShow = BuiltBool;
+    // A level-up: the picture of the new level, and the level-up played with its effect.
+    auto& model = building.AddComponent<BuildingUpgradeWithModelHandler>();
+    model.upgradeConfig = LevelPictures(place, MaxLevelOf(buildings, place.key));
+    model.root = &picture;
+    model.animator = &animator;
     auto& upgrade = building.AddComponent<BuildingUpgradeHandler>();
     upgrade.animator = &animator;
     upgrade.upgradeTrigger = UpgradeTrigger;
+    eng::GameObject& effect = UiBuilder::Rect(built, "Level up");
+    effect.AddComponent<eng::ParticleSystem>();
+    // How bright the effect burns, as its clip writes it.
+    auto& glow = effect.AddComponent<MaterialFloatHandler>();
+    glow.meshRenderer = &effect.AddComponent<eng::ParticleSystemRenderer>();
+    glow.propertyName = LevelUpGlow;
+    glow.value = 1;
+    // The effect rises from the building's foot over its roof as its clip moves the factor.
+    auto& rise = effect.AddComponent<ProceduralAnimatorTransformMover>();
+    rise.from = &UiBuilder::Rect(built, "Effect from", {0.5f, 0}, {0.5f, 0}).transform();
+    rise.to = &UiBuilder::Rect(built, "Effect to", {0.5f, 1.2f}, {0.5f, 1.2f}).transform();
+    rise.xCurve = eng::AnimationCurve::Linear(0, 0, 1, 1);
+    rise.yCurve = eng::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    auto& particles = building.AddComponent<AnimatorParticlePlayer>();
+    AnimatorParticlePlayer::Data levelUp;
+    levelUp.root = &effect;
+    levelUp.key = LevelUpEffect;
+    levelUp.particle = &effect.AddComponent<BaseParticleHandler>();
+    particles.data.push_back(std::move(levelUp));
+    // Ready for an upgrade: the animator's bool, and the mark over the building.
     auto& ready = building.AddComponent<BuildingReadyForUpgradeHandler>();
     ready.animator = &animator;
+    eng::GameObject& readyMark = UiBuilder::Rect(built, "Ready for upgrade", {0.7f, 0.7f}, {0.98f, 0.98f});
+    UiBuilder::AddImage(readyMark, eng::Color::White(), ReadySprite).SetRaycastTarget(false);
+    readyMark.SetActive(false);
+    auto& mark = building.AddComponent<ReadyForUpgradeMark>();
+    mark.animator = &animator;
+    mark.mark = &readyMark;
+    auto& frame = building.AddComponent<FrameOnUpgradeHandler>();
+    frame.framing = framing;
     auto& view = building.AddComponent<LocationBuilderView>();
-    view.visibilityHandlers = {&visibility};
-    view.upgradeHandlers = {&upgrade};
+    view.visibilityHandlers = {&visibility, &site};
+    view.upgradeHandlers = {&model, &upgrade, &frame};
     view.readyForUpgradeHandlers = {&ready};
 
     for (size_t i = 0; i < workplaces.size(); ++i) {
@@ -282,8 +473,8 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
         manufacture.viewRoot = worker;
         manufacture.indicatorRoot = &workplace.transform();
         // The colonist works on the ground in front of its workplace's picture.
-        eng::GameObject& station =
-            ground.Point(site, "Workstation " + workplaces[i], footing.Front(Share(i, workplaces.size())));
+        eng::GameObject& station = ground.Point(siteRoot, "Workstation " + workplaces[i],
+                                                footing.Front(Share(i, workplaces.size())));
         manufacture.workstationTransform = &station.transform();
         AddScheduleHandler(workplace, place.work);
         if (!place.waypoints.empty()) {
@@ -294,21 +485,25 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
         }
     }
     if (!buildings) return;
-    if (const auto* hostel = buildings->HostelConfigs().Find(place.key))
-        BuildBeds(ground, site, footing, hostel->beds);
+    if (const auto* hostel = buildings->HostelConfigs().Find(place.key)) {
+        BuildBeds(ground, siteRoot, built, footing, hostel->beds);
+        BuildThings(siteRoot, footing.centre, built, hostel->things);
+    }
+    if (const auto* manufacture = buildings->ManufactureConfigs().Find(place.key))
+        BuildThings(siteRoot, footing.centre, built, manufacture->things);
     if (const auto* kitchen = buildings->KitchenConfigs().Find(place.key))
-        BuildKitchen(ground, site, place, kitchen->SitPlaces());
+        BuildKitchen(ground, siteRoot, built, place, kitchen->SitPlaces());
 }
 
 } // namespace
 
 eng::GameObject& LocationBuildings::Build(eng::Scene& scene, const LocationPictureLayout* layout,
-                                          const BuildingsConfig* buildings) {
+                                          const BuildingsConfig* buildings, BuildingCameraFraming* framing) {
     eng::GameObject& canvas = UiBuilder::CanvasRoot(scene, "LocationBuildings", SortingOrder);
     if (!layout) return canvas;
     const Ground ground{&scene.CreateRoot(GroundRootName), layout->world};
     for (const LocationPicturePlace& place : layout->buildings)
-        BuildBuilding(canvas, ground, place, buildings);
+        BuildBuilding(canvas, ground, place, buildings, framing);
     return canvas;
 }
 

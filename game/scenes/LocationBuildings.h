@@ -25,6 +25,7 @@ class Scene;
 
 namespace game {
 
+class BuildingCameraFraming;
 class BuildingsConfig;
 
 struct LocationBuildings {
@@ -32,9 +33,9 @@ struct LocationBuildings {
     static constexpr const char* GroundRootName = "LocationGround";
 
     // The canvas of the buildings, with one building object per place; nothing but the canvas
-    // without places.
+    // without places. A building just built or raised asks the framing (if any) to bring it into view.
     static eng::GameObject& Build(eng::Scene& scene, const LocationPictureLayout* layout,
-                                  const BuildingsConfig* buildings);
+                                  const BuildingsConfig* buildings, BuildingCameraFraming* framing = nullptr);
 };
 
 } // namespace game

@@ -8,10 +8,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ecs/save/ILocationSaveHandler.h"
 #include "game/gui/cameras/CameraStackInstaller.h"
 #include "game/gui/identification/InstanceKeyProvider.h"
+#include "game/location/camera/BuildingCameraFraming.h"
 #include "game/location/camera/CameraContextSwitchController.h"
 #include "game/location/camera/CameraOrtographicSizeInstallerByAspect.h"
+#include "game/location/camera/CameraStateController.h"
 #include "game/location/camera/RoofHandler.h"
 #include "game/location/camera/VirtualCameraUpdateHandler.h"
 #include "game/location/camera/WorldCameraDrag.h"
@@ -38,6 +41,9 @@ constexpr float RoofSize = 600;
 // How far the world camera's centre may be dragged from the middle of the settlement.
 constexpr float DragRangeX = 120;
 constexpr float DragRangeY = 200;
+constexpr float HudTopShare = 400.0f / Height;
+constexpr float HudBottomShare = 0.04f;
+constexpr float HudSideShare = 0.02f;
 
 eng::VirtualCamera& VirtualCamera(eng::GameObject& parent, const char* name, const char* key,
                                   const std::vector<AspectSettings>& zoom) {
@@ -121,6 +127,16 @@ LocationCameras LocationCameras::Build(eng::Scene& scene, LocationLinksProvider&
     cameras.switchController = &switchController;
     cameras.boards = &boards;
     cameras.roofs = &roofs;
+    // A building just built or raised is brought out from under the HUD: the counters, clock and
+    // quest card over the top (to 400 of the screen's 1920 points).
+    auto& framing = states.AddComponent<BuildingCameraFraming>();
+    framing.camera = &world;
+    framing.state = &state;
+    framing.drag = &drag;
+    framing.topShare = HudTopShare;
+    framing.bottomShare = HudBottomShare;
+    framing.sideShare = HudSideShare;
+    cameras.framing = &framing;
 
     eng::GameObject& interface = scene.CreateRoot("LocationInterface");
     cameras.interfaceHandler = &interface.AddComponent<LocationInterfaceContextHandler>();

@@ -21,6 +21,8 @@ class LocationLinksProvider;
 class MergeBoardCreateHandler;
 class RoofVisibleController;
 
+class BuildingCameraFraming;
+
 struct LocationCameras {
     static constexpr const char* WorldCameraKey = "location-world-camera";
     static constexpr const char* BuildingCameraKey = "location-building-camera";
@@ -33,6 +35,7 @@ struct LocationCameras {
     LocationInterfaceContextHandler* interfaceHandler = nullptr;
     MergeBoardCreateHandler* boards = nullptr;
     RoofVisibleController* roofs = nullptr;
+    BuildingCameraFraming* framing = nullptr;
 
     static LocationCameras Build(eng::Scene& scene, LocationLinksProvider& links);
     // Puts a canvas root of the settlement in world space, seen through the camera.

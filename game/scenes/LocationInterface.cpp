@@ -13,8 +13,10 @@
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/ui/MainUiExtensions.h"
+#include "game/gui/cameras/ICameraProvider.h"
 #include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/location/camera/CameraContextSwitchController.h"
+#include "game/location/startup/LocationUiCameraInstallerToUI.h"
 #include "game/meta/tasks/TaskConfigAssets.h"
 #include "game/scenes/LocationBoardsDebugger.h"
 #include "game/scenes/LocationCameras.h"
@@ -127,6 +129,7 @@ void BuildDeveloperTools(eng::assets::AssetDatabase& assets, eng::Scene& scene, 
 
 void BuildMainScreen(eng::assets::AssetDatabase& assets, eng::Scene& scene, const LocationCameras& cameras) {
     eng::GameObject& root = UiBuilder::CanvasRoot(scene, "MainScreen", MainScreenSortingOrder);
+    root.AddComponent<LocationUiCameraInstallerToUI>().c = root.GetComponent<eng::Canvas>();
     eng::GameObject* screen = assets.Instantiate(HudTemplates::MainScreen, &root);
     if (!screen || !cameras.switchController) return;
     if (auto* pointer = screen->GetComponentInChildren<FirstQuestFollowHelper>())

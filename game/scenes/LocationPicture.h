@@ -9,7 +9,9 @@
 //
 //   { "$asset": "LocationPictureLayout", "ground": "location/ground", "plot": "location/plot",
 //     "buildings": [{"key": "...-[saws]", "sprite": "location/buildings/sawmill", "title": "Sawmill",
-//                    "x": 250, "y": 700, "size": 240}],
+//                    "x": 250, "y": 700, "size": 240,
+//                    "levels": ["location/buildings/sawmill-0", "location/buildings/sawmill-1"],
+//                    "openAfter": {"building": "...-[shelter-1]", "level": 1}}],
 //     "scenery": [{"sprite": "location/tree", "x": 90, "y": 1500, "size": 120}],
 //     "colonists": {"sprite": "location/colonist", "x": 540, "y": 840, "size": 70},
 //     "bear": {"sprite": "location/bear", "x": 900, "y": 330, "size": 130},
@@ -48,6 +50,12 @@ class IInteractWithBearService;
 class BearBehaviour;
 class RoofVisibleController;
 
+// A place that may be bought only once another building has reached a level.
+struct LocationPictureOpenAfter {
+    std::string building; // the other building's key; empty: the place may always be bought
+    int level = 0;
+};
+
 struct LocationPicturePlace {
     std::string key; // buildings: the building key
     std::string sprite;
@@ -64,6 +72,10 @@ struct LocationPicturePlace {
     std::vector<eng::Vector3> queue;
     eng::Vector3 stand;
     std::vector<eng::Vector3> seats;
+    // Buildings: the picture of each level, from level 0 (a level past the list keeps the last one;
+    // none: "sprite" at every level), and the building whose level opens the place.
+    std::vector<std::string> levels;
+    LocationPictureOpenAfter openAfter;
 };
 
 // The ground-plane rectangle (x, z) that the whole game screen shows.
@@ -144,6 +156,11 @@ private:
 
 } // namespace game
 
+template <> struct eng::json::Codec<game::LocationPictureOpenAfter> {
+    static constexpr auto Fields =
+        std::make_tuple(Field("building", &game::LocationPictureOpenAfter::building),
+                        Field("level", &game::LocationPictureOpenAfter::level));
+};
 template <> struct eng::json::Codec<game::LocationPicturePlace> {
     static constexpr auto Fields = std::make_tuple(
         Field("key", &game::LocationPicturePlace::key), Field("sprite", &game::LocationPicturePlace::sprite),
@@ -153,7 +170,9 @@ template <> struct eng::json::Codec<game::LocationPicturePlace> {
         Field("waypoints", &game::LocationPicturePlace::waypoints),
         Field("queue", &game::LocationPicturePlace::queue),
         Field("stand", &game::LocationPicturePlace::stand),
-        Field("seats", &game::LocationPicturePlace::seats));
+        Field("seats", &game::LocationPicturePlace::seats),
+        Field("levels", &game::LocationPicturePlace::levels),
+        Field("openAfter", &game::LocationPicturePlace::openAfter));
 };
 template <> struct eng::json::Codec<game::LocationPictureWorld> {
     static constexpr auto Fields = std::make_tuple(

@@ -187,9 +187,9 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     auto& pictureView = picture.AddComponent<LocationPicture>();
     pictureView.layout = pictureLayout;
     pictureView.roofs = cameras.roofs;
-    eng::GameObject& buildings =
-        LocationBuildings::Build(scene, pictureLayout.get(),
-                                 config.locationConfig ? config.locationConfig->BuildingConfig() : nullptr);
+    eng::GameObject& buildings = LocationBuildings::Build(
+        scene, pictureLayout.get(), config.locationConfig ? config.locationConfig->BuildingConfig() : nullptr,
+        cameras.framing);
     LocationCameras::SeeThrough(buildings, *cameras.camera);
     cameras.roofs->BakeRoofs();
     PlanesRootProvider* planesRoot = nullptr;
@@ -205,6 +205,7 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     BuildLocationSound(scene, game.Mixers(), assets);
     BuildFlyingCamera(scene);
     BuildFeatureSwitcher(scene);
+    BuildBufferLabels(scene, config.locationConfig.get());
     BuildLights(
         scene, ConfigLoader::Load<LocationLights>(assets, std::string(locationId) + "/LocationLights").get());
     // The tutorial chain of the location (it binds the tutorials' limits in the location's

@@ -5,9 +5,18 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Signal.h"
+#include "engine/debug/DebugConsole.h"
+#include "engine/debug/OptionContainer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRef.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "game/ecs/context/IEcsContext.h"
+#include "game/foundation/contracts/LocationConfig.h"
+#include "game/foundation/contracts/ResourcesBufferContainer.h"
 #include "game/foundation/features/FeatureSwitcher.h"
+#include "game/location/buildings/TempBufferIndicator.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/services/audio/AudioClipPool.h"
 #include "game/services/audio/AudioManager.h"
@@ -36,6 +45,35 @@ constexpr float ClickSoundSeconds = 0.05f;
 
 constexpr int ControlsSortingOrder = 900;
 const eng::Color JoystickColour{1, 1, 1, 0.25f};
+const eng::Color TitleTextColour{0.13f, 0.2f, 0.3f, 1};
+
+constexpr int BufferLabelsSortingOrder = 890;
+constexpr int BufferLabelSize = 26;
+constexpr float BufferLabelHeight = 0.025f; // of the screen
+
+// The console's switch of the buffer labels; it goes with the labels.
+class BufferLabelsSwitch final : public eng::Component {
+public:
+    static constexpr const char* Category = "Location";
+    static constexpr const char* Option = "Buffer labels";
+
+    eng::ObjectRef<eng::GameObject> labels;
+
+protected:
+    void Awake() override {
+        eng::debug::OptionContainer options(Category);
+        options.AddBool(
+            Option, [this] { return labels && labels->ActiveSelf(); },
+            [this](bool shown) {
+                if (labels) labels->SetActive(shown);
+            });
+        _registration = eng::debug::DebugConsole::Add(options);
+    }
+    void OnDestroy() override { _registration.Disconnect(); }
+
+private:
+    eng::Connection _registration;
+};
 
 MixerData Category(std::string name, const std::shared_ptr<eng::AudioMixer>& mixer, int maxInstances) {
     MixerData data;
@@ -84,6 +122,24 @@ void BuildFlyingCamera(eng::Scene& scene) {
     controller.controlCanvas = &controls;
     controller.viewJoystick = &view.AddComponent<Joystick>();
     controller.movementJoystick = &movement.AddComponent<Joystick>();
+}
+
+void BuildBufferLabels(eng::Scene& scene, const LocationConfig* config) {
+    eng::GameObject& labels = UiBuilder::CanvasRoot(scene, "BufferLabels", BufferLabelsSortingOrder);
+    const ResourcesBufferContainer* buffers = config ? config->ResourcesBufferContainer() : nullptr;
+    if (buffers) {
+        for (size_t i = 0; i < buffers->items.size(); ++i) {
+            const float top = 0.86f - static_cast<float>(i) * BufferLabelHeight;
+            eng::GameObject& label = UiBuilder::Rect(labels, "Buffer " + buffers->items[i].key,
+                                                     {0.02f, top - BufferLabelHeight}, {0.5f, top});
+            auto& indicator = label.AddComponent<TempBufferIndicator>();
+            indicator.bufferKey = buffers->items[i].key;
+            indicator.label = &UiBuilder::AddText(label, TempBufferIndicator::MissingText, BufferLabelSize,
+                                                  TitleTextColour);
+        }
+    }
+    labels.SetActive(false);
+    scene.CreateRoot("BufferLabelsSwitch").AddComponent<BufferLabelsSwitch>().labels = &labels;
 }
 
 void BuildFeatureSwitcher(eng::Scene& scene) {

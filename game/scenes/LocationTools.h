@@ -9,6 +9,7 @@ class AssetDatabase;
 
 namespace game {
 
+class LocationConfig;
 struct SoundMixers;
 
 // The location's sound: the muting of the game's three mixers after the sound switches (all of
@@ -18,6 +19,10 @@ void BuildLocationSound(eng::Scene& scene, const SoundMixers& mixers, eng::asset
 
 // The debug console's flying camera ("Camera" / "FlyCamera") with its on-screen joysticks.
 void BuildFlyingCamera(eng::Scene& scene);
+
+// A debug label per resource buffer of the location (its resource and count), hidden until the
+// debug console's "Location" / "Buffer labels" shows them.
+void BuildBufferLabels(eng::Scene& scene, const LocationConfig* config);
 
 // The component that interface events and animations switch features with.
 void BuildFeatureSwitcher(eng::Scene& scene);

@@ -6,11 +6,12 @@
 // - LocationQueueProvider: the places of a building's waiting line, head first, as the designers
 //   list them; found through the building's handler.
 // - LocationBedHandler: a bed, identified by its key, with the transform where its colonist steps
-//   off the ground and the one where it lies; it is its own view.
+//   off the ground and the one where it lies, and the handler that shows or hides it.
 #include <memory>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
 #include "game/foundation/contracts/LocationSceneContracts.h"
 #include "game/location/linking/ViewProviders.h"
@@ -47,19 +48,37 @@ public:
     [[nodiscard]] const std::vector<IQueuePositionHandler*>& QueueElements() const override { return places; }
 };
 
-class LocationBedHandler final : public eng::Component, public IBedViewProvider, public IBedView {
+class LocationElementVisibilityHandler;
+
+class LocationBedHandler final : public eng::Component, public IBedViewProvider, public IViewProvider {
 public:
+    class SimpleBedView final : public IBedView {
+    public:
+        SimpleBedView(eng::Transform* stand, eng::Transform* sleep,
+                      LocationElementVisibilityHandler* viewHandler);
+        [[nodiscard]] eng::Transform* StandTransform() const override { return _stand; }
+        [[nodiscard]] eng::Transform* SleepTransform() const override { return _sleep; }
+        [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override {
+            return _visibilityHandlers;
+        }
+
+    private:
+        eng::Transform* _stand;
+        eng::Transform* _sleep;
+        std::vector<IElementVisibilityHandler*> _visibilityHandlers;
+    };
+
     // ---- scene data ---------------------------------------------------------------------------
+    eng::ObjectRef<LocationElementVisibilityHandler> viewHandler;
     eng::Transform* standTransform = nullptr;
     eng::Transform* sleepTransform = nullptr;
-    std::vector<IElementVisibilityHandler*> visibilityHandlers;
 
-    [[nodiscard]] std::shared_ptr<IBedView> BedView() override { return NotOwned<IBedView>(this); }
-    [[nodiscard]] eng::Transform* StandTransform() const override { return standTransform; }
-    [[nodiscard]] eng::Transform* SleepTransform() const override { return sleepTransform; }
-    [[nodiscard]] const std::vector<IElementVisibilityHandler*>& VisibilityHandlers() const override {
-        return visibilityHandlers;
-    }
+    // Built from the scene data on the first read and kept.
+    [[nodiscard]] std::shared_ptr<IBedView> BedView() override;
+    [[nodiscard]] eng::GameObject* View() const override { return &gameObject(); }
+
+private:
+    std::shared_ptr<SimpleBedView> _view;
 };
 
 } // namespace game

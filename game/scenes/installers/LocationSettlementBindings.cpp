@@ -4,13 +4,16 @@
 
 #include "engine/core/Clock.h"
 #include "engine/di/Container.h"
+#include "game/ecs/context/IEcsContext.h"
 #include "game/location/buildings/ActualFurnaceResourceCalculator.h"
 #include "game/location/buildings/DeltaBuildingLevelCalculator.h"
+#include "game/location/buildings/GivePowerByOrderHandler.h"
 #include "game/location/buildings/ManufactureWorkstationTransformProvider.h"
 #include "game/location/buildings/TemperatureService.h"
 #include "game/location/offline/OfflineRewardCalculateService.h"
 #include "game/location/offline/ShowOfflineRewardsHandler.h"
 #include "game/location/schedule/MainScheduleService.h"
+#include "game/meta/tasks/ITaskService.h"
 #include "game/ui/indicators/rewards/ManufactureResourceRateProvider.h"
 #include "game/ui/indicators/rewards/NotifiedElementsQueue.h"
 #include "game/ui/indicators/rewards/ProcessQueueElementsHandler.h"
@@ -32,7 +35,10 @@ void LocationInstaller::InstallSettlementBindings(eng::di::Container& container,
     container.Bind<ResourceProcessorsProvider>()
         .As<IResourceProcessorsProvider, eng::di::IInitializable, eng::rx::IDisposable>()
         .AsSingle();
-    // GivePowerByOrderHandler joins with the HUD subsystem.
+    container.Bind<GivePowerByOrderHandler>()
+        .As<eng::di::IInitializable, eng::rx::IDisposable>()
+        .AsSingle()
+        .NonLazy();
     container.Bind<OfflineRewardCalculateService>()
         .As<IOfflineRewardCalculateService, eng::rx::IDisposable>()
         .AsSingle()

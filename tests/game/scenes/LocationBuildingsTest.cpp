@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
@@ -19,6 +20,7 @@
 #include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/location/buildings/LocationBuildingHandler.h"
 #include "game/location/buildings/TemperatureService.h"
+#include "game/location/buildings/UpgradeHandlers.h"
 #include "tests/game/scenes/GameFixture.h"
 
 using namespace game;
@@ -27,6 +29,7 @@ namespace {
 
 const std::string Fireplace = "b4c47907-5bbb-4234-a2b1-dd31cef16b5f-[fireplace]";
 const std::string Sawmill = "2f1db6a4-721e-4328-b766-877f4f5eef26-[saws]";
+const std::string Shelter = "9f184851-2337-4f35-8f60-9a9e3158f326-[shelter-1]";
 // Where the location's layout puts the fireplace, in screen pixels of the game screen.
 const eng::Vector2 FireplacePoint{540, 1010};
 
@@ -50,6 +53,24 @@ protected:
             if (child->Name() == "Built") return child->ActiveSelf();
         return false;
     }
+
+    // The mark a bed or thing of a building shows in the building's picture.
+    [[nodiscard]] static const eng::GameObject* Marker(const eng::GameObject& building,
+                                                       const std::string& name) {
+        for (const eng::GameObject* child : building.Children())
+            if (child->Name() == "Built")
+                for (const eng::GameObject* marker : child->Children())
+                    if (marker->Name() == "Marker " + name) return marker;
+        return nullptr;
+    }
+    // The sprite of the picture the building shows for its level.
+    [[nodiscard]] static std::string LevelSprite(const eng::GameObject& building) {
+        const auto* model = building.GetComponent<BuildingUpgradeWithModelHandler>();
+        const eng::GameObject* picture = model ? model->CurrentModel() : nullptr;
+        const auto* image = picture ? picture->GetComponent<eng::Image>() : nullptr;
+        return image ? image->Sprite() : "";
+    }
+    [[nodiscard]] Contexts& C() const { return location->Resolve<IEcsContext>()->Contexts(); }
 
     test::GameFixture f;
     eng::di::Container* location = nullptr;
@@ -101,6 +122,50 @@ TEST_F(LocationBuildingsTest, TemperatureAndAvailableManufacturesArePublishedFro
         location->Resolve<IReadyToProcessManufactures>()->ManufactureIDs().Contains(stoker->GetId().Value));
     ASSERT_TRUE(stoker->Has<ManufactureView>());
     EXPECT_TRUE(stoker->Get<ManufactureView>().Value->IsVisible().Value());
+}
+
+TEST_F(LocationBuildingsTest, ABuildingShowsItsLevelsPictureAndTheMarksOfItsVisibleBedsAndThings) {
+    eng::GameObject* shelter = Building(Shelter);
+    ASSERT_NE(shelter, nullptr);
+    BuildingEntity* entity = GetEntityWithKey(C().building, Shelter);
+    ASSERT_NE(entity, nullptr);
+    // Built, as the build popup builds it; then one level up.
+    entity->Set<Visible>(true);
+    entity->Replace<UpgradeLevelComponent>(1);
+    f.Frames(2);
+    EXPECT_TRUE(Built(*shelter));
+    EXPECT_EQ(LevelSprite(*shelter), "location/buildings/tent");
+    const auto marksFollowTheirElements = [&] {
+        int shown = 0;
+        for (BedEntity* bed : C().bed.GetEntities()) {
+            if (bed->Get<BuildReferenceComponent>().Key != Shelter) continue;
+            const eng::GameObject* marker = Marker(*shelter, "Bed " + bed->Get<KeyComponent>().Value);
+            if (!marker) {
+                ADD_FAILURE() << "no mark of " << bed->Get<KeyComponent>().Value;
+                continue;
+            }
+            EXPECT_EQ(marker->ActiveSelf(), bed->Is<Visible>()) << bed->Get<KeyComponent>().Value;
+            shown += marker->ActiveSelf() ? 1 : 0;
+        }
+        for (ThingEntity* thing : C().thing.GetEntities()) {
+            if (thing->Get<BuildReferenceComponent>().Key != Shelter) continue;
+            const eng::GameObject* marker = Marker(*shelter, "Thing " + thing->Get<KeyComponent>().Value);
+            if (!marker) {
+                ADD_FAILURE() << "no mark of " << thing->Get<KeyComponent>().Value;
+                continue;
+            }
+            EXPECT_EQ(marker->ActiveSelf(), thing->Is<Visible>()) << thing->Get<KeyComponent>().Value;
+        }
+        return shown;
+    };
+    EXPECT_EQ(marksFollowTheirElements(), 4);
+    entity->Replace<UpgradeLevelComponent>(2);
+    f.Frames(2);
+    EXPECT_EQ(LevelSprite(*shelter), "location/buildings/hut");
+    EXPECT_EQ(marksFollowTheirElements(), 6);
+    const eng::GameObject* stove = Marker(*shelter, "Thing shelter-1-stove");
+    ASSERT_NE(stove, nullptr);
+    EXPECT_TRUE(stove->ActiveSelf());
 }
 
 } // namespace

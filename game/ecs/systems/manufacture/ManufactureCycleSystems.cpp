@@ -161,6 +161,12 @@ void StartProcessManufactureSystem::Execute() {
     for (ResourceManufacturerEntity* manufacturer : Buffer) {
         // Nothing is taken for a cycle that cannot run: no processors, or nowhere to put the output.
         if (!HasProcessors(*manufacturer)) continue;
+        // A restored cycle resumes where it was saved and takes nothing again.
+        if (IsRestoredCycle(*manufacturer)) {
+            manufacturer->Set<WaitStartComponent>(false);
+            ApplyActualParamsToWorkers(*manufacturer);
+            continue;
+        }
         if (OutputsFull(*manufacturer) && !IsFurnaceWorker(*manufacturer)) continue;
         if (!InputsAtHand(*manufacturer)) continue;
         TakeInputs();
@@ -184,6 +190,14 @@ bool StartProcessManufactureSystem::HasProcessors(const ResourceManufacturerEnti
     for (const ResourceProcessorEntity* processor : manufacturer.Get<ResourceProcessorLinkComponent>().Value)
         if (processor && processor->IsEnabled()) return true;
     return false;
+}
+
+bool StartProcessManufactureSystem::IsRestoredCycle(const ResourceManufacturerEntity& manufacturer) {
+    // A waiting manufacturer's processors are new, waiting or just finished unless the save set
+    // them processing.
+    for (const ResourceProcessorEntity* processor : manufacturer.Get<ResourceProcessorLinkComponent>().Value)
+        if (processor && processor->IsEnabled() && !processor->Is<ProcessingComponent>()) return false;
+    return true;
 }
 
 bool StartProcessManufactureSystem::OutputsFull(const ResourceManufacturerEntity& manufacturer) const {

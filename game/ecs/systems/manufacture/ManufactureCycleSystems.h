@@ -110,6 +110,9 @@ private:
     };
 
     [[nodiscard]] bool HasProcessors(const ResourceManufacturerEntity& manufacturer) const;
+    // Every processor is already processing: a cycle the save restored, whose inputs were taken
+    // before the save.
+    [[nodiscard]] static bool IsRestoredCycle(const ResourceManufacturerEntity& manufacturer);
     [[nodiscard]] bool OutputsFull(const ResourceManufacturerEntity& manufacturer) const;
     [[nodiscard]] bool IsFurnaceWorker(const ResourceManufacturerEntity& manufacturer) const;
     // Builds the input table; false when an input falls short.

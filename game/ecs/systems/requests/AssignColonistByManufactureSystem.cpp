@@ -13,6 +13,13 @@ bool AssignColonistByManufactureSystem::IsTaken(const std::string& manufacturerK
     return !GetEntitiesWithLinkedResourceManufacturerKey(_contexts.colonists, manufacturerKey).empty();
 }
 
+bool AssignColonistByManufactureSystem::IsOnPlot(const ResourceManufacturerEntity& manufacturer) const {
+    if (!manufacturer.Has<BuildReferenceComponent>()) return false;
+    const BuildingEntity* building =
+        GetEntityWithKey(_contexts.building, manufacturer.Get<BuildReferenceComponent>().Key);
+    return building && !building->Is<Visible>();
+}
+
 std::optional<std::string> AssignColonistByManufactureSystem::FindFreeManufactureKey() {
     const LocationEntity* location = _contexts.location.GetLocationEntity();
     if (location && location->Has<WorkQueueComponent>()) {
@@ -22,6 +29,8 @@ std::optional<std::string> AssignColonistByManufactureSystem::FindFreeManufactur
             const ResourceManufacturerEntity* manufacturer =
                 GetEntityWithKey(_contexts.resourceManufacturer, key);
             if (!manufacturer) continue;
+            // A place of a building not built yet is passed over: nobody works on a plot.
+            if (IsOnPlot(*manufacturer)) continue;
             // The queue is the staffing order: a closed place stops it rather than being jumped.
             if (!manufacturer->Is<Visible>()) return std::nullopt;
             if (IsTaken(key)) continue;
@@ -36,7 +45,7 @@ std::optional<std::string> AssignColonistByManufactureSystem::FindFreeManufactur
         if (!manufacturer->Has<BuildReferenceComponent>()) continue;
         const BuildingEntity* building =
             GetEntityWithKey(_contexts.building, manufacturer->Get<BuildReferenceComponent>().Key);
-        if (!building) continue;
+        if (!building || !building->Is<Visible>()) continue;
         if (building->Has<ManufactureScheduleHandlerComponent>()) return key;
     }
     return std::nullopt;

@@ -32,6 +32,8 @@ protected:
 
 private:
     [[nodiscard]] bool IsTaken(const std::string& manufacturerKey) const;
+    // The manufacturer belongs to a building that is not built (not visible).
+    [[nodiscard]] bool IsOnPlot(const ResourceManufacturerEntity& manufacturer) const;
 
     Contexts& _contexts;
     eng::ecs::TypedGroup<ResourceManufacturerEntity>& _visibleManufacturers;

@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/contracts/GetEatPositionHandler.h"
 #include "game/foundation/contracts/LocationSceneContracts.h"
 #include "game/foundation/contracts/ReadyToProcessManufactures.h"
@@ -23,8 +24,13 @@
 #include "game/location/buildings/LocationBuildingHandler.h"
 #include "game/location/buildings/LocationBuildingPowerHandler.h"
 #include "game/location/buildings/LocationManufactureHandler.h"
+#include "game/location/buildings/LocationThingHandler.h"
 #include "game/location/buildings/MaterialSetters.h"
+#include "game/location/buildings/ProceduralAnimatorTransformMover.h"
+#include "game/location/buildings/TempBufferIndicator.h"
 #include "game/location/buildings/UpgradeHandlers.h"
+#include "game/location/buildings/VisibilityHandlers.h"
+#include "game/location/places/LocationPlaces.h"
 #include "tests/support/LocationWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiTestUtil.h"
@@ -410,6 +416,97 @@ TEST(AnimatorParticlePlayerTest, EffectsMadeFromTemplatesGoWithThePlayer) {
     eng::Destroy(&owner);
     f.Frame();
     EXPECT_TRUE(other.Children().empty());
+}
+
+TEST(ElementViewsTest, ThingAndBedViewsAreMadeOnceAndCarryTheirHandlerWhenOneIsSet) {
+    BuildingsWorld w;
+    eng::GameObject& stove = w.Object("stove");
+    auto& shown = stove.AddComponent<SimpleGameObjectVisibilityHandler>();
+    auto& thing = stove.AddComponent<LocationThingHandler>();
+    thing.visibilityHandler = &shown;
+    const auto view = thing.ThingView();
+    EXPECT_EQ(thing.ThingView(), view);
+    EXPECT_EQ(view->VisibilityHandlers(), std::vector<IElementVisibilityHandler*>{&shown});
+    EXPECT_EQ(thing.View(), &stove);
+    EXPECT_TRUE(
+        w.Object("bare").AddComponent<LocationThingHandler>().ThingView()->VisibilityHandlers().empty());
+
+    eng::GameObject& bedObject = w.Object("bed");
+    auto& bed = bedObject.AddComponent<LocationBedHandler>();
+    bed.viewHandler = &bedObject.AddComponent<SimpleGameObjectVisibilityHandler>();
+    bed.standTransform = &bedObject.transform();
+    const auto bedView = bed.BedView();
+    EXPECT_EQ(bed.BedView(), bedView);
+    EXPECT_EQ(bedView->StandTransform(), &bedObject.transform());
+    EXPECT_EQ(bedView->SleepTransform(), nullptr);
+    EXPECT_EQ(bedView->VisibilityHandlers().size(), 1u);
+}
+
+TEST(TempBufferIndicatorTest, ShowsTheBuffersResourceAndCountOrDashesWithoutIt) {
+    BuildingsWorld w;
+    ResourcesBufferEntity& wood = *w.world.c.resourcesBuffer.CreateEntity();
+    wood.Add<ResourcesBufferKey>(std::string("wood-buffer"));
+    wood.Add<ResourceKeyComponent>(std::string("gr_wood"));
+    wood.Add<ResourcesCountComponent>(12.34);
+    struct Case {
+        const char* bufferKey;
+        bool injected;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"wood-buffer", true, "gr_wood:12.3"}, Case{"stone-buffer", true, "--"},
+                          Case{"wood-buffer", false, "--"}}) {
+        SCOPED_TRACE(std::string(c.bufferKey) + (c.injected ? "" : ", not injected"));
+        eng::GameObject& object = w.world.scene.Root("Label");
+        auto& indicator =
+            c.injected ? w.Injected<TempBufferIndicator>(object) : object.AddComponent<TempBufferIndicator>();
+        indicator.bufferKey = c.bufferKey;
+        indicator.label = &object.AddComponent<eng::Text>();
+        w.world.Frame(0);
+        EXPECT_EQ(indicator.label->GetText(), c.shown);
+    }
+    // The label follows the count from frame to frame.
+    eng::GameObject& object = w.world.scene.Root("Following");
+    auto& indicator = w.Injected<TempBufferIndicator>(object);
+    indicator.bufferKey = "wood-buffer";
+    indicator.label = &object.AddComponent<eng::Text>();
+    wood.Replace<ResourcesCountComponent>(7.0);
+    w.world.Frame(0);
+    EXPECT_EQ(indicator.label->GetText(), "gr_wood:7.0");
+}
+
+TEST(ProceduralAnimatorTransformMoverTest, MovesAlongItsCurvesAndExtrapolatesPastTheEnds) {
+    eng::test::SceneFixture scene;
+    eng::GameObject& from = scene.Root("From");
+    eng::GameObject& to = scene.Root("To");
+    from.transform().SetPosition({0, 0, 0});
+    to.transform().SetPosition({10, 20, 30});
+    eng::GameObject& moved = scene.Root("Moved");
+    auto& mover = scene.Root("Mover").AddComponent<ProceduralAnimatorTransformMover>();
+    mover.from = &from.transform();
+    mover.to = &to.transform();
+    mover.xCurve = eng::AnimationCurve::Linear(0, 0, 1, 1);
+    mover.yCurve = eng::AnimationCurve::Linear(0, 0, 1, 2);
+    // x and y follow their curves at the factor, z the factor itself, also outside 0..1.
+    for (const float factor : {0.5f, 1.5f, -0.5f}) {
+        SCOPED_TRACE(factor);
+        mover.factor = factor;
+        mover.OnDidApplyAnimationProperties();
+        EXPECT_NEAR(mover.transform().Position().x, 10 * mover.xCurve.Evaluate(factor), 1e-4);
+        EXPECT_NEAR(mover.transform().Position().y, 20 * mover.yCurve.Evaluate(factor), 1e-4);
+        EXPECT_NEAR(mover.transform().Position().z, 30 * factor, 1e-4);
+    }
+    mover.factor = 0.5f;
+    mover.OnDidApplyAnimationProperties();
+    EXPECT_NEAR(mover.transform().Position().y, 20, 1e-4);
+    // With an affected transform, that one moves; a disabled mover moves nothing.
+    mover.affectedTransform = &moved.transform();
+    mover.factor = 1;
+    mover.OnDidApplyAnimationProperties();
+    EXPECT_NEAR(moved.transform().Position().y, 40, 1e-4);
+    mover.SetEnabled(false);
+    mover.factor = 0;
+    mover.OnDidApplyAnimationProperties();
+    EXPECT_NEAR(moved.transform().Position().y, 40, 1e-4);
 }
 
 } // namespace

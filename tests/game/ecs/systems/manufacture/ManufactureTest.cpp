@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "game/ecs/save/ManufactureProcessSaveService.h"
 #include "game/ecs/systems/manufacture/ManufactureCycleSystems.h"
 #include "game/ecs/systems/manufacture/ResourceProductionCalculationSystem.h"
 #include "game/foundation/contracts/ResourcesBufferContainer.h"
+#include "game/foundation/contracts/SimpleManufactureConfig.h"
 #include "tests/support/LocationWorld.h"
 #include "tests/support/LogCapture.h"
 
@@ -62,8 +64,18 @@ protected:
 
     ResourcesBufferEntity& Buffer(const std::string& key, const std::string& resource, double count,
                                   double cap = -1) {
-        world.Initialize();
-        ResourcesBufferEntity& buffer = *world.c.resourcesBuffer.CreateEntity();
+        return AddBuffer(world, key, resource, count, cap);
+    }
+
+    ResourceManufacturerEntity& Manufacturer(const std::string& key, const Recipe& recipe, bool work = true,
+                                             const std::string& building = "mill") {
+        return AddManufacturer(world, key, recipe, work, building);
+    }
+
+    static ResourcesBufferEntity& AddBuffer(test::LocationWorld& into, const std::string& key,
+                                            const std::string& resource, double count, double cap = -1) {
+        into.Initialize();
+        ResourcesBufferEntity& buffer = *into.c.resourcesBuffer.CreateEntity();
         buffer.Add<ResourcesBufferKey>(key);
         buffer.Add<ResourceKeyComponent>(resource);
         buffer.Add<ResourcesCountComponent>(count);
@@ -71,10 +83,11 @@ protected:
         return buffer;
     }
 
-    ResourceManufacturerEntity& Manufacturer(const std::string& key, const Recipe& recipe, bool work = true,
-                                             const std::string& building = "mill") {
-        world.Initialize();
-        ResourceManufacturerEntity& m = *world.c.resourceManufacturer.CreateEntity();
+    static ResourceManufacturerEntity& AddManufacturer(test::LocationWorld& into, const std::string& key,
+                                                       const Recipe& recipe, bool work,
+                                                       const std::string& building) {
+        into.Initialize();
+        ResourceManufacturerEntity& m = *into.c.resourceManufacturer.CreateEntity();
         m.Add<KeyComponent>(key);
         m.Add<BuildReferenceComponent>(building);
         m.Add<ResourceProcessorLinkComponent>(std::vector<ResourceProcessorEntity*>());
@@ -340,6 +353,49 @@ TEST_F(ManufactureTest, AStartKeepsARestoredProgressAndResetsAFinishedOne) {
         StartProcessManufactureSystem::ApplyActualParamsToWorkers(saw);
         EXPECT_FLOAT_EQ(Progress(saw), saved < 1 ? saved : 0.0f);
     }
+}
+
+TEST_F(ManufactureTest, ARestoredCycleResumesWithoutTakingItsInputsAgain) {
+    // The mill's worker, as the location's configuration names it, for the save.
+    auto mill = std::make_shared<SimpleManufactureConfig>();
+    mill->workerIds = {"saw"};
+    BuildingsStateConfig building;
+    building._id = "mill";
+    building.manufactureConfig = AssetRef<SimpleManufactureConfig>(mill);
+    auto buildings = std::make_shared<BuildingsConfig>();
+    buildings->_buildings = {building};
+    auto config = std::make_shared<LocationConfig>();
+    config->locationState = AssetRef<BuildingsConfig>(buildings);
+
+    const Recipe recipe{10, {In("gr_logs", 2)}, {Out("gr_wood", 1, "wood")}};
+    Buffer("logs", "gr_logs", 10);
+    Buffer("wood", "gr_wood", 0);
+    ResourceManufacturerEntity& saw = Manufacturer("saw", recipe);
+    world.Frames(4, 1.0f);
+    ASSERT_NEAR(Progress(saw), 0.4f, 1e-6);
+    ASSERT_DOUBLE_EQ(world.Count("logs"), 8);
+    const std::string saved = ManufactureProcessSaveService(world.ecs, config).Serialize();
+
+    // The next start: the buffers as their own save restores them, the worker not at work yet.
+    test::LocationWorld restored;
+    AddBuffer(restored, "logs", "gr_logs", 8);
+    AddBuffer(restored, "wood", "gr_wood", 0);
+    ResourceManufacturerEntity& resumed = AddManufacturer(restored, "saw", recipe, false, "mill");
+    restored.Frame(0);
+    ManufactureProcessSaveService(restored.ecs, config).Apply(saved);
+    resumed.Set<WorkComponent>(true);
+    for (int frame = 1; frame <= 6; ++frame) {
+        restored.Frame(1.0f);
+        SCOPED_TRACE(frame);
+        EXPECT_DOUBLE_EQ(restored.Count("logs"), 8);
+        EXPECT_DOUBLE_EQ(restored.Count("wood"), 0);
+    }
+    EXPECT_NEAR(Progress(resumed), 1.0f, 1e-5);
+    // The resumed cycle delivers, and the next one takes its logs once.
+    restored.Frame(1.0f);
+    EXPECT_DOUBLE_EQ(restored.Count("wood"), 1);
+    EXPECT_DOUBLE_EQ(restored.Count("logs"), 6);
+    EXPECT_NEAR(Progress(resumed), 0.1f, 1e-6);
 }
 
 // ---- rates --------------------------------------------------------------------------------------

@@ -139,6 +139,7 @@ TEST(TaskRequestSystemsTest, AColonistGetsTheFirstFreePlaceOfTheWorkQueue) {
         bool aTaken;
         bool bVisible;
         std::string expected;
+        bool aBuilt = true;
     };
     // Queue A, B; besides the queue a visible free place C whose building has a schedule handler.
     const std::vector<Case> cases = {
@@ -146,6 +147,7 @@ TEST(TaskRequestSystemsTest, AColonistGetsTheFirstFreePlaceOfTheWorkQueue) {
         {"A free", true, false, true, "A"},
         {"A taken, B closed: the queue stops at B", true, true, false, ""},
         {"A closed: the search ends at once", false, false, true, ""},
+        {"A on a plot not built yet: passed over", true, false, true, "B", false},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
@@ -153,7 +155,9 @@ TEST(TaskRequestSystemsTest, AColonistGetsTheFirstFreePlaceOfTheWorkQueue) {
         w.CreateLocation().Add<WorkQueueComponent>(std::vector<std::string>{"A", "B"});
         w.c.building.CreateEntity()->Add<KeyComponent>("workshop");
         w.Building("workshop")->Add<ManufactureScheduleHandlerComponent>(nullptr);
-        AddManufacturer(w, "A", t.aVisible, "workshop");
+        w.Building("workshop")->Set<Visible>(true);
+        w.c.building.CreateEntity()->Add<KeyComponent>("plot"); // not built: not visible
+        AddManufacturer(w, "A", t.aVisible, t.aBuilt ? "workshop" : "plot");
         AddManufacturer(w, "B", t.bVisible, "workshop");
         AddManufacturer(w, "C", true, "workshop");
         if (t.aTaken) AddColonist(w, "worker").Add<LinkedResourceManufacturerKey>("A");
@@ -165,12 +169,18 @@ TEST(TaskRequestSystemsTest, AColonistGetsTheFirstFreePlaceOfTheWorkQueue) {
     }
 }
 
-TEST(TaskRequestSystemsTest, BeyondTheQueueOnlyAPlaceWhoseBuildingHasASchedule) {
+TEST(TaskRequestSystemsTest, BeyondTheQueueOnlyAPlaceWhoseBuildingIsBuiltAndHasASchedule) {
     test::LocationWorld w;
     w.CreateLocation(); // no work queue
     w.c.building.CreateEntity()->Add<KeyComponent>("shed");
     w.c.building.CreateEntity()->Add<KeyComponent>("sawmill");
+    w.c.building.CreateEntity()->Add<KeyComponent>("kitchen");
+    w.Building("shed")->Set<Visible>(true);
+    w.Building("sawmill")->Set<Visible>(true);
     w.Building("sawmill")->Add<ManufactureScheduleHandlerComponent>(nullptr);
+    // Not built yet: its place takes nobody although it has a schedule.
+    w.Building("kitchen")->Add<ManufactureScheduleHandlerComponent>(nullptr);
+    AddManufacturer(w, "cook", true, "kitchen");
     AddManufacturer(w, "no-building", true);
     AddManufacturer(w, "in-shed", true, "shed");
     AddManufacturer(w, "closed", false, "sawmill");

@@ -13,6 +13,7 @@
 #include "game/foundation/events/UiInputBus.h"
 #include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
 #include "game/ui/indicators/build/BuildBuildingPopupOpenHandler.h"
+#include "game/ui/indicators/build/OpenAfterHouseLevel.h"
 #include "tests/game/ui/indicators/world/IndicatorWorld.h"
 
 namespace game {
@@ -106,6 +107,42 @@ TEST_F(BuildGatingTest, ATapOnAnUnbuiltPlaceOpensItsBuildPopupADragDoesNotAndABu
     EXPECT_EQ(place.Get(), nullptr) << "gone once the building stands";
     Seconds(1);
     EXPECT_NE(waiting.Get(), nullptr) << "an opener without its building keeps waiting";
+}
+
+TEST_F(BuildGatingTest, APlaceOpensAfterAnotherBuildingReachesItsLevelAndShowsItIsForSaleExactlyThen) {
+    struct Case {
+        const char* name;
+        std::optional<int> houseLevel; // none: no such building
+        bool withLevel = true;
+        bool allowed = false;
+    };
+    const std::vector<Case> cases = {
+        {"house at level 1", 1, true, false},       {"house at level 2", 2, true, true},
+        {"house past the level", 3, true, true},    {"no house", std::nullopt, true, false},
+        {"house without a level", 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string place = std::string("kitchen ") + c.name;
+        const std::string house = std::string("house ") + c.name;
+        if (c.houseLevel) {
+            BuildingEntity& building = *w.world.c.building.CreateEntity();
+            building.Add<KeyComponent>(house);
+            if (c.withLevel) building.Add<UpgradeLevelComponent>(*c.houseLevel);
+        }
+        eng::GameObject& object = w.world.scene.Root("Place " + place);
+        eng::GameObject& forSale = object.CreateChild("For sale");
+        forSale.SetActive(!c.allowed);
+        auto& rule = object.AddComponent<OpenAfterHouseLevel>();
+        rule.buildingId = place;
+        rule.previousBuildingKey = house;
+        rule.neededLevel = 2;
+        rule.disableRoot = &forSale;
+        w.world.container.Inject(rule);
+        Seconds(1.1f);
+        EXPECT_EQ(Entry(place), c.allowed);
+        EXPECT_EQ(forSale.ActiveSelf(), c.allowed);
+    }
 }
 
 } // namespace
