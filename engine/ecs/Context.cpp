@@ -78,6 +78,14 @@ Entity* Context::CreateEntity() {
     return entity;
 }
 
+void Context::Reset() {
+    const std::shared_ptr<const std::vector<Entity*>> live = Snapshot();
+    // A destroy handler may take others with it: each is checked when its turn comes.
+    for (Entity* entity : *live)
+        if (entity->IsEnabled()) entity->Destroy();
+    _nextCreationIndex = 0;
+}
+
 bool Context::HasEntity(const Entity* entity) const {
     return entity && entity->_context == this && _entities.Contains(entity);
 }

@@ -45,6 +45,8 @@ public:
     // returned, so components added by its handlers come before the creator's own.
     Entity* CreateEntity();
     [[nodiscard]] bool HasEntity(const Entity* entity) const;
+    // Destroys every live entity, in slot order, and counts creation indices from 0 again.
+    void Reset();
     [[nodiscard]] int Count() const { return _entities.Count(); }
     // A snapshot of the live entities, in slot order.
     [[nodiscard]] EntityList<Entity> GetEntities() const { return EntityList<Entity>(Snapshot()); }

@@ -1,10 +1,12 @@
 #include "game/scenes/LocationTools.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Signal.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/debug/OptionContainer.h"
@@ -23,6 +25,7 @@
 #include "game/services/audio/SoundCategoryAffectHandler.h"
 #include "game/services/audio/SoundMixers.h"
 #include "game/services/audio/SoundsContainer.h"
+#include "game/services/audio/SoundsContainerAsset.h"
 #include "game/services/debug/CameraFlyDebugController.h"
 #include "game/services/debug/FlyingCamera.h"
 #include "game/services/debug/IKeyboardState.h"
@@ -32,16 +35,38 @@
 namespace game {
 namespace {
 
-// The container lists the categories the mixers give; no sound of the game is played by name.
-constexpr const char* UiCategory = "ui";
-constexpr const char* MusicCategory = "music";
-constexpr int EffectsAtOnce = 8;
-constexpr int UiSoundsAtOnce = 4;
-constexpr int MusicAtOnce = 1;
 constexpr int PooledSoundObjects = 4;
-// The tap's sound, and its length when the file cannot be read.
-constexpr const char* ClickSound = "audio/ui/click";
+// The sounds the location plays itself, by their names in the sound container, and the lengths
+// their users state (what plays when a file cannot be read).
+constexpr const char* ClickSound = "click";
 constexpr float ClickSoundSeconds = 0.05f;
+constexpr const char* MusicSound = "music";
+constexpr float MusicSeconds = 8.0f;
+
+// A source of the named sound on a new child of parent, through its category's group, with the
+// play settings its configuration gives; null (after an error line) when the container lacks it.
+eng::AudioSource* AddSound(eng::GameObject& parent, const std::string& child,
+                           const SoundsContainer& container, const char* name, float statedSeconds,
+                           eng::assets::AssetDatabase& assets) {
+    const std::shared_ptr<const SoundConfig> config = container.GetOrCreate(name);
+    if (!config) {
+        eng::Log::Error("{0}.json names no sound '{1}'", SoundsContainerAsset::Address, name);
+        return nullptr;
+    }
+    const ICategoryConfig* category = container.GetOrCreateCategory(config->CategoryKey());
+    eng::GameObject& object = parent.CreateChild(child);
+    auto& source = eng::AddPlayedSource(object, assets.LoadAudioClip(config->AudioGuid(), statedSeconds),
+                                        category ? category->AudioMixerGroup() : nullptr);
+    const SoundPlayConfig play = config->OverrideConfig() ? SoundPlayConfig::CopyOf(config->CustomConfig())
+                                                          : SoundPlayConfig::Default();
+    source.SetLoop(play.loop);
+    source.SetPriority(play.priority);
+    source.SetPitch(play.pitch);
+    source.SetSpatialBlend(play.spatialBlend);
+    source.SetReverbZoneMix(play.reverbZoneMix);
+    source.SetVolume(config->OverrideVolume() ? config->MaxVolume() : play.volume);
+    return &source;
+}
 
 constexpr int ControlsSortingOrder = 900;
 const eng::Color JoystickColour{1, 1, 1, 0.25f};
@@ -75,14 +100,6 @@ private:
     eng::Connection _registration;
 };
 
-MixerData Category(std::string name, const std::shared_ptr<eng::AudioMixer>& mixer, int maxInstances) {
-    MixerData data;
-    data.category = std::move(name);
-    data.audioMixerGroup = mixer->MasterGroup();
-    data.maxInstances = maxInstances;
-    return data;
-}
-
 } // namespace
 
 void BuildLocationSound(eng::Scene& scene, const SoundMixers& mixers, eng::assets::AssetDatabase& assets) {
@@ -92,19 +109,22 @@ void BuildLocationSound(eng::Scene& scene, const SoundMixers& mixers, eng::asset
     mixing.ui = mixers.ui;
     mixing.music = mixers.music;
 
-    auto container = std::make_shared<SoundsContainer>();
-    container->mixers = {Category("", mixing.sounds, EffectsAtOnce),
-                         Category(UiCategory, mixing.ui, UiSoundsAtOnce),
-                         Category(MusicCategory, mixing.music, MusicAtOnce)};
+    const std::shared_ptr<SoundsContainer> container = SoundsContainerAsset::Load(assets, mixers);
     auto& pool = audio.CreateChild("AudioClipPool").AddComponent<AudioClipPool>();
     pool.preInitCount = PooledSoundObjects;
     auto& manager = audio.AddComponent<AudioManager>();
     manager.pool = &pool;
     manager.soundsContainer = container;
 
-    eng::GameObject& click = audio.CreateChild("AnyClickSound");
-    click.AddComponent<AnyClickSoundPlayer>().audioSource = &eng::AddPlayedSource(
-        click, assets.LoadAudioClip(ClickSound, ClickSoundSeconds), mixing.ui->MasterGroup());
+    if (eng::AudioSource* click =
+            AddSound(audio, "AnyClickSound", *container, ClickSound, ClickSoundSeconds, assets))
+        click->gameObject().AddComponent<AnyClickSoundPlayer>().audioSource = click;
+    // The music loops from the location's start; its mixer keeps it silent for the first seconds
+    // and while the music switch is off.
+    if (eng::AudioSource* music = AddSound(audio, "Music", *container, MusicSound, MusicSeconds, assets)) {
+        music->SetPlayOnAwake(true);
+        music->Play();
+    }
 }
 
 void BuildFlyingCamera(eng::Scene& scene) {

@@ -35,6 +35,11 @@ Contexts::Contexts()
 
 Contexts::~Contexts() = default;
 
+void Contexts::Reset() {
+    for (eng::ecs::Context* context : allContexts)
+        context->Reset();
+}
+
 void Contexts::InitializeEntityIndices() {
     using namespace contexts_indexing;
     AddPlain<&::game::BoardKeyComponent::Key>(building, BoardKey);

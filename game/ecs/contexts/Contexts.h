@@ -77,6 +77,10 @@ public:
     // The sixteen contexts, in the order above.
     const std::array<eng::ecs::Context*, ContextCount> allContexts;
 
+    // Resets each context of allContexts in that order: every entity destroyed, creation indices
+    // from 0 again. The game itself never calls it (each location makes its own Contexts).
+    void Reset();
+
 private:
     void InitializeEntityIndices();
     void DestroyCompanionsOf(const ColonistsEntity& colonist);

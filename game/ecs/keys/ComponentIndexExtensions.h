@@ -4,6 +4,7 @@
 // an answer (false, or -1), never an error.
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -45,8 +46,17 @@ struct ComponentIndexExtensions {
     template <class TEntity> [[nodiscard]] static int GetComponentIndex(std::string_view key) {
         return GetComponentIndex(key, eng::ecs::TypeIdOf<TEntity>());
     }
+    template <class TAttribute, class TValue, class TClass, class Selector>
+    [[nodiscard]] static constexpr TValue GetAttributeValue(Selector selector) {
+        return game::GetAttributeValue<TAttribute, TValue, TClass>(selector);
+    }
+    // Whether the component class carries a save key.
     template <class TComponent> [[nodiscard]] static constexpr bool GetComponentKey() {
-        return HasComponentSerializeKey<TComponent>;
+        return GetAttributeValue<ComponentSerializeKeyAttribute, std::optional<std::string_view>, TComponent>(
+                   [](const ComponentSerializeKeyAttribute& a) {
+                       return std::optional<std::string_view>(a.Key);
+                   })
+            .has_value();
     }
 };
 

@@ -27,4 +27,25 @@ concept ISerializableComponent = requires {
 
 template <class... Ts> struct ComponentTypeList {};
 
+// The save key as an attribute of a component class, for GetAttributeValue: whether a class
+// carries it (inherited ones included), and the attribute a class carries.
+struct ComponentSerializeKeyAttribute {
+    std::string_view Key;
+
+    template <class T> static constexpr bool IsOn = HasComponentSerializeKey<T>;
+    template <class T> [[nodiscard]] static constexpr ComponentSerializeKeyAttribute Of() {
+        return {T::SerializeKey};
+    }
+};
+
+// The selector's value of the attribute that TClass carries, or TValue's default when it carries
+// none. An attribute type names its presence (IsOn<T>) and gives itself (Of<T>()).
+template <class TAttribute, class TValue, class TClass, class Selector>
+[[nodiscard]] constexpr TValue GetAttributeValue(Selector selector) {
+    if constexpr (TAttribute::template IsOn<TClass>)
+        return selector(TAttribute::template Of<TClass>());
+    else
+        return TValue{};
+}
+
 } // namespace game

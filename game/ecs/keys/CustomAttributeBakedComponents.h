@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/ecs/ComponentInfo.h"
+#include "game/ecs/keys/ComponentSerializeKey.h"
 
 namespace game {
 
@@ -25,6 +26,12 @@ public:
         std::string_view key;
         EcsComponentType component;
     };
+
+    // The same as ComponentIndexExtensions::GetAttributeValue.
+    template <class TAttribute, class TValue, class TClass, class Selector>
+    [[nodiscard]] static constexpr TValue GetAttributeValue(Selector selector) {
+        return game::GetAttributeValue<TAttribute, TValue, TClass>(selector);
+    }
 
     // The key map of the game's component classes, built on the first call.
     [[nodiscard]] static const std::unordered_map<std::string, EcsComponentType>& Elements();

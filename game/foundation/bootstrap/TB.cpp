@@ -1,6 +1,7 @@
 #include "game/foundation/bootstrap/TB.h"
 
 #include "engine/async/FrameWaits.h"
+#include "engine/async/OperationCanceled.h"
 #include "engine/core/Log.h"
 #include "engine/di/Context.h"
 #include "engine/scene/GameObject.h"
@@ -85,7 +86,32 @@ void TB::OnLocationKey(const std::string& key) {
         ShowOverlayError("The location '" + key + "' cannot be loaded.");
         return;
     }
-    eng::async::Forget(LoadLocation(*data, gameObject().DestroyToken()));
+    // One load at a time: the running load takes up the actual key when it ends, so the last
+    // key asked for wins and a key equal to the loading one is not loaded twice.
+    if (_loading) return;
+    eng::async::Forget(LoadLocations(*data, gameObject().DestroyToken()));
+}
+
+eng::async::Task<> TB::LoadLocations(LocationSceneSettings::Data data, eng::async::CancellationToken token) {
+    _loading = true;
+    for (;;) {
+        std::string failure;
+        try {
+            auto load = LoadLocation(data, token);
+            co_await load;
+        } catch (const eng::async::OperationCanceled&) {
+            throw;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (!failure.empty())
+            eng::Log::Error("Loading the location '{0}' failed: {1}", data.locationKey, failure);
+        const std::string& actual = _actualLocationProvider->ActualLocationKey().Value();
+        const LocationSceneSettings::Data* next = _locationSceneSettings->GetDataByKey(actual);
+        if (actual == data.locationKey || !next) break;
+        data = *next;
+    }
+    _loading = false;
 }
 
 bool TB::HasContext(eng::Scene& scene) {

@@ -77,6 +77,8 @@ protected:
 
 private:
     eng::async::Task<> Run(eng::async::CancellationToken token);
+    // Loads one location after the other: a key that changes during a load is loaded after it.
+    eng::async::Task<> LoadLocations(LocationSceneSettings::Data data, eng::async::CancellationToken token);
     eng::async::Task<> LoadLocation(LocationSceneSettings::Data data, eng::async::CancellationToken token);
     void OnLocationKey(const std::string& key);
     void ShowOverlayError(const std::string& text);
@@ -87,6 +89,8 @@ private:
     std::shared_ptr<IActualLocationProvider> _actualLocationProvider;
     std::shared_ptr<const LocationSceneSettings> _locationSceneSettings;
     eng::Scene* _lastLocationScene = nullptr;
+    // Set while a location load runs; keys that arrive meanwhile wait for its end.
+    bool _loading = false;
     eng::rx::Subscription _hiddenSubscription;
     eng::rx::CompositeDisposable _disposables;
 };

@@ -17,6 +17,13 @@ std::set<std::string> BuildingsConfig::Furnaces() const {
     return ids;
 }
 
+std::set<std::string> BuildingsConfig::Hostels() const {
+    std::set<std::string> ids;
+    for (const BuildingsStateConfig& building : _buildings)
+        if (building.hostelConfig) ids.insert(building.BuildingId());
+    return ids;
+}
+
 namespace {
 template <typename Config>
 BuildingConfigsById<Config> Collect(const std::vector<BuildingsStateConfig>& buildings,

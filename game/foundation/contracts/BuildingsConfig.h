@@ -85,6 +85,8 @@ struct BuildingsConfig {
 
     // The ids of the buildings with a furnace configuration.
     [[nodiscard]] std::set<std::string> Furnaces() const;
+    // The ids of the buildings with a hostel configuration.
+    [[nodiscard]] std::set<std::string> Hostels() const;
     [[nodiscard]] BuildingConfigsById<game::FurnaceStateConfig> FurnaceConfigs() const;
     [[nodiscard]] BuildingConfigsById<SimpleManufactureConfig> ManufactureConfigs() const;
     [[nodiscard]] BuildingConfigsById<SimpleHostelConfig> HostelConfigs() const;

@@ -13,6 +13,7 @@
 #include "game/foundation/contracts/GuiEventBusConstants.h"
 #include "game/foundation/contracts/PopupData.h"
 #include "game/foundation/pool/PoolExtensions.h"
+#include "game/gui/popups/ContainerInjectionProvider.h"
 #include "game/gui/popups/PopupTypeName.h"
 #include "game/gui/popups/PopupsPool.h"
 
@@ -120,7 +121,12 @@ eng::async::Task<> PopupsController::GetItemFromQueue(QueueItem item) {
     }
     if (item.container) {
         try {
-            item.container->InjectGameObject(*instance);
+            if (const auto* injection = instance->GetComponent<ContainerInjectionProvider>()) {
+                for (eng::Component* element : injection->Elements())
+                    item.container->Inject(*element);
+            } else {
+                item.container->InjectGameObject(*instance);
+            }
         } catch (...) {
             eng::Log::Exception(
                 std::current_exception(),

@@ -4,6 +4,13 @@
 
 namespace game {
 
+std::shared_ptr<eng::AudioMixer> SoundMixers::ByName(std::string_view name) const {
+    if (name == "sounds") return sounds;
+    if (name == "ui") return ui;
+    if (name == "music") return music;
+    return nullptr;
+}
+
 SoundMixers SoundMixers::Create() {
     using Handler = SoundCategoryAffectHandler;
     return {eng::AudioMixer::Create("Sounds", {{Handler::SoundsParameter, Handler::OnVolume}}),

@@ -32,6 +32,9 @@ public:
     std::string category;
     std::shared_ptr<eng::AudioMixerGroup> audioMixerGroup;
     int maxInstances = 0;
+    // In the designer's file the group is named by its mixer ("sounds", "ui", "music", see
+    // SoundMixers); the group is taken from that mixer when the container is made for the game.
+    std::string mixerName;
 
     [[nodiscard]] const std::string& Category() const override { return category; }
     [[nodiscard]] const std::shared_ptr<eng::AudioMixerGroup>& AudioMixerGroup() const override {

@@ -1,5 +1,7 @@
 #include "game/tutorials/VN_T_4/VN_T_4_TutorialHandler.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/async/FrameWaits.h"
@@ -7,6 +9,7 @@
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/TutorialConstants.h"
+#include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 
@@ -18,6 +21,8 @@ void VN_T_4_TutorialHandler::Construct(std::shared_ptr<ITutorialPassService> tut
     BaseTutorial::Construct(container);
     _tutorialPassService = std::move(tutorialPassService);
     _ecsContext = container.TryResolve<IEcsContext>();
+    _analytics = container.TryResolve<IAnalyticsAdapter>();
+    _energyProvider = container.TryResolve<IEnergyProvider>();
     _passed = TutorialStepProgress(std::move(dataManager), ProgressKey);
 }
 
@@ -67,6 +72,27 @@ eng::async::Task<> VN_T_4_TutorialHandler::ShowTutorial() {
         eng::async::Delay(PublishDelaySeconds, eng::TimeKind::Scaled, CancellationTokenSource().Token());
     co_await wait;
     mark->Dispose();
+}
+
+eng::async::Task<> VN_T_4_TutorialHandler::WaitGeneratorClickWithNoEnergy(float /*boundEnergyValue*/,
+                                                                          int /*resultEnergyValue*/,
+                                                                          int currentStep) {
+    if (std::find(Passed().begin(), Passed().end(), currentStep) != Passed().end()) {
+        _completeGenerator = eng::async::TaskCompletionSource<>();
+        _completeGenerator.TrySetResult();
+        co_return;
+    }
+    _generator = GameObjectIdentifier::Get(SawmillGenerator);
+}
+
+float VN_T_4_TutorialHandler::EnergyToTake(float current, float boundEnergyValue,
+                                           int resultEnergyValue) const {
+    if (!_energyProvider || _energyProvider->Value().Value() < boundEnergyValue) return 0;
+    return std::floor(current) - static_cast<float>(resultEnergyValue);
+}
+
+void VN_T_4_TutorialHandler::SendEvent(const TutorialEvents::MainTutorialStepCompleteEvent& e) {
+    if (_analytics) _analytics->SendEvent(e);
 }
 
 void VN_T_4_TutorialHandler::Register() {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/tween/TweenAwait.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +27,24 @@ eng::async::Task<> VN_T_4_UITutorial::ShowMergeHint(IBoardTutorial* boardTutoria
                                     std::move(boardService), boardImage, UICamera());
     co_await _mergeCanvasHandler->StartMergeHints();
     co_await AffectCanvas(group, 0);
+}
+
+eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
+VN_T_4_UITutorial::ShowGeneratorClickHint(eng::Transform* generatorIconTransform) {
+    if (_generatorClickCanvas) {
+        _generatorClickCanvas->gameObject().SetActive(true);
+        _generatorClickCanvas->SetAlpha(0);
+    }
+    std::shared_ptr<eng::rx::IDisposable> handle =
+        HandleUI(generatorIconTransform ? &generatorIconTransform->gameObject() : nullptr);
+    if (_generatorClickCanvas) {
+        eng::CanvasGroup* group = _generatorClickCanvas;
+        auto fade = eng::tween::To([group](float a) { group->SetAlpha(a); }, 0.0f, 1.0f, GeneratorHintFade);
+        fade->SetTarget(group);
+        auto faded = eng::tween::AwaitCompletion(fade, gameObject().DestroyToken());
+        co_await faded;
+    }
+    co_return handle;
 }
 
 void VN_T_4_UITutorial::Register() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/rx/Disposable.h"
 #include "game/tutorials/board/MergeCanvasHandler.h"
 #include "game/tutorials/presentation/BaseUITutorial.h"
 
@@ -26,6 +27,13 @@ public:
                                      std::shared_ptr<IBoardService> boardService,
                                      eng::RectTransform* boardImage);
     void HideAll() { HideAllCanvases(); }
+    // Shows the tap pointer over the generator's icon: the pointer's group fades in from 0 over
+    // GeneratorHintFade seconds of game time while the pointer objects follow the icon; the handle
+    // stops the following.
+    eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
+    ShowGeneratorClickHint(eng::Transform* generatorIconTransform);
+
+    static constexpr float GeneratorHintFade = 0.3f;
 
     // The view template: the merge canvas (anchors and hand) and the pointer's group, all hidden.
     static void Register();

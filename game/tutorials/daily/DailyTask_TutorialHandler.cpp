@@ -2,25 +2,38 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/async/FrameWaits.h"
 #include "engine/async/TaskCombinators.h"
+#include "engine/render/SceneWalk.h"
 #include "engine/rx/Sources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/model/IBoardService.h"
 #include "game/board/view/IBoardTutorial.h"
+#include "game/foundation/contracts/GuiEventBusConstants.h"
+#include "game/foundation/contracts/IEnergyProvider.h"
+#include "game/foundation/contracts/LocationSceneContracts.h"
+#include "game/foundation/contracts/PopupData.h"
 #include "game/foundation/contracts/TutorialConstants.h"
 #include "game/foundation/events/UiInputBus.h"
+#include "game/gui/identification/GameObjectIdentifier.h"
+#include "game/gui/input/TouchLocker.h"
+#include "game/location/buildings/BuildingOpenHandlers.h"
+#include "game/location/buildings/LocationBuildingHandler.h"
 #include "game/meta/flight/WidgetOrderUIView.h"
 #include "game/tutorials/board/BoardLookup.h"
 #include "game/tutorials/core/context/ITutorialContextAffector.h"
 #include "game/tutorials/presentation/TutorialHelpers.h"
 #include "game/ui/planes/MergeTablePanel.h"
 #include "game/ui/planes/orders/BoardOrdersUIWidget.h"
+#include "game/ui/popups/elementinfo/MergeElementInfoPopupController.h"
+#include "game/ui/popups/noenergy/NoEnergyPopupController.h"
 
 namespace game {
 
@@ -28,6 +41,9 @@ void DailyTask_UITutorial::DeclareFields(TutorialViewFields& fields) const {
     BaseUITutorial::DeclareFields(fields);
     fields.Add(&DailyTask_UITutorial::helloCanvas, FieldAccess::Public);
     fields.Add(&DailyTask_UITutorial::helloCanvas2, FieldAccess::Public);
+    fields.Add(&DailyTask_UITutorial::helloCanvas3, FieldAccess::Public);
+    fields.Add(&DailyTask_UITutorial::openInfoPopupCanvas, FieldAccess::Public);
+    fields.Add(&DailyTask_UITutorial::clickBuildingKeyCanvas, FieldAccess::Public);
 }
 
 eng::async::Task<> DailyTask_UITutorial::ShowFirstCanvas() { return AffectCanvas(helloCanvas, 1); }
@@ -48,6 +64,9 @@ void DailyTask_UITutorial::HideCanvas() {
 void DailyTask_TutorialHandler::InjectFields(eng::di::Container& container) {
     _affector = container.Resolve<ITutorialContextAffector>();
     _boardService = container.Resolve<IBoardService>();
+    _locationLinksProvider = container.TryResolve<ILocationLinksProvider>();
+    _energyProvider = container.TryResolve<IEnergyProvider>();
+    _energyDecrementService = container.TryResolve<IEnergyDecrementService>();
     _passed = TutorialStepProgress(container.Resolve<IDataManager>(), ProgressKey);
 }
 
@@ -227,6 +246,244 @@ eng::async::Task<> DailyTask_TutorialHandler::WaitOrderCompletion(int currentSte
         auto frame = eng::async::NextFrame(Token());
         co_await frame;
     }
+}
+
+} // namespace game
+
+namespace game {
+
+// ---- the view's hints of the steps the flow does not take -------------------------------------
+
+void DailyTask_UITutorial::KillTweens() {
+    for (eng::GameObject* pointer : indicatorElementRoots)
+        if (pointer) eng::tween::TweenManager::Current().Kill(&pointer->transform(), true);
+}
+
+void DailyTask_UITutorial::ShowGeneratorClickHint() {
+    eng::async::Forget(AffectCanvas(helloCanvas2, 1));
+    KillTweens();
+    if (generatorPos) HandleUI(generatorPos->transform().Position());
+}
+
+eng::async::Task<> DailyTask_UITutorial::HideGeneratorHints() { return AffectCanvas(helloCanvas2, 0); }
+
+void DailyTask_UITutorial::ShowNoEnergyHint() {
+    eng::async::Forget(AffectCanvas(helloCanvas3, 1));
+    KillTweens();
+    if (orderPos) HandleUI(orderPos->transform().Position());
+}
+
+std::shared_ptr<eng::rx::IDisposable> DailyTask_UITutorial::FollowWithGroup(eng::CanvasGroup* group,
+                                                                            eng::GameObject* uiPosition) {
+    std::shared_ptr<eng::rx::IDisposable> follow = HandleUI(uiPosition);
+    eng::async::Forget(AffectCanvas(group, 1));
+    return follow;
+}
+
+eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
+DailyTask_UITutorial::ShowInformPopupOpen(eng::GameObject* uiPosition) {
+    co_return FollowWithGroup(openInfoPopupCanvas, uiPosition);
+}
+
+eng::async::Task<> DailyTask_UITutorial::HideInformPopupOpen() {
+    eng::async::Forget(AffectCanvas(openInfoPopupCanvas, 0));
+    co_return;
+}
+
+eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
+DailyTask_UITutorial::ShowClickBuildingInfo(eng::GameObject* uiPosition) {
+    co_return FollowWithGroup(clickBuildingKeyCanvas, uiPosition);
+}
+
+eng::async::Task<> DailyTask_UITutorial::HideClickBuildingInfo() {
+    eng::async::Forget(AffectCanvas(clickBuildingKeyCanvas, 0));
+    co_return;
+}
+
+// ---- the steps the flow does not take -----------------------------------------------------------
+
+eng::async::Task<> DailyTask_TutorialHandler::ProcessElementInfoPopup() {
+    DailyTask_UITutorial* view = UiHandler.Get();
+    if (!view) throw std::runtime_error("no view");
+    IBus& popups = EventBusesProvider()->Get(GuiEventBusConstants::Popups::Key);
+    auto popupOf = [](const std::shared_ptr<BusData>& data) -> MergeElementInfoPopupController* {
+        const auto* event = dynamic_cast<const PopupData*>(data.get());
+        return event ? dynamic_cast<MergeElementInfoPopupController*>(event->Popup) : nullptr;
+    };
+    eng::rx::CompositeDisposable local;
+    popups.OnTriggeredKey(GuiEventBusConstants::Popups::Showing)
+        .Subscribe([this, popupOf, &local](const std::shared_ptr<BusData>& data) {
+            if (MergeElementInfoPopupController* popup = popupOf(data)) {
+                _infoPopup = popup;
+                local.Clear();
+            }
+        })
+        .AddTo(local);
+
+    eng::GameObject* orders = GameObjectIdentifier::Get(rootKitchenOrders);
+    if (!orders || orders->ChildCount() == 0) co_return;
+    auto* card = orders->Child(0).GetComponentInChildren<WidgetOrderUIView>();
+    eng::GameObject* info = card && !card->SpawnedElements.empty() && card->SpawnedElements.back()
+                                ? card->SpawnedElements.back()->InfoElementRoot()
+                                : nullptr;
+    {
+        eng::rx::CompositeDisposable lifted;
+        if (info) lifted.Add(TutorialHelpers::Overlay(info));
+        std::shared_ptr<eng::rx::IDisposable> pointing;
+        {
+            const auto lock = TouchLocker::Lock(this);
+            auto shown = view->ShowInformPopupOpen(orders);
+            pointing = co_await shown;
+            lock->Dispose();
+        }
+        auto opened = eng::async::WaitUntil([this] { return static_cast<bool>(_infoPopup); }, Token());
+        co_await opened;
+        SendEvent(TutorialEvents::Item_i_click());
+        if (pointing) pointing->Dispose();
+        const auto lock = TouchLocker::Lock(this);
+        auto hidden = view->HideInformPopupOpen();
+        co_await hidden;
+        lock->Dispose();
+    }
+
+    auto wasHidden = std::make_shared<bool>(false);
+    popups.OnTriggeredKey(GuiEventBusConstants::Popups::Hiding)
+        .Subscribe([this, popupOf, wasHidden, &local](const std::shared_ptr<BusData>& data) {
+            if (!popupOf(data)) return;
+            _infoPopup = nullptr;
+            *wasHidden = true;
+            local.Clear();
+        })
+        .AddTo(local);
+    eng::GameObject* generators = _infoPopup ? _infoPopup->generatorsRoot : nullptr;
+    eng::rx::CompositeDisposable lifted;
+    if (generators) lifted.Add(TutorialHelpers::Overlay(generators));
+    std::shared_ptr<eng::rx::IDisposable> pointing;
+    {
+        const auto lock = TouchLocker::Lock(this);
+        auto shown = view->ShowClickBuildingInfo(generators);
+        pointing = co_await shown;
+        lock->Dispose();
+    }
+    auto closed = eng::async::WaitUntil([wasHidden] { return *wasHidden; }, Token());
+    co_await closed;
+    SendEvent(TutorialEvents::Item_popup_click());
+    if (pointing) pointing->Dispose();
+    const auto lock = TouchLocker::Lock(this);
+    auto hidden = view->HideClickBuildingInfo();
+    co_await hidden;
+    lock->Dispose();
+}
+
+eng::async::Task<> DailyTask_TutorialHandler::WaitGeneratorClick(float boundEnergyValue,
+                                                                 int resultEnergyValue, int currentStep) {
+    return GeneratorStep(boundEnergyValue, resultEnergyValue, currentStep, false);
+}
+
+eng::async::Task<> DailyTask_TutorialHandler::WaitGeneratorClickWithNoEnergy(float boundEnergyValue,
+                                                                             int resultEnergyValue,
+                                                                             int currentStep) {
+    return GeneratorStep(boundEnergyValue, resultEnergyValue, currentStep, true);
+}
+
+eng::async::Task<> DailyTask_TutorialHandler::GeneratorStep(float boundEnergyValue, int resultEnergyValue,
+                                                            int currentStep, bool byNoEnergy) {
+    if (_passed.Contains(currentStep)) co_return;
+    DailyTask_UITutorial* view = UiHandler.Get();
+    if (!view) throw std::runtime_error("no view");
+    eng::GameObject* generator = GameObjectIdentifier::Get(HostelGenerator);
+    view->KillTweens();
+    eng::async::Forget(view->HideMergeHints());
+    view->ShowGeneratorClickHint();
+
+    auto done = std::make_shared<bool>(false);
+    eng::rx::CompositeDisposable step;
+    if (byNoEnergy) {
+        UiInputBus::On(NoEnergyPopupOpenHandler::OpenNoEnergy)
+            .Subscribe([done](const eng::rx::Unit&) { *done = true; })
+            .AddTo(step);
+    } else if (const auto board = _boardService ? _boardService->LoadBoard(dromBoardKey) : nullptr) {
+        // The current board comes at once: only a change after it counts.
+        auto subscribing = std::make_shared<bool>(true);
+        board
+            ->Subscribe([done, subscribing](const std::shared_ptr<const BoardConfigDto>&) {
+                if (!*subscribing) *done = true;
+            })
+            .AddTo(step);
+        *subscribing = false;
+    }
+    // While the step runs the energy is held at about resultEnergyValue.
+    if (_energyProvider && _energyDecrementService) {
+        const std::shared_ptr<IEnergyProvider> energy = _energyProvider;
+        const std::shared_ptr<IEnergyDecrementService> decrement = _energyDecrementService;
+        energy->Value()
+            .Subscribe([energy, decrement, boundEnergyValue, resultEnergyValue](float value) {
+                const bool above = energy->Value().Value() >= boundEnergyValue;
+                decrement->Dec(above ? static_cast<int>(std::floor(value)) - resultEnergyValue : 0);
+            })
+            .AddTo(step);
+    }
+    if (generator)
+        step.Add(TutorialHelpers::Overlay(generator, TutorialHelpers::TutorialLayer,
+                                          TutorialHelpers::BoardOverlayOrder));
+    auto changed = eng::async::WaitUntil([done] { return *done; }, Token());
+    co_await changed;
+    if (!byNoEnergy) SendEvent(TutorialEvents::Dorms_produce_item());
+}
+
+eng::async::Task<> DailyTask_TutorialHandler::WaitNoEnergyPopup(int currentStep) {
+    if (_passed.Contains(currentStep)) co_return;
+    DailyTask_UITutorial* view = UiHandler.Get();
+    if (!view) throw std::runtime_error("no view");
+    eng::async::Forget(view->HideMergeHints());
+    eng::async::Forget(view->HideGeneratorHints());
+    view->ShowNoEnergyHint();
+
+    // The popup as it shows: one being made or parked in its pool is in the scene too, and its
+    // hiding there resets what this step sets.
+    eng::ObjectRef<NoEnergyPopupController> found;
+    {
+        eng::rx::Subscription search = FindPopup<NoEnergyPopupController>(
+            nullptr, [&found](NoEnergyPopupController& shown) { found = &shown; });
+        auto appeared = eng::async::WaitUntil([&found] { return found.Get() != nullptr; }, Token());
+        co_await appeared;
+    }
+    NoEnergyPopupController* popup = found.Get();
+    if (!popup) co_return; // gone in the frame it showed
+    popup->IsFree.SetValue(true);
+    popup->IsCloseAvailable.SetValue(false);
+    SendEvent(TutorialEvents::Out_of_energy_shown());
+    auto hiding = std::make_shared<bool>(false);
+    eng::rx::CompositeDisposable reports;
+    popup->OnSkip.Subscribe([this](const eng::rx::Unit&) { SendEvent(TutorialEvents::Energy_closed()); })
+        .AddTo(reports);
+    popup->OnBuy.Subscribe([this](const eng::rx::Unit&) { SendEvent(TutorialEvents::Energy_buy()); })
+        .AddTo(reports);
+    popup->OnPopupStartHiding().Subscribe([hiding](IPopup*) { *hiding = true; }).AddTo(reports);
+    auto hidden = eng::async::WaitUntil([hiding] { return *hiding; }, Token());
+    co_await hidden;
+}
+
+eng::async::Task<> DailyTask_TutorialHandler::OpenField(std::string buildingKey) {
+    if (_locationLinksProvider) {
+        const auto& links = _locationLinksProvider->GuidProviders();
+        const auto found = links.find(buildingKey);
+        auto* building = found != links.end() && found->second
+                             ? found->second->gameObject().GetComponent<LocationBuildingHandler>()
+                             : nullptr;
+        if (auto* open = building ? building->GetHandler<BaseBuildingOpenHandler>() : nullptr)
+            open->ForceOpen();
+    }
+    const auto lock = TouchLocker::Lock(this);
+    auto panel = eng::async::WaitUntil(
+        [buildingKey] {
+            for (MergeTablePanelView* view : eng::FindActiveComponents<MergeTablePanelView>())
+                if (view->BuildingId() == buildingKey) return true;
+            return false;
+        },
+        Token());
+    co_await panel;
+    lock->Dispose();
 }
 
 } // namespace game

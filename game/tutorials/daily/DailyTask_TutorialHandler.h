@@ -31,6 +31,10 @@ namespace game {
 
 class IBoardService;
 class IBoardTutorial;
+class IEnergyDecrementService;
+class IEnergyProvider;
+class ILocationLinksProvider;
+class MergeElementInfoPopupController;
 class ITutorialContextAffector;
 class MergeTablePanelView;
 class WidgetOrderUIView;
@@ -42,8 +46,14 @@ public:
     // ---- template data ------------------------------------------------------------------------
     // The hand of the merges and its two anchors, which each merge puts on its two cells.
     MergeCanvasHandler* mergeCanvasHandler = nullptr;
-    eng::CanvasGroup* helloCanvas = nullptr;  // shown during the merges
-    eng::CanvasGroup* helloCanvas2 = nullptr; // shown during the order
+    eng::CanvasGroup* helloCanvas = nullptr;            // shown during the merges
+    eng::CanvasGroup* helloCanvas2 = nullptr;           // shown during the order (and the generator hint)
+    eng::CanvasGroup* helloCanvas3 = nullptr;           // shown during the no-energy hint
+    eng::CanvasGroup* openInfoPopupCanvas = nullptr;    // asks to open an element's information
+    eng::CanvasGroup* clickBuildingKeyCanvas = nullptr; // asks to act in that popup
+    eng::GameObject* handPos4 = nullptr;
+    eng::GameObject* generatorPos = nullptr; // the pointers' place in the generator hint
+    eng::GameObject* orderPos = nullptr;     // and in the no-energy hint
 
     eng::async::Task<> ShowFirstCanvas();
     eng::async::Task<> HideMergeHints();
@@ -52,10 +62,30 @@ public:
     // Every panel fading out (not awaited).
     void HideCanvas();
 
+    // The hints of the steps the flow does not take.
+    // Ends the pointers' tweens, completed.
+    void KillTweens();
+    // helloCanvas2 fading in (not awaited), the pointers at generatorPos.
+    void ShowGeneratorClickHint();
+    eng::async::Task<> HideGeneratorHints();
+    // helloCanvas3 fading in (not awaited), the pointers at orderPos.
+    void ShowNoEnergyHint();
+    // The group fading in (not awaited) while the pointers follow uiPosition each frame; the
+    // handle ends the following. The hides start the fade out and complete at once.
+    eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> ShowInformPopupOpen(eng::GameObject* uiPosition);
+    eng::async::Task<> HideInformPopupOpen();
+    eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
+    ShowClickBuildingInfo(eng::GameObject* uiPosition);
+    eng::async::Task<> HideClickBuildingInfo();
+
 protected:
     void DeclareFields(TutorialViewFields& fields) const override;
 
 private:
+    // The group fading in while the pointers follow uiPosition; the handle ends the following.
+    std::shared_ptr<eng::rx::IDisposable> FollowWithGroup(eng::CanvasGroup* group,
+                                                          eng::GameObject* uiPosition);
+
     std::shared_ptr<eng::rx::IDisposable> _orderPointer;
 };
 
@@ -73,12 +103,39 @@ public:
     static constexpr double PanelSeconds = 5.0;
     static constexpr int QuestsCount = 3;
 
+    static constexpr const char* rootOrders = "hostel-orders-container";
+    static constexpr const char* rootKitchenOrders = "kitchen-orders-container";
+    static constexpr const char* HostelGenerator = "hostel-generator";
+    static constexpr int DormantOverlayOrder = 1001;
+
     // ---- template data ------------------------------------------------------------------------
     std::string kitchenBuildingId;
     std::string kitchenBoardKey;
+    std::string dormBuildingKey;
+    std::string dromBoardKey;
     std::vector<HintTutorial> HintTutorials;
+    std::vector<HintTutorial> HintTutorialsHostel;
 
     [[nodiscard]] const std::vector<int>& Passed() const { return _passed.Steps(); }
+    // Adds the step to the progress, stored and flushed at once.
+    void MarkPassed(int part) { _passed.MarkPassed(part); }
+
+    // Steps of the tutorial's outfit that its flow does not take. Those with a step are done at
+    // once when the progress holds it; none records anything.
+    // The element information: its button on the last element of the kitchen's order card lifted
+    // until the popup shows, then the popup's generators lifted until it hides.
+    eng::async::Task<> ProcessElementInfoPopup();
+    // The dormitory's generator lifted until its board changes; meanwhile energy at or above the
+    // bound is taken down to about resultEnergyValue.
+    eng::async::Task<> WaitGeneratorClick(float boundEnergyValue, int resultEnergyValue, int currentStep);
+    // The same, done at the first "open-no-energy" instead, without a step event.
+    eng::async::Task<> WaitGeneratorClickWithNoEnergy(float boundEnergyValue, int resultEnergyValue,
+                                                      int currentStep);
+    // The no-energy popup, once shown, made free and not closable; its skips and buys are reported
+    // until it hides.
+    eng::async::Task<> WaitNoEnergyPopup(int currentStep);
+    // The building opened, then waits for its merge table panel.
+    eng::async::Task<> OpenField(std::string buildingKey);
 
 protected:
     void Start() override;
@@ -93,8 +150,15 @@ private:
     eng::async::Task<MergeTablePanelView*> WaitKitchenPanel();
     [[nodiscard]] WidgetOrderUIView* PointedCard(const MergeTablePanelView& panel) const;
 
+    eng::async::Task<> GeneratorStep(float boundEnergyValue, int resultEnergyValue, int currentStep,
+                                     bool byNoEnergy);
+
     std::shared_ptr<ITutorialContextAffector> _affector;
     std::shared_ptr<IBoardService> _boardService;
+    std::shared_ptr<ILocationLinksProvider> _locationLinksProvider;
+    std::shared_ptr<IEnergyProvider> _energyProvider;
+    std::shared_ptr<IEnergyDecrementService> _energyDecrementService;
+    eng::ObjectRef<MergeElementInfoPopupController> _infoPopup;
     TutorialStepProgress _passed{nullptr, ProgressKey};
     bool _limited = false;
 };

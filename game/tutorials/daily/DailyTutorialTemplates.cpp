@@ -26,11 +26,20 @@ void Register(const eng::assets::AssetDatabase& assets) {
             view.mergeCanvasHandler = &hints;
             view.indicatorElementRoots.push_back(
                 &TutorialViewParts::LinkHand(links, "Order/Hand").gameObject());
+            view.helloCanvas3 = &links.Get<eng::CanvasGroup>("NoEnergy", "helloCanvas3");
+            view.openInfoPopupCanvas = &links.Get<eng::CanvasGroup>("OpenInfo", "openInfoPopupCanvas");
+            view.clickBuildingKeyCanvas =
+                &links.Get<eng::CanvasGroup>("ClickBuilding", "clickBuildingKeyCanvas");
+            view.handPos4 = &links.Find("HandPos4", "handPos4");
+            view.generatorPos = &links.Find("GeneratorPos", "generatorPos");
+            view.orderPos = &links.Find("OrderPos", "orderPos");
         });
     TutorialHandlerTemplates::RegisterWithView<DailyTask_TutorialHandler, DailyTask_UITutorial>(
         DailyTask_TutorialHandler::Key, [](eng::GameObject&, DailyTask_TutorialHandler& handler) {
             handler.kitchenBuildingId = "b736c0cb-62cd-4b61-b689-004b4c496277-[kitchen]";
             handler.kitchenBoardKey = "a0398566-b2fa-4a7d-bb15-67ec1b8e3d89-[kitchen-board]";
+            handler.dormBuildingKey = "9f184851-2337-4f35-8f60-9a9e3158f326-[shelter-1]";
+            handler.dromBoardKey = "daf7d8ff-ccb5-4f12-a5e5-31b9381d4d8e-[hostel-board]";
             // Two fish merged into a better fish, which is merged again: the kitchen's first order.
             handler.HintTutorials = {
                 HintTutorial{17, 24, "KVL_kitchen_fish_2", 0, "kitchen_merge_1"},

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
+#include "game/tutorials/presentation/AutoResetInPrefabUsage.h"
 #include "game/tutorials/presentation/HandView.h"
 #include "game/tutorials/presentation/TutorialCharacterDialog.h"
 #include "game/tutorials/presentation/TutorialHelpers.h"
@@ -58,8 +59,13 @@ TutorialCharacterDialog& LinkDialog(LayoutLinks& links, std::string_view path, f
 
 HandView& LinkHand(LayoutLinks& links, std::string_view path) {
     (void)links.Get<eng::Image>(path, "hand");
-    auto& hand = links.Find(path, "hand").AddComponent<HandView>();
+    eng::GameObject& object = links.Find(path, "hand");
+    auto& hand = object.AddComponent<HandView>();
     hand.SortingLayer = TutorialHelpers::TutorialLayer;
+    // The hand moves and lifts at run time; a reset of the instance leaves its view component be.
+    auto& reset = object.AddComponent<AutoResetInPrefabUsage>();
+    reset.withChilds = true;
+    reset.ignoredComponents = {&hand};
     return hand;
 }
 

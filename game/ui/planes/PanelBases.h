@@ -9,6 +9,8 @@
 //   AsyncPrefabLoadHandler<TView>              starts loading at construction; GetInstance waits
 //                                              frame by frame while the load runs, then gives the
 //                                              view, or none after a failed load
+//   LazyPrefabLoadHandler<TView>               the same, loading on the first GetInstance
+//                                              (LazyPrefabLoadHandler.h)
 //   BasePanelController<TView, TConfig>        owns a panel's view loader and its debug holders
 #include <functional>
 #include <memory>
@@ -99,66 +101,47 @@ public:
     virtual void Dispose() {}
 };
 
-template <typename TView> class AsyncPrefabLoadHandler final : public PrefabLoadHandler<TView> {
-public:
+// What a view loader knows of its load, shared with the flows that outlive a call.
+template <typename TView> struct PrefabLoadState {
     using RootProvider = std::function<eng::GameObject*()>;
     using InjectAction = std::function<void(TView&)>;
 
-    AsyncPrefabLoadHandler(std::shared_ptr<eng::assets::AssetDatabase> assets, std::string guid,
-                           RootProvider rootProvider, InjectAction injectAction)
-        : _state(std::make_shared<State>()) {
-        _state->assets = std::move(assets);
-        _state->injectAction = std::move(injectAction);
-        eng::async::Forget(StartLoad(_state, std::move(guid), rootProvider ? rootProvider() : nullptr));
-    }
-    ~AsyncPrefabLoadHandler() override { Dispose(); }
+    std::shared_ptr<eng::assets::AssetDatabase> assets;
+    std::string guid;
+    InjectAction injectAction;
+    LoadOperationStatus status = LoadOperationStatus::None;
+    eng::ObjectRef<eng::GameObject> instance;
+    TView* view = nullptr;
+    bool disposed = false;
 
-    [[nodiscard]] LoadOperationStatus Status() const { return _state->status; }
-
-    eng::async::Task<TView*> GetInstance(eng::async::CancellationToken ct) override {
-        return Wait(_state, ct);
-    }
-
-    void Dispose() override {
-        if (_state->disposed) return;
-        _state->disposed = true;
-        if (_state->instance.Get() && _state->assets) _state->assets->Release(_state->instance.Get());
-        _state->instance = nullptr;
+    // Once: marks the loader disposed and gives the loaded view's object back.
+    void Dispose() {
+        if (disposed) return;
+        disposed = true;
+        if (instance.Get() && assets) assets->Release(instance.Get());
+        instance = nullptr;
     }
 
-private:
-    struct State {
-        std::shared_ptr<eng::assets::AssetDatabase> assets;
-        InjectAction injectAction;
-        LoadOperationStatus status = LoadOperationStatus::None;
-        eng::ObjectRef<eng::GameObject> instance;
-        TView* view = nullptr;
-        bool disposed = false;
-    };
-
-    static eng::async::Task<> StartLoad(std::shared_ptr<State> state, std::string guid,
-                                        eng::GameObject* root) {
-        state->status = LoadOperationStatus::Processing;
-        if (!state->assets) {
-            state->status = LoadOperationStatus::Failed;
-            co_return;
+    // The end of a load: a loader disposed meanwhile (or an abandoned call) gives the object
+    // back and is idle again; otherwise the view is kept and injected. The view, or null.
+    TView* Finish(eng::GameObject* object, bool abandoned) {
+        if (disposed || abandoned) {
+            status = LoadOperationStatus::None;
+            if (object) assets->Release(object);
+            return nullptr;
         }
-        auto load = state->assets->InstantiateAsync(std::move(guid), root);
-        eng::GameObject* object = co_await load;
-        if (state->disposed) {
-            state->status = LoadOperationStatus::None;
-            if (object) state->assets->Release(object);
-            co_return;
-        }
-        TView* view = object ? object->GetComponent<TView>() : nullptr;
-        state->status = view ? LoadOperationStatus::Succeeded : LoadOperationStatus::Failed;
-        state->instance = object;
-        if (!view) co_return;
-        state->view = view;
-        if (state->injectAction) state->injectAction(*view);
+        TView* found = object ? object->GetComponent<TView>() : nullptr;
+        status = found ? LoadOperationStatus::Succeeded : LoadOperationStatus::Failed;
+        instance = object;
+        if (!found) return nullptr;
+        view = found;
+        if (injectAction) injectAction(*found);
+        return found;
     }
 
-    static eng::async::Task<TView*> Wait(std::shared_ptr<State> state, eng::async::CancellationToken ct) {
+    // Waits frame by frame while a load runs; the view, or none when it did not load.
+    static eng::async::Task<TView*> Wait(std::shared_ptr<PrefabLoadState> state,
+                                         eng::async::CancellationToken ct) {
         if (ct.IsCancellationRequested()) co_return nullptr;
         while (!state->view && state->status == LoadOperationStatus::Processing) {
             co_await eng::async::NextFrame();
@@ -167,17 +150,56 @@ private:
         co_return state->status == LoadOperationStatus::Succeeded && state->instance.Get() ? state->view
                                                                                            : nullptr;
     }
+};
+
+template <typename TView> class AsyncPrefabLoadHandler final : public PrefabLoadHandler<TView> {
+public:
+    using State = PrefabLoadState<TView>;
+    using RootProvider = typename State::RootProvider;
+    using InjectAction = typename State::InjectAction;
+
+    AsyncPrefabLoadHandler(std::shared_ptr<eng::assets::AssetDatabase> assets, std::string guid,
+                           RootProvider rootProvider, InjectAction injectAction)
+        : _state(std::make_shared<State>()) {
+        _state->assets = std::move(assets);
+        _state->guid = std::move(guid);
+        _state->injectAction = std::move(injectAction);
+        eng::async::Forget(StartLoad(_state, rootProvider ? rootProvider() : nullptr));
+    }
+    ~AsyncPrefabLoadHandler() override { Dispose(); }
+
+    [[nodiscard]] LoadOperationStatus Status() const { return _state->status; }
+
+    eng::async::Task<TView*> GetInstance(eng::async::CancellationToken ct) override {
+        return State::Wait(_state, ct);
+    }
+
+    void Dispose() override { _state->Dispose(); }
+
+private:
+    static eng::async::Task<> StartLoad(std::shared_ptr<State> state, eng::GameObject* root) {
+        state->status = LoadOperationStatus::Processing;
+        if (!state->assets) {
+            state->status = LoadOperationStatus::Failed;
+            co_return;
+        }
+        auto load = state->assets->InstantiateAsync(state->guid, root);
+        eng::GameObject* object = co_await load;
+        state->Finish(object, false);
+    }
 
     std::shared_ptr<State> _state;
 };
 
+namespace Planes_Debug {
 // A debug option holder of a shown panel (handed to the debug console while the panel is shown).
-class IPanelDebugger {
+class IDebugger {
 public:
-    virtual ~IPanelDebugger() = default;
+    virtual ~IDebugger() = default;
     virtual void AddToConsole() = 0;
     virtual void RemoveFromConsole() = 0;
 };
+} // namespace Planes_Debug
 
 template <typename TView, typename TConfig> class BasePanelController : public IPanelController {
 public:
@@ -199,11 +221,11 @@ public:
         return loader->GetInstance({});
     }
 
-    std::vector<std::shared_ptr<IPanelDebugger>> Debuggers;
+    std::vector<std::shared_ptr<Planes_Debug::IDebugger>> Debuggers;
 
 protected:
     // The shown panel's only holder (the one before is taken out of the console).
-    void ShowDebugger(std::shared_ptr<IPanelDebugger> debugger) {
+    void ShowDebugger(std::shared_ptr<Planes_Debug::IDebugger> debugger) {
         HideDebuggers();
         debugger->AddToConsole();
         Debuggers.push_back(std::move(debugger));

@@ -15,7 +15,7 @@
 
 namespace game::Planes_Debug {
 
-class GivePowerHandler : public IPanelDebugger {
+class GivePowerHandler : public IDebugger {
 public:
     static constexpr const char* BuildingCategory = "Building";
     static constexpr const char* EnergyCategory = "Energy";

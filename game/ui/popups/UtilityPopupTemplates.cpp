@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/gui/layout/LayoutTemplates.h"
+#include "game/gui/popups/ContainerInjectionProvider.h"
 #include "game/gui/ui/Button.h"
 #include "game/gui/ui/ModeToggleView.h"
 #include "game/gui/visual/VisualController.h"
@@ -127,6 +128,8 @@ void RegisterSettings(const eng::assets::AssetDatabase& assets) {
         close.root = &root;
         popup.FindCanvases();
         popup.FindParticles();
+        // The popup's controller is all that takes services.
+        root.AddComponent<ContainerInjectionProvider>().elements = {&popup};
     });
 }
 

@@ -191,5 +191,29 @@ TEST(ComponentSaveKeysTest, SavedComponentsWriteTheirFieldsUnderTheirJsonNames) 
               eng::DateTime(2023, 1, 2, 10, 30));
 }
 
+namespace {
+// A component class that takes its save key from the class it derives from.
+struct DerivedUpgradeLevel : UpgradeLevelComponent {};
+} // namespace
+
+TEST(ComponentSaveKeysTest, GetAttributeValueGivesTheSelectedValueOrTheDefault) {
+    const auto key = [](const ComponentSerializeKeyAttribute& a) { return std::string(a.Key); };
+    EXPECT_EQ((ComponentIndexExtensions::GetAttributeValue<ComponentSerializeKeyAttribute, std::string,
+                                                           UpgradeLevelComponent>(key)),
+              UpgradeLevelComponent::SerializeKey);
+    EXPECT_EQ((CustomAttributeBakedComponents::GetAttributeValue<ComponentSerializeKeyAttribute, std::string,
+                                                                 DerivedUpgradeLevel>(key)),
+              UpgradeLevelComponent::SerializeKey)
+        << "an inherited attribute counts";
+    EXPECT_EQ((ComponentIndexExtensions::GetAttributeValue<ComponentSerializeKeyAttribute, std::string,
+                                                           IdComponent>(key)),
+              "");
+    EXPECT_EQ((CustomAttributeBakedComponents::GetAttributeValue<ComponentSerializeKeyAttribute, int,
+                                                                 EatingStatusComponent>(
+                  [](const ComponentSerializeKeyAttribute&) { return 7; })),
+              0);
+    EXPECT_TRUE(ComponentIndexExtensions::GetComponentKey<DerivedUpgradeLevel>());
+}
+
 } // namespace
 } // namespace game

@@ -256,5 +256,25 @@ TEST(EntityIndicesTest, DestroyingAColonistDestroysItsStatsStatusAndAffectors) {
     EXPECT_EQ(c.colonistsStats.Count(), 1);
 }
 
+TEST(EntityIndicesTest, ResetEmptiesEveryContextAndItsIndicesAndCountsCreationsFromZero) {
+    Contexts c;
+    MakeColonist(c, 1, 2);
+    BuildingEntity* building = c.building.CreateEntity();
+    building->Add<IdComponent>(int64_t{5});
+    c.location.CreateEntity();
+    ASSERT_GT(c.building.CreateEntity()->CreationIndex(), 0);
+
+    c.Reset();
+    for (const eng::ecs::Context* context : c.allContexts)
+        EXPECT_EQ(context->Count(), 0) << context->Name();
+    EXPECT_FALSE(building->IsEnabled());
+    EXPECT_EQ(GetEntityWithId(c.building, 5), nullptr);
+    EXPECT_EQ(GetEntityWithLinkedColonistId(c.colonistsStats, 1), nullptr);
+    EXPECT_EQ(c.building.CreateEntity()->CreationIndex(), 0);
+    // The world works on: its indices follow the new entities.
+    c.building.CreateEntity()->Add<IdComponent>(int64_t{5});
+    EXPECT_NE(GetEntityWithId(c.building, 5), nullptr);
+}
+
 } // namespace
 } // namespace game

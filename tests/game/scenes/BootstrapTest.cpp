@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/di/Container.h"
@@ -246,5 +247,75 @@ TEST(BootstrapTest, ALocationThatCannotLoadStaysBehindTheOverlayWithAnError) {
         // The start-up check of the designer data finds it before any load: its line is the text.
         EXPECT_EQ(tb->overlayErrorText->GetText(), f.game->StartupError());
         EXPECT_TRUE(log.Has(eng::LogLevel::Error, c.errorLine));
+    }
+}
+
+TEST(BootstrapTest, LocationLoadsRunOneAtATimeAndTheLastKeyWins) {
+    // Keys asked for while a load runs: each is asked `frames` frames after the one before.
+    struct Request {
+        int frames;
+        const char* key;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Request> requests;
+        const char* endScene;
+        int contextsDestroyed; // location contexts destroyed on the way (one per finished swap)
+    };
+    const Case cases[] = {
+        {"back early in the load", {{0, "location-2"}, {3, "location-1"}}, "Location-1", 2},
+        {"back late in the load", {{0, "location-2"}, {12, "location-1"}}, "Location-1", 2},
+        {"back and forth: the loading key again is dropped",
+         {{0, "location-2"}, {3, "location-1"}, {2, "location-2"}},
+         "Location-2",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::test::LogCapture log;
+        test::GameFixture f;
+        ASSERT_NE(f.StartOnLocation(), nullptr);
+        TB* tb = f.game->Bootstrap();
+        auto setter = tb->context->GetContainer()->Resolve<ILocationSetHandler>();
+        // Every location context that comes up is watched until it goes.
+        int destroyed = 0;
+        std::vector<eng::ObjectRef<eng::GameObject>> seen;
+        std::vector<eng::async::CancellationRegistration> watches;
+        auto watch = [&] {
+            for (eng::Scene* scene : f.scenes.Scenes()) {
+                if (scene->Name().rfind("Location-", 0) != 0) continue;
+                for (eng::GameObject* root : scene->RootObjects()) {
+                    if (!root->GetComponent<eng::di::SceneContext>()) continue;
+                    if (std::any_of(seen.begin(), seen.end(), [&](const auto& ref) { return ref == root; }))
+                        continue;
+                    seen.emplace_back(root);
+                    watches.push_back(root->DestroyToken().Register([&] { ++destroyed; }));
+                }
+            }
+        };
+        for (const Request& r : c.requests) {
+            for (int frame = 0; frame < r.frames; ++frame) {
+                f.Frames(1);
+                watch();
+            }
+            watch();
+            setter->SetLocation(r.key);
+        }
+        for (int frame = 0; frame < 400; ++frame) {
+            f.Frames(1);
+            watch();
+        }
+        int locationScenes = 0;
+        for (eng::Scene* scene : f.scenes.Scenes())
+            if (scene->Name().rfind("Location-", 0) == 0) ++locationScenes;
+        EXPECT_EQ(locationScenes, 1);
+        ASSERT_NE(f.scenes.GetSceneByName(c.endScene), nullptr);
+        EXPECT_NE(f.LocationContainer(c.endScene), nullptr);
+        EXPECT_EQ(tb->LastLocationScene(), f.scenes.GetSceneByName(c.endScene));
+        EXPECT_EQ(&f.scenes.ActiveScene(), tb->LastLocationScene());
+        EXPECT_FALSE(tb->overlayCanvas->gameObject().ActiveSelf());
+        EXPECT_FLOAT_EQ(tb->overlayCanvas->Alpha(), 0);
+        EXPECT_EQ(destroyed, c.contextsDestroyed);
+        EXPECT_EQ(log.Errors(), 0u);
     }
 }

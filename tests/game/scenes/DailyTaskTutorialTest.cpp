@@ -10,19 +10,25 @@
 #include "engine/di/Container.h"
 #include "engine/render/SceneWalk.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/MemoryStorage.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputReplay.h"
+#include "game/board/model/IBoardService.h"
 #include "game/ecs/components/BuildingComponents.h"
 #include "game/ecs/components/LocationComponents.h"
 #include "game/ecs/components/ResourceComponents.h"
 #include "game/ecs/components/SharedComponents.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
+#include "game/foundation/contracts/IEnergyProvider.h"
 #include "game/foundation/contracts/ITutorialPassService.h"
 #include "game/foundation/contracts/LocationServiceContracts.h"
 #include "game/foundation/events/UiInputBus.h"
+#include "game/gui/identification/GameObjectIdentifier.h"
+#include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/gui/ui/Button.h"
 #include "game/meta/daily/IDailyTasksService.h"
@@ -32,7 +38,10 @@
 #include "game/tutorials/core/ITutorialService.h"
 #include "game/tutorials/core/TutorialProgress.h"
 #include "game/tutorials/daily/DailyTask_TutorialHandler.h"
+#include "game/ui/planes/MergeTablePanel.h"
 #include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/elementinfo/MergeElementInfoPopupController.h"
+#include "game/ui/popups/noenergy/NoEnergyPopupController.h"
 #include "tests/game/scenes/LocationRun.h"
 #include "tests/support/LogCapture.h"
 
@@ -222,4 +231,121 @@ TEST(DailyTaskTutorialTest, WithoutTheKitchensBoardItFailsWithOneLineAndGivesThe
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
     EXPECT_FALSE(run.Stored("_DailyTaskTutorialTEMP"));
     EXPECT_EQ(run.device->GetString(H::ProgressKey, ""), "");
+}
+
+// The steps of the tutorial's outfit that its flow does not take, each run on the running tutorial
+// as a designer's flow would call it.
+TEST(DailyTaskTutorialTest, TheDormantStepsLiftWhatTheyPointAtAndReportTheirSteps) {
+    eng::test::LogCapture log;
+    KitchenRun run;
+    ASSERT_NE(run.location, nullptr);
+    run.StartWithKitchen();
+    ASSERT_TRUE(run.Until([&run] { return run.View() != nullptr; }, 3));
+    H* handler = run.Handler();
+    DailyTask_UITutorial* view = run.View();
+    ASSERT_TRUE(run.Until([] { return TouchLocker::LockersCount().Value() == 0; }, 3));
+    const size_t before = run.Steps().size();
+    auto stepsSince = [&run, before] {
+        const std::vector<std::string> all = run.Steps();
+        return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    };
+
+    // A step the progress holds is done at once.
+    handler->MarkPassed(9);
+    auto skipped = handler->WaitGeneratorClick(5, 2, 9);
+    EXPECT_TRUE(skipped.IsCompleted());
+
+    // The generator step: the dormitory's generator lifted until its board changes; meanwhile the
+    // energy at or above the bound is taken down to about the result.
+    auto energy = run.location->Resolve<IEnergyProvider>();
+    ASSERT_GE(energy->Value().Value(), 5) << "the location holds energy";
+    auto generator = handler->WaitGeneratorClick(5, 2, 7);
+    eng::GameObject* hostelGenerator = GameObjectIdentifier::Get(H::HostelGenerator);
+    run.f->Frames(30);
+    EXPECT_FALSE(generator.IsCompleted());
+    EXPECT_TRUE(test::LocationRun::IsShown(view->helloCanvas2));
+    if (hostelGenerator) {
+        const auto* lifted = hostelGenerator->GetComponent<eng::Canvas>();
+        ASSERT_NE(lifted, nullptr);
+        EXPECT_EQ(lifted->SortingLayerName(), "Tutorial");
+    }
+    EXPECT_NEAR(energy->Value().Value(), 2, 1);
+    auto boards = run.location->Resolve<IBoardService>();
+    auto dorm = boards->LoadBoard(handler->dromBoardKey)->Value()->ToSerializable();
+    boards->UpdateBoard(dorm);
+    ASSERT_TRUE(run.Until([&generator] { return generator.IsCompleted(); }, 2));
+    EXPECT_EQ(stepsSince(), std::vector<std::string>{"dorms_produce_item"});
+
+    // The no-energy pair: the generator's call for energy ends the first, the popup it opens is
+    // made free and unclosable by the second, which reports its skips and buys until it hides.
+    auto popupStep = handler->WaitNoEnergyPopup(7);
+    auto noEnergy = handler->WaitGeneratorClickWithNoEnergy(5, 2, 7);
+    run.f->Frames(20);
+    EXPECT_FALSE(noEnergy.IsCompleted());
+    EXPECT_TRUE(test::LocationRun::IsShown(view->helloCanvas3));
+    UiInputBus::Send(NoEnergyPopupOpenHandler::OpenNoEnergy);
+    NoEnergyPopupController* popup = nullptr;
+    ASSERT_TRUE(run.Until(
+        [&run, &popup] { return (popup = run.popups->Last<NoEnergyPopupController>()) != nullptr; }, 3));
+    ASSERT_TRUE(run.Until([&noEnergy] { return noEnergy.IsCompleted(); }, 1));
+    ASSERT_TRUE(run.Until([popup] { return !popup->IsCloseAvailable.Value(); }, 2));
+    EXPECT_TRUE(popup->IsFree.Value());
+    popup->OnSkip.OnNext({});
+    popup->OnBuy.OnNext({});
+    EXPECT_FALSE(popupStep.IsCompleted());
+    eng::async::Forget(popup->Hide(false));
+    ASSERT_TRUE(run.Until([&popupStep] { return popupStep.IsCompleted(); }, 3));
+    // The popup reports its own showing too.
+    const std::vector<std::string> reported = stepsSince();
+    ASSERT_GE(reported.size(), 4u);
+    EXPECT_EQ(reported.front(), "dorms_produce_item");
+    EXPECT_EQ(std::vector<std::string>(reported.end() - 3, reported.end()),
+              (std::vector<std::string>{"out_of_energy_shown", "energy_closed", "energy_buy"}));
+
+    // The element information: without the kitchen's orders strip registered it ends at once;
+    // with it, the last element's information button is lifted until the popup shows, the popup's
+    // producers until it hides.
+    auto nothing = handler->ProcessElementInfoPopup();
+    EXPECT_TRUE(nothing.IsCompleted());
+    WidgetOrderUIView* card = nullptr;
+    ASSERT_TRUE(run.Until([&card] { return (card = KitchenRun::KitchenCard()) != nullptr; }, 3));
+    eng::GameObject* strip = card->gameObject().transform().Parent()
+                                 ? &card->gameObject().transform().Parent()->gameObject()
+                                 : nullptr;
+    ASSERT_NE(strip, nullptr);
+    while (strip->ChildCount() && strip->Child(0).GetComponentInChildren<WidgetOrderUIView>() != card &&
+           strip->transform().Parent())
+        strip = &strip->transform().Parent()->gameObject();
+    {
+        eng::SceneManager::BuildScope scope(run.f->scenes);
+        auto& key = strip->AddComponent<InstanceKeyProvider>();
+        key.key = H::rootKitchenOrders;
+        key.staticIdentify = true;
+    }
+    ASSERT_EQ(GameObjectIdentifier::Get(H::rootKitchenOrders), strip);
+    auto info = handler->ProcessElementInfoPopup();
+    run.f->Frames(20);
+    EXPECT_FALSE(info.IsCompleted());
+    EXPECT_TRUE(test::LocationRun::IsShown(view->openInfoPopupCanvas));
+    UiInputBus::Send<std::string>("open-merge-resource-info", "KVL_kitchen_fish_2");
+    ASSERT_TRUE(run.Until([&stepsSince] { return stepsSince().back() == "item_i_click"; }, 3));
+    run.f->Frames(20);
+    EXPECT_TRUE(test::LocationRun::IsShown(view->clickBuildingKeyCanvas));
+    auto* shownInfo = run.popups->Last<MergeElementInfoPopupController>();
+    ASSERT_NE(shownInfo, nullptr);
+    eng::async::Forget(shownInfo->Hide(false));
+    ASSERT_TRUE(run.Until([&info] { return info.IsCompleted(); }, 3));
+    EXPECT_EQ(stepsSince().back(), "item_popup_click");
+
+    // The field: the building opened and its merge table panel waited for.
+    UiInputBus::Send<std::string>("open-building", Kitchen); // leaves the kitchen's context
+    run.f->Frames(30);
+    auto field = handler->OpenField(handler->dormBuildingKey);
+    ASSERT_TRUE(run.Until([&field] { return field.IsCompleted(); }, 3));
+    bool dormPanel = false;
+    for (MergeTablePanelView* panel : eng::FindActiveComponents<MergeTablePanelView>())
+        dormPanel = dormPanel || panel->BuildingId() == handler->dormBuildingKey;
+    EXPECT_TRUE(dormPanel);
+    EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
+    EXPECT_EQ(log.Errors(), 0u);
 }

@@ -4,6 +4,9 @@
 
 #include <optional>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +15,7 @@
 #include "game/foundation/features/FeatureSwitcher.h"
 #include "game/services/audio/AudioManager.h"
 #include "game/services/audio/SoundCategoryAffectHandler.h"
+#include "game/services/audio/SoundsContainer.h"
 #include "game/services/audio/SoundsEnableService.h"
 #include "game/services/debug/CameraFlyDebugController.h"
 #include "tests/game/scenes/GameFixture.h"
@@ -102,4 +106,43 @@ TEST(LocationToolsTest, TheConsoleOffersTheFlyingCameraAndTheFeatureSwitcherIsIn
     f.Frames(1);
     EXPECT_FALSE(
         Console::Get<bool>(CameraFlyDebugController::Category, CameraFlyDebugController::OptionName));
+}
+
+TEST(LocationToolsTest, TheMusicLoopsOnTheMusicMixerAndIsHeardOnlyPastThreeSecondsWithItsSwitchOn) {
+    test::GameFixture f;
+    f.storage->SetInt(TB::PrivacyKey, 1);
+    f.game->Start();
+    f.Frames(60);
+    auto* mixing = Find<SoundCategoryAffectHandler>(f);
+    ASSERT_NE(mixing, nullptr);
+    const eng::GameObject* audio = &mixing->gameObject();
+    const eng::AudioSource* music = nullptr;
+    for (size_t i = 0; i < audio->ChildCount(); ++i)
+        if (audio->Child(i).Name() == "Music") music = audio->Child(i).GetComponent<eng::AudioSource>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(music->Loop());
+    ASSERT_NE(music->Clip(), nullptr);
+    EXPECT_FLOAT_EQ(music->Clip()->Length(), 8) << "the music file is read";
+    ASSERT_NE(music->OutputAudioMixerGroup(), nullptr);
+    EXPECT_EQ(music->OutputAudioMixerGroup()->Mixer(), mixing->music);
+    EXPECT_FLOAT_EQ(mixing->music->Gain(), 0) << "silent in the first three seconds";
+
+    // The sounds are found by their names in the designer's container.
+    ASSERT_NE(AudioManager::Instance(), nullptr);
+    const auto& container = *AudioManager::Instance()->soundsContainer;
+    for (const char* name : {"merge_item", "click", "order_complete", "daily_task", "music"})
+        EXPECT_NE(container.GetOrCreate(name), nullptr) << name;
+    EXPECT_EQ(container.GetOrCreateCategory("music")->AudioMixerGroup(), music->OutputAudioMixerGroup());
+    EXPECT_EQ(container.GetOrCreateCategory("")->AudioMixerGroup(), mixing->sounds->MasterGroup());
+
+    f.Frames(200);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_FLOAT_EQ(mixing->music->Gain(), 1);
+    auto switches = f.game->Bootstrap()->context->GetContainer()->Resolve<ISoundsEnableService>();
+    switches->IsMusicEnabled().SetValue(false);
+    EXPECT_FLOAT_EQ(mixing->music->Gain(), 0);
+    EXPECT_FLOAT_EQ(mixing->sounds->Gain(), 1) << "the sounds go on";
+    switches->IsMusicEnabled().SetValue(true);
+    EXPECT_FLOAT_EQ(mixing->music->Gain(), 1) << "at once";
 }

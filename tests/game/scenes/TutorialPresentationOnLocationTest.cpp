@@ -10,6 +10,7 @@
 #include "engine/ui/UiGraphics.h"
 #include "game/gui/ui/Button.h"
 #include "game/scenes/TutorialPresentationDebugger.h"
+#include "game/tutorials/presentation/AutoResetInPrefabUsage.h"
 #include "game/tutorials/presentation/HandView.h"
 #include "game/tutorials/presentation/TutorialCharacterDialog.h"
 #include "game/tutorials/presentation/TutorialPreviewView.h"
@@ -48,6 +49,11 @@ TEST(TutorialPresentationOnLocationTest, PreviewLiftsTheButtonUnderTheHandAndPut
     EXPECT_FALSE(preview.dialog->IsHidden());
     auto* handCanvas = preview.hand->GetComponent<eng::Canvas>();
     ASSERT_NE(handCanvas, nullptr);
+    // The hand's template tells instance resets to leave the hand's view component be.
+    auto* reset = preview.hand->GetComponent<AutoResetInPrefabUsage>();
+    ASSERT_NE(reset, nullptr);
+    EXPECT_TRUE(reset->withChilds);
+    EXPECT_EQ(reset->IgnoredComponents(), (std::vector<eng::Component*>{preview.hand}));
     EXPECT_EQ(handCanvas->SortingOrder(), 3000);
     // The hand points at the middle of the lifted button.
     const eng::Rect button = settings->GetComponent<eng::RectTransform>()->WorldRect();

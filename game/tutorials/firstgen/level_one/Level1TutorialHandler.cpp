@@ -20,6 +20,8 @@ eng::async::Task<> Level1TutorialHandler::ShowTutorial() {
     }
     auto coins = ShowCoinsTutorial();
     co_await coins;
+    auto upgrade = ShowUpgradeTutorial();
+    co_await upgrade;
     // Its own id: the start game tutorial's stays that tutorial's.
     TutorialPassService()->MarkTutorialPassed(TutorialConstants::Level1Tutorial);
 }
@@ -36,6 +38,8 @@ eng::async::Task<> Level1TutorialHandler::ShowCoinsTutorial() {
     auto hidden = Ui().HideCredits(false);
     co_await hidden;
 }
+
+eng::async::Task<> Level1TutorialHandler::ShowUpgradeTutorial() { co_return; }
 
 void Level1TutorialHandler::Register(const eng::assets::AssetDatabase& assets, const char* key) {
     Level1UITutorial::Register(assets);

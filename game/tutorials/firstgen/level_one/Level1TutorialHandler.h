@@ -24,6 +24,8 @@ protected:
 
 private:
     eng::async::Task<> ShowCoinsTutorial();
+    // The upgrade step of the tutorial: there is nothing to show in it.
+    eng::async::Task<> ShowUpgradeTutorial();
 };
 
 } // namespace game

@@ -17,17 +17,44 @@ void Level1UITutorial::Show() {
     }
 }
 
-eng::async::Task<> Level1UITutorial::ShowCredits(eng::Vector3 position) {
+eng::async::Task<> Level1UITutorial::ShowHint(std::vector<eng::CanvasGroup*> groups, eng::Vector3 position) {
     MovePointers(position);
     Block(overlayVignetteView, true);
-    Fade(creditsLayout, 1);
+    for (eng::CanvasGroup* group : groups)
+        Fade(group, 1);
     co_await ShowVignette(overlayVignetteView, false);
 }
 
-eng::async::Task<> Level1UITutorial::HideCredits(bool isImmediately) {
-    Fade(creditsLayout, 0);
+eng::async::Task<> Level1UITutorial::HideHint(std::vector<eng::CanvasGroup*> groups, bool isImmediately) {
+    for (eng::CanvasGroup* group : groups)
+        Fade(group, 0);
     co_await HideVignette(overlayVignetteView, isImmediately);
     Block(overlayVignetteView, false);
+}
+
+eng::async::Task<> Level1UITutorial::ShowCredits(eng::Vector3 position) {
+    return ShowHint({creditsLayout}, position);
+}
+eng::async::Task<> Level1UITutorial::HideCredits(bool isImmediately) {
+    return HideHint({creditsLayout}, isImmediately);
+}
+eng::async::Task<> Level1UITutorial::ShowLevelUpAttack(eng::Vector3 position) {
+    return ShowHint({attackImprovementsLayout1, attackImprovementsLayout2}, position);
+}
+eng::async::Task<> Level1UITutorial::HideLevelUpAttack(bool isImmediately) {
+    return HideHint({attackImprovementsLayout1, attackImprovementsLayout2}, isImmediately);
+}
+eng::async::Task<> Level1UITutorial::ShowLevelUpAttackSpeed(eng::Vector3 position) {
+    return ShowHint({attackSpeedImprovementsLayout1, attackSpeedImprovementsLayout2}, position);
+}
+eng::async::Task<> Level1UITutorial::HideLevelUpAttackSpeed(bool isImmediately) {
+    return HideHint({attackSpeedImprovementsLayout1, attackSpeedImprovementsLayout2}, isImmediately);
+}
+eng::async::Task<> Level1UITutorial::ShowLevelUpHealth(eng::Vector3 position) {
+    return ShowHint({healthImprovementsLayout1, healthImprovementsLayout2}, position);
+}
+eng::async::Task<> Level1UITutorial::HideLevelUpHealth(bool isImmediately) {
+    return HideHint({healthImprovementsLayout1, healthImprovementsLayout2}, isImmediately);
 }
 
 void Level1UITutorial::Register(const eng::assets::AssetDatabase& assets) {
@@ -36,6 +63,14 @@ void Level1UITutorial::Register(const eng::assets::AssetDatabase& assets) {
         view.canvas = root.GetComponent<eng::Canvas>();
         view.overlayVignetteView = &TutorialViewParts::LinkVignette(links, "Vignette");
         view.creditsLayout = &links.Get<eng::CanvasGroup>("Credits", "creditsLayout");
+        view.attackImprovementsLayout1 = &links.Get<eng::CanvasGroup>("Attack1", "attackImprovementsLayout1");
+        view.attackImprovementsLayout2 = &links.Get<eng::CanvasGroup>("Attack2", "attackImprovementsLayout2");
+        view.attackSpeedImprovementsLayout1 =
+            &links.Get<eng::CanvasGroup>("AttackSpeed1", "attackSpeedImprovementsLayout1");
+        view.attackSpeedImprovementsLayout2 =
+            &links.Get<eng::CanvasGroup>("AttackSpeed2", "attackSpeedImprovementsLayout2");
+        view.healthImprovementsLayout1 = &links.Get<eng::CanvasGroup>("Health1", "healthImprovementsLayout1");
+        view.healthImprovementsLayout2 = &links.Get<eng::CanvasGroup>("Health2", "healthImprovementsLayout2");
         view.indicatorElementRoots.push_back(&links.Find("Credits/Hand", "indicatorElementRoots"));
     });
 }

@@ -170,6 +170,7 @@ TEST(BuildingsConfigTest, LookupsFollowTheBuildingListAndBaseConfigsTheirOrder) 
     config._buildings = {fireplace, shelter, mixed};
 
     EXPECT_EQ(config.Furnaces(), (Items{"m-kitchen", "z-fireplace"}));
+    EXPECT_EQ(config.Hostels(), (Items{"a-shelter", "m-kitchen"}));
     const auto hostels = config.HostelConfigs();
     std::vector<std::string> order;
     for (const auto& [id, hostelConfig] : hostels)

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/async/CancellationToken.h"
+#include "engine/di/Container.h"
+#include "game/gui/popups/ContainerInjectionProvider.h"
 #include "game/gui/popups/PopupsController.h"
 #include "tests/game/gui/popups/PopupsFixture.h"
 #include "tests/support/LogCapture.h"
@@ -243,4 +245,53 @@ TEST(PopupsControllerTest, TryCloseLastHidesTheNewestShownPopup) {
     Show(*b);
     EXPECT_TRUE(f.controller->TryCloseLast());
     EXPECT_EQ(f.controller->ShowedItems(), (std::vector<IPopup*>{a}));
+}
+
+namespace {
+
+// A part of a popup that counts its injections.
+class CountedPart final : public eng::Component {
+public:
+    using InjectMethod = eng::di::Deps<>;
+    void Construct() { ++injected; }
+    int injected = 0;
+};
+
+} // namespace
+
+TEST(PopupsControllerTest, AnInjectionProviderLimitsTheInjectionToItsElementsAtEveryHandOut) {
+    for (const bool withProvider : {true, false}) {
+        SCOPED_TRACE(withProvider ? "provider" : "no provider");
+        PopupsFixture f;
+        f.pool->AddLink(
+            PopupType::Settings,
+            PrefabTemplate{"Popup",
+                           [withProvider](eng::GameObject& object) {
+                               object.AddComponent<eng::RectTransform>();
+                               object.AddComponent<eng::Canvas>();
+                               object.AddComponent<TestPopup>();
+                               auto& listed = object.CreateChild("Listed").AddComponent<CountedPart>();
+                               object.CreateChild("Unlisted").AddComponent<CountedPart>();
+                               if (withProvider)
+                                   object.AddComponent<ContainerInjectionProvider>().elements = {&listed};
+                           }},
+            0, 2, 1);
+        eng::di::Container container;
+        auto parts = [](TestPopup& popup) {
+            std::vector<int> counts;
+            for (size_t child : {0u, 1u}) // Listed, Unlisted
+                counts.push_back(popup.gameObject().Child(child).GetComponent<CountedPart>()->injected);
+            return counts;
+        };
+        for (int handOut = 1; handOut <= 2; ++handOut) {
+            auto task = f.controller->Get<TestPopup>(PopupType::Settings, &container, true, {});
+            for (int i = 0; i < 5 && !task.IsCompleted(); ++i)
+                f.s.Frame();
+            ASSERT_TRUE(task.IsCompleted() && task.Result());
+            TestPopup& popup = *task.Result();
+            EXPECT_EQ(parts(popup), (std::vector<int>{handOut, withProvider ? 0 : handOut}));
+            Show(popup);
+            Hide(popup);
+        }
+    }
 }

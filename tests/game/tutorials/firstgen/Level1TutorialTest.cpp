@@ -5,10 +5,12 @@
 
 #include "engine/debug/DebugConsole.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputReplay.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/tutorials/firstgen/level_one/Level1TutorialHandler.h"
+#include "game/tutorials/firstgen/level_one/Level1UITutorial.h"
 #include "tests/game/tutorials/firstgen/FirstGenRun.h"
 #include "tests/support/LogCapture.h"
 
@@ -82,4 +84,49 @@ TEST(Level1TutorialTest, WithoutAGoldCounterItFailsOnceAndStopsUnmarked) {
     EXPECT_TRUE(log.Has(eng::LogLevel::Exception, "gold-hud-identifier"));
     EXPECT_EQ(run.Passed(), PastStart);
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
+}
+
+TEST(Level1TutorialTest, TheViewsLevelUpPairsShowAndHideBothTheirGroupsAtThePoint) {
+    LevelOneRun run;
+    ASSERT_NE(run.location, nullptr);
+    run.Start();
+    H* handler = run.Handler<H>();
+    ASSERT_NE(handler, nullptr);
+    ASSERT_TRUE(run.Until([&run] { return run.Passed() == test::With(PastStart, "Level1Tutorial"); }, 10));
+    Level1UITutorial* view = handler->UiHandler.Get();
+    ASSERT_NE(view, nullptr);
+    using Show = eng::async::Task<> (Level1UITutorial::*)(eng::Vector3);
+    using Hide = eng::async::Task<> (Level1UITutorial::*)(bool);
+    struct Case {
+        const char* name;
+        Show show;
+        Hide hide;
+        eng::CanvasGroup* first;
+        eng::CanvasGroup* second;
+    };
+    const Case cases[] = {
+        {"attack", &Level1UITutorial::ShowLevelUpAttack, &Level1UITutorial::HideLevelUpAttack,
+         view->attackImprovementsLayout1, view->attackImprovementsLayout2},
+        {"attack speed", &Level1UITutorial::ShowLevelUpAttackSpeed, &Level1UITutorial::HideLevelUpAttackSpeed,
+         view->attackSpeedImprovementsLayout1, view->attackSpeedImprovementsLayout2},
+        {"health", &Level1UITutorial::ShowLevelUpHealth, &Level1UITutorial::HideLevelUpHealth,
+         view->healthImprovementsLayout1, view->healthImprovementsLayout2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.first, nullptr);
+        ASSERT_NE(c.second, nullptr);
+        auto shown = (view->*c.show)({210, 340, 0});
+        run.Seconds(1);
+        ASSERT_TRUE(shown.IsCompleted());
+        EXPECT_FLOAT_EQ(c.first->Alpha(), 1);
+        EXPECT_FLOAT_EQ(c.second->Alpha(), 1);
+        EXPECT_FLOAT_EQ(view->creditsLayout->Alpha(), 0) << "only the pair shows";
+        EXPECT_FLOAT_EQ(view->indicatorElementRoots.front()->transform().Position().x, 210);
+        auto hidden = (view->*c.hide)(true);
+        run.Seconds(1);
+        ASSERT_TRUE(hidden.IsCompleted());
+        EXPECT_FLOAT_EQ(c.first->Alpha(), 0);
+        EXPECT_FLOAT_EQ(c.second->Alpha(), 0);
+    }
 }

@@ -22,6 +22,7 @@
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/ui/Button.h"
 #include "game/ui/planes/GenerateButtonHandler.h"
+#include "game/ui/planes/LazyPrefabLoadHandler.h"
 #include "game/ui/planes/LevelWidgets.h"
 #include "game/ui/planes/PanelWidgets.h"
 #include "game/ui/planes/PlanesDebug.h"
@@ -376,6 +377,64 @@ TEST(AsyncPrefabLoadHandlerTest, WaitersShareOneViewAFailedLoadGivesNoneAndADisp
     }
     f.Frames(1);
     EXPECT_EQ(parent.ChildCount(), 1u); // only the first loader's view is left
+    eng::TemplateRegistry::Unregister("tests/LoadedView");
+}
+
+TEST(LazyPrefabLoadHandlerTest, LoadsOnTheFirstCallAndACancelledCallLeavesItIdleForTheNext) {
+    eng::test::SceneFixture f;
+    auto assets =
+        std::make_shared<eng::assets::AssetDatabase>(eng::assets::AssetDatabase::DefaultContentRoot());
+    assets->SetLatencyFrames(3);
+    eng::TemplateRegistry::Register("tests/LoadedView",
+                                    [](eng::GameObject& root) { root.AddComponent<LoadedView>(); });
+    eng::GameObject& parent = f.Root("Planes");
+    int injected = 0;
+    LazyPrefabLoadHandler<LoadedView> loader(
+        assets, "tests/LoadedView", [&parent] { return &parent; }, [&injected](LoadedView&) { ++injected; });
+    f.Frames(6);
+    EXPECT_EQ(loader.Status(), LoadOperationStatus::None) << "nothing loads before it is asked for";
+    EXPECT_EQ(parent.ChildCount(), 0u);
+
+    // A call cancelled while its load runs: the object goes back, the loader is idle again.
+    eng::async::CancellationTokenSource cancel;
+    auto abandoned = loader.GetInstance(cancel.Token());
+    EXPECT_EQ(loader.Status(), LoadOperationStatus::Processing);
+    cancel.Cancel();
+    f.Frames(6);
+    ASSERT_TRUE(abandoned.IsCompleted());
+    EXPECT_EQ(abandoned.Result(), nullptr);
+    EXPECT_EQ(loader.Status(), LoadOperationStatus::None);
+    EXPECT_EQ(injected, 0);
+
+    // The next call loads; one made meanwhile waits for it and gets the same view.
+    auto first = loader.GetInstance({});
+    auto second = loader.GetInstance({});
+    f.Frames(6);
+    ASSERT_TRUE(first.IsCompleted() && second.IsCompleted());
+    ASSERT_NE(first.Result(), nullptr);
+    EXPECT_EQ(first.Result(), second.Result());
+    EXPECT_EQ(injected, 1);
+    EXPECT_EQ(loader.Status(), LoadOperationStatus::Succeeded);
+    auto again = loader.GetInstance({});
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_EQ(again.Result(), first.Result());
+    f.Frames(1);
+    EXPECT_EQ(parent.ChildCount(), 1u);
+
+    // A missing template fails for good; a disposed loader gives none and loads nothing.
+    LazyPrefabLoadHandler<LoadedView> missing(assets, "tests/Nowhere", {}, {});
+    auto none = missing.GetInstance({});
+    f.Frames(6);
+    ASSERT_TRUE(none.IsCompleted());
+    EXPECT_EQ(none.Result(), nullptr);
+    EXPECT_EQ(missing.Status(), LoadOperationStatus::Failed);
+    LazyPrefabLoadHandler<LoadedView> disposed(assets, "tests/LoadedView", [&parent] { return &parent; }, {});
+    disposed.Dispose();
+    auto nothing = disposed.GetInstance({});
+    ASSERT_TRUE(nothing.IsCompleted());
+    EXPECT_EQ(nothing.Result(), nullptr);
+    f.Frames(6);
+    EXPECT_EQ(parent.ChildCount(), 1u);
     eng::TemplateRegistry::Unregister("tests/LoadedView");
 }
 

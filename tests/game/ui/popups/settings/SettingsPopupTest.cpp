@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/ui/TemperatureConvertService.h"
+#include "game/gui/popups/ContainerInjectionProvider.h"
 #include "game/gui/ui/Button.h"
 #include "game/gui/ui/ModeToggleView.h"
 #include "game/services/audio/SoundsEnableService.h"
@@ -127,4 +129,26 @@ TEST(SettingsPopupTest, TheSharedCloseControlHidesItsPopupWhileEnabled) {
     Button::SetLastClickTime(Button::NeverClicked);
     back->button->ProcessClick();
     EXPECT_EQ(hiding, 1);
+}
+
+namespace {
+void CollectInjected(eng::GameObject& object, std::vector<eng::Component*>& out) {
+    for (size_t i = 0; i < object.ComponentCount(); ++i)
+        if (object.ComponentAt(i).Injector()) out.push_back(&object.ComponentAt(i));
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        CollectInjected(object.Child(i), out);
+}
+} // namespace
+
+TEST(SettingsPopupTest, ItsInjectionProviderListsEveryPartThatTakesServices) {
+    SettingsWorld w;
+    ASSERT_TRUE(w.popup);
+    const auto* provider = w.popup->GetComponent<ContainerInjectionProvider>();
+    ASSERT_NE(provider, nullptr);
+    std::vector<eng::Component*> injected;
+    CollectInjected(w.popup->gameObject(), injected);
+    std::vector<eng::Component*> listed = provider->Elements();
+    std::sort(injected.begin(), injected.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, injected);
 }
