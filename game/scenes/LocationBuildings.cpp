@@ -40,6 +40,8 @@ const eng::Color TitleColour{0.13f, 0.2f, 0.3f, 1};
 const eng::Color RoofColour{0.94f, 0.97f, 1, 0.92f};
 constexpr int TitleSize = 30;
 constexpr int LevelSize = 26;
+// The picture of a furnace whose fire is out: its own sprite's name with this ending.
+constexpr const char* UnlitSuffix = "-unlit";
 constexpr const char* UpgradeTrigger = "upgrade";
 constexpr const char* WorkplaceSprite = "location/colonist";
 constexpr float WorkplaceShare = 0.22f; // of the building's size
@@ -92,18 +94,20 @@ eng::GameObject& BuildWorkplace(eng::GameObject& built, const std::string& key, 
 }
 
 void BuildFurnaceWorkplace(eng::GameObject& place, eng::GameObject& worker, eng::GameObject& building,
-                           GameObjectIdentifier& buildingKey) {
+                           GameObjectIdentifier& buildingKey, eng::Image& picture) {
     eng::GameObject& fire = eng::GameObject::Create("Fire", &place);
     auto& view = fire.AddComponent<LocationFurnaceViewHandler>();
-    // The glow of the fire, as the mode sets it.
+    // The glow of the fire, as the mode sets it; the hearth's picture burns only while it is lit.
     view.lightMaterial = &fire.AddComponent<eng::SpriteRenderer>();
+    view.picture = &picture;
+    const std::string lit = picture.Sprite();
     for (const auto& [mode, factor] :
          {std::pair{FurnaceMode::Mode1, 0.5f}, std::pair{FurnaceMode::Mode2, 1.0f}}) {
         eng::GameObject& effect =
             eng::GameObject::Create(mode == FurnaceMode::Mode1 ? "Mode1" : "Mode2", &fire);
-        view.elements.push_back({mode, &effect.AddComponent<BaseParticleHandler>(), factor});
+        view.elements.push_back({mode, &effect.AddComponent<BaseParticleHandler>(), factor, lit});
     }
-    view.elements.push_back({FurnaceMode::None, nullptr, 0.0f});
+    view.elements.push_back({FurnaceMode::None, nullptr, 0.0f, lit + UnlitSuffix});
     auto& handler = place.AddComponent<LocationFurnaceHandler>();
     handler.guidProvider = place.GetComponent<GameObjectIdentifier>();
     handler.buildingGuidProvider = &buildingKey;
@@ -208,7 +212,7 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
 
     // What shows while the building is built: its picture (the part a tap hits), title and level.
     eng::GameObject& built = UiBuilder::Rect(building, "Built");
-    UiBuilder::AddImage(built, eng::Color::White(), place.sprite);
+    eng::Image& picture = UiBuilder::AddImage(built, eng::Color::White(), place.sprite);
     // The name and level, like the roof, show only from afar: up close the panel's header names the
     // building, and a neighbour's name would be cut by the screen's edge.
     eng::GameObject& title = UiBuilder::Rect(built, "Title", {-0.4f, -0.36f}, {1.4f, -0.14f});
@@ -267,7 +271,7 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
         eng::GameObject& workplace = BuildWorkplace(built, workplaces[i], static_cast<int>(i),
                                                     static_cast<int>(workplaces.size()), worker);
         if (furnace) {
-            BuildFurnaceWorkplace(workplace, *worker, building, key);
+            BuildFurnaceWorkplace(workplace, *worker, building, key, picture);
             continue;
         }
         auto& manufacture = workplace.AddComponent<LocationManufactureHandler>();

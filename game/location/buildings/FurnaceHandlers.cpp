@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
@@ -29,6 +30,8 @@ void LocationFurnaceViewHandler::Apply(FurnaceMode mode) {
         if (entry.mode == mode) {
             if (entry.handler) entry.handler->Play();
             ApplyMaterial(entry.materialFactor);
+            if (eng::Image* image = picture.Get(); image && !entry.picture.empty())
+                image->SetSprite(entry.picture);
         } else if (entry.handler) {
             entry.handler->Stop();
         }

@@ -17,6 +17,7 @@
 
 namespace eng {
 class Material;
+class Image;
 class Renderer;
 } // namespace eng
 
@@ -34,11 +35,13 @@ public:
         FurnaceMode mode = FurnaceMode::None;
         eng::ObjectRef<BaseParticleHandler> handler;
         float materialFactor = 0;
+        std::string picture; // the furnace's picture in the mode; empty: the picture stays
     };
 
     // ---- scene data ---------------------------------------------------------------------------
     std::vector<Data> elements;
     eng::ObjectRef<eng::Renderer> lightMaterial;
+    eng::ObjectRef<eng::Image> picture; // the furnace's own picture, may be empty
 
     // Every entry of the mode plays and sets the glow (the last one's factor stays); the others
     // stop. With no entry of the mode the glow keeps its value.
