@@ -9,6 +9,7 @@ class AssetDatabase;
 
 namespace game {
 
+struct LocationCameras;
 struct SoundMixers;
 
 // The location's sound: the muting of the game's three mixers after the sound switches (all of
@@ -16,8 +17,9 @@ struct SoundMixers;
 // categories, and the click that every tap makes, through the interface mixer.
 void BuildLocationSound(eng::Scene& scene, const SoundMixers& mixers, eng::assets::AssetDatabase& assets);
 
-// The debug console's flying camera ("Camera" / "FlyCamera") with its on-screen joysticks.
-void BuildFlyingCamera(eng::Scene& scene);
+// The debug console's flying camera ("Camera" / "FlyCamera") with its on-screen joysticks: it flies
+// the location's camera, with the camera rig held off meanwhile.
+void BuildFlyingCamera(eng::Scene& scene, const LocationCameras& cameras);
 
 // The component that interface events and animations switch features with.
 void BuildFeatureSwitcher(eng::Scene& scene);
