@@ -37,7 +37,7 @@ namespace game {
 namespace {
 
 const eng::Color TitleColour{0.13f, 0.2f, 0.3f, 1};
-const eng::Color RoofColour{0.94f, 0.97f, 1, 0.92f};
+const eng::Color RoofColour{0.8f, 0.9f, 1, 0.45f};
 constexpr int TitleSize = 30;
 constexpr int LevelSize = 26;
 // The picture of a furnace whose fire is out: its own sprite's name with this ending.
@@ -223,10 +223,11 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     UiBuilder::ShownFromAfar(levelObject, levelText);
     bool furnace = false;
     const std::vector<std::string> workplaces = Workplaces(buildings, place.key, furnace);
-    // Snow on the roof, seen only from afar; the fireplace burns in the open.
+    // Snow on the roof, seen only from afar: the building's own picture frosted over, never a
+    // blank plate; the fireplace burns in the open.
     if (!furnace) {
-        eng::GameObject& roof = UiBuilder::Rect(built, "Roof", {0.08f, 0.7f}, {0.92f, 0.98f});
-        eng::Image& roofImage = UiBuilder::AddImage(roof, RoofColour);
+        eng::GameObject& roof = UiBuilder::Rect(built, "Roof");
+        eng::Image& roofImage = UiBuilder::AddImage(roof, RoofColour, place.sprite);
         roofImage.SetRaycastTarget(false);
         UiBuilder::ShownFromAfar(roof, roofImage);
     }

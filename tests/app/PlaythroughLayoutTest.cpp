@@ -132,6 +132,12 @@ std::string PathOf(const eng::GameObject& object) {
     return path;
 }
 
+std::string Text(const Box& b) {
+    return "[" + std::to_string(static_cast<int>(b.x0)) + "," + std::to_string(static_cast<int>(b.y0)) +
+           " - " + std::to_string(static_cast<int>(b.x1)) + "," + std::to_string(static_cast<int>(b.y1)) +
+           "]";
+}
+
 double Amount(const std::string& digits, const std::string& suffix) {
     const double value = std::stod(digits);
     if (suffix == "K") return value * 1e3;
@@ -176,22 +182,36 @@ std::vector<std::string> Faults(const std::vector<eng::UiGraphic>& graphics) {
             continue;
         else if (drawn[i].entry->canvas->EffectiveSortingLayerValue() == tutorialLayer)
             darkness = i;
-    for (size_t t = 0; t < drawn.size(); ++t) {
-        const Drawn& target = drawn[t];
-        const eng::Canvas* lift = LiftOf(target.entry->graphic->gameObject());
+    // Each lifted element: where it is drawn (the room its graphics take) and its first graphic.
+    struct Target {
+        const eng::Canvas* lift;
+        Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        size_t first = 0;
+    };
+    std::vector<Target> targets;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const eng::Canvas* lift = LiftOf(drawn[i].entry->graphic->gameObject());
         if (!lift || lift->SortingOrder() >= game::TutorialHelpers::HandOverlayOrder) continue;
-        if (&target.entry->graphic->gameObject() != &lift->gameObject())
-            continue; // the target's own rectangle
+        auto found =
+            std::find_if(targets.begin(), targets.end(), [lift](const Target& t) { return t.lift == lift; });
+        if (found == targets.end())
+            found =
+                targets.insert(targets.end(), Target{lift, Box{INFINITY, INFINITY, -INFINITY, -INFINITY}, i});
+        const Box& b = drawn[i].box;
+        found->box = {std::min(found->box.x0, b.x0), std::min(found->box.y0, b.y0),
+                      std::max(found->box.x1, b.x1), std::max(found->box.y1, b.y1)};
+    }
+    for (const Target& target : targets) {
         // Without a darkness, what is drawn after the target lies over it.
-        for (size_t i = (darkness ? *darkness : t) + 1; i < drawn.size(); ++i) {
+        for (size_t i = (darkness ? *darkness : target.first) + 1; i < drawn.size(); ++i) {
             const Drawn& over = drawn[i];
             const eng::GameObject& object = over.entry->graphic->gameObject();
-            if (Within(object, lift->gameObject()) || Within(lift->gameObject(), object)) continue;
             const eng::Canvas* overLift = LiftOf(object);
-            if (overLift && overLift->SortingOrder() >= game::TutorialHelpers::HandOverlayOrder) continue;
+            if (overLift) continue; // the target itself, another lifted element, the hand
             if (over.box.Area() >= 0.9f * screenArea) continue;
             if (over.box.Meet(target.box).Area() > 0.05f * target.box.Area())
-                faults.push_back("the tutorial target " + PathOf(lift->gameObject()) + " is covered by " +
+                faults.push_back("the tutorial target " + PathOf(target.lift->gameObject()) + " " +
+                                 Text(target.box) + " is covered by " + Text(over.box) + " " +
                                  PathOf(object) + (over.text.empty() ? "" : " \"" + over.text + "\""));
         }
     }
