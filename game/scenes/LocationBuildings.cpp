@@ -51,7 +51,7 @@ namespace game {
 namespace {
 
 const eng::Color TitleColour{0.13f, 0.2f, 0.3f, 1};
-const eng::Color RoofColour{0.94f, 0.97f, 1, 0.92f};
+const eng::Color RoofColour{0.8f, 0.9f, 1, 0.45f};
 constexpr int TitleSize = 30;
 constexpr int LevelSize = 26;
 // What the building's animator holds: its construction site ("hidden") and built ("shown") states
@@ -60,6 +60,8 @@ constexpr int LevelSize = 26;
 constexpr const char* HiddenState = "hidden";
 constexpr const char* ShownState = "shown";
 constexpr const char* BuiltBool = "built";
+// The picture of a furnace whose fire is out: its own sprite's name with this ending.
+constexpr const char* UnlitSuffix = "-unlit";
 constexpr const char* UpgradeTrigger = "upgrade";
 constexpr const char* AppearTrigger = "appear";
 constexpr const char* LevelUpEffect = "level_up";
@@ -223,23 +225,25 @@ eng::GameObject& BuildWorkplace(eng::GameObject& built, const std::string& key, 
 }
 
 void BuildFurnaceWorkplace(eng::GameObject& place, eng::GameObject& worker, eng::GameObject& building,
-                           GameObjectIdentifier& buildingKey) {
+                           GameObjectIdentifier& buildingKey, eng::GameObject& picture, const std::string& lit) {
     eng::GameObject& fire = eng::GameObject::Create("Fire", &place);
     auto& view = fire.AddComponent<LocationFurnaceViewHandler>();
-    // The glow of the fire, as the mode sets it: the fireplace's pictures shine by it.
+    // The glow of the fire, as the mode sets it: the fireplace's pictures shine by it, and the
+    // hearth's picture of its level burns only while it is lit.
     auto& glow = fire.AddComponent<eng::SpriteRenderer>();
     auto glowMaterial = std::make_shared<eng::Material>("FireGlow");
     glowMaterial->SetGlowProperty(LocationFurnaceViewHandler::FireProperty);
     glow.SetSharedMaterial(std::move(glowMaterial));
     view.lightMaterial = &glow;
     building.AddComponent<GlowingPictures>().source = &glow;
+    view.pictureRoot = &picture;
     for (const auto& [mode, factor] :
          {std::pair{FurnaceMode::Mode1, 0.5f}, std::pair{FurnaceMode::Mode2, 1.0f}}) {
         eng::GameObject& effect =
             eng::GameObject::Create(mode == FurnaceMode::Mode1 ? "Mode1" : "Mode2", &fire);
-        view.elements.push_back({mode, &effect.AddComponent<BaseParticleHandler>(), factor});
+        view.elements.push_back({mode, &effect.AddComponent<BaseParticleHandler>(), factor, lit});
     }
-    view.elements.push_back({FurnaceMode::None, nullptr, 0.0f});
+    view.elements.push_back({FurnaceMode::None, nullptr, 0.0f, lit + UnlitSuffix});
     auto& handler = place.AddComponent<LocationFurnaceHandler>();
     handler.guidProvider = place.GetComponent<GameObjectIdentifier>();
     handler.buildingGuidProvider = &buildingKey;
@@ -366,10 +370,11 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     UiBuilder::ShownFromAfar(levelObject, levelText);
     bool furnace = false;
     const std::vector<std::string> workplaces = Workplaces(buildings, place.key, furnace);
-    // Snow on the roof, seen only from afar; the fireplace burns in the open.
+    // Snow on the roof, seen only from afar: the building's own picture frosted over, never a
+    // blank plate; the fireplace burns in the open.
     if (!furnace) {
-        eng::GameObject& roof = UiBuilder::Rect(built, "Roof", {0.08f, 0.7f}, {0.92f, 0.98f});
-        eng::Image& roofImage = UiBuilder::AddImage(roof, RoofColour);
+        eng::GameObject& roof = UiBuilder::Rect(built, "Roof");
+        eng::Image& roofImage = UiBuilder::AddImage(roof, RoofColour, place.sprite);
         roofImage.SetRaycastTarget(false);
         UiBuilder::ShownFromAfar(roof, roofImage);
     }
@@ -465,7 +470,7 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
         eng::GameObject& workplace = BuildWorkplace(built, workplaces[i], static_cast<int>(i),
                                                     static_cast<int>(workplaces.size()), worker);
         if (furnace) {
-            BuildFurnaceWorkplace(workplace, *worker, building, key);
+            BuildFurnaceWorkplace(workplace, *worker, building, key, picture, place.sprite);
             continue;
         }
         auto& manufacture = workplace.AddComponent<LocationManufactureHandler>();

@@ -92,6 +92,7 @@ LocationCameras LocationCameras::Build(eng::Scene& scene, LocationLinksProvider&
     cameraObject.AddComponent<VirtualCameraUpdateHandler>().brain = &brain;
     cameraObject.AddComponent<CameraStackInstaller>();
     cameras.camera = &camera;
+    cameras.brain = &brain;
 
     eng::VirtualCamera& world = VirtualCamera(root, "WorldCamera", WorldCameraKey, WorldZoom);
     // The camera that flights to a building move.

@@ -9,6 +9,7 @@
 // centred on it at the game screen's half height shows it as the layout places it.
 namespace eng {
 class Camera;
+class CameraBrain;
 class GameObject;
 class Scene;
 } // namespace eng
@@ -31,6 +32,7 @@ struct LocationCameras {
     static constexpr const char* CameraDragControllerKey = "camera-drag-controller";
 
     eng::Camera* camera = nullptr;
+    eng::CameraBrain* brain = nullptr; // the rig that moves camera
     CameraContextSwitchController* switchController = nullptr;
     LocationInterfaceContextHandler* interfaceHandler = nullptr;
     MergeBoardCreateHandler* boards = nullptr;

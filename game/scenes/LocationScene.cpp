@@ -203,7 +203,7 @@ void BuildLocationScene(Game& game, eng::Scene& scene, const char* locationId) {
     // the camera they act on are the location's. The sound switches they follow live on the
     // project context (SoundConfigInstaller), so they outlast every location.
     BuildLocationSound(scene, game.Mixers(), assets);
-    BuildFlyingCamera(scene);
+    BuildFlyingCamera(scene, cameras);
     BuildFeatureSwitcher(scene);
     BuildBufferLabels(scene, config.locationConfig.get());
     BuildLights(

@@ -10,6 +10,7 @@
 #include "engine/core/Signal.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/debug/OptionContainer.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +20,7 @@
 #include "game/foundation/contracts/ResourcesBufferContainer.h"
 #include "game/foundation/features/FeatureSwitcher.h"
 #include "game/location/buildings/TempBufferIndicator.h"
+#include "game/scenes/LocationCameras.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/services/audio/AudioClipPool.h"
 #include "game/services/audio/AudioManager.h"
@@ -127,7 +129,7 @@ void BuildLocationSound(eng::Scene& scene, const SoundMixers& mixers, eng::asset
     }
 }
 
-void BuildFlyingCamera(eng::Scene& scene) {
+void BuildFlyingCamera(eng::Scene& scene, const LocationCameras& cameras) {
     eng::GameObject& controls = UiBuilder::CanvasRoot(scene, "FlyCameraControls", ControlsSortingOrder);
     eng::GameObject& view = UiBuilder::Rect(controls, "ViewJoystick", {0.65f, 0.05f}, {0.95f, 0.22f});
     UiBuilder::AddImage(view, JoystickColour);
@@ -137,8 +139,11 @@ void BuildFlyingCamera(eng::Scene& scene) {
     eng::GameObject& object = scene.CreateRoot("FlyCamera");
     auto& flying = object.AddComponent<FlyingCamera>();
     flying.keyboard = std::make_shared<HeldKeys>();
+    // It flies the location's camera, and holds the rig that moves it while it does.
+    flying.rigBrain = cameras.brain;
     auto& controller = object.AddComponent<CameraFlyDebugController>();
     controller.flyingCamera = &flying;
+    controller.mainCamera = cameras.camera;
     controller.controlCanvas = &controls;
     controller.viewJoystick = &view.AddComponent<Joystick>();
     controller.movementJoystick = &movement.AddComponent<Joystick>();

@@ -10,6 +10,7 @@ class AssetDatabase;
 namespace game {
 
 class LocationConfig;
+struct LocationCameras;
 struct SoundMixers;
 
 // The location's sound: the muting of the game's three mixers after the sound switches (all of
@@ -17,8 +18,9 @@ struct SoundMixers;
 // categories, and the click that every tap makes, through the interface mixer.
 void BuildLocationSound(eng::Scene& scene, const SoundMixers& mixers, eng::assets::AssetDatabase& assets);
 
-// The debug console's flying camera ("Camera" / "FlyCamera") with its on-screen joysticks.
-void BuildFlyingCamera(eng::Scene& scene);
+// The debug console's flying camera ("Camera" / "FlyCamera") with its on-screen joysticks: it flies
+// the location's camera, with the camera rig held off meanwhile.
+void BuildFlyingCamera(eng::Scene& scene, const LocationCameras& cameras);
 
 // A debug label per resource buffer of the location (its resource and count), hidden until the
 // debug console's "Location" / "Buffer labels" shows them.

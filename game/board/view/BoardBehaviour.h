@@ -171,6 +171,9 @@ private:
     [[nodiscard]] eng::Vector2 ToViewport(const eng::PointerEventData& data) const;
     void PositionDragIcon(eng::Vector2 viewport);
     void EndDrag();
+    // A drag from the tutorial's target cell onto its source cell, which the tutorial allows the
+    // other way round.
+    [[nodiscard]] bool ReversedTutorialDrag(int source, int target) const;
     eng::async::Task<> ApplyDrop(int sourceCellId, int targetCellId);
 
     // Hint (BoardHint.cpp).

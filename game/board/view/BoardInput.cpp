@@ -60,7 +60,9 @@ void BoardBehaviour::OnPointerDown(eng::Vector2 viewport) {
     if (_locker.IsLocked() || _dragSession) return;
     const int cell = HoveringCell(viewport);
     if (cell < 0) return;
-    if (_clickWhiteList && !Holds(_clickWhiteList, cell)) return;
+    // A tutorial's pair may be dragged either way: its target may be dragged onto its source too.
+    if (_clickWhiteList && !Holds(_clickWhiteList, cell) && !(_moveWhiteList && Holds(_moveWhiteList, cell)))
+        return;
     ElementBehaviour* view = ElementAt(cell);
     if (!view || !view->HasComponent<IsDraggableComponent>()) return;
 
@@ -95,13 +97,26 @@ void BoardBehaviour::OnPointerUp(eng::Vector2 viewport) {
     if (_locker.IsLocked() || !_dragSession) return;
     const int source = _dragSession->SourceCellId;
     const int target = HoveringCell(viewport);
-    if (target < 0 || target == source || (_moveWhiteList && !Holds(_moveWhiteList, target))) {
+    // The tutorial's pair dragged the other way round is played as the tutorial asks, so that the
+    // merged element lands where the tutorial goes on from.
+    if (ReversedTutorialDrag(source, target)) {
+        eng::async::Forget(ApplyDrop(target, source));
+        return;
+    }
+    const bool startAllowed = !_clickWhiteList || Holds(_clickWhiteList, source);
+    if (target < 0 || target == source || !startAllowed ||
+        (_moveWhiteList && !Holds(_moveWhiteList, target))) {
         eng::async::Forget(ResetBoardState());
         eng::async::Forget(SelectCell(source));
         EndDrag();
         return;
     }
     eng::async::Forget(ApplyDrop(source, target));
+}
+
+bool BoardBehaviour::ReversedTutorialDrag(int source, int target) const {
+    return target >= 0 && target != source && _clickWhiteList && _moveWhiteList &&
+           Holds(_moveWhiteList, source) && !Holds(_clickWhiteList, source) && Holds(_clickWhiteList, target);
 }
 
 void BoardBehaviour::EndDrag() {

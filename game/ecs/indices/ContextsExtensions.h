@@ -5,8 +5,10 @@
 // absent key (GetEntitiesWith...): iterate it, and copy it (ToVector) before changing the indexed
 // component of its members. String keys compare exactly; a LinkedAgent key is the agent entity
 // itself.
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -141,6 +143,28 @@ template <index_detail::OneOf<ResourcesBufferContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType>
 GetEntitiesWithResourceKey(const C& context, const std::string& resourceId) {
     return index_detail::All(context, Contexts::ResourceKey, index_detail::ResourceKeySlot, resourceId);
+}
+
+// The buffer a reward of a resource fills: one without a capacity if there is one, else the first.
+template <index_detail::OneOf<ResourcesBufferContext> C>
+[[nodiscard]] typename C::EntityType* GetRewardBufferOfResource(const C& context,
+                                                                const std::string& resourceId) {
+    typename C::EntityType* first = nullptr;
+    for (typename C::EntityType* buffer : GetEntitiesWithResourceKey(context, resourceId)) {
+        if (!buffer->template Has<MaxResourcesCountComponent>()) return buffer;
+        if (!first) first = buffer;
+    }
+    return first;
+}
+
+// How far a reward fills a buffer: its capacity, or its reward cap where that is larger; no limit
+// without a capacity.
+[[nodiscard]] inline double RewardLimit(const ResourcesBufferEntity& buffer) {
+    if (!buffer.Has<MaxResourcesCountComponent>()) return std::numeric_limits<double>::max();
+    double limit = buffer.Get<MaxResourcesCountComponent>().Value;
+    if (buffer.Has<TooMaxResourcesCountComponent>())
+        limit = std::max(limit, buffer.Get<TooMaxResourcesCountComponent>().Value);
+    return limit;
 }
 
 // ResourcesBufferKey: the buffer with a key.

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
@@ -29,11 +30,24 @@ void LocationFurnaceViewHandler::Apply(FurnaceMode mode) {
         if (entry.mode == mode) {
             if (entry.handler) entry.handler->Play();
             ApplyMaterial(entry.materialFactor);
+            if (!entry.picture.empty()) _picture = entry.picture;
         } else if (entry.handler) {
             entry.handler->Stop();
         }
     }
+    ShowPicture();
 }
+
+void LocationFurnaceViewHandler::ShowPicture() const {
+    if (_picture.empty()) return;
+    if (eng::Image* image = picture.Get(); image && image->Sprite() != _picture) image->SetSprite(_picture);
+    if (!pictureRoot) return;
+    for (eng::Image* image : pictureRoot->GetComponentsInChildren<eng::Image>(true))
+        if (image->Sprite() != _picture) image->SetSprite(_picture);
+}
+
+// A level-up makes the level's picture anew: it takes the mode's picture in the next late update.
+void LocationFurnaceViewHandler::LateUpdate() { ShowPicture(); }
 
 void LocationFurnaceViewHandler::ApplyMaterial(float factor) {
     if (!lightMaterial) return;

@@ -17,6 +17,7 @@
 
 namespace eng {
 class Material;
+class Image;
 class Renderer;
 } // namespace eng
 
@@ -34,19 +35,30 @@ public:
         FurnaceMode mode = FurnaceMode::None;
         eng::ObjectRef<BaseParticleHandler> handler;
         float materialFactor = 0;
+        std::string picture; // the furnace's picture in the mode; empty: the picture stays
     };
 
     // ---- scene data ---------------------------------------------------------------------------
     std::vector<Data> elements;
     eng::ObjectRef<eng::Renderer> lightMaterial;
+    eng::ObjectRef<eng::Image> picture; // the furnace's own picture, may be empty
+    // Where the furnace's pictures stand when it has one per level (a new level's picture takes the
+    // mode's picture too); may be empty.
+    eng::ObjectRef<eng::GameObject> pictureRoot;
 
     // Every entry of the mode plays and sets the glow (the last one's factor stays); the others
     // stop. With no entry of the mode the glow keeps its value.
     void Apply(FurnaceMode mode);
     void ApplyMaterial(float factor);
 
+protected:
+    void LateUpdate() override;
+
 private:
+    void ShowPicture() const;
+
     std::shared_ptr<eng::Material> _material;
+    std::string _picture; // the picture of the mode in force; empty: none named yet
 };
 
 // The furnace's manufacture view: shown while the manufacture is visible, and showing the mode in

@@ -1,5 +1,6 @@
 #pragma once
-// Steps the location's camera rig once a frame, after the frame's drags and focus changes.
+// Steps the location's camera rig once a frame, after the frame's drags and focus changes; a rig
+// switched off (the debug console's flying camera has the camera) is not stepped.
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
@@ -12,7 +13,7 @@ public:
 
 protected:
     void LateUpdate() override {
-        if (eng::CameraBrain* rig = brain.Get()) rig->ManualUpdate();
+        if (eng::CameraBrain* rig = brain.Get(); rig && rig->Enabled()) rig->ManualUpdate();
     }
 };
 

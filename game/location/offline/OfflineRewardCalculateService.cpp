@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "engine/rx/SerialDisposable.h"
 #include "engine/rx/Sources.h"
 #include "engine/storage/FrameCommit.h"
+#include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
 
 namespace game {
@@ -106,6 +108,18 @@ OfflineRewardCalculateService::CalculateReward(float durationSeconds) const {
                 result[in.ResourceKey].count -=
                     e * (static_cast<float>(in.ResourcesCount) / c * durationSeconds);
             }
+    }
+    // What is offered is what the player gets: whole units, and no more than the store takes.
+    for (auto& [key, data] : result) {
+        if (data.count <= 0) continue;
+        data.count = std::floor(data.count);
+        if (const ResourcesBufferEntity* buffer =
+                GetRewardBufferOfResource(_ecsContext->Contexts().resourcesBuffer, key)) {
+            const double held =
+                buffer->Has<ResourcesCountComponent>() ? buffer->Get<ResourcesCountComponent>().Value : 0;
+            const double room = std::max(0.0, std::floor(RewardLimit(*buffer) - held));
+            data.count = static_cast<float>(std::min(static_cast<double>(data.count), room));
+        }
     }
     return result;
 }

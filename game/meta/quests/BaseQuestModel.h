@@ -50,6 +50,10 @@ public:
     virtual void SubscribeToEvents() = 0;
 
     [[nodiscard]] bool IsCompleted() const { return TargetProgress <= Progress.Value(); }
+    // The progress a quest's counter reads: it may run past the target, its counter stops there.
+    [[nodiscard]] static float ShownProgress(float progress, float target) {
+        return target > 0 && progress > target ? target : progress;
+    }
     [[nodiscard]] eng::rx::Observable<std::string> OnCompleted() const { return Completed.AsObservable(); }
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& CurrentProgress() const {
         return Progress;

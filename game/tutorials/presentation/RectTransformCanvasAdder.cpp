@@ -13,6 +13,7 @@ CanvasReturnerToStateDisposable::CanvasReturnerToStateDisposable(eng::Canvas& ca
       _overrdied(canvas.OverrideSorting()) {}
 
 void CanvasReturnerToStateDisposable::Dispose() {
+    _pointed.Release();
     eng::Canvas* canvas = _canvas.Get();
     _canvas = nullptr;
     if (!canvas) return;
@@ -28,6 +29,7 @@ CanvasDestroyerDisposable::CanvasDestroyerDisposable(
 void CanvasDestroyerDisposable::Dispose() {
     if (!_held) return;
     _held = false;
+    _pointed.Release();
     for (const auto& component : std::exchange(_componentsToRemove, {}))
         if (component) eng::Destroy(component.Get());
 }

@@ -12,6 +12,7 @@
 
 #include "engine/rx/Disposable.h"
 #include "engine/scene/ObjectRef.h"
+#include "game/gui/common/PointedElements.h"
 
 namespace eng {
 class Canvas;
@@ -36,6 +37,7 @@ private:
     int _oldSortOrder = 0;
     std::string _oldSortLayer;
     bool _overrdied = false;
+    PointedElements::Lift _pointed;
 };
 
 // A canvas (and its tap receiver) was added for the lift: disposal removes them, in list order.
@@ -51,6 +53,7 @@ public:
 private:
     std::vector<eng::ObjectRef<eng::Component>> _componentsToRemove;
     bool _held = true;
+    PointedElements::Lift _pointed;
 };
 
 // The handle of a lift that could not be made: creating it writes "Empty element for overlay".

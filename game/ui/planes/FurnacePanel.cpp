@@ -1,6 +1,7 @@
 #include "game/ui/planes/FurnacePanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/async/FrameWaits.h"
 #include "engine/scene/GameObject.h"
@@ -8,6 +9,7 @@
 #include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/extensions/EntityExtensions.h"
 #include "game/ecs/indices/ContextsExtensions.h"
+#include "game/ecs/systems/temperature/TemperatureSystems.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/ui/Button.h"
 #include "game/ui/indicators/format/Formatter.h"
@@ -77,6 +79,7 @@ void FurnacePanelView::Construct(std::shared_ptr<IActualFurnaceResourceCalculato
                                  std::shared_ptr<IEcsContext> ecsContext, eng::di::Container& container) {
     _furnaceResourceCalculator = std::move(furnaceResourceCalculator);
     _ecsContext = std::move(ecsContext);
+    _temperatures = container.TryResolve<ITemperatureConfigService>();
     for (const auto& widget : widgets)
         if (UIWidget* w = widget.Get()) container.Inject(static_cast<eng::Component&>(*w));
 }
@@ -122,9 +125,31 @@ void FurnacePanelView::Unlink() {
 eng::async::Task<> FurnacePanelView::UpdateIncomeNOutCome(eng::ObjectRef<FurnacePanelView> self) {
     co_await eng::async::Frames(RateDelayFrames);
     if (self == nullptr || !self->_furnaceResourceCalculator) co_return;
-    const auto [in, out] = RateTexts(self->_furnaceResourceCalculator->Calulate());
+    const FurnaceResourcesByState rates = self->_furnaceResourceCalculator->Calulate();
+    auto [in, out] = RateTexts(rates);
+    // A fire that makes nothing gives warmth: what the mode adds to the air over an unlit hearth.
+    if (rates.OutResource.Income <= 0 && self->_model)
+        if (const std::optional<std::string> warmth = self->WarmthText(self->_model->ActualMode.Value()))
+            out = *warmth;
     if (eng::Text* text = self->income.Get(); text && text->GetText() != in) text->SetText(in);
     if (eng::Text* text = self->outCome.Get(); text && text->GetText() != out) text->SetText(out);
+}
+
+std::optional<std::string> FurnacePanelView::WarmthText(FurnaceMode mode) const {
+    const LocationEntity* location =
+        _ecsContext ? _ecsContext->Contexts().location.GetLocationEntity() : nullptr;
+    if (!location) return std::nullopt;
+    const std::optional<float> unlit = TemperatureAt(*location, FurnaceMode::None);
+    const std::optional<float> lit = TemperatureAt(*location, mode);
+    if (!unlit || !lit) return std::nullopt;
+    return WarmthText(*lit - *unlit, _temperatures ? _temperatures->CurrentTemperatureType().Value()
+                                                   : CurrentTemperature::Celsius);
+}
+
+std::string FurnacePanelView::WarmthText(float celsius, CurrentTemperature unit) {
+    const float degrees = std::round(unit == CurrentTemperature::Fahrenheit ? celsius * 9 / 5 : celsius);
+    const char* suffix = unit == CurrentTemperature::Fahrenheit ? " °F" : " °C";
+    return (degrees < 0 ? "" : "+") + std::to_string(static_cast<int>(degrees)) + suffix;
 }
 
 eng::GameObject* FurnacePanelView::IncomeRoot() const { return ParentOf(income.Get()); }

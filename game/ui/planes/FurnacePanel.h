@@ -9,11 +9,13 @@
 //   FurnacePanelView        the mode rule for a click on the button of mode k with mode m shown:
 //                           k when m is below k, else k - 1, never below None; the rate texts
 //                           ("-{0:0.##}/m" consumed, "+{0:0.##}/m" produced) two frames after each
-//                           mode or temperature-table change ("-0/m" and "+0/m" without a furnace)
+//                           mode or temperature-table change ("-0/m" and "+0/m" without a furnace);
+//                           a fire that yields nothing shows the warmth its mode adds instead
 //   ModeSelectorElement     a mode button: selected while the shown mode is one of allModes,
 //                           usable while its mode is available
 //   ModeToggleView          a two-state button: clicked only while usable
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@
 #include "game/ecs/context/IEcsContext.h"
 #include "game/foundation/contracts/FurnaceMode.h"
 #include "game/foundation/contracts/IFurnaceModeProvider.h"
+#include "game/foundation/ui/TemperatureConvertService.h"
 #include "game/gui/ui/ModeToggleView.h"
 #include "game/location/buildings/ActualFurnaceResourceCalculator.h"
 #include "game/ui/planes/PanelBases.h"
@@ -99,6 +102,8 @@ public:
     [[nodiscard]] static FurnaceMode NextMode(FurnaceMode current, FurnaceMode clicked);
     // The texts of the consumed and produced rates per minute.
     [[nodiscard]] static std::pair<std::string, std::string> RateTexts(const FurnaceResourcesByState& rates);
+    // The warmth a mode adds over an unlit hearth, in the player's unit ("+19 °C").
+    [[nodiscard]] static std::string WarmthText(float celsius, CurrentTemperature unit);
 
     using InjectMethod = eng::di::DepsWithContainer<IActualFurnaceResourceCalculator, IEcsContext>;
     void Construct(std::shared_ptr<IActualFurnaceResourceCalculator> furnaceResourceCalculator,
@@ -128,6 +133,9 @@ protected:
 
 private:
     static eng::async::Task<> UpdateIncomeNOutCome(eng::ObjectRef<FurnacePanelView> self);
+    // The warmth of a mode at the location's time; none without a temperature table.
+    [[nodiscard]] std::optional<std::string> WarmthText(FurnaceMode mode) const;
+    std::shared_ptr<ITemperatureConfigService> _temperatures;
 
     std::shared_ptr<IActualFurnaceResourceCalculator> _furnaceResourceCalculator;
     std::shared_ptr<IEcsContext> _ecsContext;

@@ -100,10 +100,8 @@ TEST(BoardOpenTutorialTest, OpensTheSawmillBoardLeadsTwoMergesTheGeneratorAndAnO
                   test::BoardTutorialRun::ScreenOf(view->handPos2).y,
               20)
         << "the hand's anchors stand over the cells, one line apart";
-    // The other way round is not the pointed drag.
+    // The pointed pair dragged the other way round merges as the hand shows it.
     run.Drag(view->handPos2, view->handPos1);
-    EXPECT_EQ(run.Cell(24), "KVL_sawmill_lumbert_1");
-    run.Drag(view->handPos1, view->handPos2);
     ASSERT_TRUE(run.Until([&run] { return run.Cell(17) == "KVL_sawmill_lumbert_2"; }, 3));
     ASSERT_TRUE(run.Until([&run] { return run.Record() == "[0,1]" && run.Free(); }, 3));
 

@@ -92,17 +92,13 @@ TEST(FirstMergeTutorialTest,
     // A second order of the shelter, for the order step below.
     run.location->Resolve<ITaskService>()->SetActiveOrdersCountForBuilding({{Shelter, 2}});
 
-    // Only the pointed drag is taken: the same two blankets dragged the other way stay as they are.
+    // The two opening merges. The first one's pair dragged the other way round merges as the hand
+    // shows it: into the cell the hand goes to.
     VN_T_1_UITutorial* view = run.View();
     const eng::Vector2 from = test::BoardTutorialRun::ScreenOf(view->_mergeCanvasHandler->_firstAnchor);
     const eng::Vector2 to = test::BoardTutorialRun::ScreenOf(view->_mergeCanvasHandler->_secondAnchor);
     EXPECT_GT(from.y - to.y, 20) << "the hand glides from a cell to the one below it";
     run.Drag(to, from);
-    EXPECT_EQ(run.Cell(24), "KVL_hostel_blanket_1");
-    EXPECT_EQ(run.Cell(17), "KVL_hostel_blanket_1");
-
-    // The two opening merges, each as the hand shows it.
-    run.DragAsPointed();
     ASSERT_TRUE(run.Until([&run] { return run.Cell(17) == "KVL_hostel_blanket_2"; }, 3));
     EXPECT_EQ(run.Cell(24), "");
     ASSERT_TRUE(run.Until([&run] { return run.MergeShown() && run.Handler()->Passed().size() == 1; }, 3));

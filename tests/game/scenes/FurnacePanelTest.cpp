@@ -132,4 +132,17 @@ TEST(FurnacePanelRulesTest, TheRatesArePerMinuteWithTheirSigns) {
     }
 }
 
+TEST(FurnacePanelRulesTest, AFireThatYieldsNothingShowsItsWarmthInThePlayersUnit) {
+    using U = CurrentTemperature;
+    struct Case {
+        float celsius;
+        U unit;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{17, U::Celsius, "+17 °C"}, Case{0, U::Celsius, "+0 °C"}, Case{10, U::Fahrenheit, "+18 °F"},
+          Case{-0.2f, U::Celsius, "+0 °C"}, Case{-5, U::Celsius, "-5 °C"}})
+        EXPECT_EQ(FurnacePanelView::WarmthText(c.celsius, c.unit), c.text) << c.celsius;
+}
+
 } // namespace

@@ -3,9 +3,12 @@
 #include "engine/debug/DebugConsole.h"
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/InputReplay.h"
+#include "engine/ui/Keyboard.h"
 #include "game/board/model/IBoardService.h"
 #include "game/board/model/IGemService.h"
 #include "game/board/wiring/BaseBoardLinkProvider.h"
@@ -110,4 +113,40 @@ TEST(LocationCompositionTest, TheStartUpKeepsABuffersCapacityAtTheColonistsWithA
     ASSERT_GE(withABed, 1);
     EXPECT_DOUBLE_EQ(food->Get<MaxResourcesCountComponent>().Value, withABed);
     EXPECT_DOUBLE_EQ(food->Get<TooMaxResourcesCountComponent>().Value, withABed);
+}
+
+TEST(LocationCompositionTest, TheConsolesFlyingCameraMovesTheLocationCameraOnTheKeys) {
+    test::GameFixture f;
+    ASSERT_NE(f.StartOnLocation(), nullptr);
+    eng::Scene* scene = f.scenes.GetSceneByName("Location-1");
+    ASSERT_NE(scene, nullptr);
+    eng::Camera* camera = nullptr;
+    for (eng::GameObject* root : scene->RootObjects())
+        if (root->Name() == "LocationCameras")
+            for (eng::Camera* candidate : root->GetComponentsInChildren<eng::Camera>())
+                camera = candidate;
+    ASSERT_NE(camera, nullptr);
+    using Console = eng::debug::DebugConsole;
+    const eng::Vector3 rigPlaced = camera->transform().Position();
+    ASSERT_TRUE(Console::Set("Camera", "FlyCamera", true));
+    struct Case {
+        const char* key;
+        int axis; // 0 x, 1 y
+        float sign;
+    };
+    for (const Case& c : {Case{"D", 0, 1}, Case{"A", 0, -1}, Case{"Space", 1, 1}, Case{"Left Ctrl", 1, -1}}) {
+        const eng::Vector3 before = camera->transform().Position();
+        eng::Keyboard::Press(c.key);
+        f.Frames(20);
+        eng::Keyboard::Release(c.key);
+        const eng::Vector3 after = camera->transform().Position();
+        const float moved = c.axis == 0 ? after.x - before.x : after.y - before.y;
+        EXPECT_GT(moved * c.sign, 1.0f) << c.key;
+        f.Frames(200); // it coasts to a stop before the next key
+    }
+    // Switched off, the rig takes the camera back to where it keeps it.
+    ASSERT_TRUE(Console::Set("Camera", "FlyCamera", false));
+    f.Frames(5);
+    EXPECT_NEAR(camera->transform().Position().x, rigPlaced.x, 1.0f);
+    EXPECT_NEAR(camera->transform().Position().y, rigPlaced.y, 1.0f);
 }

@@ -17,6 +17,7 @@
 #include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/bootstrap/TB.h"
+#include "game/foundation/features/IAvailableFeaturesService.h"
 #include "game/scenes/LocationPicture.h"
 #include "tests/game/scenes/GameFixture.h"
 #include "tests/support/FakeWalkers.h"
@@ -86,6 +87,8 @@ TEST(LocationPictureTest, ABuildingsLevelUnderItsPictureIsTheNumberItsPanelShows
     eng::GameObject* label = eng::InputReplay::FindByPath("LocationBuildings/Building Sawmill/Built/Level");
     ASSERT_NE(label, nullptr);
     sawmill->Set<Visible>(true);
+    auto features = location->Resolve<IAvailableFeaturesService>();
+    features->AffectAvailable(FeatureType::BuildingLevel_MainScreen, false);
     struct Case {
         int level;
         std::string text;
@@ -96,6 +99,13 @@ TEST(LocationPictureTest, ABuildingsLevelUnderItsPictureIsTheNumberItsPanelShows
         f.Frames(2);
         EXPECT_EQ(label->GetComponent<eng::Text>()->GetText(), c.text) << "level index " << c.level;
     }
+    // Once the main screen's level marks are on, the mark over the building is its one level mark.
+    features->AffectAvailable(FeatureType::BuildingLevel_MainScreen, true);
+    f.Frames(2);
+    EXPECT_EQ(label->GetComponent<eng::Text>()->GetText(), "");
+    features->AffectAvailable(FeatureType::BuildingLevel_MainScreen, false);
+    f.Frames(2);
+    EXPECT_EQ(label->GetComponent<eng::Text>()->GetText(), "Level MAX");
 }
 
 TEST(LocationPictureTest, AColonistAtItsWorkstationLeavesTheBuildingsNameAndLevelClear) {

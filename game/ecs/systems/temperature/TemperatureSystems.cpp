@@ -29,17 +29,24 @@ TemperatureCalculateSystem::TemperatureCalculateSystem(Contexts& contexts)
 void TemperatureCalculateSystem::Execute() {
     _locations.GetEntities(Buffer);
     for (LocationEntity* location : Buffer) {
-        const std::shared_ptr<const TemperatureConfigSO>& table =
-            location->Get<TemperatureConfigComponent>().Value;
-        if (!table) continue;
-        const eng::DateTime now = location->Get<CurrentTimeComponent>().Value;
-        const TemperatureConfig* period = PeriodAt(*table, now.Hour() * 60 + now.Minute());
-        if (!period) continue;
         const FurnaceMode mode = location->Has<ActualBurnModeComponent>()
                                      ? location->Get<ActualBurnModeComponent>().Value
                                      : FurnaceMode::None;
-        location->Replace<Temperature>(period->GetTemperature(mode, false));
+        if (const std::optional<float> temperature = TemperatureAt(*location, mode))
+            location->Replace<Temperature>(*temperature);
     }
+}
+
+std::optional<float> TemperatureAt(const LocationEntity& location, FurnaceMode mode) {
+    if (!location.Has<TemperatureConfigComponent>() || !location.Has<CurrentTimeComponent>())
+        return std::nullopt;
+    const std::shared_ptr<const TemperatureConfigSO>& table =
+        location.Get<TemperatureConfigComponent>().Value;
+    if (!table) return std::nullopt;
+    const eng::DateTime now = location.Get<CurrentTimeComponent>().Value;
+    const TemperatureConfig* period = PeriodAt(*table, now.Hour() * 60 + now.Minute());
+    if (!period) return std::nullopt;
+    return period->GetTemperature(mode, false);
 }
 
 TemperatureApplySystem::TemperatureApplySystem(Contexts& contexts)

@@ -11,6 +11,7 @@
 // TemperatureApplySystem, every frame, for each location entity with Temperature and
 // TemperatureLink: the temperature truncated toward zero (-12.7 gives -12) is handed to the linked
 // provider when it differs from the provider's value.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
 private:
     eng::ecs::TypedGroup<LocationEntity>& _locations;
 };
+
+// The calm temperature that the location's table gives at its current time for a burn mode; none
+// without a table, a time or a period that holds the minute.
+[[nodiscard]] std::optional<float> TemperatureAt(const LocationEntity& location, FurnaceMode mode);
 
 // The minutes of the day (0 to 1439) that no period of the table holds, as ranges in day order
 // (a range across midnight is split at it); empty when the table covers the whole day.

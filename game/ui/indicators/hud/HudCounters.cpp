@@ -1,5 +1,6 @@
 #include "game/ui/indicators/hud/HudCounters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -42,6 +43,12 @@ void Write(eng::Text* label, const std::string& text, const ProductionRateIndica
         shown[text.size()] == '\n' && shown.ends_with(line))
         return;
     label->SetText(text + "\n" + line);
+}
+
+int64_t ShownLimit(int64_t count, int64_t capacity, int64_t rewardCap) {
+    // Rewards fill a store past its capacity, up to the reward cap: that is the limit that then holds.
+    if (count <= capacity) return capacity;
+    return std::max(capacity, rewardCap);
 }
 
 int64_t TruncateCount(double value) {
@@ -98,7 +105,9 @@ void EnergyIndicatorHandler::Construct(std::shared_ptr<IEnergyProvider> energyPr
 }
 
 std::string EnergyIndicatorHandler::EnergyText(float value, float max) {
-    return max > 0 ? Formatter::Format("{0:#0}/{1:#0}", value, max) : Formatter::Format("{0:#1}", value, max);
+    // Energy given as a reward may lie over the maximum: then the value shows alone, never "296/100".
+    return max > 0 && std::trunc(value) <= max ? Formatter::Format("{0:#0}/{1:#0}", value, max)
+                                               : Formatter::Format("{0:#1}", value, max);
 }
 
 void EnergyIndicatorHandler::UpdateView() {
@@ -165,7 +174,16 @@ ResourceBufferIndicator::CountShown ResourceBufferIndicator::Shown(const Resourc
     shown.hasCount = entity.Has<ResourcesCountComponent>();
     if (shown.hasCount) shown.count = HudText::TruncateCount(entity.Get<ResourcesCountComponent>().Value);
     shown.hasMax = entity.Has<MaxResourcesCountComponent>();
-    if (shown.hasMax) shown.max = HudText::TruncateCount(entity.Get<MaxResourcesCountComponent>().Value);
+    if (shown.hasMax) {
+        const int64_t capacity = HudText::TruncateCount(entity.Get<MaxResourcesCountComponent>().Value);
+        const int64_t rewardCap =
+            entity.Has<TooMaxResourcesCountComponent>()
+                ? HudText::TruncateCount(entity.Get<TooMaxResourcesCountComponent>().Value)
+                : capacity;
+        shown.max = HudText::ShownLimit(shown.count, capacity, rewardCap);
+        // Past every limit (the capacity fell below the count) the count shows alone.
+        shown.hasMax = shown.count <= shown.max;
+    }
     return shown;
 }
 

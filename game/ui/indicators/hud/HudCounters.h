@@ -48,6 +48,9 @@ void Write(eng::Text* label, const std::string& text, const ProductionRateIndica
 // A count cut toward zero as a whole number, without a 32-bit limit (NaN is 0; beyond the 64-bit
 // range the nearest end of it).
 [[nodiscard]] int64_t TruncateCount(double value);
+// The limit a store's counter shows beside its count: the capacity, or the reward cap once rewards
+// have filled the store past its capacity.
+[[nodiscard]] int64_t ShownLimit(int64_t count, int64_t capacity, int64_t rewardCap);
 } // namespace HudText
 
 class ProductionRateIndicator final : public eng::Component {

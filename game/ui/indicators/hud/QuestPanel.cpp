@@ -116,8 +116,10 @@ void QuestUiController::Fill() {
     const QuestPtr& quest = _questService->QuestsToShow()[0];
     if (!quest) return;
     HudText::Write(description.Get(), quest->Description);
-    HudText::Write(progressLabel.Get(),
-                   Formatter::Format(ProgressFormat, quest->Progress.Value(), quest->TargetProgress));
+    HudText::Write(progressLabel.Get(), Formatter::Format(ProgressFormat,
+                                                          BaseQuestModel::ShownProgress(
+                                                              quest->Progress.Value(), quest->TargetProgress),
+                                                          quest->TargetProgress));
     if (eng::Text* label = progressLabel.Get())
         label->SetColor(quest->IsCompleted() ? completeTextColor : notCompleteTextColor);
     SetActive(completeRoot, quest->IsCompleted());

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "game/gui/common/PointedElements.h"
 #include "game/ui/indicators/notifications/NotificationCards.h"
 #include "game/ui/indicators/notifications/NotificationListeners.h"
 
@@ -222,6 +223,18 @@ std::vector<LocalNotificationUIElement*> LocalNotificationUIController::Cards() 
         if (LocalNotificationUIElement* c = card.Get(); c && !c->gameObject().DestroyRequested())
             cards.push_back(c);
     return cards;
+}
+
+void LocalNotificationUIController::LateUpdate() {
+    eng::GameObject* column = root.Get();
+    if (!column) return;
+    auto* group = column->GetComponent<eng::CanvasGroup>();
+    const bool held = PointedElements::Count() > 0;
+    if (!group && !held) return;
+    if (!group) group = &column->AddComponent<eng::CanvasGroup>();
+    const float alpha = held ? 0.0f : 1.0f;
+    if (group->Alpha() != alpha) group->SetAlpha(alpha);
+    group->SetBlocksRaycasts(!held);
 }
 
 void LocalNotificationUIController::OnDestroy() {

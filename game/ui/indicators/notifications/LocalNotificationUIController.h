@@ -76,6 +76,9 @@ public:
 
 protected:
     void OnDestroy() override;
+    // While a tutorial points at an element, the cards are held out of sight (a card that came
+    // meanwhile waits, on time, where it stands), so none lies over what the player must tap.
+    void LateUpdate() override;
 
 private:
     struct Spawned {

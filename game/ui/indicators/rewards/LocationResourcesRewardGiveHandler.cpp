@@ -1,8 +1,6 @@
 #include "game/ui/indicators/rewards/LocationResourcesRewardGiveHandler.h"
 
 #include <algorithm>
-#include <limits>
-#include <vector>
 
 #include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
@@ -42,24 +40,13 @@ float LocationResourcesRewardGiveHandler::CalculateCount(const std::string& key,
 }
 
 bool LocationResourcesRewardGiveHandler::TryProcess(const ReadyRewardInfo& rewardInfo) {
-    std::vector<ResourcesBufferEntity*> buffers =
-        GetEntitiesWithResourceKey(_ecsContext->Contexts().resourcesBuffer, rewardInfo.element).ToVector();
-    if (buffers.empty()) return false;
-    const auto unbounded = std::find_if(buffers.begin(), buffers.end(), [](ResourcesBufferEntity* buffer) {
-        return !buffer->Has<MaxResourcesCountComponent>();
-    });
-    ResourcesBufferEntity* buffer = unbounded != buffers.end() ? *unbounded : buffers.front();
-
-    float limit = buffer->Has<MaxResourcesCountComponent>()
-                      ? static_cast<float>(buffer->Get<MaxResourcesCountComponent>().Value)
-                      : std::numeric_limits<float>::max();
-    if (buffer->Has<TooMaxResourcesCountComponent>())
-        limit = std::max(limit, static_cast<float>(buffer->Get<TooMaxResourcesCountComponent>().Value));
-    const float current = buffer->Has<ResourcesCountComponent>()
-                              ? static_cast<float>(buffer->Get<ResourcesCountComponent>().Value)
-                              : 0;
+    ResourcesBufferEntity* buffer =
+        GetRewardBufferOfResource(_ecsContext->Contexts().resourcesBuffer, rewardInfo.element);
+    if (!buffer) return false;
+    const double current =
+        buffer->Has<ResourcesCountComponent>() ? buffer->Get<ResourcesCountComponent>().Value : 0;
     buffer->Replace<ResourcesCountComponent>(
-        static_cast<double>(std::min(current + rewardInfo.count, limit)));
+        std::min(current + static_cast<double>(rewardInfo.count), RewardLimit(*buffer)));
     return true;
 }
 

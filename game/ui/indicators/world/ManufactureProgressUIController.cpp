@@ -10,6 +10,7 @@
 #include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
+#include "game/gui/common/GameObjectExtensions.h"
 
 namespace game {
 namespace {
@@ -29,7 +30,7 @@ float ProgressManufactureIndicatorUiView::Factor() const { return image ? image-
 void ProgressManufactureIndicatorUiView::Factor(float value) {
     if (image) image->SetFillAmount(value);
     const bool affected = !ApproximatelyZero(value);
-    if (affectedRoot && affectedRoot->ActiveInHierarchy() != affected) affectedRoot->SetActive(affected);
+    if (affectedRoot && affectedRoot->ActiveSelf() != affected) affectedRoot->SetActive(affected);
 }
 
 void ProgressManufactureIndicatorUiView::Despawn() {
@@ -114,6 +115,8 @@ void ManufactureProgressUIController::CustomLateUpdate() {
                                                                 : NoResource);
         view->Factor(processor->Has<ReadyFactorComponent>() ? processor->Get<ReadyFactorComponent>().Factor
                                                             : 0);
+        // A workplace that makes nothing to show (the fireplace's stoker) gets no empty plate.
+        GameObjectExtensions::SetActiveSafe(&view->gameObject(), view->HasIcon());
     }
     _elements->StopHandle();
     _elementsWorld->StopHandle();

@@ -39,6 +39,8 @@ public:
     // Shows the resource's icon; a key without display information, or the empty key, keeps the last.
     void Initialize(const std::string& resourceKey);
     [[nodiscard]] const std::string& LastIconKey() const { return _lastIconKey; }
+    // Whether the mark carries its resource's icon: a mark without one is not shown.
+    [[nodiscard]] bool HasIcon() const { return _icon != nullptr; }
 
 protected:
     void OnDestroy() override { Despawn(); }

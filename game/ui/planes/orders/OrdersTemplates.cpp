@@ -66,7 +66,10 @@ void Register(eng::assets::AssetDatabase& assets) {
                               [elementsList](eng::GameObject& root, LayoutLinks& links) {
                                   auto& item = root.AddComponent<WidgetOrderItemUIView>();
                                   item.completeRoot = {&links.Find("Done", "completeRoot")};
-                                  item.nonCompleteRoot = {&links.Find("NotDone", "nonCompleteRoot")};
+                                  // The whole item opens its merge chain while it is still wanted; a
+                                  // done item leaves the tap to its card, which collects the order.
+                                  item.nonCompleteRoot = {&links.Find("NotDone", "nonCompleteRoot"),
+                                                          &links.Find("Info", "infoElementRoot")};
                                   item.iconRoot = &links.Find("Icon", "iconRoot").transform();
                                   item.infoElementRoot = &links.Find("Info", "infoElementRoot");
                                   item.elementInfoButton = &links.Get<Button>("Info", "elementInfoButton");

@@ -76,7 +76,9 @@ void MergeElementInfoPopupController::Initialize(const std::string& elementKey) 
         if (view.root) view.root->SetActive(true);
         if (view.separator) view.separator->SetActive(i + 1 != n);
         PopupSteps::SetText(view.levelLabel, eng::Format(LevelFormat, i + 1));
-        eng::async::Forget(FillRoot(view.iconRoot, elements[i], elements[i] == elementKey, i == 0, token));
+        // The first level and the element asked about always show: an order's item is never a "?".
+        const bool asked = elements[i] == elementKey;
+        eng::async::Forget(FillRoot(view.iconRoot, elements[i], asked, i == 0 || asked, token));
     }
 }
 

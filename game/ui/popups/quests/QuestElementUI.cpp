@@ -70,7 +70,9 @@ void QuestElementUI::FillSlider(const QuestPtr& quest) {
 
 void QuestElementUI::OnProgress(float progress) {
     const float target = _model->TargetProgress;
-    PopupSteps::SetText(progressLabel, Formatter::Format(ProgressFormat, progress, target));
+    PopupSteps::SetText(
+        progressLabel,
+        Formatter::Format(ProgressFormat, BaseQuestModel::ShownProgress(progress, target), target));
     // A quest without a target is done from the start.
     const float fraction = target > 0 ? std::clamp(progress / target, 0.f, 1.f) : 1.f;
     if (!slider || slider->Value() >= fraction) return;

@@ -150,7 +150,8 @@ void QuestsUIController::FillStarts() {
     _questService->CompletedQuests()
         .ObserveCountChanged(true)
         .Subscribe([this, last, delivered](int count) {
-            PopupSteps::SetText(progressLabel, eng::Format(ProgressFormat, count, last));
+            PopupSteps::SetText(progressLabel,
+                                eng::Format(ProgressFormat, last > 0 ? std::min(count, last) : count, last));
             if (!*delivered) {
                 *delivered = true;
                 return;

@@ -162,6 +162,24 @@ TEST_F(BoardInputTest, CoveredElementsCannotBeDraggedFromTheirFirstFrame) {
     EXPECT_TRUE(f.selections.empty());
 }
 
+TEST_F(BoardInputTest, ATutorialsPairDraggedTheOtherWayIsPlayedAsTheTutorialAsks) {
+    f.board->AssingClickWhitelist(std::vector<int>{3});
+    f.board->AssignMoveWhiteList(std::vector<int>{10});
+    // From the tutorial's target onto its source: the drop is the tutorial's own, 3 onto 10.
+    f.board->OnPointerDown(f.At(10));
+    ASSERT_TRUE(f.board->CurrentDrag());
+    f.board->OnPointerUp(f.At(3));
+    EXPECT_EQ(f.processor->drops, (std::vector<std::pair<int, int>>{{3, 10}}));
+    f.Frame();
+    // From the target anywhere else: refused, the element back in its cell.
+    f.processor->drops.clear();
+    f.board->OnPointerDown(f.At(10));
+    f.board->OnPointerUp(f.At(11));
+    EXPECT_TRUE(f.processor->drops.empty());
+    EXPECT_TRUE(f.Shown(10));
+    EXPECT_FALSE(f.board->CurrentDrag());
+}
+
 TEST_F(BoardInputTest, UpdateLockViewLocksEveryCellOutsideBothWhitelists) {
     f.board->UpdateLockView();
     for (int cell = 0; cell < 42; ++cell)

@@ -337,7 +337,7 @@ TEST(FurnaceHandlersTest, TheFurnaceViewShowsTheModeInForceFromItsCreationOn) {
     view.lightMaterial = &renderer;
     auto& mode1 = eng::GameObject::Create("mode1", &place).AddComponent<CountingParticles>();
     auto& mode2 = eng::GameObject::Create("mode2", &place).AddComponent<CountingParticles>();
-    view.elements = {{FurnaceMode::Mode1, &mode1, 0.5f}, {FurnaceMode::Mode2, &mode2, 1.0f}};
+    view.elements = {{FurnaceMode::Mode1, &mode1, 0.5f, {}}, {FurnaceMode::Mode2, &mode2, 1.0f, {}}};
     auto& handler = w.Injected<LocationFurnaceHandler>(place);
     handler.buildingGuidProvider = building.GetComponent<InstanceKeyProvider>();
     handler.viewRoot = &shown;
@@ -363,6 +363,28 @@ TEST(FurnaceHandlersTest, TheFurnaceViewShowsTheModeInForceFromItsCreationOn) {
 
     manufactureView->IsVisible().SetValue(true);
     EXPECT_TRUE(shown.ActiveSelf());
+}
+
+TEST(FurnaceHandlersTest, TheHearthsPictureBurnsOnlyWhileItsFireIsLit) {
+    BuildingsWorld w;
+    eng::GameObject& object = w.Object("fire");
+    auto& view = object.AddComponent<LocationFurnaceViewHandler>();
+    auto& picture = object.AddComponent<eng::Image>();
+    picture.SetSprite("fire");
+    view.picture = &picture;
+    view.elements = {{FurnaceMode::Mode1, nullptr, 0.5f, "fire"},
+                     {FurnaceMode::Mode2, nullptr, 1.0f, ""},
+                     {FurnaceMode::None, nullptr, 0.0f, "fire-unlit"}};
+    struct Case {
+        FurnaceMode mode;
+        const char* sprite;
+    };
+    // Mode2 names no picture: the one shown stays.
+    for (const Case& c : {Case{FurnaceMode::None, "fire-unlit"}, Case{FurnaceMode::Mode1, "fire"},
+                          Case{FurnaceMode::None, "fire-unlit"}, Case{FurnaceMode::Mode2, "fire-unlit"}}) {
+        view.Apply(c.mode);
+        EXPECT_EQ(picture.Sprite(), c.sprite) << ToString(c.mode);
+    }
 }
 
 TEST(LocationManufactureHandlerTest, TheViewIsMadeOnceAndTheFirstWorkstationOfAKeyStays) {

@@ -252,6 +252,29 @@ TEST(OfflineRewardsTest, TheEstimateCountsVisibleManufacturersOutputsLessInputs)
     EXPECT_EQ(fiveMinutes.size(), 3u);
 }
 
+TEST(OfflineRewardsTest, TheOfferIsWholeAndNoMoreThanTheStoreTakes) {
+    Session s;
+    // Per 600 s: 260.4 food, 12.7 wood, 30.9 energy.
+    s.Workplace({{"gr_food", 260.4}, {"gr_wood", 12.7}, {"gr_energy", 30.9}}, 600, 1.0f);
+    auto store = [&](const char* key, double count, std::optional<double> capacity, double rewardCap) {
+        ResourcesBufferEntity& buffer = *s.world.c.resourcesBuffer.CreateEntity();
+        buffer.Add<ResourcesBufferKey>(std::string(key) + "-buffer");
+        buffer.Add<ResourceKeyComponent>(key);
+        buffer.Add<ResourcesCountComponent>(count);
+        if (capacity) {
+            buffer.Add<MaxResourcesCountComponent>(*capacity);
+            buffer.Add<TooMaxResourcesCountComponent>(rewardCap);
+        }
+    };
+    store("gr_food", 30, 50, 100); // room for 70, up to the reward cap
+    store("gr_wood", 184, std::nullopt, 0);
+    store("gr_energy", 120, 100, 0); // already over its capacity: room for none
+    const auto offer = s.service->CalculateReward(600);
+    EXPECT_FLOAT_EQ(offer.at("gr_food").count, 70);
+    EXPECT_FLOAT_EQ(offer.at("gr_wood").count, 12);
+    EXPECT_FLOAT_EQ(offer.at("gr_energy").count, 0);
+}
+
 TEST(OfflineRewardsTest, ResumesOfferAgainOnlyFiveMinutesAfterTheLastOffer) {
     Session s(LastSeen(Noon - eng::TimeSpan::FromHours(3)));
     s.Workplace({{"sec", 1}}, 1, 1.0f);

@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "game/gui/common/PointedElements.h"
 #include "game/tutorials/presentation/DenyScrollExtenstion.h"
 #include "game/tutorials/presentation/HandView.h"
 #include "game/tutorials/presentation/TutorialHelpers.h"
@@ -80,7 +81,9 @@ TEST_F(OverlayTest, ElementWithoutCanvasGetsOneAndTheReceiverGoesFirst) {
     EXPECT_EQ(destroyer->ComponentsToRemove()[0].Get(), raycaster);
     EXPECT_EQ(destroyer->ComponentsToRemove()[1].Get(), canvas);
 
+    EXPECT_EQ(game::PointedElements::Count(), 1) << "a lifted element is a pointed one";
     lift->Dispose();
+    EXPECT_EQ(game::PointedElements::Count(), 0);
     f.Frame();
     EXPECT_EQ(element->GetComponent<eng::Canvas>(), nullptr);
     EXPECT_EQ(element->GetComponent<eng::GraphicRaycaster>(), nullptr);
@@ -88,6 +91,7 @@ TEST_F(OverlayTest, ElementWithoutCanvasGetsOneAndTheReceiverGoesFirst) {
     lift->Dispose();
     f.Frame();
     EXPECT_NE(element->GetComponent<eng::Image>(), nullptr);
+    EXPECT_EQ(game::PointedElements::Count(), 0) << "counted once";
 }
 
 TEST_F(OverlayTest, LiftedElementDrawsAndTakesTapsAboveAHigherRootCanvas) {

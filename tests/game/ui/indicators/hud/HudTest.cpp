@@ -122,7 +122,9 @@ TEST(HudTextTest, EnergyShowsValueOverMaximumOrTheValueAlone) {
         const char* text;
     };
     for (const Case c : {Case{37.9f, 100, "37/100"}, Case{2500, 3000, "2.5K/3K"}, Case{12.34f, 0, "12.3"},
-                         Case{12.34f, -1, "12.3"}})
+                         Case{12.34f, -1, "12.3"}, Case{100.5f, 100, "100/100"},
+                         // A reward lifted it past its maximum: no "296/100".
+                         Case{296, 100, "296"}})
         EXPECT_EQ(EnergyIndicatorHandler::EnergyText(c.value, c.max), c.text) << c.value << "/" << c.max;
 }
 
@@ -159,6 +161,27 @@ TEST_F(HudTest, BufferCountShowsItsCountAndMaximumWhateverTheirSize) {
         if (c.count) buffer.Replace<ResourcesCountComponent>(c.countValue);
         if (c.max) buffer.Replace<MaxResourcesCountComponent>(c.maxValue);
         EXPECT_EQ(ResourceBufferIndicator::CountText(buffer, 1), c.text) << c.countValue << "/" << c.maxValue;
+        buffer.Destroy();
+    }
+}
+
+TEST_F(HudTest, BufferCountFilledPastItsCapacityByRewardsShowsTheRewardCap) {
+    struct Case {
+        double count;
+        double capacity;
+        bool rewardCap;
+        double rewardCapValue;
+        const char* text;
+    };
+    for (const Case c : {Case{50, 50, true, 100, "50/50"}, Case{70, 50, true, 100, "70/100"},
+                         Case{100, 50, true, 100, "100/100"},
+                         // The capacity fell under the count: the count shows alone.
+                         Case{70, 50, false, 0, "70"}, Case{120, 50, true, 100, "120"}}) {
+        ResourcesBufferEntity& buffer = Buffer("b", "gr_food");
+        buffer.Replace<ResourcesCountComponent>(c.count);
+        buffer.Replace<MaxResourcesCountComponent>(c.capacity);
+        if (c.rewardCap) buffer.Replace<TooMaxResourcesCountComponent>(c.rewardCapValue);
+        EXPECT_EQ(ResourceBufferIndicator::CountText(buffer, 1), c.text) << c.count << "/" << c.capacity;
         buffer.Destroy();
     }
 }

@@ -18,6 +18,7 @@
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
 #include "game/foundation/contracts/ResourcesBufferContainer.h"
 #include "game/foundation/events/UiInputBus.h"
+#include "game/gui/common/PointedElements.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
 #include "game/ui/indicators/notifications/LocalNotificationUIController.h"
@@ -334,6 +335,25 @@ TEST_F(CardsTest, ASimpleCardSlidesInStaysFourSecondsSlidesOutAndIsReleased) {
     Seconds(0.7f);
     EXPECT_EQ(object.Get(), nullptr) << "the hidden card is released";
     EXPECT_TRUE(controller->Cards().empty());
+}
+
+TEST_F(CardsTest, WhileATutorialPointsAtAnElementTheCardsAreHeldOutOfSight) {
+    Send<NewColonistListener::ColonistNotification>();
+    Seconds(0.7f);
+    eng::GameObject& column = *controller->root.Get();
+    auto shown = [&column] {
+        const auto* group = column.GetComponent<eng::CanvasGroup>();
+        return !group || (group->Alpha() == 1 && group->BlocksRaycasts());
+    };
+    EXPECT_TRUE(shown());
+    {
+        PointedElements::Lift pointed;
+        Seconds(0.1f);
+        EXPECT_FALSE(shown()) << "nothing lies over the pointed element";
+        EXPECT_EQ(controller->Cards().size(), 1u) << "the card waits, it is not dropped";
+    }
+    Seconds(0.1f);
+    EXPECT_TRUE(shown());
 }
 
 TEST_F(CardsTest, CardsFollowTheFeatureAndUnknownKindsShowNothing) {

@@ -205,6 +205,25 @@ TEST(SettlementMarksTest, ProgressMarkFillsWithTheCycleAndShowsItsSecondElementO
     provider->Dispose();
 }
 
+TEST(SettlementMarksTest, AProgressMarkWithNothingToShowIsNoEmptyPlate) {
+    IndicatorWorld w;
+    std::vector<std::shared_ptr<AnchoredManufacture>> views;
+    const Workplace workplace = MakeWorkplace(w, "stoker", views);
+    ResourceProcessorEntity& processor = MakeProcessor(w, workplace.id); // it makes nothing
+    auto provider = std::make_shared<ResourceProcessorsProvider>(w.world.ecs, w.world.readyManufactures);
+    provider->Initialize();
+    w.world.Bind<ResourceProcessorsProvider, IResourceProcessorsProvider>(provider);
+    w.world.readyManufactures->MarkAsReady(workplace.id);
+    auto& controller = w.Add<ManufactureProgressUIController>(WorldIndicatorTemplates::ManufactureProgress);
+    processor.Replace<ReadyFactorComponent>(0.5f);
+    w.Frame();
+    ProgressManufactureIndicatorUiView* mark = controller.MarkOf(&processor);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->HasIcon());
+    EXPECT_FALSE(mark->gameObject().ActiveSelf());
+    provider->Dispose();
+}
+
 TEST(SettlementMarksTest, ResultMarksShowTheAmountAndAreGoneWhenTheirAnimationEnds) {
     IndicatorWorld w;
     std::vector<std::shared_ptr<AnchoredManufacture>> views;

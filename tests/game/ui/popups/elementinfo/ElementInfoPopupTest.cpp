@@ -148,11 +148,12 @@ TEST(ElementInfoPopupTest, AChainOfThreeAskedItsSecondShowsEveryLevelWithTheSeco
     }
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(w.popup->views[i].levelLabel->GetText(), "Lv." + std::to_string(i + 1));
-    // Nothing discovered: the first level is forced open, the rest closed; the asked one shines.
+    // Nothing discovered: the first level and the asked one (an order's item) show their pictures,
+    // the rest are closed; the asked one shines.
     ASSERT_TRUE(w.Icon(0) && w.Icon(1) && w.Icon(2));
     EXPECT_NE(w.Icon(0)->Name(), "ClosedElement");
     EXPECT_EQ(w.Icon(0)->GetComponent<eng::UIShiny>(), nullptr);
-    EXPECT_EQ(w.Icon(1)->Name(), "ClosedElement");
+    EXPECT_NE(w.Icon(1)->Name(), "ClosedElement");
     const auto* shine = w.Icon(1)->GetComponent<eng::UIShiny>();
     ASSERT_NE(shine, nullptr);
     EXPECT_TRUE(shine->IsPlaying() && shine->loop);

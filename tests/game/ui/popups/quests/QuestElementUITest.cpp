@@ -59,7 +59,8 @@ TEST(QuestElementUITest, ProgressAndButtonsByCase) {
         const char* text;
         bool saves, take;
     };
-    for (const Case& c : {Case{0, 5, 0, "0/5", false, false}, Case{7, 5, 0, "7/5", true, true},
+    // A progress past its target reads at the target.
+    for (const Case& c : {Case{0, 5, 0, "0/5", false, false}, Case{7, 5, 0, "5/5", true, true},
                           Case{5, 5, 1, "5/5", false, true}}) {
         RowWorld w;
         w.visual->values["location-1q"] = c.seen;
