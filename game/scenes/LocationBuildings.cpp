@@ -225,7 +225,8 @@ eng::GameObject& BuildWorkplace(eng::GameObject& built, const std::string& key, 
 }
 
 void BuildFurnaceWorkplace(eng::GameObject& place, eng::GameObject& worker, eng::GameObject& building,
-                           GameObjectIdentifier& buildingKey, eng::GameObject& picture, const std::string& lit) {
+                           GameObjectIdentifier& buildingKey, eng::GameObject& picture,
+                           const std::string& lit) {
     eng::GameObject& fire = eng::GameObject::Create("Fire", &place);
     auto& view = fire.AddComponent<LocationFurnaceViewHandler>();
     // The glow of the fire, as the mode sets it: the fireplace's pictures shine by it, and the

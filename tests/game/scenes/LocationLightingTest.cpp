@@ -82,9 +82,12 @@ TEST(LocationLightingTest, TheFireplaceShinesThroughTheNightByItsBurnMode) {
     BuildingEntity* fireplace = GetEntityWithKey(contexts.building, Fireplace);
     ASSERT_TRUE(location && fireplace);
     fireplace->Set<Visible>(true);
-    eng::GameObject* built = eng::InputReplay::FindByPath("LocationBuildings/Building Fireplace/Built");
-    ASSERT_NE(built, nullptr);
-    const eng::Graphic* picture = built->GetComponent<eng::Image>();
+    // The picture of the fireplace's level, made under its building's picture once it stands.
+    f.Frames(2);
+    eng::GameObject* pictures =
+        eng::InputReplay::FindByPath("LocationBuildings/Building Fireplace/Built/Picture");
+    ASSERT_NE(pictures, nullptr);
+    const eng::Graphic* picture = pictures->GetComponentInChildren<eng::Image>();
     ASSERT_NE(picture, nullptr);
 
     struct Case {
