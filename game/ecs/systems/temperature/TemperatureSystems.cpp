@@ -24,9 +24,14 @@ const TemperatureConfig* PeriodAt(const TemperatureConfigSO& table, int minute) 
 
 TemperatureCalculateSystem::TemperatureCalculateSystem(Contexts& contexts)
     : _locations(contexts.location.GetGroup(LocationMatcher::AllOf(
-          {LocationComponentsLookup::TemperatureConfig, LocationComponentsLookup::CurrentTime}))) {}
+          {LocationComponentsLookup::TemperatureConfig, LocationComponentsLookup::CurrentTime}))),
+      _colonists(contexts.colonistsStats.GetGroup(
+          ColonistsStatsMatcher::AllOf({ColonistsStatsComponentsLookup::Temperature}))) {}
 
 void TemperatureCalculateSystem::Execute() {
+    const uint64_t colonistsVersion = _colonists.Members().Version();
+    const bool colonistsChanged = colonistsVersion != _colonistsVersion;
+    _colonistsVersion = colonistsVersion;
     _locations.GetEntities(Buffer);
     for (LocationEntity* location : Buffer) {
         const std::shared_ptr<const TemperatureConfigSO>& table =
@@ -38,7 +43,10 @@ void TemperatureCalculateSystem::Execute() {
         const FurnaceMode mode = location->Has<ActualBurnModeComponent>()
                                      ? location->Get<ActualBurnModeComponent>().Value
                                      : FurnaceMode::None;
-        location->Replace<Temperature>(period->GetTemperature(mode, false));
+        const float temperature = period->GetTemperature(mode, false);
+        if (!colonistsChanged && location->Has<Temperature>() && location->Get<Temperature>().Value == temperature)
+            continue;
+        location->Replace<Temperature>(temperature);
     }
 }
 
