@@ -5,12 +5,13 @@
 namespace game {
 
 ColonistQueue::ColonistQueue(std::initializer_list<int64_t> ids) {
-    for (const int64_t id : ids) push_back(id);
+    for (const int64_t id : ids)
+        push_back(id);
 }
 
 void ColonistQueue::push_back(int64_t id) {
-    Entry& entry = _entries.try_emplace(id, Entry{_leftFromHead + static_cast<int64_t>(_ids.size()), 0})
-                       .first->second;
+    Entry& entry =
+        _entries.try_emplace(id, Entry{_leftFromHead + static_cast<int64_t>(_ids.size()), 0}).first->second;
     ++entry.count;
     _ids.push_back(id);
 }

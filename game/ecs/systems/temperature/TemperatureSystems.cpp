@@ -44,7 +44,8 @@ void TemperatureCalculateSystem::Execute() {
                                      ? location->Get<ActualBurnModeComponent>().Value
                                      : FurnaceMode::None;
         const float temperature = period->GetTemperature(mode, false);
-        if (!colonistsChanged && location->Has<Temperature>() && location->Get<Temperature>().Value == temperature)
+        if (!colonistsChanged && location->Has<Temperature>() &&
+            location->Get<Temperature>().Value == temperature)
             continue;
         location->Replace<Temperature>(temperature);
     }

@@ -136,10 +136,14 @@ TEST(TemperatureSystemsTest, TheTemperatureIsWrittenWhenItChangesAndForColonists
     location.Add<DayDurationComponent>(24.0f); // one in-game hour per real second
     location.Set<TickTimeComponent>(true);
     int writes = 0;
-    const eng::Connection replaced = location.OnComponentReplaced().Connect(
-        [&](eng::ecs::Entity&, int index, void*, void*) { writes += index == LocationComponentsLookup::Temperature; });
-    const eng::Connection added = location.OnComponentAdded().Connect(
-        [&](eng::ecs::Entity&, int index, void*) { writes += index == LocationComponentsLookup::Temperature; });
+    const eng::Connection replaced =
+        location.OnComponentReplaced().Connect([&](eng::ecs::Entity&, int index, void*, void*) {
+            writes += index == LocationComponentsLookup::Temperature;
+        });
+    const eng::Connection added =
+        location.OnComponentAdded().Connect([&](eng::ecs::Entity&, int index, void*) {
+            writes += index == LocationComponentsLookup::Temperature;
+        });
     const test::Walker first = test::SpawnColonist(world);
     world.Frames(5, 0);
     EXPECT_EQ(writes, 1) << "unchanged, it is not written again";
