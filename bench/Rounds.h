@@ -15,6 +15,9 @@
 //   }
 //   ...
 //   BENCH_MAIN_WITH_RATIOS();
+//
+// A benchmark measures the game working as it should: a program that logs an error line (the game's
+// log) fails, with the number of them, after its summary.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -22,9 +25,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace bench {
 
@@ -133,6 +140,35 @@ private:
     std::vector<double> _measured;
 };
 
+// Counts the error lines of the game's log (exceptions included).
+class ErrorLines final : public eng::ILogSink {
+public:
+    void Write(eng::LogLevel level, std::string_view) override {
+        if (level == eng::LogLevel::Error || level == eng::LogLevel::Exception) ++_count;
+    }
+    [[nodiscard]] int Count() const { return _count; }
+
+    static std::shared_ptr<ErrorLines>& Installed() {
+        static std::shared_ptr<ErrorLines> sink = [] {
+            auto made = std::make_shared<ErrorLines>();
+            eng::Log::AddSink(made);
+            return made;
+        }();
+        return sink;
+    }
+
+private:
+    int _count = 0;
+};
+
+// 0 when no error line was logged; else says how many and gives 1.
+[[nodiscard]] inline int ErrorLinesVerdict() {
+    const int count = ErrorLines::Installed()->Count();
+    if (count == 0) return 0;
+    std::printf("\nFAILED: %d error line%s in the log\n", count, count == 1 ? "" : "s");
+    return 1;
+}
+
 inline void PrintSummary() {
     if (Summary().empty()) return;
     std::printf("\nSide by side (median of the rounds):\n");
@@ -146,8 +182,9 @@ inline void PrintSummary() {
     int main(int argc, char** argv) {                                                                        \
         benchmark::Initialize(&argc, argv);                                                                  \
         if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;                                    \
+        bench::ErrorLines::Installed();                                                                      \
         benchmark::RunSpecifiedBenchmarks();                                                                 \
         benchmark::Shutdown();                                                                               \
         bench::PrintSummary();                                                                               \
-        return 0;                                                                                            \
+        return bench::ErrorLinesVerdict();                                                                   \
     }

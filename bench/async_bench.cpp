@@ -3,13 +3,16 @@
 //
 //   NextFrameWaiters/N       one App::Step resuming N flows that each wait for the next frame again
 //   EveryUpdateSubscribers/N one App::Step delivering to N EveryUpdate() subscribers
-//   PendingDelays/N          one App::Step with N flows waiting on a delay that does not end yet
+//   PendingDelays/N          one App::Step with N flows waiting on a delay that does not end yet,
+//                            against a plain countdown loop over N delays (each counts the frame's
+//                            time and is tested for its end)
 //   DisposeSubscriptions/N   disposing N EveryUpdate() subscriptions (in the order they were made)
 //                            against making them, right after making them
 //   DisposeSubscriptionsCold/N  the same, after other work has filled the caches in between (as when
 //                            a scene closes): both counts then start from memory
 //
 // Goals: next-frame waiters within 3x of the plain loop and per-frame subscribers within 2x at 10k;
+// pending delays within 2x of the countdown loop at 10k and 100k;
 // disposing within 2x of subscribing, and 100k disposals within 10x of 10k (linear).
 //
 // Right after subscribing, the 10k case's subscriptions and handler slots (about 0.9 MB) can still sit
@@ -109,9 +112,29 @@ void EveryUpdateSubscribers(benchmark::State& state) {
     });
 }
 
+// The baseline of the pending delays: n delays counted down by a frame's time, none of them ending.
+class CountdownLoop {
+public:
+    explicit CountdownLoop(size_t n) : _elapsed(n, 0.0), _durations(n, 1e9) {}
+    void operator()() {
+        for (size_t i = 0; i < _elapsed.size(); ++i) {
+            _elapsed[i] += FrameDt;
+            if (_elapsed[i] >= _durations[i]) [[unlikely]]
+                ++_ended;
+        }
+        benchmark::DoNotOptimize(_elapsed.data());
+        benchmark::DoNotOptimize(_ended);
+    }
+
+private:
+    std::vector<double> _elapsed;
+    std::vector<double> _durations;
+    int64_t _ended = 0;
+};
+
 void PendingDelays(benchmark::State& state) {
     const auto n = static_cast<size_t>(state.range(0));
-    PlainLoop plain(n);
+    CountdownLoop plain(n);
     App app(std::make_shared<ManualClock>());
     int64_t counter = 0;
     std::vector<Task<>> flows;
@@ -123,7 +146,7 @@ void PendingDelays(benchmark::State& state) {
         rounds.Measured([&] { app.Step(FrameDt); });
     }
     if (counter != 0) state.SkipWithError("a delay ended early");
-    rounds.Report("the plain loop", 0);
+    rounds.Report("the countdown loop", 2);
 }
 
 // Median disposal time by case and subscription count, for the linearity check in the summary.
@@ -177,7 +200,7 @@ void DisposeSubscriptionsCold(benchmark::State& state) {
 
 BENCHMARK(NextFrameWaiters)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(EveryUpdateSubscribers)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(PendingDelays)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(PendingDelays)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(DisposeSubscriptions)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // Filling the caches takes milliseconds a round: a fixed number of rounds.
 BENCHMARK(DisposeSubscriptionsCold)

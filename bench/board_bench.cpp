@@ -10,7 +10,7 @@
 //                       thread CPU time (the machine is shared), wall time beside it
 //   MergeAndItsFrame    one merge and the frame after it, in which the board service writes the board
 //
-// Goal: 100,000 merges per second or more on MergeOnAFullBoard, the write of the frame counted.
+// Goal: 200,000 merges per second or more on MergeOnAFullBoard, the write of the frame counted.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -213,7 +213,7 @@ void MergeOnAFullBoard(benchmark::State& state) {
     if (frames > 0) state.counters["frame_us"] = frameCpu / static_cast<double>(frames) / 1e3;
     state.counters["wall_merges_per_s"] = static_cast<double>(merges) / (wall / 1e9);
     bench::AddSummary("MergeOnAFullBoard, the write counted", "merges/s (CPU)",
-                      static_cast<double>(merges) / (cpu / 1e9), 100'000, false);
+                      static_cast<double>(merges) / (cpu / 1e9), 200'000, false);
     bench::AddSummary("MergeOnAFullBoard, the write counted", "merges/s (wall)",
                       static_cast<double>(merges) / (wall / 1e9), 0);
 }

@@ -37,6 +37,7 @@
 #include "game/location/buildings/ManufactureWorkstationTransformProvider.h"
 #include "game/location/places/LocationPlaces.h"
 #include "game/location/schedule/MainScheduleService.h"
+#include "tests/support/LocationWorld.h"
 
 namespace {
 
@@ -53,16 +54,17 @@ std::shared_ptr<const eng::nav::INavigator> LocationMesh(eng::assets::AssetDatab
     return source ? eng::nav::RecastNavigator::Build(*source, {}, error) : nullptr;
 }
 
-// A location world: its simulation, the scene its agents and places live in, its clock and its
-// day schedule.
+// A location world as the location scene composes it (its container and the real entity world,
+// ticked by its app's frames): its simulation, the scene its agents and places live in, its clock
+// and its day schedule.
 struct World {
     explicit World(std::shared_ptr<const game::MainScheduleConfigSO> scheduleConfig) {
-        ecs->Initialize();
+        location.Initialize();
         game::Contexts& c = ecs->Contexts();
         c.location.SetLocation(true);
         c.location.GetLocationEntity()->Replace<game::MainScheduleConfigComponent>(std::move(scheduleConfig));
         SetTime(Start);
-        ecs->OnTick();
+        location.Frame(0);
     }
     void SetTime(eng::DateTime now) {
         clock->SetValue(now);
@@ -71,22 +73,19 @@ struct World {
     void Step() {
         elapsed += FrameSeconds;
         SetTime(Start + eng::TimeSpan::FromSeconds(elapsed * 86400.0 / DaySeconds));
-        app.Step(FrameSeconds);
-        ecs->OnTick();
+        location.Frame(static_cast<float>(FrameSeconds));
     }
     eng::GameObject& Point(const std::string& name, eng::Vector3 at) {
-        eng::GameObject& object = scene.CreateRoot(name);
+        eng::GameObject& object = location.scene.Root(name);
         object.transform().SetPosition(at);
         return object;
     }
 
     const eng::DateTime Start{2026, 1, 1, 5, 0};
-    eng::App app{std::make_shared<eng::ManualClock>()};
-    eng::SceneManager scenes{app};
-    eng::Scene& scene = scenes.CreateScene("Location");
-    std::shared_ptr<game::EcsContext> ecs =
-        std::make_shared<game::EcsContext>(std::make_shared<eng::MemoryStorage>(), nullptr);
-    std::shared_ptr<game::LocationTimeService> clock = std::make_shared<game::LocationTimeService>();
+    game::test::LocationWorld location;
+    eng::App& app = location.scene.t.app();
+    std::shared_ptr<game::EcsContext> ecs = location.ecs;
+    std::shared_ptr<game::LocationTimeService> clock = location.time;
     std::shared_ptr<game::MainScheduleService> schedule =
         std::make_shared<game::MainScheduleService>(clock, ecs);
     double elapsed = 0;
@@ -162,7 +161,7 @@ struct Settlement {
             agent.Add<game::RadiusComponent>(0.35f);
             agent.Add<game::CloseDistanceComponent>(1.0f);
             agent.Add<game::AgentStateControllerComponent>(state);
-            auto& navigation = world.scene.CreateRoot("Agent").AddComponent<game::Agent>();
+            auto& navigation = world.location.scene.Root("Agent").AddComponent<game::Agent>();
             navigation.Construct(world.ecs);
             navigation.Initialize(agent.Get<game::IdComponent>().Value);
             navigation.NavigationAgent()->SetNavigator(mesh);
@@ -217,7 +216,7 @@ void ColonistsDayFrame(benchmark::State& state) {
     // The states' lines of every colonist are left out of the measurement; warnings still show.
     auto quiet = std::make_shared<eng::StderrSink>();
     quiet->SetMinLevel(eng::LogLevel::Warning);
-    eng::Log::SetSinks({quiet});
+    eng::Log::SetSinks({quiet, bench::ErrorLines::Installed()});
     eng::assets::AssetDatabase assets;
     const auto mesh = LocationMesh(assets);
     const auto schedule =

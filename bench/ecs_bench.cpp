@@ -4,8 +4,8 @@
 // made again in a scattered order, as a settlement's colonists and task requests come and go), at
 // 10,000 and 100,000 entities; the same walk replacing the position. The walks run in alternate
 // rounds with the plain vector (bench/Rounds.h) and report the ratio of the medians, "x_base".
-// Goals: the in-place walk within 4x of the plain vector, also after churn; create + destroy under
-// 5 ms.
+// Goals: the in-place walk within 2x of the plain vector at 10,000 entities and 2.5x at 100,000,
+// also after churn; create + destroy under 5 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -201,7 +201,7 @@ void GroupWalk(benchmark::State& state, const char* name, bool churn) {
         rounds.Baseline([&] { WalkPlain(plain); });
         rounds.Measured([&] { WalkInPlace(group); });
     }
-    rounds.Report("a plain vector", 4);
+    rounds.Report("a plain vector", count <= EntityCount ? 2 : 2.5);
 }
 
 void BM_GroupWalkInPlace(benchmark::State& state) { GroupWalk(state, "GroupWalkInPlace", false); }

@@ -12,35 +12,17 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/App.h"
-#include "engine/core/Clock.h"
+#include "bench/Rounds.h"
 #include "engine/rx/Disposable.h"
-#include "engine/storage/KeyValueStorage.h"
 #include "game/ecs/context/EcsContext.h"
 #include "game/ecs/entities/IDisposeHandlersEntityExtensions.h"
+#include "tests/support/LocationWorld.h"
 
 namespace {
 
 constexpr int Buildings = 200;
 constexpr int Colonists = 500;
 constexpr int Destroys = 100;
-
-// Storage that keeps nothing: the world only flushes it when it is taken down.
-class NoStorage final : public eng::KeyValueStorage {
-public:
-    [[nodiscard]] bool HasKey(std::string_view) const override { return false; }
-    [[nodiscard]] int GetInt(std::string_view, int d) const override { return d; }
-    [[nodiscard]] float GetFloat(std::string_view, float d) const override { return d; }
-    [[nodiscard]] std::string GetString(std::string_view, std::string_view d) const override {
-        return std::string(d);
-    }
-    void SetInt(std::string_view, int) override {}
-    void SetFloat(std::string_view, float) override {}
-    void SetString(std::string_view, std::string_view) override {}
-    void DeleteKey(std::string_view) override {}
-    void DeleteAll() override {}
-    void Save() override {}
-};
 
 game::ColonistsEntity* AddColonist(game::Contexts& c, int n) {
     game::ColonistsEntity* colonist = c.colonists.CreateEntity();
@@ -52,15 +34,16 @@ game::ColonistsEntity* AddColonist(game::Contexts& c, int n) {
     return colonist;
 }
 
-// A settled location world, its simulation set up.
+// A settled location world as the location scene composes it (its container with the services the
+// systems take), its simulation set up.
 struct Settlement {
-    eng::App app{std::make_shared<eng::ManualClock>()};
-    game::EcsContext ecs{std::make_shared<NoStorage>(), nullptr};
+    game::test::LocationWorld location;
+    game::EcsContext& ecs = *location.ecs;
     game::Contexts& c = ecs.Contexts();
     int colonistsMade = 0;
 
     Settlement() {
-        ecs.Initialize();
+        location.CreateLocation();
         for (int i = 0; i < Buildings; ++i) {
             game::BuildingEntity* building = c.building.CreateEntity();
             building->Add<game::KeyComponent>("building-" + std::to_string(i));
@@ -131,4 +114,4 @@ BENCHMARK(BM_FrameDestroying100Colonists)->UseManualTime()->Unit(benchmark::kMic
 
 } // namespace
 
-BENCHMARK_MAIN();
+BENCH_MAIN_WITH_RATIOS();

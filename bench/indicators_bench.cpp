@@ -9,13 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "bench/Rounds.h"
+#include "engine/json/Serializer.h"
 #include "game/foundation/contracts/AgentContracts.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
+#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/ui/RewardIconsProvider.h"
+#include "game/scenes/StartupContent.h"
 #include "game/ui/indicators/world/BuildingInformationUIController.h"
 #include "game/ui/indicators/world/ColonistStatusesController.h"
 #include "game/ui/indicators/world/LocationOrderIndicatorUIController.h"
 #include "game/ui/indicators/world/ManufactureProgressUIController.h"
 #include "game/ui/indicators/world/ResourceProcessorsProvider.h"
+#include "game/ui/popups/PopupTemplates.h"
 #include "tests/game/ui/indicators/world/IndicatorWorld.h"
 
 namespace {
@@ -60,6 +66,7 @@ struct Settlement {
     std::vector<std::shared_ptr<IManufactureView>> workplaces;
 
     Settlement(bool populated, bool indicators) {
+        RegisterIcons();
         w.features->Set(FeatureType::Orders_MainScreen, true);
         w.features->Set(FeatureType::BuildingLevel_MainScreen, true);
         processors = std::make_shared<ResourceProcessorsProvider>(w.world.ecs, w.world.readyManufactures);
@@ -76,6 +83,13 @@ struct Settlement {
             w.Frame();
     }
     ~Settlement() { processors->Dispose(); }
+
+    // The resources' icons that the progress marks show, registered as the game registers them.
+    void RegisterIcons() {
+        if (const auto icons =
+                ConfigLoader::Load<RewardIconsProvider>(*w.assets, StartupContent::RewardIconsAddress))
+            PopupTemplates::RegisterIcons(*icons);
+    }
 
     void Populate() {
         Contexts& c = w.world.c;
@@ -141,4 +155,4 @@ BENCHMARK(BM_SettlementFrameWithIndicators)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+BENCH_MAIN_WITH_RATIOS();

@@ -140,13 +140,15 @@ void FrameScheduler::Pump(Timing timing) {
             }
         }
         if (!resume) {
+            // Every handle is resumed by the end of this pump: the kept waits go ahead of those
+            // queued meanwhile. A wait kept in place is written only when it had handles before it.
             if (kept != i) {
                 entries[kept] = entry;
+                entries[kept].handlesBefore = 0;
                 entry.Wait()->_index = kept;
+            } else if (entry.handlesBefore != 0) {
+                entry.handlesBefore = 0;
             }
-            // Every handle is resumed by the end of this pump: the kept waits go ahead of those
-            // queued meanwhile.
-            entries[kept].handlesBefore = 0;
             ++kept;
             continue;
         }

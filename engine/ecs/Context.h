@@ -7,6 +7,7 @@
 //
 // Order within one component change: groups settle their membership, then group events run
 // (entity indices, collectors), then the entity's own component event (user handlers).
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -48,6 +49,8 @@ public:
     // Destroys every live entity, in slot order, and counts creation indices from 0 again.
     void Reset();
     [[nodiscard]] int Count() const { return _entities.Count(); }
+    // Changes with every entity that joins or leaves; caches compare it.
+    [[nodiscard]] uint64_t Version() const { return _entities.Version(); }
     // A snapshot of the live entities, in slot order.
     [[nodiscard]] EntityList<Entity> GetEntities() const { return EntityList<Entity>(Snapshot()); }
     [[nodiscard]] std::shared_ptr<const std::vector<Entity*>> Snapshot() const { return _entities.Dense(); }

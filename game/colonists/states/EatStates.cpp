@@ -74,7 +74,7 @@ eng::async::Task<> AIWaitInQueueState::Wait(std::shared_ptr<IAIState<bool>> inne
     Log("Start Waiting in QUEUE");
     _currentState = &_moveToNeededPositionState;
     while (true) {
-        const int index = QueueExtension::ElementsBefore(*queue, _colonistId);
+        const int index = queue->IndexOf(_colonistId);
         if (index < 0) break;
         if (index != lastIndex) {
             lastIndex = index;

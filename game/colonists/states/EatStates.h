@@ -20,13 +20,13 @@
 //   seat; an eaten meal ends with LastEatTime set and a request for satiety 1.
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/rx/CompositeDisposable.h"
 #include "game/colonists/ai/BaseBehaviour.h"
+#include "game/colonists/states/ColonistQueue.h"
 #include "game/colonists/states/LeafStates.h"
 #include "game/foundation/contracts/LocationSceneContracts.h"
 
@@ -51,9 +51,6 @@ struct QueueExtension {
         return before < 0 ? -1 : static_cast<int>(std::size(sequence)) - before - 1;
     }
 };
-
-// The kitchen's line of colonist ids, the head first.
-using ColonistQueue = std::list<int64_t>;
 
 class AIWaitInQueueState final : public StateBase, public BaseBehaviour {
 public:

@@ -2,13 +2,16 @@
 // What a walker (a colonist or the bear) shows of its navigation agent, one shape for both:
 //
 // - FollowAgentSystem: every frame, each walker of the group (Position, Rotation, LinkedAgent and
-//   whatever the walker's kind adds) takes its agent entity's position and rotation (replaced, also
-//   when unchanged, so the view below is placed every frame).
+//   whatever the walker's kind adds) takes its agent entity's position and rotation, and its view
+//   (TransformProvider) is placed and turned there, also when unchanged. The walker's components are
+//   written in place: a crowd walks every frame, and a replace per walker would have the two systems
+//   below collect every one of them only to do the same.
 // - PositionApply: when the walker comes to have Position and TransformProvider, or either is
-//   replaced, its view is moved there.
+//   replaced (a walker put to bed, a view linked later), its view is moved there, unless the walker
+//   followed its agent in this frame (its view is placed already).
 // - RotationApply: when the walker comes to have Rotation or TransformProvider (the first of the two
 //   to arrive; the second arriving is no trigger by itself), or either is replaced, its view is
-//   turned when both are there.
+//   turned when both are there, unless the walker followed its agent in this frame.
 #include <vector>
 
 #include "engine/ecs/Group.h"
@@ -19,15 +22,34 @@
 
 namespace game {
 
+// The walker's agent, when it has a place to follow.
+template <class TEntity> [[nodiscard]] const AgentEntity* PlacedAgent(const TEntity& walker) {
+    const AgentEntity* agent = walker.template Get<LinkedAgent>().Value;
+    return agent && agent->Has<PositionComponent>() && agent->Has<RotationComponent>() ? agent : nullptr;
+}
+
+// True when the walker is of the followers' group and followed its agent in this frame.
+template <class TEntity>
+[[nodiscard]] bool FollowedItsAgent(const eng::ecs::Group& followers, const TEntity& walker) {
+    return followers.ContainsEntity(&walker) && PlacedAgent(walker);
+}
+
 template <class TEntity> class FollowAgentSystem : public BufferedExecuteSystem<TEntity> {
 public:
     void Execute() override {
         _walkers.GetEntities(this->Buffer);
         for (TEntity* walker : this->Buffer) {
-            const AgentEntity* agent = walker->template Get<LinkedAgent>().Value;
-            if (!agent || !agent->Has<PositionComponent>() || !agent->Has<RotationComponent>()) continue;
-            walker->template Replace<PositionComponent>(agent->Get<PositionComponent>().Value);
-            walker->template Replace<RotationComponent>(agent->Get<RotationComponent>().Value);
+            const AgentEntity* agent = PlacedAgent(*walker);
+            if (!agent) continue;
+            const eng::Vector3& position = agent->Get<PositionComponent>().Value;
+            const eng::Quaternion& rotation = agent->Get<RotationComponent>().Value;
+            walker->template Get<PositionComponent>().Value = position;
+            walker->template Get<RotationComponent>().Value = rotation;
+            if (!walker->template Has<TransformProviderComponent>()) continue;
+            if (const auto& view = walker->template Get<TransformProviderComponent>().Value) {
+                view->SetPosition(position);
+                view->SetRotation(rotation);
+            }
         }
     }
 
@@ -41,35 +63,46 @@ private:
 
 template <class TEntity> class PositionApply : public GroupReactiveSystem<TEntity> {
 protected:
-    PositionApply(eng::ecs::TypedContext<TEntity>& context, int position, int transformProvider)
+    PositionApply(eng::ecs::TypedContext<TEntity>& context, int position, int transformProvider,
+                  const eng::ecs::Matcher& followers)
         : GroupReactiveSystem<TEntity>(context,
-                                       {GroupReactiveSystem<TEntity>::AllOf({position, transformProvider})}) {
-    }
+                                       {GroupReactiveSystem<TEntity>::AllOf({position, transformProvider})}),
+          _followers(context.GetGroup(followers)) {}
 
     [[nodiscard]] bool Filter(TEntity& walker) override {
-        return walker.template Has<PositionComponent>() && walker.template Has<TransformProviderComponent>();
+        return walker.template Has<PositionComponent>() &&
+               walker.template Has<TransformProviderComponent>() && !FollowedItsAgent(_followers, walker);
     }
     void Execute(const std::vector<TEntity*>& walkers) override {
         for (TEntity* walker : walkers)
             if (const auto& view = walker->template Get<TransformProviderComponent>().Value)
                 view->SetPosition(walker->template Get<PositionComponent>().Value);
     }
+
+private:
+    const eng::ecs::Group& _followers;
 };
 
 template <class TEntity> class RotationApply : public GroupReactiveSystem<TEntity> {
 protected:
-    RotationApply(eng::ecs::TypedContext<TEntity>& context, int rotation, int transformProvider)
+    RotationApply(eng::ecs::TypedContext<TEntity>& context, int rotation, int transformProvider,
+                  const eng::ecs::Matcher& followers)
         : GroupReactiveSystem<TEntity>(
-              context, {{eng::ecs::AnyOf({rotation, transformProvider}), eng::ecs::GroupEvent::Added}}) {}
+              context, {{eng::ecs::AnyOf({rotation, transformProvider}), eng::ecs::GroupEvent::Added}}),
+          _followers(context.GetGroup(followers)) {}
 
     [[nodiscard]] bool Filter(TEntity& walker) override {
-        return walker.template Has<RotationComponent>() && walker.template Has<TransformProviderComponent>();
+        return walker.template Has<RotationComponent>() &&
+               walker.template Has<TransformProviderComponent>() && !FollowedItsAgent(_followers, walker);
     }
     void Execute(const std::vector<TEntity*>& walkers) override {
         for (TEntity* walker : walkers)
             if (const auto& view = walker->template Get<TransformProviderComponent>().Value)
                 view->SetRotation(walker->template Get<RotationComponent>().Value);
     }
+
+private:
+    const eng::ecs::Group& _followers;
 };
 
 } // namespace game

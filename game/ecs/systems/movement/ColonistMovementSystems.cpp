@@ -5,12 +5,19 @@ namespace game {
 namespace {
 using Colonist = ColonistsComponentsLookup;
 using Bear = BearComponentsLookup;
+
+eng::ecs::Matcher ColonistFollowers() {
+    return ColonistsMatcher::AllOf(
+        {Colonist::Position, Colonist::Rotation, Colonist::FollowByAgent, Colonist::LinkedAgent});
+}
+
+eng::ecs::Matcher BearFollowers() {
+    return BearMatcher::AllOf({Bear::Position, Bear::Rotation, Bear::LinkedAgent});
+}
 } // namespace
 
 ColonistFollowAgentSystem::ColonistFollowAgentSystem(Contexts& contexts)
-    : FollowAgentSystem(contexts.colonists,
-                        ColonistsMatcher::AllOf({Colonist::Position, Colonist::Rotation,
-                                                 Colonist::FollowByAgent, Colonist::LinkedAgent})) {}
+    : FollowAgentSystem(contexts.colonists, ColonistFollowers()) {}
 
 AgentVelocityApplyByNavigationSystem::AgentVelocityApplyByNavigationSystem(Contexts& contexts)
     : _colonists(contexts.colonists.GetGroup(ColonistsMatcher::AllOf({Colonist::LinkedAgent}))) {}
@@ -28,19 +35,20 @@ void AgentVelocityApplyByNavigationSystem::Execute() {
 }
 
 PositionApplySystem::PositionApplySystem(Contexts& contexts)
-    : PositionApply(contexts.colonists, Colonist::Position, Colonist::TransformProvider) {}
+    : PositionApply(contexts.colonists, Colonist::Position, Colonist::TransformProvider,
+                    ColonistFollowers()) {}
 
 RotationApplySystem::RotationApplySystem(Contexts& contexts)
-    : RotationApply(contexts.colonists, Colonist::Rotation, Colonist::TransformProvider) {}
+    : RotationApply(contexts.colonists, Colonist::Rotation, Colonist::TransformProvider,
+                    ColonistFollowers()) {}
 
 BearFollowAgentSystem::BearFollowAgentSystem(Contexts& contexts)
-    : FollowAgentSystem(contexts.bear,
-                        BearMatcher::AllOf({Bear::Position, Bear::Rotation, Bear::LinkedAgent})) {}
+    : FollowAgentSystem(contexts.bear, BearFollowers()) {}
 
 BearPositionApplySystem::BearPositionApplySystem(Contexts& contexts)
-    : PositionApply(contexts.bear, Bear::Position, Bear::TransformProvider) {}
+    : PositionApply(contexts.bear, Bear::Position, Bear::TransformProvider, BearFollowers()) {}
 
 BearRotationApplySystem::BearRotationApplySystem(Contexts& contexts)
-    : RotationApply(contexts.bear, Bear::Rotation, Bear::TransformProvider) {}
+    : RotationApply(contexts.bear, Bear::Rotation, Bear::TransformProvider, BearFollowers()) {}
 
 } // namespace game

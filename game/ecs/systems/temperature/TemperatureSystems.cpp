@@ -24,16 +24,25 @@ const TemperatureConfig* PeriodAt(const TemperatureConfigSO& table, int minute) 
 
 TemperatureCalculateSystem::TemperatureCalculateSystem(Contexts& contexts)
     : _locations(contexts.location.GetGroup(LocationMatcher::AllOf(
-          {LocationComponentsLookup::TemperatureConfig, LocationComponentsLookup::CurrentTime}))) {}
+          {LocationComponentsLookup::TemperatureConfig, LocationComponentsLookup::CurrentTime}))),
+      _colonists(contexts.colonistsStats.GetGroup(
+          ColonistsStatsMatcher::AllOf({ColonistsStatsComponentsLookup::Temperature}))) {}
 
 void TemperatureCalculateSystem::Execute() {
+    const uint64_t colonistsVersion = _colonists.Members().Version();
+    const bool colonistsChanged = colonistsVersion != _colonistsVersion;
+    _colonistsVersion = colonistsVersion;
     _locations.GetEntities(Buffer);
     for (LocationEntity* location : Buffer) {
         const FurnaceMode mode = location->Has<ActualBurnModeComponent>()
                                      ? location->Get<ActualBurnModeComponent>().Value
                                      : FurnaceMode::None;
-        if (const std::optional<float> temperature = TemperatureAt(*location, mode))
-            location->Replace<Temperature>(*temperature);
+        const std::optional<float> temperature = TemperatureAt(*location, mode);
+        if (!temperature) continue;
+        if (!colonistsChanged && location->Has<Temperature>() &&
+            location->Get<Temperature>().Value == *temperature)
+            continue;
+        location->Replace<Temperature>(*temperature);
     }
 }
 

@@ -3,14 +3,17 @@
 //
 // TemperatureCalculateSystem, every frame, for each location entity with TemperatureConfig and
 // CurrentTime: the minute of the day (hours x 60 + minutes, seconds dropped) picks the first period
-// of the table, in list order, whose range holds it; Temperature is replaced with that period's calm
-// temperature for the burn mode (ActualBurnMode, None when absent: t0, Mode1: t1, Mode2: t2), every
-// frame, also when unchanged. A minute no period holds leaves Temperature as it was (absent stays
-// absent); the location start-up warns of such gaps (UncoveredMinutes).
+// of the table, in list order, whose range holds it; Temperature is set to that period's calm
+// temperature for the burn mode (ActualBurnMode, None when absent: t0, Mode1: t1, Mode2: t2). It is
+// replaced only when it changes, or when colonists joined or left the ones with a temperature of
+// their own (so a new or loaded colonist takes the air's temperature in its first frame, as every
+// colonist copies the location's at each replace). A minute no period holds leaves Temperature as it
+// was (absent stays absent); the location start-up warns of such gaps (UncoveredMinutes).
 //
 // TemperatureApplySystem, every frame, for each location entity with Temperature and
 // TemperatureLink: the temperature truncated toward zero (-12.7 gives -12) is handed to the linked
 // provider when it differs from the provider's value.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +34,9 @@ public:
 
 private:
     eng::ecs::TypedGroup<LocationEntity>& _locations;
+    eng::ecs::TypedGroup<ColonistsStatsEntity>& _colonists;
+    // Unlike any the group has, so that the first run writes.
+    uint64_t _colonistsVersion = UINT64_MAX;
 };
 
 class TemperatureApplySystem final : public BufferedExecuteSystem<LocationEntity> {

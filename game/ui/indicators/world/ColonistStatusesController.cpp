@@ -1,6 +1,7 @@
 #include "game/ui/indicators/world/ColonistStatusesController.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/render/Camera.h"
 #include "engine/rx/Sources.h"
@@ -86,18 +87,6 @@ eng::Transform* ColonistStatusesController::GetRootView(ColonistsStatsEntity* st
     return view ? view->GetStatusIndicatorsPositions() : nullptr;
 }
 
-void ColonistStatusesController::ProcessSatietyStatus(ColonistStatusesIndicatorUIView& view,
-                                                      ColonistsStatsEntity& stats) const {
-    if (!stats.Has<SatietyComponent>() || !stats.Has<LinkedColonistIdComponent>()) return;
-    const ColonistsStatusEntity* status = GetEntityWithLinkedColonistId(
-        _ecsContext->Contexts().colonistsStatus, stats.Get<LinkedColonistIdComponent>().Value);
-    if (!status) return;
-    const bool eating = status->Is<EatingStatusComponent>();
-    const bool sleeping = status->Is<SleepingStatusComponent>();
-    view.ShowHunger((stats.Get<SatietyComponent>().Value <= 0.5f || eating) && !sleeping);
-    view.ShowHungerBar(eating);
-}
-
 bool ColonistStatusesController::LocationFrozen() const {
     const LocationEntity* location = _ecsContext->Contexts().location.GetLocationEntity();
     return location && location->Has<Temperature>() &&
@@ -112,47 +101,116 @@ void ColonistStatusesController::SortByDepth() {
     const eng::Camera& camera = *WorldCamera();
     const eng::Quaternion inverse = camera.transform().Rotation().Inverse();
     const eng::Vector3 origin = camera.transform().Position();
-    _depths.clear();
-    for (const auto& [anchor, view] : _cachedElements)
-        _depths.emplace_back(inverse.Rotate(anchor->Position() - origin).z, view);
-    // The farthest first, so the nearest is drawn last, on top.
-    std::sort(_depths.begin(), _depths.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    // A mark already at its place is not moved: from frame to frame few colonists pass each other.
+    for (Depth& entry : _depths)
+        entry.depth = inverse.Rotate(entry.anchor->Position() - origin).z;
+    // The farthest first, so the nearest is drawn last, on top. Sorted stably from the last order:
+    // from frame to frame few colonists pass each other, and those at one depth keep their order.
+    for (size_t i = 1; i < _depths.size(); ++i) {
+        const Depth entry = _depths[i];
+        size_t j = i;
+        for (; j > 0 && _depths[j - 1].depth < entry.depth; --j)
+            _depths[j] = _depths[j - 1];
+        _depths[j] = entry;
+    }
+    // A mark already at its place is not moved.
     for (size_t i = 0; i < _depths.size(); ++i) {
-        eng::GameObject& mark = _depths[i].second->gameObject();
+        eng::GameObject& mark = _depths[i].view->gameObject();
         const eng::GameObject* parent = mark.Parent();
         if (parent && i < parent->ChildCount() && &parent->Child(i) == &mark) continue;
         mark.SetSiblingIndex(i);
     }
 }
 
-void ColonistStatusesController::CustomLateUpdate() {
-    if (!UpdateVisibility()) return;
-    Contexts& contexts = _ecsContext->Contexts();
+uint64_t ColonistStatusesController::WorldVersion(Contexts& contexts) const {
+    // Entity sets only grow their versions: the sum changes whenever one of them does.
+    return contexts.colonists.Version() + contexts.colonistsStats.Version() +
+           contexts.colonistsStatus.Version();
+}
+
+void ColonistStatusesController::Refresh(ColonistStatusesIndicatorUIView& view, eng::Transform& anchor,
+                                         const ColonistsStatsEntity& stats,
+                                         const ColonistsStatusEntity* status,
+                                         const WorldIndicatorFrame::ScreenMapping& screen,
+                                         bool frozen) const {
+    WorldIndicatorFrame::Place(view.transform(), screen, anchor.Position());
+    if (status && stats.Has<SatietyComponent>() && stats.Has<LinkedColonistIdComponent>()) {
+        const bool eating = status->Is<EatingStatusComponent>();
+        const bool sleeping = status->Is<SleepingStatusComponent>();
+        view.ShowHunger((stats.Get<SatietyComponent>().Value <= 0.5f || eating) && !sleeping);
+        view.ShowHungerBar(eating);
+    }
+    ProcessFrozenStatus(view, frozen);
+}
+
+void ColonistStatusesController::FullPass(Contexts& contexts,
+                                          const WorldIndicatorFrame::ScreenMapping& screen, bool frozen) {
     const auto marks = _elementsView->StartHandle();
     const auto anchors = _elementsWorld->StartHandle();
-    const WorldIndicatorFrame::ScreenMapping screen = Screen();
-    // The same cold for every colonist: read once a pass.
-    const bool frozen = LocationFrozen();
+    _kept.clear();
+    _keptComplete = true;
     for (ColonistsEntity* colonist : contexts.colonists.GetEntities()) {
+        _keptComplete = _keptComplete && colonist->Has<IdComponent>();
         if (!colonist->Has<IdComponent>()) continue;
         ColonistsStatsEntity* stats =
             GetEntityWithLinkedColonistId(contexts.colonistsStats, colonist->Get<IdComponent>().Value);
+        _keptComplete = _keptComplete && stats;
         if (!stats) continue;
         ColonistStatusesIndicatorUIView* view = nullptr;
-        if (!_elementsView->TryGet(stats, view) || view->gameObject().DestroyRequested()) continue;
+        const bool hasView = _elementsView->TryGet(stats, view);
+        _keptComplete = _keptComplete && hasView && !view->gameObject().DestroyRequested();
+        if (!hasView || view->gameObject().DestroyRequested()) continue;
         eng::Transform* anchor = nullptr;
-        if (!_elementsWorld->TryGet(stats, anchor)) continue;
-        _cachedElements.emplace_back(anchor, view);
-        WorldIndicatorFrame::Place(view->transform(), screen, anchor->Position());
+        const bool hasAnchor = _elementsWorld->TryGet(stats, anchor);
+        _keptComplete = _keptComplete && hasAnchor;
+        if (!hasAnchor) continue;
         view->Initialize(stats);
-        ProcessSatietyStatus(*view, *stats);
-        ProcessFrozenStatus(*view, frozen);
+        ColonistsStatusEntity* status =
+            stats->Has<LinkedColonistIdComponent>()
+                ? GetEntityWithLinkedColonistId(contexts.colonistsStatus,
+                                                stats->Get<LinkedColonistIdComponent>().Value)
+                : nullptr;
+        _kept.push_back({stats, status, view, anchor});
+        Refresh(*view, *anchor, *stats, status, screen, frozen);
     }
-    SortByDepth();
     _elementsView->StopHandle();
     _elementsWorld->StopHandle();
-    _cachedElements.clear();
+    _keptVersion = WorldVersion(contexts);
+    // The marks kept from the last order keep their places in it; new ones follow in the colonists'
+    // order (the whole order at the first pass).
+    std::unordered_map<const ColonistStatusesIndicatorUIView*, const Kept*> found;
+    for (const Kept& kept : _kept)
+        found.emplace(kept.view, &kept);
+    std::vector<Depth> order;
+    order.reserve(_kept.size());
+    for (const Depth& entry : _depths)
+        if (const auto it = found.find(entry.view); it != found.end() && it->second) {
+            order.push_back({0, it->second->anchor, entry.view});
+            it->second = nullptr;
+        }
+    for (const Kept& kept : _kept)
+        if (found[kept.view]) order.push_back({0, kept.anchor, kept.view});
+    _depths = std::move(order);
+}
+
+bool ColonistStatusesController::KeptPass(const WorldIndicatorFrame::ScreenMapping& screen, bool frozen) {
+    for (const Kept& kept : _kept) {
+        if (kept.view->gameObject().DestroyRequested() || !kept.stats->IsEnabled() ||
+            (kept.status && !kept.status->IsEnabled()))
+            return false;
+        Refresh(*kept.view, *kept.anchor, *kept.stats, kept.status, screen, frozen);
+    }
+    return true;
+}
+
+void ColonistStatusesController::CustomLateUpdate() {
+    if (!UpdateVisibility()) return;
+    Contexts& contexts = _ecsContext->Contexts();
+    const WorldIndicatorFrame::ScreenMapping screen = Screen();
+    // The same cold for every colonist: read once a pass.
+    const bool frozen = LocationFrozen();
+    if (!_keptComplete || _keptVersion != WorldVersion(contexts) || !KeptPass(screen, frozen))
+        FullPass(contexts, screen, frozen);
+    SortByDepth();
 }
 
 void ColonistStatusesController::OnDestroy() {

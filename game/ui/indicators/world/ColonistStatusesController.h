@@ -3,6 +3,12 @@
 // while a colonist is hungry or eating (never while it sleeps) and a satiety bar while it eats. Every
 // mark is refreshed in every pass, and the marks are ordered so that a nearer colonist's is drawn
 // over a farther one's.
+//
+// A pass finds each colonist's stats, status, mark and anchor once and keeps them; while no colonist,
+// stats or status entity comes or goes (and every colonist had all of them), the next passes refresh
+// the kept marks from what they keep. The depth order is kept from pass to pass and sorted again in
+// place (stably), so that only the marks of colonists that passed each other are moved.
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,6 +32,7 @@ namespace game {
 
 class ColonistsStatsEntity;
 class ColonistsStatusEntity;
+class Contexts;
 
 class ColonistStatusesIndicatorUIView final : public eng::Component {
 public:
@@ -74,16 +81,40 @@ private:
     ColonistStatusesIndicatorUIView* CreateView(ColonistsStatsEntity* stats);
     static void DestroyView(ColonistStatusesIndicatorUIView* view);
     eng::Transform* GetRootView(ColonistsStatsEntity* stats) const;
-    void ProcessSatietyStatus(ColonistStatusesIndicatorUIView& view, ColonistsStatsEntity& stats) const;
     [[nodiscard]] bool LocationFrozen() const;
     static void ProcessFrozenStatus(ColonistStatusesIndicatorUIView& view, bool frozen);
+    // Finds every colonist's mark (making and dropping marks) and keeps what it found.
+    void FullPass(Contexts& contexts, const WorldIndicatorFrame::ScreenMapping& screen, bool frozen);
+    // Refreshes the kept marks; false when one of them is gone (a full pass is due).
+    bool KeptPass(const WorldIndicatorFrame::ScreenMapping& screen, bool frozen);
+    void Refresh(ColonistStatusesIndicatorUIView& view, eng::Transform& anchor,
+                 const ColonistsStatsEntity& stats, const ColonistsStatusEntity* status,
+                 const WorldIndicatorFrame::ScreenMapping& screen, bool frozen) const;
+    [[nodiscard]] uint64_t WorldVersion(Contexts& contexts) const;
     void SortByDepth();
+
+    // What a pass found for one colonist.
+    struct Kept {
+        ColonistsStatsEntity* stats;
+        ColonistsStatusEntity* status; // null when the colonist has none
+        ColonistStatusesIndicatorUIView* view;
+        eng::Transform* anchor;
+    };
 
     std::shared_ptr<IEcsContext> _ecsContext;
     std::unique_ptr<GroupHandler<ColonistsStatsEntity*, ColonistStatusesIndicatorUIView*>> _elementsView;
     std::unique_ptr<GroupHandler<ColonistsStatsEntity*, eng::Transform*>> _elementsWorld;
-    std::vector<std::pair<eng::Transform*, ColonistStatusesIndicatorUIView*>> _cachedElements;
-    std::vector<std::pair<float, ColonistStatusesIndicatorUIView*>> _depths;
+    std::vector<Kept> _kept;
+    // The colonist, stats and status entity sets the kept marks were found in; 0 for none yet.
+    uint64_t _keptVersion = 0;
+    bool _keptComplete = false;
+    struct Depth {
+        float depth;
+        eng::Transform* anchor;
+        ColonistStatusesIndicatorUIView* view;
+    };
+    // In the order of the last pass, the farthest first.
+    std::vector<Depth> _depths;
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "game/foundation/contracts/FurnaceMode.h"
 #include "game/location/buildings/TemperatureService.h"
 #include "tests/game/location/startup/TestLocation.h"
+#include "tests/support/FakeWalkers.h"
 #include "tests/support/LocationWorld.h"
 #include "tests/support/LogCapture.h"
 
@@ -127,6 +128,37 @@ TEST(TemperatureSystemsTest, TheProviderGetsTheWholeDegreesOnlyWhenTheyChange) {
         EXPECT_EQ(provider->Temperature().Value(), c.expected);
         EXPECT_EQ(seen, (std::vector<int>{99, c.expected})) << "handed over once, not every frame";
     }
+}
+
+TEST(TemperatureSystemsTest, TheTemperatureIsWrittenWhenItChangesAndForColonistsWhoJoin) {
+    test::LocationWorld world;
+    LocationEntity& location = Location(world, 12, 0, Table({Period(0, 720, -10), Period(720, 1440, -35)}));
+    location.Add<DayDurationComponent>(24.0f); // one in-game hour per real second
+    location.Set<TickTimeComponent>(true);
+    int writes = 0;
+    const eng::Connection replaced =
+        location.OnComponentReplaced().Connect([&](eng::ecs::Entity&, int index, void*, void*) {
+            writes += index == LocationComponentsLookup::Temperature;
+        });
+    const eng::Connection added =
+        location.OnComponentAdded().Connect([&](eng::ecs::Entity&, int index, void*) {
+            writes += index == LocationComponentsLookup::Temperature;
+        });
+    const test::Walker first = test::SpawnColonist(world);
+    world.Frames(5, 0);
+    EXPECT_EQ(writes, 1) << "unchanged, it is not written again";
+    EXPECT_EQ(first.stats->Get<TemperatureComponent>().Value, -35);
+
+    const test::Walker late = test::SpawnColonist(world);
+    world.Frame(0);
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(late.stats->Get<TemperatureComponent>().Value, -35) << "a colonist who joins takes it at once";
+    world.Frames(3, 0);
+    EXPECT_EQ(writes, 2);
+
+    world.Frame(12.0f); // past midnight
+    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(first.stats->Get<TemperatureComponent>().Value, -10);
 }
 
 TEST(TemperatureSystemsTest, UncoveredMinutesAreTheDaysMinutesNoPeriodHolds) {

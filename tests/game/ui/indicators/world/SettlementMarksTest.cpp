@@ -133,6 +133,27 @@ TEST(SettlementMarksTest, NearerColonistsMarkIsDrawnOnTopAndColonistThatLeavesLo
     EXPECT_EQ(controller.MarksCount(), 1u);
 }
 
+TEST(SettlementMarksTest, MarksFollowTheirColonistsFromFrameToFrameAndALaterColonistGetsOne) {
+    IndicatorWorld w;
+    std::vector<std::shared_ptr<AnchoredColonist>> views;
+    const Colonist first = MakeColonist(w, 1, 1, {300, 900, 0}, views);
+    auto& controller = w.Add<ColonistStatusesController>(WorldIndicatorTemplates::ColonistStatus);
+    w.Frame();
+    ColonistStatusesIndicatorUIView* mark = controller.MarkOf(first.stats);
+    ASSERT_NE(mark, nullptr);
+    const eng::Vector3 before = mark->transform().Position();
+    views[0]->GetStatusIndicatorsPositions()->SetPosition({400, 900, 0});
+    first.stats->Replace<SatietyComponent>(0.4f);
+    w.Frame();
+    EXPECT_NE(mark->transform().Position(), before) << "the mark walks with its colonist";
+    EXPECT_TRUE(mark->_hunger->ActiveSelf());
+
+    const Colonist later = MakeColonist(w, 2, 1, {500, 900, 0}, views);
+    w.Frame();
+    EXPECT_NE(controller.MarkOf(later.stats), nullptr);
+    EXPECT_EQ(controller.MarksCount(), 2u);
+}
+
 struct Workplace {
     ResourceManufacturerEntity* manufacturer;
     int64_t id;
