@@ -32,14 +32,14 @@ struct TaskWorld {
     TaskWorld()
         : world({Task("o1", Saws, {"KVL_a2"}, Mixed), Task("o2", Saws, {"KVL_b1"}),
                  Task("o3", Saws, {"KVL_a1"}, NoneOnly), Task("o4", Saws, {"KVL_a1"}, ""),
-                 Task("o5", Saws, {"KVL_none"})},
+                 Task("o5", Saws, {"KVL_a1"})},
                 5, std::vector<TaskModelScriptable>{Task("d1", "", {"KVL_a1"}), Task("o2", "", {"KVL_a1"})}) {
         world.Start();
         BuildingEntity* building = ecs->Contexts().building.CreateEntity();
         building->Add<KeyComponent>(Saws);
         saws = building;
         tasks = std::make_shared<TaskService>(world.orders, world.provider, world.provider, ecs,
-                                              world.board.buses, world.daily,
+                                              world.board.buses, world.daily, world.board.data,
                                               TaskServiceLocationId{"location-1"});
         gives = world.board.buses->Get(RewardBusData::BusKey)
                     .OnTriggeredKey<RewardBusData>(RewardBusData::GiveKey)
