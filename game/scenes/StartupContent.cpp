@@ -1,5 +1,6 @@
 #include "game/scenes/StartupContent.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "game/foundation/contracts/StatusesContainer.h"
 #include "game/foundation/ui/RewardIconsProvider.h"
 #include "game/gui/layout/Layout.h"
+#include "game/gui/layout/LayoutTemplates.h"
 #include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
 
 namespace game {
@@ -52,8 +54,8 @@ public:
         if (config->LocationId() != key) Fault(address, "locationId", "is not '" + key + "'");
     }
 
-    // The location a start goes to: the settings' default (a stored key naming another location
-    // is checked when that one loads).
+    // The location a start goes to (the settings' default), then every other location of the
+    // settings whose scene the game has.
     void CheckScenes() {
         const auto settings = Load<LocationSceneSettings>(LocationSceneSettings::Address);
         if (!settings) return;
@@ -70,6 +72,10 @@ public:
             return;
         }
         CheckLocation(data->locationKey);
+        // The later locations too: a player reaches them, and their files fail no less there.
+        for (const LocationSceneSettings::Data& other : settings->locationAssociation)
+            if (other.locationKey != data->locationKey && eng::SceneRegistry::Has(other.sceneName))
+                CheckLocation(other.locationKey);
     }
 
 private:
@@ -85,12 +91,18 @@ std::string StartupContent::Check(eng::assets::AssetDatabase& assets) {
     checker.CheckScenes();
     (void)checker.Load<RewardIconsProvider>(RewardIconsAddress);
     (void)checker.Load<StatusesContainer>(StatusesAddress);
-    // The privacy popup of a first launch: without it the game could not go past the policy.
-    try {
-        (void)Layout::ReadFile(
-            (assets.ContentRoot() / (std::string(PrivacyPopupTemplate::Address) + ".json")).string());
-    } catch (const LayoutError& e) {
-        eng::Log::Error(e.what());
+    // Every layout the game builds (the privacy popup of a first launch among them): a missing or
+    // broken one is refused here, by its file, rather than failing at each try to build it.
+    std::vector<std::string> layouts = LayoutTemplates::Files();
+    const std::string privacy =
+        (assets.ContentRoot() / (std::string(PrivacyPopupTemplate::Address) + ".json")).string();
+    if (std::find(layouts.begin(), layouts.end(), privacy) == layouts.end()) layouts.push_back(privacy);
+    for (const std::string& file : layouts) {
+        try {
+            (void)Layout::ReadFile(file);
+        } catch (const LayoutError& e) {
+            eng::Log::Error(e.what());
+        }
     }
     eng::Log::RemoveSink(errors);
     return errors->first.value_or("");
