@@ -42,7 +42,10 @@ std::optional<std::string> DataFileFault(const fs::path& dir, const std::string&
     const fs::file_status own = fs::symlink_status(file, error);
     if (error || own.type() == fs::file_type::not_found) return std::nullopt;
     if (fs::is_symlink(own)) {
-        const fs::path target = fs::weakly_canonical(file, error);
+        // Where the link leads, also when nothing is there yet (SQLite would create it).
+        fs::path target = fs::read_symlink(file, error);
+        if (target.is_relative()) target = dir / target;
+        target = fs::weakly_canonical(target, error);
         const fs::path folder = fs::weakly_canonical(dir, error);
         const fs::path inside = target.lexically_relative(folder);
         if (error || inside.empty() || *inside.begin() == "..")
