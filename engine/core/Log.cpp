@@ -1,6 +1,5 @@
 #include "engine/core/Log.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -33,44 +32,6 @@ std::string_view ToString(LogLevel level) {
     return "?";
 }
 
-namespace {
-
-// Control characters written as escapes: an outside text (a replay path, a stored value) can neither
-// drive the terminal nor start a line of its own.
-std::string EscapeControls(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7F) {
-            out += c;
-            continue;
-        }
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else {
-            static constexpr char Hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += Hex[byte >> 4];
-            out += Hex[byte & 0xF];
-        }
-    }
-    return out;
-}
-
-bool HasControls(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7F;
-    });
-}
-
-} // namespace
-
 void Log::Write(LogLevel level, std::string_view text) {
     std::vector<std::shared_ptr<ILogSink>> snapshot;
     {
@@ -79,9 +40,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
     // A line that echoes outside text (a stored value, a content file) stays a line.
     const std::string capped = text.size() > MaxLineLength ? Excerpt(text, MaxLineLength) : std::string();
-    std::string_view line = capped.empty() ? text : std::string_view(capped);
-    const std::string escaped = HasControls(line) ? EscapeControls(line) : std::string();
-    if (!escaped.empty()) line = escaped;
+    const std::string_view line = capped.empty() ? text : std::string_view(capped);
     for (const auto& sink : snapshot)
         sink->Write(level, line);
 }
