@@ -6,7 +6,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/Serializer.h"
+#include "engine/nav/NavMeshSource.h"
 #include "engine/scene/SceneRegistry.h"
+#include "game/colonists/bear/BearCreation.h"
+#include "game/colonists/creation/ColonistSettings.h"
+#include "game/colonists/navigation/WaypointsProvider.h"
 #include "game/foundation/bootstrap/LocationSceneSettings.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/contracts/LocationConfig.h"
@@ -14,6 +18,9 @@
 #include "game/foundation/ui/RewardIconsProvider.h"
 #include "game/gui/layout/Layout.h"
 #include "game/gui/layout/LayoutTemplates.h"
+#include "game/location/expeditions/ExpeditionConfigs.h"
+#include "game/scenes/LocationIndicators.h"
+#include "game/scenes/LocationPicture.h"
 #include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
 
 namespace game {
@@ -52,6 +59,15 @@ public:
         if (!config->LocationUiConfig()) Fault(address, "locationUiConfig", "names no asset");
         if (!config->MainScheduleConfig()) Fault(address, "mainScheduleConfig", "names no asset");
         if (config->LocationId() != key) Fault(address, "locationId", "is not '" + key + "'");
+        // The files the location's scene reads beside its configuration, each naming itself when
+        // it is missing or does not read.
+        (void)Load<ColonistConfigsProvider>(key + ColonistConfigsProvider::AddressSuffix);
+        (void)Load<BearConfigsProvider>(key + BearConfigsProvider::AddressSuffix);
+        (void)Load<WaypointsProvider>(key + BearConfigsProvider::WaypointsAddressSuffix);
+        (void)Load<ExpeditionLocationConfig>(key + ExpeditionLocationConfig::AddressSuffix);
+        (void)Load<LocationPictureLayout>(key + "/LocationPicture");
+        (void)Load<LocationIndicatorsConfig>(key + LocationIndicators::ConfigSuffix);
+        (void)_assets.Load<eng::nav::NavMeshSource>(key + "/NavMesh");
     }
 
     // The location a start goes to (the settings' default), then every other location of the

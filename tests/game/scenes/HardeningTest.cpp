@@ -123,6 +123,10 @@ TEST(HardeningTest, AStartUpAssetThatDoesNotLoadStopsTheGameBeforeTheFirstLocati
         "ui/notifications/ColonistCard.json",
         "ui/tutorials/BuildSawmill_UITutorial.json",
         "ui/planes/FurnacePanel.json",
+        // What a location's scene reads beside its configuration.
+        "location-1/ColonistConfigs.json",
+        "location-2/BearWaypoints.json",
+        "location-1/NavMesh.json",
     };
     enum class Break { Missing, Empty, Truncated, WrongType };
     for (const std::string& file : files) {
