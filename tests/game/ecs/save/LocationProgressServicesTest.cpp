@@ -247,7 +247,8 @@ TEST_F(ProgressServices, AnEntryTheGameNeverWritesThrowsAndChangesNothing) {
     // The buffers, buildings, manufacture and colonists entries are always written as an object
     // with its list: blank, null, another kind or an object without the list is a damaged text (the
     // caller's line and copy), not a settlement at its start. The location's own list may be empty.
-    for (const char* text : {"", "  \n", "null", "{}", "[]", "3", R"({"bufferInfos":1,"buildingInfos":{}})"}) {
+    for (const char* text :
+         {"", "  \n", "null", "{}", "[]", "3", R"({"bufferInfos":1,"buildingInfos":{}})"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(BufferProgressSaveService(loaded.ecs, config).Apply(text), LocationProgressError);
         EXPECT_THROW(BuildingsProgressService(loaded.ecs, config).Apply(text), LocationProgressError);
