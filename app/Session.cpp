@@ -41,7 +41,9 @@ std::shared_ptr<eng::assets::AssetDatabase> CheckedContent() {
     // Each fault below is one error line of the asset database, naming the file.
     if (!game::ConfigLoader::Load<game::LocationSceneSettings>(*assets, game::LocationSceneSettings::Address))
         throw StartupError("");
-    if (assets->AddressesWithLabel("board_config").empty()) throw StartupError("");
+    // A labels file that does not read has named itself; one that reads but lists no board says so here.
+    if (assets->AddressesWithLabel("board_config").empty())
+        throw StartupError((root / "labels.json").string() + ": the label \"board_config\" lists no board");
     return assets;
 }
 
@@ -54,6 +56,11 @@ fs::path CheckedDataDir(const Options& options) {
     } catch (const std::runtime_error&) {
         throw StartupError(""); // the data dir's own error line says why
     }
+    const std::string progress = eng::SqliteStorage::FileName;
+    for (const std::string& name : {progress, progress + "-wal", progress + "-shm", progress + "-journal",
+                                    std::string(eng::sdk::JsonLinesSdkCallSink::FileName),
+                                    std::string(game::AnalyticsSettings::FileName)})
+        if (const auto fault = eng::DataFileFault(dir, name)) throw StartupError(*fault + "; the run ends");
     const fs::path probe = dir / ".thawline-write-check";
     bool writable = false;
     {
@@ -78,6 +85,9 @@ fs::path CheckedScreenshotFolder(const std::string& folder) {
 
 std::vector<eng::ReplayAction> CheckedReplay(const Options& options) {
     if (!options.input) return {};
+    std::error_code ec;
+    if (fs::exists(*options.input, ec) && !fs::is_regular_file(*options.input, ec))
+        throw StartupError("--input " + *options.input + " is not a regular file");
     auto actions = eng::InputReplay::Load(*options.input);
     if (!actions) throw StartupError(""); // the replay's error line names the file and the entry
     return std::move(*actions);

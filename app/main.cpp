@@ -18,7 +18,12 @@ namespace {
 
 volatile std::sig_atomic_t g_stopRequested = 0;
 
-void OnStopSignal(int) { g_stopRequested = 1; }
+// The first signal ends the run as a close does (the frame loop stops, the progress is saved); a
+// second one, should the first not be taken, ends the process at once.
+void OnStopSignal(int signal) {
+    g_stopRequested = 1;
+    std::signal(signal, SIG_DFL);
+}
 
 int RunWindowed(const app::Options& options) {
     eng::frontend::WindowOptions window;

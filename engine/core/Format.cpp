@@ -175,11 +175,34 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
 }
 
 std::string Excerpt(std::string_view text, size_t max) {
-    if (text.size() <= max) return std::string(text);
+    if (text.size() <= max) return Escaped(text);
     size_t end = max;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
         --end;
-    return std::string(text.substr(0, end)) + "... (" + std::to_string(text.size()) + " characters)";
+    return Escaped(text.substr(0, end)) + "... (" + std::to_string(text.size()) + " characters)";
+}
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else {
+            static constexpr char Hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += Hex[byte >> 4];
+            out += Hex[byte & 0xF];
+        }
+    }
+    return out;
 }
 
 } // namespace eng

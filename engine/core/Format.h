@@ -66,7 +66,11 @@ template <typename... Args> std::string Format(std::string_view pattern, const A
 std::string ToInvariantString(double value);
 
 // Outside text for a log line: as it is up to max bytes, else its first max bytes (not splitting a
-// UTF-8 sequence) followed by "... (N characters)".
+// UTF-8 sequence) followed by "... (N characters)"; its control characters escaped (Escaped).
 std::string Excerpt(std::string_view text, size_t max = 200);
+
+// Outside text with its control characters written as escapes (\n, \r, \t, \xHH): in a log line
+// it can neither drive the terminal nor start a line of its own.
+std::string Escaped(std::string_view text);
 
 } // namespace eng

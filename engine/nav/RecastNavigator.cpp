@@ -18,6 +18,8 @@ constexpr int MaxPolys = 512;
 constexpr int MaxCorners = 256;
 constexpr float SlabHeight = 0.1f; // vertical cell size
 constexpr float ClimbHeight = 0.4f;
+// The most cells a ground may rasterise to (a location is a few hundred thousand).
+constexpr double MaxGridCells = 16e6;
 
 // The Recast area id of a mask's area index (0 is Recast's "not walkable").
 unsigned char RecastArea(int areaIndex) { return static_cast<unsigned char>(areaIndex + 1); }
@@ -149,6 +151,15 @@ std::unique_ptr<RecastNavigator> RecastNavigator::Build(const NavMeshSource& sou
     config.detailSampleMaxError = config.ch;
     rcVcopy(config.bmin, bmin);
     rcVcopy(config.bmax, bmax);
+    // Coordinates far out (a number at the int's edge in designer data) would make a grid no machine
+    // holds: such a ground is refused before any cell is made.
+    const double cellsX = (static_cast<double>(bmax[0]) - bmin[0]) / config.cs;
+    const double cellsZ = (static_cast<double>(bmax[2]) - bmin[2]) / config.cs;
+    if (!std::isfinite(cellsX) || !std::isfinite(cellsZ) || cellsX * cellsZ > MaxGridCells) {
+        error = "the ground spans " + std::to_string(cellsX) + " x " + std::to_string(cellsZ) +
+                " cells, more than a mesh of this game holds";
+        return nullptr;
+    }
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
 
     rcContext context(false);
@@ -261,12 +272,17 @@ std::optional<RecastNavigator::Located> RecastNavigator::Locate(Vector3 point, i
     dtQueryFilter filter;
     filter.setIncludeFlags(FilterFlags(areaMask));
     filter.setExcludeFlags(0);
-    const float center[3] = {point.x, point.y, point.z};
-    // Near first (the usual case, and cheap), then a box that holds the whole mesh seen from the point.
-    const float outside = std::max({_boundsMin.x - point.x, point.x - _boundsMax.x, _boundsMin.z - point.z,
-                                    point.z - _boundsMax.z, 0.0f});
-    for (const float extent : {_searchExtent, _wholeExtent + outside}) {
-        const float halfExtents[3] = {extent, 4.0f + std::abs(point.y), extent};
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) return std::nullopt;
+    // A point far off the mesh is looked for from the nearest point of the mesh's bounds, so the
+    // search box never grows past the mesh's own size (a box 2^31 wide would take the search for
+    // ever).
+    const float x = std::clamp(point.x, _boundsMin.x, _boundsMax.x);
+    const float z = std::clamp(point.z, _boundsMin.z, _boundsMax.z);
+    const float y = std::clamp(point.y, _boundsMin.y - _wholeExtent, _boundsMax.y + _wholeExtent);
+    const float center[3] = {x, y, z};
+    // Near first (the usual case, and cheap), then a box that holds the whole mesh.
+    for (const float extent : {_searchExtent, _wholeExtent}) {
+        const float halfExtents[3] = {extent, 4.0f + std::abs(y), extent};
         Located found;
         if (dtStatusSucceed(
                 _query->findNearestPoly(center, halfExtents, &filter, &found.ref, found.point.data())) &&

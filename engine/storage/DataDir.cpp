@@ -36,6 +36,27 @@ namespace fs = std::filesystem;
 
 } // namespace
 
+std::optional<std::string> DataFileFault(const fs::path& dir, const std::string& name) {
+    const fs::path file = dir / name;
+    std::error_code error;
+    const fs::file_status own = fs::symlink_status(file, error);
+    if (error || own.type() == fs::file_type::not_found) return std::nullopt;
+    if (fs::is_symlink(own)) {
+        // Where the link leads, also when nothing is there yet (SQLite would create it).
+        fs::path target = fs::read_symlink(file, error);
+        if (target.is_relative()) target = dir / target;
+        target = fs::weakly_canonical(target, error);
+        const fs::path folder = fs::weakly_canonical(dir, error);
+        const fs::path inside = target.lexically_relative(folder);
+        if (error || inside.empty() || *inside.begin() == "..")
+            return file.string() + " is a link out of the data folder";
+    }
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) return file.string() + " is a link to nothing";
+    if (!fs::is_regular_file(status)) return file.string() + " is not a regular file";
+    return std::nullopt;
+}
+
 fs::path ResolveDataDir(const std::optional<std::string>& commandLineDir) {
     const fs::path dir = ChooseDataDir(commandLineDir);
     std::error_code ec;

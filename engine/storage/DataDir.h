@@ -11,4 +11,10 @@ namespace eng {
 // When no dir can be found or created, logs an error and throws std::runtime_error saying why.
 [[nodiscard]] std::filesystem::path ResolveDataDir(const std::optional<std::string>& commandLineDir);
 
+// Why the folder's file of that name cannot be used, or nothing when it can (also when it is not
+// there yet). A file that is there must be a regular file (a FIFO or a device would hold the game
+// before its first frame), and a link must lead to a regular file inside the folder.
+[[nodiscard]] std::optional<std::string> DataFileFault(const std::filesystem::path& dir,
+                                                       const std::string& name);
+
 } // namespace eng

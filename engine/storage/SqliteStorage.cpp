@@ -489,7 +489,14 @@ SqliteStorage::SqliteStorage(const fs::path& dataDir, const Clock& clock) : _imp
     _impl->Open(dataDir, clock);
 }
 
-SqliteStorage::~SqliteStorage() = default;
+SqliteStorage::~SqliteStorage() {
+    // The store failed until the end (locked, full): what it still holds is lost with this run, and
+    // the last line says so rather than the hope of a next save. A read-only folder said it at the start.
+    const Impl& impl = *_impl;
+    if (!impl.db || impl.readOnly || (impl.dirty.empty() && !impl.clearPending)) return;
+    Log::Error("Storage: {0} changes could not be saved to {1}; they are lost as the game ends",
+               impl.dirty.size() + (impl.clearPending ? 1 : 0), impl.file.string());
+}
 
 bool SqliteStorage::HasKey(std::string_view key) const { return _impl->entries.Has(key); }
 

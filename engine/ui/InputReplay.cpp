@@ -41,7 +41,7 @@ bool ReadPoint(const Json& value, ReplayPoint& point) {
 
 std::string Describe(const ReplayPoint& p) {
     if (p.screen) return Format("({0}, {1})", p.screen->x, p.screen->y);
-    return "'" + p.path + "'";
+    return "'" + Excerpt(p.path) + "'";
 }
 
 std::vector<std::string_view> SplitPath(std::string_view path) {
@@ -64,18 +64,18 @@ std::optional<std::vector<ReplayAction>> InputReplay::Parse(std::string_view jso
     try {
         doc = Json::parse(json);
     } catch (const Json::exception& e) { // a syntax error, or a number too large (out_of_range)
-        Log::Error("Input replay {0}: not JSON: {1}", source, Excerpt(e.what()));
+        Log::Error("Input replay {0}: not JSON: {1}", Escaped(source), Excerpt(e.what()));
         return std::nullopt;
     }
     if (!doc.is_array()) {
-        Log::Error("Input replay {0}: expected a list of actions", source);
+        Log::Error("Input replay {0}: expected a list of actions", Escaped(source));
         return std::nullopt;
     }
     std::vector<ReplayAction> actions;
     for (size_t i = 0; i < doc.size(); ++i) {
         const Json& entry = doc[i];
         const auto fail = [&](std::string_view what) {
-            Log::Error("Input replay {0}: action {1}: {2}", source, i, what);
+            Log::Error("Input replay {0}: action {1}: {2}", Escaped(source), i, what);
             return std::nullopt;
         };
         if (!entry.is_object()) return fail("expected an object");
@@ -130,7 +130,7 @@ std::optional<std::vector<ReplayAction>> InputReplay::Parse(std::string_view jso
 std::optional<std::vector<ReplayAction>> InputReplay::Load(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) {
-        Log::Error("Input replay {0}: cannot read the file", file.string());
+        Log::Error("Input replay {0}: cannot read the file", Escaped(file.string()));
         return std::nullopt;
     }
     std::stringstream text;
@@ -219,11 +219,12 @@ std::optional<Vector2> InputReplay::Resolve(const ReplayPoint& point, size_t ind
     if (point.screen) return point.screen;
     const GameObject* object = FindByPath(point.path);
     if (!object) {
-        Log::Error("Input replay: action {0}: no object at '{1}'", index, point.path);
+        Log::Error("Input replay: action {0}: no object at '{1}'", index, Excerpt(point.path));
         return std::nullopt;
     }
     auto screen = ScreenPointOf(*object);
-    if (!screen) Log::Error("Input replay: action {0}: '{1}' is not on the screen", index, point.path);
+    if (!screen)
+        Log::Error("Input replay: action {0}: '{1}' is not on the screen", index, Excerpt(point.path));
     return screen;
 }
 
@@ -237,7 +238,7 @@ void InputReplay::Start(size_t index, double now) {
     if (action.kind == ReplayAction::Kind::Console) {
         if (!debug::DebugConsole::Invoke(action.category, action.name))
             Log::Error("Input replay: action {0}: the debug console has no action '{1}' / '{2}' now", index,
-                       action.category, action.name);
+                       Excerpt(action.category), Excerpt(action.name));
         return;
     }
     EventSystem* events = EventSystem::Current();

@@ -1,17 +1,26 @@
 #include "game/scenes/StartupContent.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/json/Serializer.h"
+#include "engine/nav/NavMeshSource.h"
 #include "engine/scene/SceneRegistry.h"
+#include "game/colonists/bear/BearCreation.h"
+#include "game/colonists/creation/ColonistSettings.h"
+#include "game/colonists/navigation/WaypointsProvider.h"
 #include "game/foundation/bootstrap/LocationSceneSettings.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/contracts/StatusesContainer.h"
 #include "game/foundation/ui/RewardIconsProvider.h"
 #include "game/gui/layout/Layout.h"
+#include "game/gui/layout/LayoutTemplates.h"
+#include "game/location/expeditions/ExpeditionConfigs.h"
+#include "game/scenes/LocationIndicators.h"
+#include "game/scenes/LocationPicture.h"
 #include "game/ui/popups/privacy/PrivacyPopupTemplate.h"
 
 namespace game {
@@ -50,10 +59,19 @@ public:
         if (!config->LocationUiConfig()) Fault(address, "locationUiConfig", "names no asset");
         if (!config->MainScheduleConfig()) Fault(address, "mainScheduleConfig", "names no asset");
         if (config->LocationId() != key) Fault(address, "locationId", "is not '" + key + "'");
+        // The files the location's scene reads beside its configuration, each naming itself when
+        // it is missing or does not read.
+        (void)Load<ColonistConfigsProvider>(key + ColonistConfigsProvider::AddressSuffix);
+        (void)Load<BearConfigsProvider>(key + BearConfigsProvider::AddressSuffix);
+        (void)Load<WaypointsProvider>(key + BearConfigsProvider::WaypointsAddressSuffix);
+        (void)Load<ExpeditionLocationConfig>(key + ExpeditionLocationConfig::AddressSuffix);
+        (void)Load<LocationPictureLayout>(key + "/LocationPicture");
+        (void)Load<LocationIndicatorsConfig>(key + LocationIndicators::ConfigSuffix);
+        (void)_assets.Load<eng::nav::NavMeshSource>(key + "/NavMesh");
     }
 
-    // The location a start goes to: the settings' default (a stored key naming another location
-    // is checked when that one loads).
+    // The location a start goes to (the settings' default), then every other location of the
+    // settings whose scene the game has.
     void CheckScenes() {
         const auto settings = Load<LocationSceneSettings>(LocationSceneSettings::Address);
         if (!settings) return;
@@ -70,6 +88,10 @@ public:
             return;
         }
         CheckLocation(data->locationKey);
+        // The later locations too: a player reaches them, and their files fail no less there.
+        for (const LocationSceneSettings::Data& other : settings->locationAssociation)
+            if (other.locationKey != data->locationKey && eng::SceneRegistry::Has(other.sceneName))
+                CheckLocation(other.locationKey);
     }
 
 private:
@@ -85,12 +107,18 @@ std::string StartupContent::Check(eng::assets::AssetDatabase& assets) {
     checker.CheckScenes();
     (void)checker.Load<RewardIconsProvider>(RewardIconsAddress);
     (void)checker.Load<StatusesContainer>(StatusesAddress);
-    // The privacy popup of a first launch: without it the game could not go past the policy.
-    try {
-        (void)Layout::ReadFile(
-            (assets.ContentRoot() / (std::string(PrivacyPopupTemplate::Address) + ".json")).string());
-    } catch (const LayoutError& e) {
-        eng::Log::Error(e.what());
+    // Every layout the game builds (the privacy popup of a first launch among them): a missing or
+    // broken one is refused here, by its file, rather than failing at each try to build it.
+    std::vector<std::string> layouts = LayoutTemplates::Files();
+    const std::string privacy =
+        (assets.ContentRoot() / (std::string(PrivacyPopupTemplate::Address) + ".json")).string();
+    if (std::find(layouts.begin(), layouts.end(), privacy) == layouts.end()) layouts.push_back(privacy);
+    for (const std::string& file : layouts) {
+        try {
+            (void)Layout::ReadFile(file);
+        } catch (const LayoutError& e) {
+            eng::Log::Error(e.what());
+        }
     }
     eng::Log::RemoveSink(errors);
     return errors->first.value_or("");

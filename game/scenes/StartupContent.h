@@ -1,7 +1,9 @@
 #pragma once
 // The designer data the game cannot start without, checked before the first scene: the scenes of
-// the locations, the reward icons, the colonists' statuses, the privacy popup's layout and the
-// configuration of the default location, with the files it refers to.
+// the locations, the reward icons, the colonists' statuses, every registered layout (popups,
+// panels, indicators, tutorial views) and the configuration of each location, with the files it
+// refers to and those its scene reads (colonists, bear, waypoints, expeditions, picture, marks,
+// walkable ground).
 //
 //   const std::string error = StartupContent::Check(assets);   // empty when all of it loads
 //

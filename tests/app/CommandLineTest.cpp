@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -22,6 +24,19 @@ TEST(CommandLineTest, EachBadCommandLineEndsBeforeAnyFrameWithOneLineSayingWhatI
     std::filesystem::create_directories(temp.path / "broken-content");
     std::ofstream(temp.path / "broken-content" / "labels.json") << "{";
     const std::string data = " --data-dir '" + dir + "/data'";
+    // The real content with a labels file whose board list is empty.
+    const std::filesystem::path content =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+    std::filesystem::copy(content, temp.path / "no-boards", std::filesystem::copy_options::recursive);
+    {
+        std::ifstream in(content / "labels.json");
+        std::string labels((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t at = labels.find("\"board_config\"");
+        ASSERT_NE(at, std::string::npos);
+        const size_t open = labels.find('[', at);
+        labels.erase(open + 1, labels.find(']', open) - open - 1);
+        std::ofstream(temp.path / "no-boards" / "labels.json") << labels;
+    }
 
     struct Case {
         std::string arguments;
@@ -39,6 +54,8 @@ TEST(CommandLineTest, EachBadCommandLineEndsBeforeAnyFrameWithOneLineSayingWhatI
         {"--headless --frames 5" + data, "THAW_CONTENT_ROOT='" + dir + "/no-content'", "no content folder"},
         {"--headless --frames 5" + data, "THAW_CONTENT_ROOT='" + dir + "/broken-content'",
          "common/LocationSceneSettings"},
+        {"--headless --frames 5" + data, "THAW_CONTENT_ROOT='" + dir + "/no-boards'",
+         "labels.json: the label \"board_config\" lists no board"},
         {"--headless --frames 5 --data-dir /proc", "", "/proc cannot be written"},
         {"--headless --frames 5 --data-dir '" + dir + "/a-file/sub'", "", "cannot create"},
         {"--headless --frames 5 --input '" + dir + "/missing.json'" + data, "", "missing.json"},
@@ -119,6 +136,75 @@ TEST(CommandLineTest, AReadOnlyDataFolderIsPlayedFromItsProgressAndSaysOnceThatN
     EXPECT_EQ(said, 1u);
     EXPECT_NE(run.output.find("nothing of this run will be saved"), std::string::npos);
     EXPECT_EQ(Bytes(file), saved);
+}
+
+// A data file that is a FIFO, a folder or a link out of the data folder, or an --input that is a
+// FIFO, ends the run before its first frame with one line naming it, rather than waiting for a
+// writer or writing where the link points; the file the link points at is left as it was.
+TEST(CommandLineTest, ADataFileOrInputThatIsNotARegularFileInTheFolderIsRefusedByName) {
+    namespace fs = std::filesystem;
+    TempDir temp;
+    std::ofstream(temp.path / "outside.txt") << "keep";
+    struct Case {
+        std::string name;
+        std::string kind; // "fifo", "folder", "link out", "dangling"
+        std::string says;
+    };
+    const Case cases[] = {
+        {"settings.json", "fifo", "settings.json is not a regular file"},
+        {"progress.sqlite3", "fifo", "progress.sqlite3 is not a regular file"},
+        {"analytics.jsonl", "fifo", "analytics.jsonl is not a regular file"},
+        {"progress.sqlite3-wal", "folder", "progress.sqlite3-wal is not a regular file"},
+        {"analytics.jsonl", "link out", "analytics.jsonl is a link out of the data folder"},
+        {"progress.sqlite3", "dangling", "progress.sqlite3 is a link out of the data folder"},
+        {"input", "fifo", "is not a regular file"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " as " + c.kind);
+        const fs::path data = temp.path / ("data-" + std::to_string(n++));
+        fs::create_directories(data);
+        const fs::path file = c.name == "input" ? temp.path / "input.json" : data / c.name;
+        if (c.kind == "fifo") {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        }
+        if (c.kind == "folder") fs::create_directories(file);
+        if (c.kind == "link out") fs::create_symlink(temp.path / "outside.txt", file);
+        if (c.kind == "dangling") fs::create_symlink(temp.path / "nowhere.sqlite3", file);
+        const std::string input = c.name == "input" ? " --input '" + file.string() + "'" : "";
+        const auto run =
+            RunThawline("--headless --frames 5 --data-dir '" + data.string() + "'" + input, "", "timeout 20");
+        SCOPED_TRACE(run.output);
+        EXPECT_EQ(run.code, 1);
+        ASSERT_EQ(run.Lines().size(), 1u);
+        EXPECT_NE(run.Lines()[0].find(c.says), std::string::npos);
+        if (c.name == "input") fs::remove(file);
+    }
+    EXPECT_EQ(Bytes(temp.path / "outside.txt"), "keep");
+    EXPECT_FALSE(fs::exists(temp.path / "nowhere.sqlite3"));
+}
+
+// SIGTERM and SIGINT end a long headless run as its end would: the frame loop stops, the progress
+// is saved and the summary line is written.
+TEST(CommandLineTest, ASignalEndsTheRunAsItsEndDoes) {
+    for (const char* signal : {"TERM", "INT"}) {
+        SCOPED_TRACE(signal);
+        TempDir data;
+        const std::string command =
+            "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(THAWLINE_BINARY) +
+            "' --headless --frames 100000000 --data-dir '" + data.path.string() + "' > '" +
+            (data.path / "out.txt").string() + "' 2>&1 & pid=$!; sleep 3; kill -" + signal +
+            " $pid; for i in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; "
+            "done; kill -KILL $pid 2>/dev/null && exit 9; wait $pid";
+        const int status = std::system(command.c_str());
+        const std::string out = Bytes(data.path / "out.txt");
+        SCOPED_TRACE(out);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_NE(out.find("frames run"), std::string::npos);
+        eng::SqliteStorage storage(data.path);
+        EXPECT_TRUE(storage.HasKey("__player_internal_hash__")) << "the progress was saved";
+    }
 }
 
 } // namespace

@@ -86,6 +86,9 @@ BoardService::BoardService(std::shared_ptr<IBoardConfigProvider> boardConfigProv
         .Subscribe(
             [this](const eng::rx::CollectionAddEvent<BoardKey>& added) { LoadActiveBoard(added.value); })
         .AddTo(_disposables);
+    // A board changed this frame goes into any commit made before its own write: a completed order
+    // never reaches the disk without its elements gone from the board.
+    _withEachFlush = _dataManager->BeforeSave([this] { WritePending(); });
 }
 
 BoardService::~BoardService() { Dispose(); }
@@ -203,7 +206,13 @@ void BoardService::SaveIfLatest(const std::string& boardId, uint64_t token) {
     Save(boardId);
 }
 
-void BoardService::Save(const std::string& boardId) {
+void BoardService::WritePending() {
+    const auto pending = std::exchange(_updateRequests, {});
+    for (const auto& request : pending)
+        Save(request.first, false);
+}
+
+void BoardService::Save(const std::string& boardId, bool flush) {
     for (const BoardModelSerializable& entry : _model.BoardConfigs) {
         if (entry.Key.BoardId() != boardId) continue;
         const std::string key = StorageKey(_locationId, boardId);
@@ -213,12 +222,13 @@ void BoardService::Save(const std::string& boardId) {
             eng::Log::Error(IDataManager::ObjectErrorPrefix + key + ": " + text.Error());
             return;
         }
-        _dataManager->SetString(key, text.Value(), true);
+        _dataManager->SetString(key, text.Value(), flush);
         return;
     }
 }
 
 void BoardService::Dispose() {
+    _withEachFlush.Disconnect();
     _disposables.Dispose();
     const auto pending = std::exchange(_updateRequests, {});
     for (const auto& request : pending)

@@ -77,7 +77,9 @@ private:
     void Publish(const std::string& boardId);
     void RequestSave(const std::string& boardId);
     void SaveIfLatest(const std::string& boardId, uint64_t token);
-    void Save(const std::string& boardId);
+    void Save(const std::string& boardId, bool flush = true);
+    // Writes the boards whose write is pending into the flush that is starting.
+    void WritePending();
 
     std::shared_ptr<IBoardConfigProvider> _boardConfigProvider;
     std::shared_ptr<IDataManager> _dataManager;
@@ -95,6 +97,7 @@ private:
     std::unordered_map<std::string, uint64_t> _updateRequests;
     uint64_t _lastToken = 0;
     eng::rx::CompositeDisposable _disposables;
+    eng::Connection _withEachFlush;
     // Lets a posted write see that this service is gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -34,8 +34,8 @@ bool BufferProgressSaveService::HoldsProgress(std::string_view text) {
 }
 
 void BufferProgressSaveService::Apply(const std::string& data) {
-    const std::optional<BufferProgress> progress = ProgressText::ReadRecord<BufferProgress>(data);
-    if (!progress) return;
+    const std::optional<BufferProgress> progress =
+        ProgressText::ReadEntry<BufferProgress>(data, "bufferInfos");
 
     // Everything is decoded before anything changes, so an unreadable record changes nothing.
     BufferSerializeHandler handler;

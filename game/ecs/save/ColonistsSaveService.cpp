@@ -61,8 +61,8 @@ std::string ColonistsSaveService::Serialize() {
 }
 
 void ColonistsSaveService::Apply(const std::string& data) {
-    const std::optional<ColonistsProgress> progress = ProgressText::Read<ColonistsProgress>(data);
-    if (!progress) return;
+    const std::optional<ColonistsProgress> progress =
+        ProgressText::ReadEntry<ColonistsProgress>(data, "colonists");
 
     // Everything is decoded before anything changes, so an unreadable record creates and changes nothing.
     ColonistSerializeHandler colonistHandler;

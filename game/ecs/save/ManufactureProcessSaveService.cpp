@@ -57,8 +57,7 @@ std::string ManufactureProcessSaveService::Serialize() {
 }
 
 void ManufactureProcessSaveService::Apply(const std::string& data) {
-    const std::optional<ManufacturesData> saved = ProgressText::Read<ManufacturesData>(data);
-    if (!saved) return;
+    const std::optional<ManufacturesData> saved = ProgressText::ReadEntry<ManufacturesData>(data, "progress");
 
     // Everything is decoded before anything changes, so an unreadable record changes nothing.
     ManufactureProcessorsSerializeHandler handler;

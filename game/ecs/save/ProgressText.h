@@ -22,6 +22,21 @@ struct ProgressText {
     template <class T> [[nodiscard]] static std::optional<T> ReadRecord(std::string_view text) {
         return Read<T>(text, false);
     }
+    // A settlement entry: the game always writes it as an object with its list under member, so a
+    // blank text, null, another kind or an object without the list throws.
+    template <class T> [[nodiscard]] static T ReadEntry(std::string_view text, const char* member) {
+        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+            throw LocationProgressError("a blank text where a saved record must be");
+        const eng::json::Json json = Parse(text);
+        if (!json.is_object())
+            throw LocationProgressError(std::string("not an object but ") + json.type_name());
+        const auto list = json.find(member);
+        if (list == json.end() || !list->is_array())
+            throw LocationProgressError(std::string("no \"") + member + "\" list");
+        eng::json::Result<T> record = eng::json::FromJson<T>(json);
+        if (!record) throw LocationProgressError("not a saved record: " + record.Error());
+        return std::move(record).Value();
+    }
     // True when the text holds a record that ReadRecord reads.
     template <class T> [[nodiscard]] static bool HoldsRecord(std::string_view text) {
         try {
@@ -38,14 +53,16 @@ struct ProgressText {
     }
 
 private:
-    template <class T> [[nodiscard]] static std::optional<T> Read(std::string_view text, bool nullIsNothing) {
-        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
-        eng::json::Json json;
+    [[nodiscard]] static eng::json::Json Parse(std::string_view text) {
         try {
-            json = eng::json::Json::parse(text.begin(), text.end());
+            return eng::json::Json::parse(text.begin(), text.end());
         } catch (const std::exception& e) {
             throw LocationProgressError("not valid JSON: " + eng::Excerpt(e.what()));
         }
+    }
+    template <class T> [[nodiscard]] static std::optional<T> Read(std::string_view text, bool nullIsNothing) {
+        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
+        const eng::json::Json json = Parse(text);
         if (json.is_null()) {
             if (nullIsNothing) return std::nullopt;
             throw LocationProgressError("null where a saved record must be");

@@ -1,6 +1,9 @@
 #include "game/foundation/data/DataManager.h"
 
 #include <charconv>
+#include <cmath>
+
+#include "engine/core/Format.h"
 
 #include "engine/json/Serializer.h"
 
@@ -21,8 +24,37 @@ void DataManager::SaveIf(bool now) {
     if (now) _storage->Save();
 }
 
+IDataManager::StoredKind DataManager::KindOf(std::string_view key) const {
+    if (!_storage->HasKey(key)) return StoredKind::Missing;
+    // A getter returns its default for a key held in another slot: two different defaults coming
+    // back as themselves mean the key is not in that slot.
+    if (_storage->GetString(key, "a") != "a" || _storage->GetString(key, "b") == "a") return StoredKind::Text;
+    if (_storage->GetInt(key, 0) == _storage->GetInt(key, 1)) return StoredKind::Int;
+    const float a = _storage->GetFloat(key, 0);
+    const float b = _storage->GetFloat(key, 1);
+    if (a == b || (std::isnan(a) && std::isnan(b))) return StoredKind::Float;
+    return StoredKind::Missing;
+}
+
+bool DataManager::InOtherSlot(std::string_view key, StoredKind wanted) const {
+    const StoredKind kind = KindOf(key);
+    if (kind == StoredKind::Missing || kind == wanted) return false;
+    static constexpr const char* Names[] = {"missing", "an integer", "a float", "a text"};
+    std::string text;
+    if (kind == StoredKind::Int) text = std::to_string(_storage->GetInt(key));
+    if (kind == StoredKind::Float) text = eng::ToInvariantString(_storage->GetFloat(key));
+    if (kind == StoredKind::Text) text = _storage->GetString(key);
+    const std::string aside = std::string(key) + CorruptSuffix;
+    eng::Log::Error("Saved value {0} cannot be read (it is {1}, not {2}); copied to {3}, the default is used",
+                    key, Names[static_cast<int>(kind)], Names[static_cast<int>(wanted)], aside);
+    _storage->SetString(aside, text);
+    _storage->DeleteKey(key);
+    _storage->Save();
+    return true;
+}
+
 bool DataManager::GetBool(std::string_view key, bool defValue) const {
-    if (!_storage->HasKey(key)) return defValue;
+    if (!_storage->HasKey(key) || InOtherSlot(key, StoredKind::Int)) return defValue;
     return _storage->GetInt(key, defValue ? 1 : 0) == 1;
 }
 
@@ -48,7 +80,10 @@ void DataManager::SetLong(std::string_view key, int64_t value, bool isSaveImmedi
     SaveIf(isSaveImmediately);
 }
 
-int DataManager::GetInt(std::string_view key, int defValue) const { return _storage->GetInt(key, defValue); }
+int DataManager::GetInt(std::string_view key, int defValue) const {
+    if (InOtherSlot(key, StoredKind::Int)) return defValue;
+    return _storage->GetInt(key, defValue);
+}
 
 void DataManager::SetInt(std::string_view key, int value, bool isSaveImmediately) {
     _storage->SetInt(key, value);
@@ -73,6 +108,7 @@ void DataManager::SetDateTime(std::string_view key, eng::DateTime value, bool is
 }
 
 float DataManager::GetFloat(std::string_view key, float defValue) const {
+    if (InOtherSlot(key, StoredKind::Float)) return defValue;
     return _storage->GetFloat(key, defValue);
 }
 
@@ -91,6 +127,10 @@ void DataManager::SetString(std::string_view key, std::string_view value, bool i
 }
 
 void DataManager::ForceSave() { _storage->Save(); }
+
+eng::Connection DataManager::BeforeSave(std::function<void()> writer) {
+    return _storage->BeforeSave(std::move(writer));
+}
 
 std::vector<std::shared_ptr<eng::json::IConverter>>& DataManager::Converters() {
     return SerializeSettings().Converters;

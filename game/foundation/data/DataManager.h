@@ -13,6 +13,7 @@ public:
     using Inject = eng::di::Deps<eng::KeyValueStorage>;
     explicit DataManager(std::shared_ptr<eng::KeyValueStorage> storage);
 
+    [[nodiscard]] StoredKind KindOf(std::string_view key) const override;
     [[nodiscard]] bool GetBool(std::string_view key, bool defValue = false) const override;
     void SetBool(std::string_view key, bool value, bool isSaveImmediately = false) override;
     [[nodiscard]] int64_t GetLong(std::string_view key, int64_t defValue = 0) const override;
@@ -27,13 +28,17 @@ public:
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view defValue = {}) const override;
     void SetString(std::string_view key, std::string_view value, bool isSaveImmediately = false) override;
     void ForceSave() override;
+    [[nodiscard]] eng::Connection BeforeSave(std::function<void()> writer) override;
     [[nodiscard]] std::vector<std::shared_ptr<eng::json::IConverter>>& Converters() override;
 
     static constexpr const char* DateTimeErrorPrefix = "DateTime error ";
     static constexpr const char* LongErrorPrefix = "Long error ";
+    static constexpr const char* CorruptSuffix = ".corrupt";
 
 private:
     void SaveIf(bool now);
+    // True (after the line and the copy) when the key holds a value in another slot than wanted.
+    [[nodiscard]] bool InOtherSlot(std::string_view key, StoredKind wanted) const;
 
     std::shared_ptr<eng::KeyValueStorage> _storage;
 };

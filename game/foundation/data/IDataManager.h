@@ -14,11 +14,14 @@
 //   object  string      JSON text of the object
 //
 // Stored values are outside input: a long or object whose text cannot be read is logged with its
-// key and the caller's default comes back.
+// key and the caller's default comes back. A bool, int or float held in another slot (a text, or a
+// number of the other kind) is one error line naming the key; the value is copied aside as text
+// under key + ".corrupt" and taken off the key (flushed), and the caller's default comes back.
 //
 // Objects go through the JSON serializer: a file that calls GetObject or SetObject includes
 // engine/json/Serializer.h (this header leaves the JSON library out).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +29,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Signal.h"
 #include "engine/json/JsonFwd.h"
 #include "engine/json/Result.h"
 
@@ -33,7 +37,12 @@ namespace game {
 
 class IDataManager {
 public:
+    // The slot a stored value is held in.
+    enum class StoredKind { Missing, Int, Float, Text };
+
     virtual ~IDataManager() = default;
+
+    [[nodiscard]] virtual StoredKind KindOf(std::string_view key) const = 0;
 
     [[nodiscard]] virtual bool GetBool(std::string_view key, bool defValue = false) const = 0;
     virtual void SetBool(std::string_view key, bool value, bool isSaveImmediately = false) = 0;
@@ -50,6 +59,9 @@ public:
                                                 std::string_view defValue = {}) const = 0;
     virtual void SetString(std::string_view key, std::string_view value, bool isSaveImmediately = false) = 0;
     virtual void ForceSave() = 0;
+    // The writer runs at the start of every flush that has changes, so that what it holds in memory
+    // goes into the same commit as the rest (while the connection lives).
+    [[nodiscard]] virtual eng::Connection BeforeSave(std::function<void()> writer) = 0;
 
     // The converters of the shared settings; installers add to them while the game is composed.
     [[nodiscard]] virtual std::vector<std::shared_ptr<eng::json::IConverter>>& Converters() = 0;

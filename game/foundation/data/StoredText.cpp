@@ -11,11 +11,15 @@ StoredText StoredText::Read(const IDataManager& data, std::string_view key) {
     // back as themselves mean the key is not in that slot.
     std::string text = data.GetString(key, "a");
     if (text != "a" || data.GetString(key, "b") == "a") return {Kind::Text, std::move(text)};
-    if (const int number = data.GetInt(key, 0); number == data.GetInt(key, 1))
-        return {Kind::WrongKind, std::to_string(number)};
-    const float a = data.GetFloat(key, 0);
-    const float b = data.GetFloat(key, 1);
-    if (a == b || (std::isnan(a) && std::isnan(b))) return {Kind::WrongKind, eng::ToInvariantString(a)};
+    switch (data.KindOf(key)) {
+    case IDataManager::StoredKind::Int:
+        return {Kind::WrongKind, std::to_string(data.GetInt(key))};
+    case IDataManager::StoredKind::Float:
+        return {Kind::WrongKind, eng::ToInvariantString(data.GetFloat(key))};
+    case IDataManager::StoredKind::Text:
+    case IDataManager::StoredKind::Missing:
+        break;
+    }
     return {};
 }
 

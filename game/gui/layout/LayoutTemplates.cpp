@@ -1,5 +1,6 @@
 #include "game/gui/layout/LayoutTemplates.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -33,9 +34,25 @@ void LayoutLinks::Fail(std::string_view path, std::string_view field, const std:
 }
 
 namespace LayoutTemplates {
+namespace {
+
+std::map<std::string, std::string, std::less<>>& Registered() {
+    static std::map<std::string, std::string, std::less<>> files;
+    return files;
+}
+
+} // namespace
+
+std::vector<std::string> Files() {
+    std::vector<std::string> files;
+    for (const auto& [address, file] : Registered())
+        files.push_back(file);
+    return files;
+}
 
 void Register(const eng::assets::AssetDatabase& assets, std::string address, Behaviour behaviour) {
     const std::string file = (assets.ContentRoot() / (address + ".json")).string();
+    Registered()[address] = file;
     // Read at the first build; a fault is read again at each try, so a mended file is taken up.
     auto layout = std::make_shared<std::optional<LayoutNode>>();
     eng::TemplateRegistry::Register(address, [file, layout, behaviour](eng::GameObject& root) {
@@ -46,7 +63,10 @@ void Register(const eng::assets::AssetDatabase& assets, std::string address, Beh
     });
 }
 
-void Unregister(std::string_view address) { eng::TemplateRegistry::Unregister(address); }
+void Unregister(std::string_view address) {
+    if (const auto it = Registered().find(address); it != Registered().end()) Registered().erase(it);
+    eng::TemplateRegistry::Unregister(address);
+}
 
 } // namespace LayoutTemplates
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 
@@ -54,6 +55,8 @@ using Behaviour = std::function<void(eng::GameObject& root, LayoutLinks& links)>
 // assets' content folder.
 void Register(const eng::assets::AssetDatabase& assets, std::string address, Behaviour behaviour = {});
 void Unregister(std::string_view address);
+// The files of the registered templates, by address: what the start-up check reads.
+[[nodiscard]] std::vector<std::string> Files();
 
 } // namespace LayoutTemplates
 

@@ -25,7 +25,8 @@ DailyTasksModelHandler::DailyTasksModelHandler(std::shared_ptr<IDataManager> dat
     _completedOrders.ObserveAdd()
         .Subscribe([this](const eng::rx::CollectionAddEvent<std::string>& added) {
             _saveModel.CompletedOrders.push_back(added.value);
-            Save(true);
+            // Flushed by the completion, together with the elements it took and its rewards.
+            Save(false);
         })
         .AddTo(_disposables);
     _completedOrders.ObserveRemove()

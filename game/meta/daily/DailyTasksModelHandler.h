@@ -1,6 +1,7 @@
 #pragma once
-// The completions of the current daily-task period, kept under "daily_tasks" (written, and flushed,
-// on every added or removed id). A period ends once a whole local day has passed since it began:
+// The completions of the current daily-task period, kept under "daily_tasks" (written on every
+// added id, for the completion's own flush with its rewards, and written and flushed on every removed
+// id). A period ends once a whole local day has passed since it began:
 // the check runs on every late frame, and a renewal starts a new, empty period that reaches the
 // storage with its first completion.
 #include <memory>

@@ -1,6 +1,7 @@
 #include "game/meta/orders/BaseOrdersService.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/json/Serializer.h"
@@ -19,6 +20,24 @@ template <typename T> int IndexOfTask(const eng::rx::ReactiveCollection<T>& list
 bool SameCell(const BoardOrderedItem& a, const BoardOrderedItem& b) {
     return a.Key == b.Key && a.CellElement->Id() == b.CellElement->Id() &&
            a.CellElement->Element->ElementId() == b.CellElement->Element->ElementId();
+}
+
+// One distinct cell marked for the order per item, in the index's order; none when the marked cells
+// are fewer than the items (a cell marked for other orders only never serves this one).
+std::optional<std::vector<BoardOrderedItem>> CellsPerItem(const OrderModelDto& order,
+                                                          const std::vector<BoardOrderedItem>& marked) {
+    std::vector<BoardOrderedItem> taken;
+    for (const OrderItemDto& item : order.Items) {
+        const auto cell = std::find_if(marked.begin(), marked.end(), [&](const BoardOrderedItem& m) {
+            return m.CellElement && m.CellElement->Element &&
+                   m.CellElement->Element->ElementId() == item.ElementId &&
+                   std::none_of(taken.begin(), taken.end(),
+                                [&m](const BoardOrderedItem& t) { return SameCell(t, m); });
+        });
+        if (cell == marked.end()) return std::nullopt;
+        taken.push_back(*cell);
+    }
+    return taken;
 }
 
 } // namespace
@@ -100,7 +119,14 @@ eng::async::Task<bool> BaseOrdersService::DestroyOrderElements(OrderDtoPtr order
     }
     _completing.insert(order->TaskId);
     const std::shared_ptr<bool> alive = _alive;
-    const std::vector<BoardOrderedItem> claimed = _ordersSyncController->GetOrderedItems(*order);
+    const std::optional<std::vector<BoardOrderedItem>> cells =
+        CellsPerItem(*order, _ordersSyncController->GetOrderedItems(*order));
+    if (!cells) {
+        _completing.erase(order->TaskId);
+        eng::Log::Warning("Task {0} is not completed: another completion took its elements", order->TaskId);
+        co_return false;
+    }
+    const std::vector<BoardOrderedItem> claimed = *cells;
     auto intact = std::make_shared<bool>(false);
     // At the call's turn the index shows the boards as the calls before left them.
     const auto build = [this, alive, order, claimed, intact] {
@@ -142,7 +168,7 @@ eng::async::Task<OrderDtoPtr> BaseOrdersService::TakeOffBoard(std::string taskId
 
 void BaseOrdersService::SaveCompleted(const std::string& key, const std::string& taskId) {
     _ordersModel.CompletedOrders.push_back(taskId);
-    _dataManager->SetObject(key, _ordersModel, true);
+    _dataManager->SetObject(key, _ordersModel, false);
 }
 
 OrdersSaveModel BaseOrdersService::LoadSaved(const std::string& key) const {

@@ -59,10 +59,12 @@ protected:
     void AddActualOrder(const OrderDtoPtr& order);
     void RemoveActualOrder(const OrderDtoPtr& order);
     [[nodiscard]] OrderDtoPtr FindActive(const std::string& taskId) const;
-    // Takes the order's marked elements off the board in the order's turn in the board controller.
-    // True once the board has applied it; false, with nothing changed, when a completion of the order
-    // is running already or when an element marked for it when the completion began has left the
-    // board meanwhile (another completion took a shared element). The board's failure is thrown.
+    // Takes the order's elements off the board in the order's turn in the board controller: one
+    // distinct cell marked for the order per item. True once the board has applied it; false, with
+    // nothing changed, when a completion of the order is running already, when fewer cells are marked
+    // for it than it has items (a cell marked only for other orders never serves it), or when a cell
+    // it took has left the board meanwhile (another completion took a shared element). The board's
+    // failure is thrown.
     eng::async::Task<bool> DestroyOrderElements(OrderDtoPtr order);
     // The first half of a completion: the active task whose marked elements have left the board,
     // or null (notActiveError logged when the id is not active; null too when the elements were
@@ -71,7 +73,7 @@ protected:
     // The destroy instructions of the cells the synchronisation reports as marked for the order.
     [[nodiscard]] Instructions
     CreateCompleteOrderInstructions(const std::vector<BoardOrderedItem>& cells) const;
-    // Records the completion under the key and flushes at once.
+    // Records the completion under the key; the caller flushes it with what the completion pays.
     void SaveCompleted(const std::string& key, const std::string& taskId);
     // The saved completions under key; a text that cannot be read is logged, kept aside under
     // key + ".corrupt" and gives an empty model.

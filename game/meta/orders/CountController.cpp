@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 namespace game {
 namespace {
 
 const std::vector<BuildingsStateConfig>& Buildings(const LocationConfig* config) {
     static const std::vector<BuildingsStateConfig> none;
     return config && config->BuildingConfig() ? config->BuildingConfig()->Buildings() : none;
+}
+
+// The designer count, or 0 with an error line when it is negative.
+int DefaultCount(const BuildingsStateConfig& building) {
+    const int count = building.OrdersCountForBuildingByDefault();
+    if (count >= 0) return count;
+    eng::Log::Error("Buildings config: ordersCountForBuildingByDefault of {0} is {1}; it keeps no orders",
+                    building.BuildingId(), count);
+    return 0;
 }
 
 } // namespace
@@ -17,7 +28,7 @@ CountController::CountController(std::shared_ptr<const LocationConfig> locationC
     : _locationConfig(std::move(locationConfig)), _dataManager(std::move(dataManager)) {
     for (const BuildingsStateConfig& building : Buildings(_locationConfig.get()))
         _count[building.BuildingId()] =
-            _dataManager->GetInt(building.BuildingId() + Suffix, building.OrdersCountForBuildingByDefault());
+            std::max(_dataManager->GetInt(building.BuildingId() + Suffix, DefaultCount(building)), 0);
 }
 
 int CountController::GetOrdersCountForBuilding(const std::string& id) const {
@@ -33,7 +44,7 @@ void CountController::SetCountForBuilding(const std::string& id, int count) {
 
 void CountController::ResetToDefaults() {
     for (const BuildingsStateConfig& building : Buildings(_locationConfig.get()))
-        _count[building.BuildingId()] = building.OrdersCountForBuildingByDefault();
+        _count[building.BuildingId()] = DefaultCount(building);
 }
 
 } // namespace game

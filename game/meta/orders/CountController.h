@@ -2,7 +2,8 @@
 // How many orders each building of the location keeps active. A building starts from the value
 // stored under its id + "_CountController" when there is one, else from its configured default.
 // Counts set while the game runs live in memory only: they last until the location is left, and
-// the next start begins from the defaults again.
+// the next start begins from the defaults again. A negative count (designer or stored) is taken as 0,
+// a negative designer count with an error line naming the building.
 #include <map>
 #include <memory>
 #include <string>

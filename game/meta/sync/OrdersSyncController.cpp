@@ -159,7 +159,10 @@ void OrdersSyncController::SyncUI(const std::vector<OrderUIPtr>& orders) const {
             seen.push_back(elementId);
             long marked = 0;
             if (const auto it = _syncContainer->Items().find(elementId); it != _syncContainer->Items().end())
-                marked = std::count_if(it->second.begin(), it->second.end(), OrderMarks::IsMarked);
+                marked = std::count_if(it->second.begin(), it->second.end(),
+                                       [&order](const BoardOrderedItem& entry) {
+                                           return OrderMarks::IsMarkedFor(entry, order->TaskId);
+                                       });
             for (const auto& same : order->Items) {
                 if (same->ElementId != elementId) continue;
                 same->IsDone->SetValue(marked > 0);

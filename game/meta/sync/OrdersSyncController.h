@@ -12,8 +12,9 @@
 //   the mark instructions are built when their turn in the board controller comes, from the boards
 //   as the calls before left them, and are not waited for. A live order added gets its flags and
 //   renews the hint.
-// - Flags: for each element of an order, as many of its items as there are marked cells holding the
-//   element are done (in item order), the others not.
+// - Flags: for each element of an order, as many of its items as there are cells holding the element
+//   marked for that order are done (in item order), the others not: a cell marked for other orders
+//   only does not make it done, as its completion could not take it.
 // - Hint: the chain elements below each not-done item of each not-done order; when no item of any
 //   order is waiting, no limit at all.
 #include <memory>

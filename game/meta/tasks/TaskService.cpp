@@ -12,11 +12,12 @@ TaskService::TaskService(std::shared_ptr<IOrderService> orderService,
                          std::shared_ptr<IEcsContext> ecsContext,
                          std::shared_ptr<IEventBusesProvider> eventBusesProvider,
                          std::shared_ptr<IDailyTasksService> dailyTasksService,
-                         TaskServiceLocationId locationId)
+                         std::shared_ptr<IDataManager> dataManager, TaskServiceLocationId locationId)
     : _eventBusesProvider(std::move(eventBusesProvider)),
       _taskRewardHandler(std::move(ecsContext), *_eventBusesProvider), _orderService(std::move(orderService)),
       _dailyTasksService(std::move(dailyTasksService)), _taskConfigProvider(std::move(ordersConfigProvider)),
-      _taskTypeProvider(std::move(taskTypeProvider)), _locationId(std::move(locationId.Value)) {}
+      _taskTypeProvider(std::move(taskTypeProvider)), _dataManager(std::move(dataManager)),
+      _locationId(std::move(locationId.Value)) {}
 
 void TaskService::SetActiveOrdersCountForBuilding(const std::vector<std::pair<std::string, int>>& pairs) {
     eng::async::Forget(_orderService->SetCountForBuilding(pairs));
@@ -98,6 +99,9 @@ eng::async::Task<> TaskService::CompleteTask(std::string taskId) {
     // Not completed (its elements were taken meanwhile, or the location went away): nothing is given.
     if (!completed || !*alive) co_return;
     _taskRewardHandler.HandleRewards(taskId, rewards, type == TaskType::Order ? record : nullptr);
+    // One commit for the completion, the elements it took off the board and what it pays (the
+    // settlement's power, or the queued reward of a "give" message).
+    _dataManager->ForceSave();
     _onOrderCompleted.OnNext(record);
 }
 

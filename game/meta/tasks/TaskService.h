@@ -11,6 +11,7 @@
 
 #include "engine/di/Deps.h"
 #include "engine/rx/Subject.h"
+#include "game/foundation/data/IDataManager.h"
 #include "game/meta/daily/IDailyTasksService.h"
 #include "game/meta/tasks/ITaskConfigProvider.h"
 #include "game/meta/tasks/ITaskService.h"
@@ -26,12 +27,13 @@ struct TaskServiceLocationId {
 class TaskService final : public ITaskService {
 public:
     using Inject = eng::di::Deps<IOrderService, ITaskConfigProvider, ITaskTypeProvider, IEcsContext,
-                                 IEventBusesProvider, IDailyTasksService>;
+                                 IEventBusesProvider, IDailyTasksService, IDataManager>;
     TaskService(std::shared_ptr<IOrderService> orderService,
                 std::shared_ptr<ITaskConfigProvider> ordersConfigProvider,
                 std::shared_ptr<ITaskTypeProvider> taskTypeProvider, std::shared_ptr<IEcsContext> ecsContext,
                 std::shared_ptr<IEventBusesProvider> eventBusesProvider,
-                std::shared_ptr<IDailyTasksService> dailyTasksService, TaskServiceLocationId locationId);
+                std::shared_ptr<IDailyTasksService> dailyTasksService,
+                std::shared_ptr<IDataManager> dataManager, TaskServiceLocationId locationId);
     ~TaskService() override { *_alive = false; }
 
     [[nodiscard]] eng::rx::Observable<OrderReadOnlyPtr> OnOrderCompleted() const override {
@@ -68,6 +70,7 @@ private:
     std::shared_ptr<ITaskTypeProvider> _taskTypeProvider;
     eng::rx::Subject<OrderReadOnlyPtr> _onOrderCompleted;
     eng::rx::Subject<OrderReadOnlyPtr> _onDailyTaskClicked;
+    std::shared_ptr<IDataManager> _dataManager;
     std::string _locationId;
     // Tells a completion resumed by the board whether the facade is still there.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -107,11 +107,13 @@ AnalyticsSettings AnalyticsSettings::Load(const std::filesystem::path& dataDir,
     const std::filesystem::path file = dataDir / FileName;
     std::error_code error;
     if (std::filesystem::exists(file, error)) {
-        std::ifstream in(file, std::ios::binary);
+        // Only a regular file is opened: a FIFO would hold the game until something writes to it.
+        const bool regular = std::filesystem::is_regular_file(file, error);
+        std::ifstream in;
+        if (regular) in.open(file, std::ios::binary);
         std::string text;
-        if (std::filesystem::is_regular_file(file, error) && in.is_open())
-            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in.is_open() || in.bad() || !std::filesystem::is_regular_file(file, error))
+        if (in.is_open()) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!regular || !in.is_open() || in.bad())
             eng::Log::Error("Analytics settings {0}: cannot be read; the analytics keys stay empty",
                             file.string());
         else

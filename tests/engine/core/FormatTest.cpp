@@ -53,3 +53,23 @@ TEST(FormatTest, ExcerptCutsLongOutsideTextAndGivesItsLength) {
         accents += "\xc3\xa9";
     EXPECT_EQ(eng::Excerpt(accents, 5), "\xc3\xa9\xc3\xa9... (300 characters)");
 }
+
+TEST(FormatTest, OutsideTextHasItsControlCharactersEscaped) {
+    struct Case {
+        std::string outside;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"Planes/Orders", "Planes/Orders"},
+        {"a\n[error] forged", "a\\n[error] forged"},
+        {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
+        {"tab\there\r", "tab\\there\\r"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        {"del\x7f and caf\xc3\xa9", "del\\x7f and caf\xc3\xa9"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(eng::Escaped(c.outside), c.written);
+        EXPECT_EQ(eng::Excerpt(c.outside), c.written) << "an excerpt is escaped too";
+    }
+    EXPECT_EQ(eng::Excerpt(std::string(300, '\n'), 2), "\\n\\n... (300 characters)");
+}

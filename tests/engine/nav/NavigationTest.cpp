@@ -98,6 +98,9 @@ TEST(NavigationTest, ADestinationOffTheMeshMeansItsNearestWalkablePoint) {
         {"beyond the ground's edge", {0, 0, 30}, {0, 0, 10}},
         {"inside the house", {0, 0, -2.5f}, {0, 0, -3}},
         {"high above the ground", {5, 12, 5}, {5, 0, 5}},
+        // Found from the bounds: no search box the size of the number.
+        {"at the int's edge", {2147483647.0f, 2147483647.0f, 0}, {10, 0, 0}},
+        {"at the int's other edge", {0, -2147483648.0f, -2147483648.0f}, {0, 0, -10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,6 +115,7 @@ TEST(NavigationTest, ADestinationOffTheMeshMeansItsNearestWalkablePoint) {
         EXPECT_TRUE(walk.arrived);
         EXPECT_LT(Flat(walk.end, *nearest), 0.05f);
     }
+    EXPECT_FALSE(mesh->NearestPoint({std::nanf(""), 0, 0}, NavAreas::AllAreas)) << "no point, no search";
 }
 
 TEST(NavigationTest, TheAgentSpeedsUpByItsAccelerationToItsSpeedAndBrakesBeforeTheEnd) {
@@ -192,7 +196,10 @@ TEST(NavigationTest, ADegenerateSourceBuildsNoMeshAndSaysWhy) {
     line.ground = {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}};
     NavMeshSource covered = Yard();
     covered.obstacles.push_back({"everything", Square(-11, -11, 11, 11)});
+    NavMeshSource huge;
+    huge.ground = Square(-10, -10, 2147483647.0f, 2147483647.0f);
     const std::vector<Case> cases = {
+        {"a ground at the int's edge", huge, "more than a mesh of this game holds"},
         {"no ground", NavMeshSource{}, "at least three points"},
         {"a ground without area", line, "at least three points"},
         {"a ground all built over", covered, "no walkable ground is left"},

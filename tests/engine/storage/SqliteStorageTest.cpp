@@ -292,7 +292,7 @@ TEST(SqliteStorageTest, FailedSaveLogsAndKeepsItsChangesForTheNextSave) {
             ASSERT_EQ(blocker.Exec("BEGIN IMMEDIATE"), "");
             storage.Save();
             ASSERT_EQ(log.Errors(), 1u);
-            EXPECT_TRUE(log.Has(LogLevel::Error, "changes kept for the next save"));
+            EXPECT_TRUE(log.Has(LogLevel::Error, "2 changes kept for the next save"));
             EXPECT_EQ(storage.GetInt("new"), 3);
             EXPECT_FALSE(storage.HasKey("old"));
         }
@@ -308,6 +308,32 @@ TEST(SqliteStorageTest, FailedSaveLogsAndKeepsItsChangesForTheNextSave) {
     EXPECT_FALSE(reopened.HasKey("old"));
     EXPECT_FALSE(reopened.HasKey("other"));
     EXPECT_EQ(reopened.GetInt("new"), 3);
+}
+
+TEST(SqliteStorageTest, ChangesAStoreFailingToTheEndCouldNotTakeAreNamedAsLostWhenItCloses) {
+    const TempDir tmp;
+    LogCapture log;
+    RawDb blocker(ProgressFile(tmp.Path()));
+    {
+        SqliteStorage storage(tmp.Path());
+        ASSERT_EQ(blocker.Exec("BEGIN IMMEDIATE"), "");
+        storage.SetInt("a", 1);
+        storage.Save();
+        ASSERT_EQ(log.Errors(), 1u);
+    }
+    ASSERT_EQ(log.Errors(), 2u);
+    const auto lines = log.sink().Lines();
+    EXPECT_NE(lines.back().text.find("Storage: 1 changes could not be saved to"), std::string::npos)
+        << lines.back().text;
+    EXPECT_NE(lines.back().text.find("they are lost as the game ends"), std::string::npos);
+    ASSERT_EQ(blocker.Exec("ROLLBACK"), "");
+    {
+        // A store whose last save went through closes without a word.
+        SqliteStorage storage(tmp.Path());
+        storage.SetInt("a", 1);
+        storage.Save();
+    }
+    EXPECT_EQ(log.Errors(), 2u);
 }
 
 TEST(SqliteStorageTest, SaveFailingHalfwayWritesNoneOfItsChanges) {

@@ -147,6 +147,20 @@ TEST_F(InputReplayTest, UnknownPathIsSkippedAndTheNextActionStillRuns) {
     EXPECT_EQ(journal, (Journal{"ok:enter", "ok:down", "ok:up", "ok:click", "ok:exit"}));
 }
 
+// A path or console name from the replay file is written escaped: it cannot forge a line of its own
+// or drive the terminal.
+TEST_F(InputReplayTest, OutsideNamesAreLoggedWithTheirControlCharactersEscaped) {
+    eng::test::LogCapture log;
+    Replay(R"([{"at": 0, "tap": "Canvas/\n[error] forged\u001b[2J"},
+               {"at": 0, "console": ["Boards\r", "Open\u0007"]}])");
+    f.t.Frames(3, 0.05);
+    const auto lines = log.sink().Texts(eng::LogLevel::Error);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "Input replay: action 0: no object at 'Canvas/\\n[error] forged\\x1b[2J'",
+                  "Input replay: action 1: the debug console has no action 'Boards\\r' / 'Open\\x07' now"}));
+}
+
 TEST_F(InputReplayTest, WithoutAnActiveEventSystemTapsAreDropped) {
     eng::test::LogCapture log;
     InputReplay::FindByPath("EventSystem")->SetActive(false);

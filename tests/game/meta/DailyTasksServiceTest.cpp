@@ -17,10 +17,13 @@ namespace {
 using Ids = std::vector<std::string>;
 constexpr const char* DailyKey = "daily_tasks";
 
+// d1, d2 and d3 ask for elements on the board (a2, b1, a1), so they can be completed; the others for
+// one that is nowhere.
 std::vector<TaskModelScriptable> Group(int n) {
+    const char* const onBoard[] = {"KVL_a2", "KVL_b1", "KVL_a1"};
     std::vector<TaskModelScriptable> tasks;
     for (int i = 1; i <= n; ++i)
-        tasks.push_back(Task("d" + std::to_string(i), "", {i == 1 ? "KVL_a2" : "KVL_none"}));
+        tasks.push_back(Task("d" + std::to_string(i), "", {i <= 3 ? onBoard[i - 1] : "KVL_none"}));
     return tasks;
 }
 

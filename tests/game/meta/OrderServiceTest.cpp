@@ -170,3 +170,46 @@ TEST(OrderServiceTest, TwoOrdersSharingOneElementAreNotBothCompleted) {
     EXPECT_EQ(world.Active(), (Ids{"p2"}));
     EXPECT_EQ(world.Done("p2"), (std::vector<bool>{false}));
 }
+
+// pA [a1], pB [a1], pC [a1, a1]: cell 0 is marked for all three, cell 1 for pC alone. Once pA has
+// taken cell 0, pB has no cell of its own: it is not done, and its completion takes nothing, saves
+// nothing and leaves cell 1 to pC.
+TEST(OrderServiceTest, AnOrderIsDoneAndCompletesOnlyThroughCellsMarkedForIt) {
+    eng::test::LogCapture log;
+    OrdersWorld world(
+        {Task("pA", Saws, {"KVL_a1"}), Task("pB", Saws, {"KVL_a1"}), Task("pC", Saws, {"KVL_a1", "KVL_a1"})},
+        3);
+    world.Start();
+    ASSERT_EQ(world.Marks(0), (Ids{"pA", "pB", "pC"}));
+    ASSERT_EQ(world.Marks(1), (Ids{"pC"}));
+
+    const auto first = world.Complete("pA");
+    ASSERT_TRUE(first.IsCompletedSuccessfully());
+    EXPECT_TRUE(first.Result());
+    EXPECT_EQ(world.board.At("A", 0), "");
+    EXPECT_EQ(world.Done("pB"), (std::vector<bool>{false})) << "cell 1 is not marked for pB";
+    EXPECT_EQ(world.Done("pC"), (std::vector<bool>{true, false}));
+
+    const auto second = world.Complete("pB");
+    ASSERT_TRUE(second.IsCompletedSuccessfully());
+    EXPECT_FALSE(second.Result());
+    EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "Task pB is not completed"));
+    EXPECT_EQ(Saved(world), (Ids{"pA"}));
+    EXPECT_EQ(world.Active(), (Ids{"pB", "pC"}));
+    EXPECT_EQ(world.board.At("A", 1), "KVL_a1");
+    EXPECT_EQ(world.Marks(1), (Ids{"pC"}));
+
+    const auto third = world.Complete("pC");
+    ASSERT_TRUE(third.IsCompletedSuccessfully());
+    EXPECT_FALSE(third.Result()) << "one cell for two items";
+    EXPECT_EQ(world.board.At("A", 1), "KVL_a1");
+}
+
+TEST(OrderServiceTest, ANegativeDesignerCountKeepsNoOrdersWithOneErrorLine) {
+    eng::test::LogCapture log;
+    OrdersWorld world(ThreeOrders(), -1);
+    world.Start();
+    EXPECT_EQ(world.Active(), Ids{});
+    EXPECT_EQ(world.orders->MaxActiveOrdersCount(), 0);
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "ordersCountForBuildingByDefault of saws is -1"));
+}

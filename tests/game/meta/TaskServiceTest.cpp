@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+#include "engine/storage/MemoryStorage.h"
+#include "game/board/model/BoardService.h"
 #include "game/ecs/context/EcsContext.h"
 #include "game/foundation/contracts/RewardBusData.h"
 #include "game/meta/tasks/TaskService.h"
@@ -14,6 +16,7 @@
 
 using namespace game;
 using game::test::FailingWrapper;
+using game::test::OrdersKey;
 using game::test::OrdersWorld;
 using game::test::Saws;
 using game::test::Task;
@@ -32,14 +35,14 @@ struct TaskWorld {
     TaskWorld()
         : world({Task("o1", Saws, {"KVL_a2"}, Mixed), Task("o2", Saws, {"KVL_b1"}),
                  Task("o3", Saws, {"KVL_a1"}, NoneOnly), Task("o4", Saws, {"KVL_a1"}, ""),
-                 Task("o5", Saws, {"KVL_none"})},
+                 Task("o5", Saws, {"KVL_a1"})},
                 5, std::vector<TaskModelScriptable>{Task("d1", "", {"KVL_a1"}), Task("o2", "", {"KVL_a1"})}) {
         world.Start();
         BuildingEntity* building = ecs->Contexts().building.CreateEntity();
         building->Add<KeyComponent>(Saws);
         saws = building;
         tasks = std::make_shared<TaskService>(world.orders, world.provider, world.provider, ecs,
-                                              world.board.buses, world.daily,
+                                              world.board.buses, world.daily, world.board.data,
                                               TaskServiceLocationId{"location-1"});
         gives = world.board.buses->Get(RewardBusData::BusKey)
                     .OnTriggeredKey<RewardBusData>(RewardBusData::GiveKey)
@@ -157,4 +160,36 @@ TEST(TaskServiceTest, ADailyTaskIsCompletedThroughTheFacadeWithoutPower) {
     EXPECT_EQ(clicked, (Ids{"o2"}));
     w.tasks->SetActiveDailyTasksCount(0);
     EXPECT_EQ(w.tasks->GetDailyTasks<OrderModelReadOnlyUI>().Count(), 0);
+}
+
+// The game killed at the moment a completion through the facade ends (its announcement): the store
+// has the task recorded and the element it took gone from the board together, for an order and
+// for a daily task.
+TEST(TaskServiceTest, AKillAsACompletionEndsFindsTheRecordAndTheBoardTogether) {
+    struct Case {
+        const char* id;
+        const char* recordKey;
+        const char* element;
+    };
+    const std::string boardKey = BoardService::StorageKey("location-1", "A");
+    const auto count = [](const std::string& text, const std::string& element) {
+        size_t n = 0;
+        for (size_t at = text.find(element); at != std::string::npos; at = text.find(element, at + 1))
+            ++n;
+        return n;
+    };
+    for (const Case& c : {Case{"o2", OrdersKey, "\"KVL_b1\""}, Case{"d1", "daily_tasks", "\"KVL_a1\""}}) {
+        SCOPED_TRACE(c.id);
+        TaskWorld w;
+        w.world.board.scene.Frames(2);
+        const size_t before = count(w.world.board.storage->KilledCopy()->GetString(boardKey, ""), c.element);
+        ASSERT_GT(before, 0u);
+        std::shared_ptr<eng::MemoryStorage> killed;
+        const auto kill = w.tasks->OnOrderCompleted().Subscribe(
+            [&](const OrderReadOnlyPtr&) { killed = w.world.board.storage->KilledCopy(); });
+        ASSERT_TRUE(w.Complete(c.id).IsCompletedSuccessfully());
+        ASSERT_NE(killed, nullptr);
+        EXPECT_NE(killed->GetString(c.recordKey, "").find(c.id), std::string::npos);
+        EXPECT_EQ(count(killed->GetString(boardKey, ""), c.element), before - 1);
+    }
 }

@@ -101,13 +101,32 @@ std::string Stored(eng::KeyValueStorage& storage, const std::string& key) {
 // it, the bootstrap shows the error on its overlay, no location is loaded and nothing is saved.
 TEST(HardeningTest, AStartUpAssetThatDoesNotLoadStopsTheGameBeforeTheFirstLocation) {
     const std::vector<std::string> files{
-        "common/LocationSceneSettings.json",   "common/RewardIconsProvider.json",
-        "common/StatusesContainer.json",       "common/statuses/Frozen.json",
-        "location-1/LocationConfig.json",      "location-1/BuildingsConfig.json",
-        "location-1/LocationTimeConfig.json",  "location-1/LocationUiConfig.json",
-        "location-1/MainScheduleConfig.json",  "location-1/ResourcesBufferContainer.json",
-        "location-1/buildings/Fireplace.json", "location-1/temperatures/FireplaceLevel0.json",
+        "common/LocationSceneSettings.json",
+        "common/RewardIconsProvider.json",
+        "common/StatusesContainer.json",
+        "common/statuses/Frozen.json",
+        "location-1/LocationConfig.json",
+        "location-1/BuildingsConfig.json",
+        "location-1/LocationTimeConfig.json",
+        "location-1/LocationUiConfig.json",
+        "location-1/MainScheduleConfig.json",
+        "location-1/ResourcesBufferContainer.json",
+        "location-1/buildings/Fireplace.json",
+        "location-1/temperatures/FireplaceLevel0.json",
         "ui/popups/PrivacyPopup.json",
+        // The later location and the layouts the game builds as it plays: an indicator, a popup, a
+        // notification card, a tutorial view and a plane.
+        "location-2/LocationConfig.json",
+        "location-2/BuildingsConfig.json",
+        "ui/indicators/ManufactureResultMark.json",
+        "ui/popups/NoEnergyPopup.json",
+        "ui/notifications/ColonistCard.json",
+        "ui/tutorials/BuildSawmill_UITutorial.json",
+        "ui/planes/FurnacePanel.json",
+        // What a location's scene reads beside its configuration.
+        "location-1/ColonistConfigs.json",
+        "location-2/BearWaypoints.json",
+        "location-1/NavMesh.json",
     };
     enum class Break { Missing, Empty, Truncated, WrongType };
     for (const std::string& file : files) {

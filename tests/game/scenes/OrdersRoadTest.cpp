@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/debug/DebugConsole.h"
+#include "engine/storage/MemoryStorage.h"
 #include "engine/storage/SqliteStorage.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputReplay.h"
@@ -54,9 +55,10 @@ protected:
 
     // A new run of the game on the test's data folder, loaded, with the sawmill standing (its
     // building systems would show it once built; here it is shown by hand).
-    std::unique_ptr<test::GameFixture> Launch() {
+    std::unique_ptr<test::GameFixture> Launch(std::shared_ptr<eng::KeyValueStorage> device = nullptr) {
+        if (!device) device = std::make_shared<eng::SqliteStorage>(_dir);
         auto f = std::make_unique<test::GameFixture>(eng::assets::AssetDatabase::DefaultContentRoot(),
-                                                     std::make_shared<eng::SqliteStorage>(_dir));
+                                                     std::move(device));
         f->storage->SetInt(TB::PrivacyKey, 1);
         f->game->Start();
         f->Frames(LoadFrames);
@@ -294,6 +296,73 @@ TEST_F(OrdersRoadTest, AMergeTurnsItsCardDoneAndATapOnTheCardBringsTheWoodThroug
     EXPECT_EQ(overlays, 1);
     EXPECT_DOUBLE_EQ(Wood(*location), wood + 20);
     EXPECT_NE(card("order_saws_3"), nullptr) << "the next order came in";
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+// Two orders collected (the first powers the sawmill, the second brings wood through the reward
+// overlay), with the game killed at every commit on the way: each next start finds each order
+// completed with its elements gone and its reward given (the wood once the queue has shown it
+// again), or not completed with its elements there and nothing given.
+TEST_F(OrdersRoadTest, AKillAtAnyCommitOfACompletionKeepsTheOrderItsElementsAndItsRewardTogether) {
+    const auto device = std::make_shared<eng::MemoryStorage>();
+    std::vector<std::shared_ptr<eng::MemoryStorage>> kills;
+    {
+        auto f = Launch(device);
+        eng::di::Container* location = f->LocationContainer();
+        ASSERT_NE(location, nullptr);
+        ASSERT_TRUE(eng::debug::DebugConsole::Invoke("Boards", "Open " + SawmillBuilding));
+        f->Frames(120);
+        Drop(*f, *location, 17, 24);
+        Drop(*f, *location, 24, 25);
+        Drop(*f, *location, 19, 23);
+        ASSERT_TRUE(Done(*location, "order_saws_1") && Done(*location, "order_saws_2"));
+        // The settlement as it stands before the completions (a focus loss writes it).
+        f->t.app().RaiseFocus(false);
+        f->t.app().RaiseFocus(true);
+        f->Frames(1);
+        size_t flushes = device->FlushCount();
+        kills.push_back(device->KilledCopy());
+        const auto keepKills = [&] {
+            if (device->FlushCount() == flushes) return;
+            flushes = device->FlushCount();
+            kills.push_back(device->KilledCopy());
+        };
+        auto tasks = location->Resolve<ITaskService>();
+        auto power = tasks->CompleteTask("order_saws_1");
+        keepKills();
+        for (int i = 0; i < 10; ++i) {
+            f->Frames(1);
+            keepKills();
+        }
+        auto wood = tasks->CompleteTask("order_saws_2");
+        keepKills();
+        for (int i = 0; i < 400; ++i) {
+            f->Frames(1);
+            keepKills();
+        }
+        ASSERT_TRUE(power.IsCompletedSuccessfully() && wood.IsCompletedSuccessfully());
+    }
+    ASSERT_GE(kills.size(), 3u);
+
+    std::optional<double> woodBefore;
+    std::vector<bool> seen(4, false);
+    for (size_t k = 0; k < kills.size(); ++k) {
+        SCOPED_TRACE("kill " + std::to_string(k));
+        auto f = Launch(kills[k]);
+        eng::di::Container* location = f->LocationContainer();
+        ASSERT_NE(location, nullptr);
+        f->Frames(400); // a reward cut short is shown and given again
+        const std::string saved = f->storage->GetString("Location_Orders_location-1", "");
+        const bool first = saved.find("order_saws_1") != std::string::npos;
+        const bool second = saved.find("order_saws_2") != std::string::npos;
+        seen[(first ? 1 : 0) + (second ? 2 : 0)] = true;
+        EXPECT_EQ(ElementIn(*location, 25), first ? "" : "KVL_sawmill_lumbert_3");
+        EXPECT_EQ(SawmillPower(*location), first ? 1 : 0);
+        EXPECT_EQ(ElementIn(*location, 23) == "", second);
+        if (!woodBefore) woodBefore = Wood(*location);
+        EXPECT_DOUBLE_EQ(Wood(*location), *woodBefore + (second ? 20 : 0));
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[3]) << "kills before, between and after the two completions";
     EXPECT_EQ(log.Errors(), 0u);
 }
 

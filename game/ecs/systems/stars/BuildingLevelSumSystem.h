@@ -3,6 +3,9 @@
 // building was added or replaced, the level of every member of its group is added up, once, and
 // the location entity's sum component TSum is replaced with the total (also when unchanged).
 // Nothing happens without a location entity.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "engine/ecs/Group.h"
@@ -23,11 +26,12 @@ protected:
     void Execute(const std::vector<BuildingEntity*>&) override {
         LocationEntity* location = _location.GetLocationEntity();
         if (!location) return;
-        int sum = 0;
+        // Summed wide and held to the int range: levels come from saved progress.
+        int64_t sum = 0;
         _buildings.GetEntities(_buffer);
         for (const BuildingEntity* building : _buffer)
             sum += _level(*building);
-        location->Replace<TSum>(sum);
+        location->Replace<TSum>(static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX)));
     }
 
 private:

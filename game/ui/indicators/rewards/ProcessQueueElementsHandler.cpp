@@ -19,10 +19,10 @@ ProcessQueueElementsHandler::ProcessQueueElementsHandler(
 ProcessQueueElementsHandler::~ProcessQueueElementsHandler() { Dispose(); }
 
 void ProcessQueueElementsHandler::Initialize() {
-    auto rewards = _container->Instantiate<RewardProcessHandler>(_container);
-    rewards->StartListening(_cancellationDisposable.Token());
-    _disposableHandlers.push_back(rewards);
-    _processHandlers.push_back(rewards);
+    _rewards = _container->Instantiate<RewardProcessHandler>(_container);
+    _rewards->StartListening(_cancellationDisposable.Token());
+    _disposableHandlers.push_back(_rewards);
+    _processHandlers.push_back(_rewards);
     _processHandlers.push_back(_container->Instantiate<ShowNewStarHandler>(_container));
     _processHandlers.push_back(_container->Instantiate<NewLocationPopupHandler>(_container));
 
@@ -46,7 +46,7 @@ void ProcessQueueElementsHandler::Dispose() {
 void ProcessQueueElementsHandler::Check() {
     if (_isAnyProcessing) return;
     for (const INotifiedElementsQueue::Entry& entry : _notifiedElementsQueue->ElementsQueue()) {
-        if (_setAside.contains(entry.get())) continue;
+        if (_setAside.contains(entry.get()) || (_rewards && _rewards->IsGiving(entry.get()))) continue;
         _isAnyProcessing = true;
         eng::async::Forget(Handle(shared_from_this(), entry, _cancellationDisposable.Token()));
         return;

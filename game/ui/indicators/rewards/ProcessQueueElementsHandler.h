@@ -4,10 +4,11 @@
 // to the first show handler that takes the kind (reward, new star, next location) and, when the
 // handler has finished, removes the entry. Entries are shown strictly one after another.
 //
-// An entry that no handler takes is removed. A handler that fails is one error line and its entry
-// is removed (the reward handler still gives its rewards first). An entry its handler sets aside
-// stays saved and is passed over until the next start. When the location's services are torn down
-// an entry being shown stays in the queue and is shown again from the beginning at the next start.
+// An entry that the reward handler is giving for a "give" message is passed over: it leaves the
+// queue once given. An entry that no handler takes is removed. A handler that fails is one error line and its
+// entry is removed (the reward handler still gives its rewards first). An entry its handler sets aside stays
+// saved and is passed over until the next start. When the location's services are torn down an entry being
+// shown stays in the queue and is shown again from the beginning at the next start.
 #include <memory>
 #include <set>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/ecs/save/ILocationSaveHandler.h"
 #include "game/foundation/contracts/INotifiedElementsQueue.h"
 #include "game/ui/indicators/rewards/BaseProcessHandler.h"
+#include "game/ui/indicators/rewards/RewardProcessHandler.h"
 
 namespace game {
 
@@ -54,6 +56,7 @@ private:
     bool _isAnyProcessing = false;
     std::vector<std::shared_ptr<BaseProcessHandler>> _processHandlers;
     std::vector<std::shared_ptr<eng::rx::IDisposable>> _disposableHandlers;
+    std::shared_ptr<RewardProcessHandler> _rewards;
     // Entries set aside for this session, by identity.
     std::set<const QueueElementWrapper*> _setAside;
 };

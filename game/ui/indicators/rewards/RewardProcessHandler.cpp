@@ -66,7 +66,36 @@ void RewardProcessHandler::OnGive(const std::shared_ptr<RewardBusData>& data) {
         item->rewards.push_back(MakeRewardInfo(dto));
     item->source = data->Source();
     item->delay = GiveDelay;
-    eng::async::Forget(Process(std::move(item), _listenToken));
+    const auto queue = _diContainer ? _diContainer->TryResolve<INotifiedElementsQueue>() : nullptr;
+    if (!queue) {
+        eng::async::Forget(Process(std::move(item), _listenToken));
+        return;
+    }
+    auto entry = std::make_shared<QueueElementWrapper>(std::move(item));
+    _giving.insert(entry.get());
+    queue->Put(entry);
+    eng::async::Forget(GiveQueued(shared_from_this(), queue, std::move(entry), _listenToken));
+}
+
+eng::async::Task<> RewardProcessHandler::GiveQueued(std::shared_ptr<RewardProcessHandler> self,
+                                                    std::shared_ptr<INotifiedElementsQueue> queue,
+                                                    INotifiedElementsQueue::Entry entry,
+                                                    eng::async::CancellationToken ct) {
+    std::exception_ptr failure;
+    bool cancelled = false;
+    try {
+        auto process = self->Process(entry->data, ct);
+        co_await process;
+    } catch (const eng::async::OperationCanceled&) {
+        cancelled = true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    self->_giving.erase(entry.get());
+    // Cut short by the location's end: the entry stays saved and the queue gives it at the next start.
+    if (cancelled) co_return;
+    queue->MarkHandled(entry);
+    if (failure) std::rethrow_exception(failure);
 }
 
 eng::async::Task<ProcessOutcome> RewardProcessHandler::Process(std::shared_ptr<NotifiedElementQueueItem> e,

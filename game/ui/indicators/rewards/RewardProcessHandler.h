@@ -1,6 +1,9 @@
 #pragma once
 // Shows gained rewards and gives them: the reward items of the notified-elements queue, and the
-// "give" messages of the bus "_ingame_rewards_" (shown and given at once, neither queued nor saved).
+// "give" messages of the bus "_ingame_rewards_". A "give" message is shown and given at once, not in
+// the queue's turn, but its item is put in the saved queue first (in the commit of what earned it)
+// and marked handled once given (in the commit of the resources it gave): a game killed between the
+// two shows and gives it at the next start, through the queue.
 //
 // A reward item: input locked for its delay (at most 10 s of game time) when it has one; each
 // reward worked out by the reward give handler and kept unless its payload is not JSON or its
@@ -9,12 +12,14 @@
 // each reported as "reward" to the analytics. A showing that fails is one error line and the
 // rewards are given without it, as they are while the game has no overlay popup.
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/async/CancellationToken.h"
 #include "engine/di/Container.h"
 #include "engine/di/Deps.h"
 #include "engine/rx/Disposable.h"
+#include "game/foundation/contracts/INotifiedElementsQueue.h"
 #include "game/foundation/contracts/IRewardGiveHandler.h"
 #include "game/foundation/contracts/RewardBusData.h"
 #include "game/foundation/events/IEventBusesProvider.h"
@@ -47,6 +52,8 @@ public:
 
     // The rewards worked out and filtered as the overlay shows them.
     [[nodiscard]] std::vector<ReadyRewardInfo> CalculateRewards(const std::vector<RewardInfo>& rewards) const;
+    // True while the entry is a "give" message being shown and given outside the queue's turn.
+    [[nodiscard]] bool IsGiving(const QueueElementWrapper* entry) const { return _giving.contains(entry); }
 
 private:
     void OnGive(const std::shared_ptr<RewardBusData>& data);
@@ -54,6 +61,10 @@ private:
     [[nodiscard]] eng::async::Task<bool> ShowOverlay(std::vector<ReadyRewardInfo> rewards,
                                                      eng::async::CancellationToken ct);
     void Give(const std::vector<ReadyRewardInfo>& rewards, const std::string& source);
+    [[nodiscard]] static eng::async::Task<> GiveQueued(std::shared_ptr<RewardProcessHandler> self,
+                                                       std::shared_ptr<INotifiedElementsQueue> queue,
+                                                       INotifiedElementsQueue::Entry entry,
+                                                       eng::async::CancellationToken ct);
     [[nodiscard]] static eng::async::Task<ProcessOutcome>
     Run(std::shared_ptr<RewardProcessHandler> self, std::shared_ptr<NotifiedRewardElementQueueItem> item,
         eng::async::CancellationToken ct);
@@ -64,6 +75,7 @@ private:
     eng::di::Container* _diContainer;
     eng::async::CancellationToken _listenToken;
     eng::rx::Subscription _giveSubscription;
+    std::set<const QueueElementWrapper*> _giving;
 };
 
 } // namespace game

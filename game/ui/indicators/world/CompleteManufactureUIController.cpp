@@ -1,6 +1,7 @@
 #include "game/ui/indicators/world/CompleteManufactureUIController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -47,7 +48,12 @@ void ManufactureProcessResultUIElement::Initialize(eng::Camera* worldCamera, eng
 }
 
 void ManufactureProcessResultUIElement::StartAnimation() {
-    const ManufactureProcessResultUIConfig settings = config ? *config : ManufactureProcessResultUIConfig{};
+    ManufactureProcessResultUIConfig settings = config ? *config : ManufactureProcessResultUIConfig{};
+    // Negative times in the designer data play as 0: a part the sequence would refuse would run on
+    // its own, past the mark's end, against a mark that is gone.
+    for (float* time : {&settings.offsetDelay, &settings.offsetDuration, &settings.alphaDelay,
+                        &settings.alphaDuration, &settings.scaleDelay, &settings.scaleDuration})
+        if (!(*time >= 0) || !std::isfinite(*time)) *time = 0;
     _offsetCurve = eng::AnimationCurve(settings.offsetCurve);
     _alphaCurve = eng::AnimationCurve(settings.alphaCurve);
     _scaleXCurve = eng::AnimationCurve(settings.scaleXCurve);

@@ -517,3 +517,55 @@ TEST_F(LocationProgressInspectorHandlerTest, DeveloperOperationsMoveTextsThrough
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+// A settlement entry the game would never write (blank, null, an object without its list, a level
+// the building cannot have): one error line naming the key, the text copied aside under the key +
+// ".corrupt", and that part starts from what start-up gave it.
+TEST_F(LocationProgressInspectorHandlerTest, AnEntryTheGameNeverWritesIsOneLineACopyAndTheDefault) {
+    const auto level = [](const std::string& value) {
+        return R"({"buildingInfos":[{"buildingKey":"kitchen","isOpened":true,"buildingProcess":[)"
+               R"({"Key":"upgrade_level","Value":"{\"value\":)" +
+               value + R"(}"}]}]})";
+    };
+    struct Case {
+        std::string_view prefix;
+        std::string text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {Handler::BuildingDataKey, "", "blank"},
+        {Handler::BuildingDataKey, "null", "not an object"},
+        {Handler::BuildingDataKey, "{}", "no \"buildingInfos\" list"},
+        {Handler::BuildingDataKey, R"({"buildingInfos":null})", "no \"buildingInfos\" list"},
+        {Handler::BuildingDataKey, level("2147483647"), "level 2147483647, outside its levels 0..5"},
+        {Handler::BuildingDataKey, level("-1"), "level -1"},
+        {Handler::BufferDataKey, "{}", "no \"bufferInfos\" list"},
+        {Handler::ManufactureDataKey, "\"text\"", "not an object"},
+        {Handler::ColonistsDataKey, "{}", "no \"colonists\" list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.prefix) + " " + c.text);
+        auto device = std::make_shared<eng::MemoryStorage>();
+        device->SetString(KeyOf(c.prefix), c.text);
+        LocationScene location(device);
+        location.Inject(scene);
+        log.sink().Clear();
+        location.switches->ShouldLoad().SetValue(true);
+        EXPECT_EQ(log.Errors(), 1u);
+        EXPECT_TRUE(log.Has(eng::LogLevel::Error, KeyOf(c.prefix)));
+        EXPECT_TRUE(log.Has(eng::LogLevel::Error, c.reason));
+        EXPECT_EQ(device->GetString(KeyOf(c.prefix) + ".corrupt", "(none)"), c.text);
+        EXPECT_FALSE(location.world.BuildingAt("kitchen").Is<Visible>());
+        EXPECT_EQ(location.world.BuildingAt("kitchen").Get<UpgradeLevelComponent>().Index, 0);
+        EXPECT_EQ(location.world.Count("wood-buffer"), 10);
+        EXPECT_TRUE(location.provider->created.empty());
+        eng::Destroy(&location.handler->gameObject());
+        scene.Frame();
+    }
+}
+
+} // namespace
+} // namespace game

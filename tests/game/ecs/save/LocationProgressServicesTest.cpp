@@ -237,22 +237,23 @@ TEST_F(ProgressServices, WithoutAProviderSavedColonistsAreNotCreatedWithOneWarni
     EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "2 saved colonists are not created"));
 }
 
-TEST_F(ProgressServices, NothingSavedChangesNothing) {
+TEST_F(ProgressServices, AnEntryTheGameNeverWritesThrowsAndChangesNothing) {
     loaded.Buffer("wood-buffer", 7);
     loaded.Building("sawmill", false, 2);
     LocationEntity& location = loaded.Location(eng::DateTime(2023, 1, 1, 9, 0));
     test::FakeColonistsProvider provider(loaded);
     const auto colonists = std::make_shared<ColonistsSaveService>(
         loaded.ecs, config, std::shared_ptr<IColonistsProvider>(&provider, [](auto*) {}));
-    // Blank and null texts are nothing saved; an object without its lists reads them as empty.
-    // The buffers' text is a record once written: null there is a damaged text, not buffers at 0.
-    EXPECT_THROW(BufferProgressSaveService(loaded.ecs, config).Apply("null"), LocationProgressError);
-    for (const char* text : {"", "  \n", "null", "{}"}) {
+    // The buffers, buildings, manufacture and colonists entries are always written as an object
+    // with its list: blank, null, another kind or an object without the list is a damaged text (the
+    // caller's line and copy), not a settlement at its start. The location's own list may be empty.
+    for (const char* text :
+         {"", "  \n", "null", "{}", "[]", "3", R"({"bufferInfos":1,"buildingInfos":{}})"}) {
         SCOPED_TRACE(text);
-        if (std::string_view(text) != "null") BufferProgressSaveService(loaded.ecs, config).Apply(text);
-        BuildingsProgressService(loaded.ecs, config).Apply(text);
-        ManufactureProcessSaveService(loaded.ecs, config).Apply(text);
-        colonists->Apply(text);
+        EXPECT_THROW(BufferProgressSaveService(loaded.ecs, config).Apply(text), LocationProgressError);
+        EXPECT_THROW(BuildingsProgressService(loaded.ecs, config).Apply(text), LocationProgressError);
+        EXPECT_THROW(ManufactureProcessSaveService(loaded.ecs, config).Apply(text), LocationProgressError);
+        EXPECT_THROW(colonists->Apply(text), LocationProgressError);
     }
     for (const char* text : {"", "null", "[]"})
         LocationSaveService(loaded.ecs, config).Apply(text);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/json/Serializer.h"
 #include "engine/storage/MemoryStorage.h"
@@ -46,6 +48,59 @@ TEST(DataManagerTest, BoolReadsOnlyOneAsTrue) {
         Fixture f;
         if (c.stored) f.storage->SetInt("k", *c.stored);
         EXPECT_EQ(f.data.GetBool("k", c.def), c.expected);
+    }
+}
+
+// music_enabled, SessionNumber, gems...: a number read from the wrong slot is a line, a copy and
+// the default (once: the value leaves the key); one in its slot is kept.
+TEST(DataManagerTest, ANumberHeldInAnotherSlotIsOneLineACopyAndTheDefault) {
+    enum class Get { Bool, Int, Float };
+    struct Case {
+        Get get;
+        std::function<void(eng::MemoryStorage&)> store;
+        std::string copy; // empty: the value is read
+        double expected;
+    };
+    const Case cases[] = {
+        {Get::Bool, [](eng::MemoryStorage& s) { s.SetString("k", "1"); }, "1", 1},
+        {Get::Bool, [](eng::MemoryStorage& s) { s.SetFloat("k", 1.0f); }, "1", 1},
+        {Get::Int, [](eng::MemoryStorage& s) { s.SetString("k", "12"); }, "12", 7},
+        {Get::Int, [](eng::MemoryStorage& s) { s.SetFloat("k", 2.5f); }, "2.5", 7},
+        {Get::Float, [](eng::MemoryStorage& s) { s.SetString("k", ""); }, "", 7},
+        {Get::Float, [](eng::MemoryStorage& s) { s.SetInt("k", 3); }, "3", 7},
+        {Get::Bool, [](eng::MemoryStorage& s) { s.SetInt("k", 0); }, "-", 0},
+        {Get::Int, [](eng::MemoryStorage& s) { s.SetInt("k", 12); }, "-", 12},
+        {Get::Float, [](eng::MemoryStorage& s) { s.SetFloat("k", 2.5f); }, "-", 2.5},
+    };
+    for (const Case& c : cases) {
+        eng::test::LogCapture log;
+        Fixture f;
+        c.store(*f.storage);
+        const auto read = [&] {
+            switch (c.get) {
+            case Get::Bool:
+                return f.data.GetBool("k", true) ? 1.0 : 0.0;
+            case Get::Int:
+                return static_cast<double>(f.data.GetInt("k", 7));
+            case Get::Float:
+                break;
+            }
+            return static_cast<double>(f.data.GetFloat("k", 7));
+        };
+        SCOPED_TRACE(static_cast<int>(c.get));
+        EXPECT_DOUBLE_EQ(read(), c.expected);
+        EXPECT_DOUBLE_EQ(read(), c.expected) << "read again";
+        if (c.copy == "-") {
+            EXPECT_EQ(log.Errors(), 0u);
+            EXPECT_FALSE(f.storage->HasKey("k.corrupt"));
+            continue;
+        }
+        EXPECT_EQ(log.Errors(), 1u);
+        EXPECT_TRUE(log.Has(eng::LogLevel::Error, "Saved value k cannot be read"));
+        EXPECT_EQ(f.storage->GetString("k.corrupt", "(none)"), c.copy);
+        EXPECT_FALSE(f.storage->HasKey("k"));
+        f.storage->SimulateCrash();
+        EXPECT_EQ(f.storage->GetString("k.corrupt", "(none)"), c.copy) << "flushed";
     }
 }
 

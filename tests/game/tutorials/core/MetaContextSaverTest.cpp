@@ -30,7 +30,7 @@ struct SaverWorld {
               std::vector<TaskModelScriptable>{Task("d1", "", {"KVL_none"}), Task("d2", "", {"KVL_none"})}) {
         world.Start();
         tasks = std::make_shared<TaskService>(world.orders, world.provider, world.provider, ecs,
-                                              world.board.buses, world.daily,
+                                              world.board.buses, world.daily, world.board.data,
                                               TaskServiceLocationId{"location-1"});
         saver = std::make_shared<MetaContextSaver>(world.config, tasks, quests, world.daily);
     }

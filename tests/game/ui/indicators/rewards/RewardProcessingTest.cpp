@@ -18,6 +18,12 @@ TEST(RewardProcessingTest, AGiveMessageLocksInputForASecondThenGivesAndReports) 
         .Send(RewardBusData::GiveKey,
               std::make_shared<RewardBusData>(RewardElementDTO{"gems", "", "5"}, "task"));
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 1);
+    // Saved in the queue (and flushed) while it is being given: a game killed now gives it at the
+    // next start.
+    ASSERT_EQ(w.queue->ElementsQueue().size(), 1u);
+    w.storage->SimulateCrash();
+    EXPECT_NE(w.storage->GetString(NotifiedElementsQueue::Key).find(R"("source":"task")"), std::string::npos)
+        << w.storage->GetString(NotifiedElementsQueue::Key);
     w.scene.Frames(30); // half a second
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 1);
     EXPECT_FLOAT_EQ(w.gems->Gems().Value(), gems);
@@ -31,8 +37,9 @@ TEST(RewardProcessingTest, AGiveMessageLocksInputForASecondThenGivesAndReports) 
     EXPECT_EQ(std::get<std::string>(*sent.params->Find("reward_origin")), "task");
     EXPECT_EQ(std::get<std::string>(*sent.params->Find("reward_type")), "gems");
     EXPECT_EQ(std::get<float>(*sent.params->Find("reward_amount")), 5);
-    // "give" messages are neither queued nor saved.
+    // Given, the entry leaves the saved queue.
     EXPECT_TRUE(w.queue->ElementsQueue().empty());
+    EXPECT_EQ(w.storage->GetString(NotifiedElementsQueue::Key), "[]");
 }
 
 TEST(RewardProcessingTest, QueuedEntriesWaitForTheLoadAndAreShownOneAtATime) {

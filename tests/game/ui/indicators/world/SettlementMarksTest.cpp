@@ -280,6 +280,33 @@ TEST(SettlementMarksTest, ResultMarksShowTheAmountAndAreGoneWhenTheirAnimationEn
     EXPECT_TRUE(marks().empty());
 }
 
+// Negative times in the designer data: the marks play and go as with times of 0, and nothing of
+// their animation runs on after them.
+TEST(SettlementMarksTest, ResultMarksWithNegativeTimesPlayAsZeroAndLeaveNothingRunning) {
+    IndicatorWorld w;
+    auto config = std::make_shared<ManufactureProcessResultUIConfig>();
+    config->offset = {0, 100};
+    config->offsetDelay = -1;
+    config->offsetDuration = -2;
+    config->alphaDelay = -0.5f;
+    config->alphaDuration = 1;
+    config->scaleDelay = 0.2f;
+    config->scaleDuration = -3;
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject& object = w.world.scene.Root("Mark");
+        auto& mark = object.AddComponent<ManufactureProcessResultUIElement>();
+        mark.offsetRoot = &object.AddComponent<eng::RectTransform>();
+        mark.alphaRoot = &object.AddComponent<eng::CanvasGroup>();
+        mark.config = config;
+        // No cameras: the mark goes at the end of this frame, its animation with it.
+        mark.Initialize(nullptr, nullptr, {0, 0, 0}, 1);
+    }
+    for (int i = 0; i < 120; ++i)
+        w.Frame();
+    for (const eng::GameObject* root : w.world.scene.scenes.ActiveScene().RootObjects())
+        EXPECT_NE(root->Name(), "Mark");
+}
+
 TEST(SettlementMarksTest, FrostTakesTheLastThresholdAboveTheTemperature) {
     const std::vector<TemperatureStruct> table{{10, 0, false}, {0, 0.4f, false}, {-20, 1, true}};
     struct Case {
