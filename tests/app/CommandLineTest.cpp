@@ -24,9 +24,9 @@ TEST(CommandLineTest, EachBadCommandLineEndsBeforeAnyFrameWithOneLineSayingWhatI
     std::filesystem::create_directories(temp.path / "broken-content");
     std::ofstream(temp.path / "broken-content" / "labels.json") << "{";
     const std::string data = " --data-dir '" + dir + "/data'";
-    // The real content with a labels file whose board list is empty.
-    const std::filesystem::path content =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+    // The real content with a labels file whose board list is empty (the tests run from the
+    // checkout's root; a compiler cache may hand the test a relative __FILE__).
+    const std::filesystem::path content = std::filesystem::current_path() / "content";
     std::filesystem::copy(content, temp.path / "no-boards", std::filesystem::copy_options::recursive);
     {
         std::ifstream in(content / "labels.json");
