@@ -55,6 +55,7 @@ Painter::~Painter() {
     for (auto& [key, surface] : _glyphSurfaces)
         SDL_FreeSurface(surface);
     if (_emoji) TTF_CloseFont(_emoji);
+    if (_softSpot) SDL_DestroyTexture(_softSpot);
     for (auto& [id, t] : _targets)
         SDL_DestroyTexture(t.texture);
     for (auto& [size, font] : _fonts)
@@ -95,6 +96,9 @@ void Painter::Paint(const std::vector<DrawCommand>& commands, SDL_Texture* scree
         case DrawKind::Wedge:
             Wedge(c);
             break;
+        case DrawKind::Particles:
+            Particles(c);
+            break;
         }
     }
     _passClip.reset();
@@ -130,6 +134,10 @@ DrawCommand Painter::Placed(const DrawCommand& c) const {
     if (c.fontSize > 0)
         out.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(c.fontSize) * s)));
     out.sizeScale = c.sizeScale * s;
+    for (ParticleQuad& p : out.particles) {
+        p.centre = {p.centre.x * s + dx, p.centre.y * s + dy};
+        p.size *= s;
+    }
     return out;
 }
 
@@ -343,6 +351,69 @@ void Painter::Wedge(const DrawCommand& c) {
     }
     SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+SDL_Texture* Painter::SoftSpot() {
+    if (_softSpot) return _softSpot;
+    constexpr int Size = 32;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Size, Size, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    auto* pixels = static_cast<Uint32*>(surface->pixels);
+    const float half = Size / 2.0f;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+            const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+            const float fade = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            const auto alpha = static_cast<Uint32>(std::lround(255 * fade * fade * (3 - 2 * fade)));
+            pixels[y * surface->pitch / 4 + x] = alpha << 24 | 0xFFFFFFu;
+        }
+    _softSpot = SDL_CreateTextureFromSurface(_renderer, surface);
+    SDL_FreeSurface(surface);
+    if (_softSpot) SDL_SetTextureBlendMode(_softSpot, SDL_BLENDMODE_BLEND);
+    return _softSpot;
+}
+
+void Painter::Particles(const DrawCommand& c) {
+    // Glyphs are scaled once to a size near the largest particle's, so that the batch mostly shrinks.
+    SDL_Texture* texture = nullptr;
+    if (c.text.empty()) {
+        texture = SoftSpot();
+    } else {
+        float largest = 0;
+        for (const ParticleQuad& p : c.particles)
+            largest = std::max(largest, p.size);
+        int side = 16;
+        while (side < static_cast<int>(largest) && side < 128)
+            side *= 2;
+        const CachedText* glyph = GlyphTexture(c.text, side, side);
+        texture = glyph ? glyph->texture : nullptr;
+    }
+    if (!texture) return;
+    constexpr float Radians = 3.14159265358979f / 180;
+    _particleVertices.clear();
+    _particleIndices.clear();
+    for (const ParticleQuad& p : c.particles) {
+        const float h = p.size / 2;
+        const float cs = p.angle == 0 ? 1 : std::cos(p.angle * Radians);
+        const float sn = p.angle == 0 ? 0 : std::sin(p.angle * Radians);
+        const SDL_Color color = ToSdl(p.color);
+        const int first = static_cast<int>(_particleVertices.size());
+        constexpr float Corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (const auto& corner : Corners) {
+            const float x = corner[0] * h;
+            const float y = corner[1] * h;
+            // Clockwise on a y-down screen.
+            _particleVertices.push_back({{p.centre.x + x * cs - y * sn, p.centre.y + x * sn + y * cs},
+                                         color,
+                                         {(corner[0] + 1) / 2, (corner[1] + 1) / 2}});
+        }
+        for (const int i : {0, 1, 2, 0, 2, 3})
+            _particleIndices.push_back(first + i);
+    }
+    SDL_RenderGeometry(_renderer, texture, _particleVertices.data(),
+                       static_cast<int>(_particleVertices.size()), _particleIndices.data(),
+                       static_cast<int>(_particleIndices.size()));
 }
 
 TTF_Font* Painter::Font(int size) {

@@ -75,6 +75,10 @@ private:
     void Box(const DrawCommand& c);
     void Quad(const DrawCommand& c);
     void Wedge(const DrawCommand& c);
+    // All particles of a command in one batch of textured squares.
+    void Particles(const DrawCommand& c);
+    // A white spot fading from its centre to its edge (made once).
+    SDL_Texture* SoftSpot();
     void Label(const DrawCommand& c);
     void Image(const DrawCommand& c);
     TTF_Font* Font(int size);
@@ -95,6 +99,9 @@ private:
     std::map<std::string, SDL_Surface*> _glyphSurfaces; // for the painter's life: a game has few
     std::map<std::string, CachedText> _glyphs;          // by width, height and glyph, while used
     std::map<std::string, int> _fittingSizes;           // "size|width|text" -> size
+    SDL_Texture* _softSpot = nullptr;
+    std::vector<SDL_Vertex> _particleVertices;
+    std::vector<int> _particleIndices;
     Placement _placement;
     Target* _current = nullptr; // the render texture of the pass, null on the screen
     bool _onScreen = true;

@@ -13,10 +13,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/colonists/states/ScheduleHandlers.h"
+#include "game/foundation/assets/MotionLibrary.h"
 #include "game/foundation/contracts/BuildingsConfig.h"
 #include "game/foundation/contracts/GetEatPositionHandler.h"
 #include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/gui/particles/BaseParticleHandler.h"
+#include "game/gui/particles/ParticleHandlers.h"
+#include "game/location/buildings/AnimatorParticlePlayer.h"
 #include "game/location/buildings/BuildingLevelHandler.h"
 #include "game/location/buildings/BuildingLevelLabel.h"
 #include "game/location/buildings/BuildingOpenHandlers.h"
@@ -41,6 +44,8 @@ const eng::Color RoofColour{0.94f, 0.97f, 1, 0.92f};
 constexpr int TitleSize = 30;
 constexpr int LevelSize = 26;
 constexpr const char* UpgradeTrigger = "upgrade";
+// The upgrade animation's event that plays the level-up effect.
+constexpr const char* LevelUpEvent = "levelup";
 constexpr const char* WorkplaceSprite = "location/colonist";
 constexpr float WorkplaceShare = 0.22f; // of the building's size
 // The footprint of a building on the ground, as a share of its picture's size (the navigation
@@ -102,6 +107,7 @@ void BuildFurnaceWorkplace(eng::GameObject& place, eng::GameObject& worker, eng:
         eng::GameObject& effect =
             eng::GameObject::Create(mode == FurnaceMode::Mode1 ? "Mode1" : "Mode2", &fire);
         view.elements.push_back({mode, &effect.AddComponent<BaseParticleHandler>(), factor});
+        MotionLibrary::AddEffect(effect, mode == FurnaceMode::Mode1 ? "FurnaceFlame" : "FurnaceBlaze");
     }
     view.elements.push_back({FurnaceMode::None, nullptr, 0.0f});
     auto& handler = place.AddComponent<LocationFurnaceHandler>();
@@ -205,6 +211,7 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     building.GetComponent<eng::RectTransform>()->SetSizeDelta({place.size, place.size});
     InstanceKeyProvider& key = Identify(building, place.key);
     auto& animator = building.AddComponent<eng::Animator>();
+    animator.SetController(MotionLibrary::Controller("Building"));
 
     // What shows while the building is built: its picture (the part a tap hits), title and level.
     eng::GameObject& built = UiBuilder::Rect(building, "Built");
@@ -257,6 +264,16 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     upgrade.upgradeTrigger = UpgradeTrigger;
     auto& ready = building.AddComponent<BuildingReadyForUpgradeHandler>();
     ready.animator = &animator;
+    // The celebration of a new level, played on the upgrade animation's event.
+    eng::GameObject& levelUp = UiBuilder::Rect(building, "LevelUp");
+    auto& levelUpHandler = levelUp.AddComponent<ParticleHandler>();
+    levelUpHandler.destroyOnStop = false;
+    MotionLibrary::AddEffect(levelUp, "BuildingLevelUp");
+    AnimatorParticlePlayer::Data levelUpEffect;
+    levelUpEffect.root = &building;
+    levelUpEffect.key = LevelUpEvent;
+    levelUpEffect.particle = &levelUpHandler;
+    building.AddComponent<AnimatorParticlePlayer>().data.push_back(std::move(levelUpEffect));
     auto& view = building.AddComponent<LocationBuilderView>();
     view.visibilityHandlers = {&visibility};
     view.upgradeHandlers = {&upgrade};
