@@ -174,17 +174,24 @@ private:
     // The live particles in target pixels: through the camera, or as the canvas's pixels.
     void DrawParticles(const ParticleSystem& system, const ParticleSystemRenderer* renderer,
                        const Camera* camera, float alpha) {
-        const auto toTarget = [&](Vector3 p) {
-            if (!camera) return Vector2{p.x, _targetH - p.y};
-            const Vector3 vp = camera->WorldToViewportPoint(p);
-            return Vector2{vp.x * _targetW, _targetH - vp.y * _targetH};
-        };
-        // Target pixels per unit of the system's world, where the system is.
-        float unit = 1;
+        // Through the camera the system's neighbourhood maps onto the target as a plane does: its
+        // origin and the steps of one unit along x and y are projected once, not every particle.
+        const Vector3 at = system.transform().Position();
+        Vector2 origin{at.x, _targetH - at.y};
+        Vector2 stepX{1, 0};
+        Vector2 stepY{0, -1};
         if (camera) {
-            const Vector3 at = system.transform().Position();
-            unit = std::fabs(toTarget(at + Vector3{0, 1, 0}).y - toTarget(at).y);
+            const auto project = [&](Vector3 p) {
+                const Vector3 vp = camera->WorldToViewportPoint(p);
+                return Vector2{vp.x * _targetW, _targetH - vp.y * _targetH};
+            };
+            origin = project(at);
+            stepX = project(at + Vector3{1, 0, 0}) - origin;
+            stepY = project(at + Vector3{0, 1, 0}) - origin;
         }
+        // Target pixels per unit of the system's world, where the system is.
+        const float unit = std::hypot(stepY.x, stepY.y);
+        const auto toTarget = [&](Vector3 p) { return origin + stepX * (p.x - at.x) + stepY * (p.y - at.y); };
         DrawCommand c;
         c.kind = DrawKind::Particles;
         if (renderer) c.text = renderer->Glyph();
