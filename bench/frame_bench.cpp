@@ -7,7 +7,7 @@
 // render resolution (argument 1).
 //
 //   PrivacyPopup   the first start: the privacy popup over the bootstrap overlay
-//   Board          the board sandbox with the sawmill's board opened, during merge bursts
+//   Board          the board sandbox with the sawmill's board opened, during a merge burst
 //   Location       location-1 after the privacy policy was accepted: its buildings, colonists and
 //                  the frost overlay's snow storm blowing
 //   Quests         location-1 with the quests window open
@@ -125,14 +125,14 @@ void RunScenario(benchmark::State& state, const Scenario& scenario) {
     fs::remove_all(dataDir, ec);
 }
 
-// Bursts of the merge effect over the board's elements.
-void MergeBursts(app::Session&) {
+// The merge effect bursting over an element of the board, as a merge plays it.
+void MergeBurst(app::Session&) {
     for (game::BoardBehaviour* board : eng::FindActiveComponents<game::BoardBehaviour>()) {
         eng::GameObject* elements = board->elementsParent.Get();
-        if (!elements) continue;
-        for (eng::GameObject* element : elements->Children())
-            if (eng::GameObject* burst = eng::Instantiate(game::BoardTemplates::MergeBurst, elements))
-                burst->transform().SetPosition(element->transform().Position());
+        if (!elements || elements->Children().empty()) continue;
+        const eng::Vector3 at = elements->Children().front()->transform().Position();
+        if (eng::GameObject* burst = eng::Instantiate(game::BoardTemplates::MergeBurst, elements))
+            burst->transform().SetPosition(at);
     }
 }
 
@@ -149,7 +149,7 @@ void SnowStorm(app::Session& session) {
 
 void PrivacyPopup(benchmark::State& state) { RunScenario(state, {std::nullopt, false, 60, "", {}}); }
 void Board(benchmark::State& state) {
-    RunScenario(state, {"board-sandbox", false, 90, R"([{"at": 0.5, "tap": "Sawmill"}])", MergeBursts});
+    RunScenario(state, {"board-sandbox", false, 90, R"([{"at": 0.5, "tap": "Sawmill"}])", MergeBurst});
 }
 void Location(benchmark::State& state) { RunScenario(state, {std::nullopt, true, 600, "", SnowStorm}); }
 void Quests(benchmark::State& state) {
