@@ -15,6 +15,8 @@ namespace eng {
 class GameObject;
 
 struct ParticleSystemSettings {
+    ParticleSystemSettings() {
+    } // made by hand: GCC's optimiser mistakes its value-initialised curves for unset ones
     std::string name;
     Vector3 position;
     ParticleMainModule main;
