@@ -1,6 +1,7 @@
 #include "engine/frontend/DrawList.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -11,9 +12,13 @@
 #include "engine/frontend/SpriteGlyphs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SceneWalk.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -33,7 +38,8 @@ float CornerRadius(const Rect& r) { return std::min(std::min(r.width, r.height) 
 Rect Flip(const Rect& r, float height) { return {r.x, height - (r.y + r.height), r.width, r.height}; }
 
 struct SpriteItem {
-    const SpriteRenderer* sprite;
+    const SpriteRenderer* sprite; // or particles
+    const ParticleSystem* particles;
     int layer;
     int order;
     float depth;
@@ -48,8 +54,13 @@ public:
         ForEachActiveObject([&](GameObject& object) {
             for (SpriteRenderer* s : object.GetComponents<SpriteRenderer>())
                 if (s->Enabled() && !s->Sprite().empty()) _sprites.push_back({s, index});
+            CollectParticles(object, index);
             ++index;
         });
+        std::stable_sort(_uiParticles.begin(), _uiParticles.end(),
+                         [](const UiParticles& a, const UiParticles& b) {
+                             return std::tuple(a.layer, a.order) < std::tuple(b.layer, b.order);
+                         });
         _graphics = CollectUiGraphics();
         for (Camera* c : Camera::AllCameras())
             _cameras.push_back(c);
@@ -74,10 +85,16 @@ public:
             if (c->RenderType() == CameraRenderType::Base && !c->TargetTexture()) DrawBase(*c);
         // A camera canvas whose camera drew nowhere shows as an overlay, except on an overlay
         // camera that no base camera stacks: such a camera draws nothing.
+        const auto asOverlay = [this](bool overlay, const Camera* camera) {
+            return overlay ||
+                   (!_drawnCameras.contains(camera) && camera->RenderType() != CameraRenderType::Overlay);
+        };
         for (const UiGraphic& g : _graphics)
-            if (g.overlay ||
-                (!_drawnCameras.contains(g.camera) && g.camera->RenderType() != CameraRenderType::Overlay))
+            if (asOverlay(g.overlay, g.camera)) {
+                DrawUiParticles([&](const UiParticles& p) { return asOverlay(p.overlay, p.camera); }, g);
                 DrawGraphic(g);
+            }
+        DrawUiParticles([&](const UiParticles& p) { return asOverlay(p.overlay, p.camera); });
         return std::move(_out);
     }
 
@@ -86,6 +103,109 @@ private:
         const SpriteRenderer* sprite;
         int index;
     };
+    struct WorldParticles {
+        const ParticleSystem* system;
+        const ParticleSystemRenderer* renderer;
+        int index;
+    };
+    // A particle system under a canvas, with its place among the interface.
+    struct UiParticles {
+        const ParticleSystem* system;
+        const ParticleSystemRenderer* renderer;
+        Camera* camera; // null for overlay canvases
+        bool overlay;
+        bool worldSpace;
+        float alpha; // of its canvas groups
+        int layer;
+        int order;
+        int index;
+        bool drawn = false;
+    };
+
+    void CollectParticles(GameObject& object, int index) {
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            auto* system = CachedCast<ParticleSystem>(&object.ComponentAt(i));
+            if (!system || !system->Enabled() || system->ParticleCount() == 0) continue;
+            const auto* renderer = object.GetComponent<ParticleSystemRenderer>();
+            if (renderer && !renderer->Enabled()) continue;
+            const int layer = renderer ? renderer->SortingLayerValue() : 0;
+            const int order = renderer ? renderer->SortingOrder() : 0;
+            Canvas* canvas = object.GetComponentInParent<Canvas>();
+            if (!canvas) {
+                _worldParticles.push_back({system, renderer, index});
+                continue;
+            }
+            if (!canvas->Enabled()) continue;
+            UiParticles p{system, renderer, nullptr, canvas->DrawsAsOverlay(), false, 1, layer, order, index};
+            p.camera = p.overlay ? nullptr : canvas->EventCamera();
+            p.worldSpace = canvas->RootCanvas().GetRenderMode() == RenderMode::WorldSpace;
+            if (p.worldSpace && (!p.camera || !p.camera->IsActiveAndEnabled())) continue;
+            if (!p.overlay && !p.camera) continue;
+            // Never under its own canvas's graphics: at the canvas's place unless the renderer sorts later.
+            const auto own =
+                std::tuple(canvas->EffectiveSortingLayerValue(), canvas->EffectiveSortingOrder());
+            if (std::tuple(p.layer, p.order) < own) std::tie(p.layer, p.order) = own;
+            p.alpha = CanvasGroup::EffectiveAlpha(object);
+            if (p.alpha <= 0) continue;
+            _uiParticles.push_back(p);
+        }
+    }
+
+    // The interface particles that `which` takes and that sort before the graphic (all of them
+    // without one), not drawn yet.
+    template <typename Which> void DrawUiParticles(Which which, const UiGraphic* before = nullptr) {
+        for (UiParticles& p : _uiParticles) {
+            if (p.drawn || !which(p)) continue;
+            if (before &&
+                std::tuple(p.layer, p.order) >= std::tuple(before->sortingLayer, before->sortingOrder))
+                continue;
+            p.drawn = true;
+            if (p.worldSpace) {
+                DrawParticles(*p.system, p.renderer, p.camera, p.alpha);
+                continue;
+            }
+            // The canvas's world is the screen's pixels, y up.
+            DrawParticles(*p.system, p.renderer, nullptr, p.alpha);
+        }
+    }
+    template <typename Which> void DrawUiParticles(Which which, const UiGraphic& before) {
+        DrawUiParticles(which, &before);
+    }
+
+    // The live particles in target pixels: through the camera, or as the canvas's pixels.
+    void DrawParticles(const ParticleSystem& system, const ParticleSystemRenderer* renderer,
+                       const Camera* camera, float alpha) {
+        // Through the camera the system's neighbourhood maps onto the target as a plane does: its
+        // origin and the steps of one unit along x and y are projected once, not every particle.
+        const Vector3 at = system.transform().Position();
+        Vector2 origin{at.x, _targetH - at.y};
+        Vector2 stepX{1, 0};
+        Vector2 stepY{0, -1};
+        if (camera) {
+            const auto project = [&](Vector3 p) {
+                const Vector3 vp = camera->WorldToViewportPoint(p);
+                return Vector2{vp.x * _targetW, _targetH - vp.y * _targetH};
+            };
+            origin = project(at);
+            stepX = project(at + Vector3{1, 0, 0}) - origin;
+            stepY = project(at + Vector3{0, 1, 0}) - origin;
+        }
+        // Target pixels per unit of the system's world, where the system is.
+        const float unit = std::hypot(stepY.x, stepY.y);
+        const auto toTarget = [&](Vector3 p) { return origin + stepX * (p.x - at.x) + stepY * (p.y - at.y); };
+        DrawCommand c;
+        c.kind = DrawKind::Particles;
+        if (renderer) c.text = renderer->Glyph();
+        c.particles.reserve(system.Particles().size());
+        for (const Particle& particle : system.Particles()) {
+            Color color = system.ColorOf(particle);
+            color.a *= alpha;
+            const float size = system.SizeOf(particle) * unit;
+            if (color.a <= 0 || size < 0.5f) continue;
+            c.particles.push_back({toTarget(particle.position), size, particle.rotation, color});
+        }
+        if (!c.particles.empty()) _out.push_back(std::move(c));
+    }
 
     void Target(uint64_t id, int width, int height) {
         DrawCommand c;
@@ -117,8 +237,15 @@ private:
         DrawSprites(camera);
         if (toScreen) {
             _drawnCameras.insert(&camera);
+            const auto ofCamera = [&camera](const UiParticles& p) {
+                return !p.overlay && p.camera == &camera;
+            };
             for (const UiGraphic& g : _graphics)
-                if (!g.overlay && g.camera == &camera) DrawGraphic(g);
+                if (!g.overlay && g.camera == &camera) {
+                    DrawUiParticles(ofCamera, g);
+                    DrawGraphic(g);
+                }
+            DrawUiParticles(ofCamera);
         }
     }
 
@@ -129,14 +256,28 @@ private:
             if (!LayerMask::Contains(camera.CullingMask(), LayerOf(s.gameObject()))) continue;
             const float depth = camera.WorldToViewportPoint(s.transform().Position()).z;
             if (depth <= 0) continue;
-            visible.push_back({&s, s.SortingLayerValue(), s.SortingOrder(), depth, item.index});
+            visible.push_back({&s, nullptr, s.SortingLayerValue(), s.SortingOrder(), depth, item.index});
+        }
+        for (const WorldParticles& item : _worldParticles) {
+            const GameObject& object = item.system->gameObject();
+            if (!LayerMask::Contains(camera.CullingMask(), LayerOf(object))) continue;
+            const float depth = camera.WorldToViewportPoint(object.transform().Position()).z;
+            if (depth <= 0) continue;
+            visible.push_back({nullptr, item.system, item.renderer ? item.renderer->SortingLayerValue() : 0,
+                               item.renderer ? item.renderer->SortingOrder() : 0, depth, item.index});
         }
         std::stable_sort(visible.begin(), visible.end(), [](const SpriteItem& a, const SpriteItem& b) {
             return std::tuple(a.layer, a.order, -a.depth, a.index) <
                    std::tuple(b.layer, b.order, -b.depth, b.index);
         });
-        for (const SpriteItem& item : visible)
-            DrawSprite(camera, *item.sprite);
+        for (const SpriteItem& item : visible) {
+            if (item.sprite) {
+                DrawSprite(camera, *item.sprite);
+                continue;
+            }
+            DrawParticles(*item.particles,
+                          item.particles->gameObject().GetComponent<ParticleSystemRenderer>(), &camera, 1);
+        }
     }
 
     void DrawSprite(const Camera& camera, const SpriteRenderer& s) {
@@ -348,6 +489,8 @@ private:
     float _targetW = 0;
     float _targetH = 0;
     std::vector<Indexed> _sprites;
+    std::vector<WorldParticles> _worldParticles;
+    std::vector<UiParticles> _uiParticles;
     std::vector<UiGraphic> _graphics;
     std::vector<Camera*> _cameras;
     std::set<const Camera*> _drawnCameras;

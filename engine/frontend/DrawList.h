@@ -17,6 +17,13 @@
 // optional box, its glyph fitted in the sprite's rectangle and its optional badge; one without is
 // a rounded box in a colour made from its name, labelled with the name's last part.
 //
+// A particle system's live particles are one Particles command, in the system renderer's sorting
+// place: among the sprites of the cameras that see its layer, or, under a canvas, among the
+// interface of that canvas's camera (before the graphics of a later sorting layer or order, after
+// those of the same; never below its own canvas's graphics). Each particle is a Quad-like square at its
+// centre, turned and tinted, showing the renderer's glyph or a soft round spot; particles of alpha 0 or under
+// half a pixel are left out.
+//
 // A plain-colour image that is turned (its rectangle no longer lines up with the screen) is drawn
 // as a Quad through its four corners; a radially filled image as a Wedge: the slice of the disc in
 // its rectangle that its fill amount covers, from its own top (turned with it) clockwise.
@@ -33,7 +40,17 @@
 
 namespace eng::frontend {
 
-enum class DrawKind { Target, Clear, Box, Label, Image, Glyph, Quad, Wedge };
+enum class DrawKind { Target, Clear, Box, Label, Image, Glyph, Quad, Wedge, Particles };
+
+// One drawn particle: a square of `size` pixels round its centre, turned `angle` degrees clockwise.
+struct ParticleQuad {
+    Vector2 centre;
+    float size = 0;
+    float angle = 0;
+    Color color;
+
+    bool operator==(const ParticleQuad&) const = default;
+};
 
 struct DrawCommand {
     DrawKind kind = DrawKind::Box;
@@ -55,6 +72,7 @@ struct DrawCommand {
     // both clockwise on the screen, 0 pointing up.
     float angle = 0;
     float sweep = 0;
+    std::vector<ParticleQuad> particles; // Particles; text is the glyph, empty for a soft spot
 
     bool operator==(const DrawCommand&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -45,7 +46,10 @@ template <typename Map> void SweepUnused(Map& textures) {
 } // namespace
 
 Painter::Painter(SDL_Renderer* renderer, std::string fontPath, std::string emojiFontPath)
-    : _renderer(renderer), _fontPath(std::move(fontPath)), _emojiPath(std::move(emojiFontPath)) {}
+    : _renderer(renderer), _fontPath(std::move(fontPath)), _emojiPath(std::move(emojiFontPath)) {
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Painter::~Painter() {
     for (auto& [key, t] : _texts)
@@ -95,6 +99,9 @@ void Painter::Paint(const std::vector<DrawCommand>& commands, SDL_Texture* scree
         case DrawKind::Wedge:
             Wedge(c);
             break;
+        case DrawKind::Particles:
+            Particles(c);
+            break;
         }
     }
     _passClip.reset();
@@ -130,6 +137,10 @@ DrawCommand Painter::Placed(const DrawCommand& c) const {
     if (c.fontSize > 0)
         out.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(c.fontSize) * s)));
     out.sizeScale = c.sizeScale * s;
+    for (ParticleQuad& p : out.particles) {
+        p.centre = {p.centre.x * s + dx, p.centre.y * s + dy};
+        p.size *= s;
+    }
     return out;
 }
 
@@ -343,6 +354,98 @@ void Painter::Wedge(const DrawCommand& c) {
     }
     SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+const Painter::CachedText* Painter::SoftSpot(int side) {
+    const std::string key = std::to_string(side) + "|" + std::to_string(side) + "|";
+    if (auto it = _glyphs.find(key); it != _glyphs.end()) {
+        it->second.used = true;
+        return &it->second;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    auto* pixels = static_cast<Uint32*>(surface->pixels);
+    const float half = static_cast<float>(side) / 2;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+            const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+            const float fade = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            const auto alpha = static_cast<Uint32>(std::lround(255 * fade * fade * (3 - 2 * fade)));
+            pixels[y * surface->pitch / 4 + x] = alpha << 24 | 0xFFFFFFu;
+        }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return &_glyphs.emplace(key, CachedText{texture, side, side, true}).first->second;
+}
+
+const Painter::CachedText* Painter::ParticlePicture(const std::string& glyph, int side) {
+    return glyph.empty() ? SoftSpot(side) : GlyphTexture(glyph, side, side);
+}
+
+void Painter::Particles(const DrawCommand& c) {
+    if (_software) {
+        ParticlesAsCopies(c);
+        return;
+    }
+    // Pictures are made once at a size near the largest particle's, so that the batch mostly shrinks.
+    float largest = 0;
+    for (const ParticleQuad& p : c.particles)
+        largest = std::max(largest, p.size);
+    int side = 16;
+    while (side < static_cast<int>(largest) && side < 128)
+        side *= 2;
+    const CachedText* picture = ParticlePicture(c.text, side);
+    if (!picture) return;
+    constexpr float Radians = 3.14159265358979f / 180;
+    _particleVertices.clear();
+    _particleIndices.clear();
+    for (const ParticleQuad& p : c.particles) {
+        const float h = p.size / 2;
+        const float cs = p.angle == 0 ? 1 : std::cos(p.angle * Radians);
+        const float sn = p.angle == 0 ? 0 : std::sin(p.angle * Radians);
+        const SDL_Color color = ToSdl(p.color);
+        const int first = static_cast<int>(_particleVertices.size());
+        constexpr float Corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (const auto& corner : Corners) {
+            const float x = corner[0] * h;
+            const float y = corner[1] * h;
+            // Clockwise on a y-down screen.
+            _particleVertices.push_back({{p.centre.x + x * cs - y * sn, p.centre.y + x * sn + y * cs},
+                                         color,
+                                         {(corner[0] + 1) / 2, (corner[1] + 1) / 2}});
+        }
+        for (const int i : {0, 1, 2, 0, 2, 3})
+            _particleIndices.push_back(first + i);
+    }
+    SDL_RenderGeometry(_renderer, picture->texture, _particleVertices.data(),
+                       static_cast<int>(_particleVertices.size()), _particleIndices.data(),
+                       static_cast<int>(_particleIndices.size()));
+}
+
+void Painter::ParticlesAsCopies(const DrawCommand& c) {
+    // A few sizes of picture serve every particle: each is copied without scaling, which the
+    // software renderer does at memory speed.
+    constexpr int Sides[] = {3, 4, 6, 8, 10, 12, 14, 16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96, 128};
+    constexpr size_t Count = std::size(Sides);
+    // Looked up once a command per size.
+    std::array<const CachedText*, Count> pictures{};
+    for (const ParticleQuad& p : c.particles) {
+        const int wanted = static_cast<int>(p.size + 0.5f);
+        const int* side = std::lower_bound(std::begin(Sides), std::end(Sides), wanted);
+        if (side == std::end(Sides)) --side;
+        const CachedText*& picture = pictures[static_cast<size_t>(side - std::begin(Sides))];
+        if (!picture) picture = ParticlePicture(c.text, *side);
+        if (!picture) return;
+        const SDL_Color color = ToSdl(p.color);
+        SDL_SetTextureColorMod(picture->texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(picture->texture, color.a);
+        const SDL_Rect dst{static_cast<int>(p.centre.x + 0.5f) - *side / 2,
+                           static_cast<int>(p.centre.y + 0.5f) - *side / 2, *side, *side};
+        SDL_RenderCopy(_renderer, picture->texture, nullptr, &dst);
+    }
 }
 
 TTF_Font* Painter::Font(int size) {

@@ -75,6 +75,15 @@ private:
     void Box(const DrawCommand& c);
     void Quad(const DrawCommand& c);
     void Wedge(const DrawCommand& c);
+    // All particles of a command in one batch of turned, textured squares; on the software renderer,
+    // which fills triangles slowly, each as an upright copy of its picture made once at a size near
+    // its own.
+    void Particles(const DrawCommand& c);
+    void ParticlesAsCopies(const DrawCommand& c);
+    // A white spot fading from its centre to its edge, `side` pixels across (kept while used).
+    const CachedText* SoftSpot(int side);
+    // The particle's picture `side` pixels across: the glyph, or the soft spot when it is empty.
+    const CachedText* ParticlePicture(const std::string& glyph, int side);
     void Label(const DrawCommand& c);
     void Image(const DrawCommand& c);
     TTF_Font* Font(int size);
@@ -95,6 +104,9 @@ private:
     std::map<std::string, SDL_Surface*> _glyphSurfaces; // for the painter's life: a game has few
     std::map<std::string, CachedText> _glyphs;          // by width, height and glyph, while used
     std::map<std::string, int> _fittingSizes;           // "size|width|text" -> size
+    bool _software = false; // the renderer draws on the processor, triangles slowly
+    std::vector<SDL_Vertex> _particleVertices;
+    std::vector<int> _particleIndices;
     Placement _placement;
     Target* _current = nullptr; // the render texture of the pass, null on the screen
     bool _onScreen = true;

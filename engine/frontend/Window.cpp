@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -38,6 +39,24 @@ constexpr const char* NoDisplayHelp =
     "thawline: there is no display to open the game window on.\n"
     "  Run without a window:   thawline --headless --frames N\n"
     "  Or render offscreen:    SDL_VIDEODRIVER=offscreen thawline --frames N --screenshot out.png\n";
+
+// Whether the renderer draws on the processor: SDL's software renderer, or an OpenGL driver that
+// rasterises on the processor (Mesa's llvmpipe and softpipe), which spreads every frame over all the
+// machine's cores.
+bool DrawsOnProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (!info.name || std::string_view(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int GlRenderer = 0x1F01;
+    const unsigned char* name = getString(GlRenderer);
+    const std::string driver = name ? reinterpret_cast<const char*>(name) : "";
+    return driver.find("llvmpipe") != std::string::npos || driver.find("softpipe") != std::string::npos ||
+           driver.find("Software Rasterizer") != std::string::npos;
+}
 
 struct PointerAction {
     enum class Kind { Down, Move, Up } kind;
@@ -105,6 +124,15 @@ public:
         if (!_options.softwareRenderer)
             _renderer = SDL_CreateRenderer(_window, -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+        // Without a graphics card the game draws with SDL's software renderer, on its own thread,
+        // rather than through a driver that takes every core for each frame.
+        if (_renderer && DrawsOnProcessor(_renderer) && !(_options.softwareRenderer || offscreen)) {
+            Log::Info(
+                "Window: no graphics card draws here; drawing with the software renderer on one thread");
+            SDL_DestroyRenderer(_renderer);
+            _renderer = nullptr;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         if (!_renderer)
             _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (!_renderer) {
@@ -160,17 +188,36 @@ public:
         // The software renderer's window keeps its pixels: an unchanged frame needs no drawing.
         if (!force && !_dirty && !_consoleOpen && commands == _lastCommands) return;
         _dirty = false;
+        const Rect box = CurrentLetterbox();
+        // The frame is drawn at the render resolution (or at the window's size when that is
+        // smaller, so that nothing is scaled twice) and scaled into the window's box.
+        const auto [frameW, frameH] = FrameSize(box);
+        if (!_frame || frameW != _frameW || frameH != _frameH) {
+            if (_frame) SDL_DestroyTexture(_frame);
+            _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameW,
+                                       frameH);
+            // The software renderer scales a smoothed picture several times slower than it draws a
+            // frame; there the picture is scaled by whole pixels.
+            SDL_RendererInfo info{};
+            if (_frame && SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+                SDL_SetTextureScaleMode(_frame, SDL_ScaleModeNearest);
+            _frameW = frameW;
+            _frameH = frameH;
+        }
+        SDL_SetRenderTarget(_renderer, _frame);
+        // An empty scene shows black.
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        const Placement placement{
+            static_cast<float>(frameW) / static_cast<float>(std::max(Screen::Width(), 1)), 0, 0};
+        _painter->Paint(commands, _frame, placement);
+        _lastCommands = std::move(commands);
         SDL_SetRenderTarget(_renderer, nullptr);
         SDL_SetRenderDrawColor(_renderer, BarColour.r, BarColour.g, BarColour.b, BarColour.a);
         SDL_RenderClear(_renderer);
-        const Rect box = CurrentLetterbox();
-        // An empty scene shows black.
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         const SDL_FRect screen{box.x, box.y, box.width, box.height};
-        SDL_RenderFillRectF(_renderer, &screen);
-        const Placement placement{box.width / static_cast<float>(std::max(Screen::Width(), 1)), box.x, box.y};
-        _painter->Paint(commands, nullptr, placement);
-        _lastCommands = std::move(commands);
+        SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
+        SDL_RenderCopyF(_renderer, _frame, nullptr, &screen);
 
         ImGui_ImplSDLRenderer_NewFrame();
         ImGui_ImplSDL2_NewFrame();
@@ -183,6 +230,16 @@ public:
     }
 
     [[nodiscard]] int FramesDrawn() const { return _framesDrawn; }
+
+    // The size the frame is drawn at: the render resolution the set-up stores, in the game
+    // screen's shape, but no larger than the window's box.
+    [[nodiscard]] std::pair<int, int> FrameSize(const Rect& box) const {
+        const float aspect = static_cast<float>(std::max(Screen::Height(), 1)) /
+                             static_cast<float>(std::max(Screen::Width(), 1));
+        const float width = std::max(1.0f, std::min(static_cast<float>(Device::RenderingWidth()), box.width));
+        return {static_cast<int>(std::lround(width)),
+                std::max(1, static_cast<int>(std::lround(width * aspect)))};
+    }
 
     // Sleeps out what is left of the frame that began at `start` (a played window; scripted runs of
     // set frame times go as fast as they can).
@@ -223,6 +280,8 @@ private:
             _imgui = false;
         }
         _painter.reset();
+        if (_frame) SDL_DestroyTexture(_frame);
+        _frame = nullptr;
         if (_renderer) SDL_DestroyRenderer(_renderer);
         _renderer = nullptr;
         if (_window) SDL_DestroyWindow(_window);
@@ -235,6 +294,7 @@ private:
 
     // The game's screen shape, as large as fits in most of the display.
     [[nodiscard]] std::pair<int, int> InitialSize() const {
+        if (_options.width > 0 && _options.height > 0) return {_options.width, _options.height};
         const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
         SDL_Rect usable{0, 0, 1280, 800};
         SDL_GetDisplayUsableBounds(0, &usable);
@@ -356,6 +416,9 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<Painter> _painter;
+    SDL_Texture* _frame = nullptr; // the frame at its drawn size
+    int _frameW = 0;
+    int _frameH = 0;
     std::vector<PointerAction> _pending;
     std::vector<KeyPress> _keys;
     std::vector<DrawCommand> _lastCommands;

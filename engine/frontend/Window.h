@@ -1,8 +1,9 @@
 #pragma once
 // The game window: an SDL2 window that runs the App's frames, feeds the mouse to the event system
-// and the keys to the keyboard, draws the loaded scenes (DrawList + Painter) at the window's own
-// size, letterboxed from the game's screen, and the debug console with Dear ImGui (F1 shows and
-// hides it). A frame whose draw commands equal the last one's is not drawn again.
+// and the keys to the keyboard, draws the loaded scenes (DrawList + Painter) into a frame of the
+// render resolution the device settings hold (no larger than the window's box), scales it into the
+// window letterboxed from the game's screen, and draws the debug console with Dear ImGui (F1 shows
+// and hides it). A frame whose draw commands equal the last one's is not drawn again.
 //
 // With no display, opening fails with a line that says how to run headless; SDL's offscreen video
 // driver (SDL_VIDEODRIVER=offscreen) gives a window without a display, for screenshots in CI.
@@ -29,6 +30,8 @@ struct WindowOptions {
     std::string title = "Thawline";
     std::shared_ptr<const SpriteGlyphs> glyphs; // pictures of sprites; null: labelled boxes
     bool softwareRenderer = false;              // SDL's software renderer even with a display
+    int width = 0; // the window's size; 0: the screen's shape fitted to the display
+    int height = 0;
 };
 
 // One open window over an App: draws each of the App's frames (its Render stage) once opened.

@@ -1,11 +1,14 @@
 #include "engine/render/Animator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace eng {
 namespace {
@@ -28,6 +31,32 @@ std::string Label(int id, std::string_view name) {
     return name.empty() ? "#" + std::to_string(id) : std::string(name);
 }
 
+bool IsColor(AnimatedProperty property) {
+    return property == AnimatedProperty::ColorR || property == AnimatedProperty::ColorG ||
+           property == AnimatedProperty::ColorB || property == AnimatedProperty::Alpha;
+}
+
+// The object below `root` at a path of child names joined with '/'; root for "".
+Transform* FindChild(Transform& root, std::string_view path) {
+    Transform* at = &root;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        Transform* next = nullptr;
+        for (size_t i = 0; i < at->ChildCount() && !next; ++i)
+            if (at->GetChild(i).gameObject().Name() == name) next = &at->GetChild(i);
+        if (!next) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at;
+}
+
+// Seconds played over the state's length; a state without length is done at once.
+float Normalized(const AnimatorState& state, float seconds) {
+    return state.length > 0 ? seconds / state.length : 1.0f;
+}
+
 } // namespace
 
 int Animator::StringToHash(std::string_view name) {
@@ -44,10 +73,12 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _values.clear();
     _state = -1;
     _stateTime = 0;
+    _targets.clear();
+    _clipDone = true;
     if (!_controller) return;
     for (const auto& p : _controller->parameters)
         _values[StringToHash(p.name)] = Value{p.type, p.name, p.defaultFloat, p.defaultInt, p.defaultBool};
-    if (!_controller->states.empty()) _state = 0;
+    if (!_controller->states.empty()) Enter(_controller->states.front(), 0);
 }
 
 Animator::Value* Animator::Writable(int id, std::string_view name, AnimatorParameterType type,
@@ -160,23 +191,186 @@ void Animator::Play(int stateHash, float normalizedTime) {
         Log::Warning("Animator.Play: '{0}' has no state #{1}", gameObject().Name(), stateHash);
         return;
     }
-    _state = static_cast<int>(state - _controller->states.data());
-    _stateTime = normalizedTime * state->length;
+    Enter(*state, normalizedTime);
+}
+
+void Animator::Enter(const AnimatorState& state, float normalizedTime) {
+    const bool midClip = !_clipDone;
+    std::vector<Target> previous = std::move(_targets);
+    _targets.clear();
+    _state = static_cast<int>(&state - _controller->states.data());
+    _stateTime = normalizedTime * state.length;
+    _justEntered = true;
+    _clipDone = state.clip.curves.empty();
+    for (const AnimationCurveBinding& binding : state.clip.curves) {
+        Target target;
+        target.property = binding.property;
+        target.transform = FindChild(transform(), binding.path);
+        if (target.transform && IsColor(binding.property))
+            target.color = target.transform->gameObject().GetComponent<AnimatedColorTarget>();
+        // A state that cuts into another's clip goes on from the values that clip started from.
+        const auto same = std::find_if(previous.begin(), previous.end(), [&target](const Target& t) {
+            return t.transform == target.transform && t.property == target.property;
+        });
+        if (midClip && same != previous.end()) {
+            target = *same;
+            same->transform = nullptr;
+        } else if (target.transform) {
+            target.position = target.transform->LocalPosition();
+            target.scale = target.transform->LocalScale();
+            target.rotation = target.transform->LocalRotation();
+            if (target.color) target.tint = target.color->AnimatedColor();
+        }
+        _targets.push_back(target);
+    }
+    // What the clip cut short goes back to where it started.
+    if (midClip)
+        for (const Target& t : previous)
+            if (t.transform) Restore(t);
+    ApplyClip();
+}
+
+void Animator::Restore(const Target& t) {
+    switch (t.property) {
+    case AnimatedProperty::PositionX:
+    case AnimatedProperty::PositionY:
+        t.transform->SetLocalPosition(t.position);
+        break;
+    case AnimatedProperty::Scale:
+    case AnimatedProperty::ScaleX:
+    case AnimatedProperty::ScaleY:
+        t.transform->SetLocalScale(t.scale);
+        break;
+    case AnimatedProperty::Rotation:
+        t.transform->SetLocalRotation(t.rotation);
+        break;
+    default:
+        if (t.color) t.color->SetAnimatedColor(t.tint);
+        break;
+    }
+}
+
+void Animator::TakeTransition() {
+    const AnimatorState* current = CurrentState();
+    if (!current || _controller->transitions.empty()) return;
+    const float normalized = Normalized(*current, _stateTime);
+    for (const AnimatorTransition& transition : _controller->transitions) {
+        if (!transition.from.empty() && transition.from != current->name) continue;
+        if (transition.parameter.empty() && transition.exitTime < 0) continue;
+        if (transition.exitTime >= 0 && normalized < transition.exitTime) continue;
+        Value* value = nullptr;
+        if (!transition.parameter.empty()) {
+            const auto it = _values.find(StringToHash(transition.parameter));
+            if (it == _values.end()) continue;
+            value = &it->second;
+            const bool holds = value->type == AnimatorParameterType::Trigger ? value->b
+                               : value->type == AnimatorParameterType::Bool  ? value->b == transition.value
+                                                                             : false;
+            if (!holds) continue;
+        }
+        const AnimatorState* next = _controller->FindState(transition.to);
+        if (!next) continue;
+        // A bool that still holds moves only once, not again every frame from the state it led to.
+        if (value && value->type == AnimatorParameterType::Bool && next == current) continue;
+        if (value && value->type == AnimatorParameterType::Trigger) value->b = false;
+        Enter(*next, 0);
+        return;
+    }
+}
+
+void Animator::FireEvents(float from, float to) {
+    const AnimatorState* state = CurrentState();
+    if (!state || state->clip.events.empty()) return;
+    const bool includeFrom = _justEntered;
+    std::vector<const AnimationEvent*> due;
+    const int firstPass = state->loop ? static_cast<int>(std::floor(from)) : 0;
+    const int lastPass = state->loop ? static_cast<int>(std::floor(to)) : 0;
+    for (int pass = firstPass; pass <= lastPass; ++pass)
+        for (const AnimationEvent& event : state->clip.events) {
+            const float at = static_cast<float>(pass) + event.time;
+            if ((at > from || (includeFrom && at >= from)) && at <= to) due.push_back(&event);
+        }
+    if (due.empty()) return;
+    const int playing = _state;
+    // Receivers may play another state: the rest of this step's events belong to the old one.
+    const std::vector<AnimationEventReceiver*> receivers =
+        gameObject().GetComponents<AnimationEventReceiver>();
+    for (const AnimationEvent* event : due) {
+        for (AnimationEventReceiver* receiver : receivers)
+            receiver->OnAnimationEvent(*event);
+        if (_state != playing) return;
+    }
+}
+
+void Animator::ApplyClip() {
+    const AnimatorState* state = CurrentState();
+    if (!state || _targets.empty()) return;
+    const float normalized = Normalized(*state, _stateTime);
+    const float t = state->loop ? normalized - std::floor(normalized) : std::min(normalized, 1.0f);
+    for (size_t i = 0; i < _targets.size() && i < state->clip.curves.size(); ++i) {
+        const Target& target = _targets[i];
+        if (!target.transform) continue;
+        const float v = state->clip.curves[i].curve.Evaluate(t);
+        Transform& tr = *target.transform;
+        switch (target.property) {
+        case AnimatedProperty::PositionX:
+            tr.SetLocalPosition({target.position.x + v, tr.LocalPosition().y, tr.LocalPosition().z});
+            break;
+        case AnimatedProperty::PositionY:
+            tr.SetLocalPosition({tr.LocalPosition().x, target.position.y + v, tr.LocalPosition().z});
+            break;
+        case AnimatedProperty::Scale:
+            tr.SetLocalScale({target.scale.x * v, target.scale.y * v, target.scale.z});
+            break;
+        case AnimatedProperty::ScaleX:
+            tr.SetLocalScale({target.scale.x * v, tr.LocalScale().y, tr.LocalScale().z});
+            break;
+        case AnimatedProperty::ScaleY:
+            tr.SetLocalScale({tr.LocalScale().x, target.scale.y * v, tr.LocalScale().z});
+            break;
+        case AnimatedProperty::Rotation:
+            tr.SetLocalRotation(target.rotation * Quaternion::Euler(0, 0, v));
+            break;
+        case AnimatedProperty::ColorR:
+        case AnimatedProperty::ColorG:
+        case AnimatedProperty::ColorB:
+        case AnimatedProperty::Alpha: {
+            if (!target.color) break;
+            Color c = target.color->AnimatedColor();
+            if (target.property == AnimatedProperty::ColorR) c.r = target.tint.r * v;
+            if (target.property == AnimatedProperty::ColorG) c.g = target.tint.g * v;
+            if (target.property == AnimatedProperty::ColorB) c.b = target.tint.b * v;
+            if (target.property == AnimatedProperty::Alpha) c.a = target.tint.a * v;
+            target.color->SetAnimatedColor(c);
+            break;
+        }
+        }
+    }
+    if (!state->loop && normalized >= 1) _clipDone = true;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
     const AnimatorState* state = CurrentState();
     if (!state) return {};
-    const float normalized = state->length > 0 ? _stateTime / state->length : 1.0f;
+    const float normalized = Normalized(*state, _stateTime);
     return {state->name, StringToHash(state->name), normalized, state->length, state->loop};
 }
 
 void Animator::Advance(float dt) {
     const AnimatorState* state = CurrentState();
     if (!state || dt <= 0) return;
+    const float from = Normalized(*state, _stateTime);
     _stateTime += dt * _speed * state->speed;
+    const float to = Normalized(*state, _stateTime);
+    const int playing = _state;
+    FireEvents(from, to);
+    _justEntered = false;
+    if (_state == playing && (!_clipDone || state->loop)) ApplyClip();
 }
 
-void Animator::Update() { Advance(static_cast<float>(App::Current().Time().deltaTime)); }
+void Animator::Update() {
+    TakeTransition();
+    Advance(static_cast<float>(App::Current().Time().deltaTime));
+}
 
 } // namespace eng

@@ -10,14 +10,25 @@
 // animator then advances the state's normalised time (seconds played / length) every Update by
 // the scaled frame time times Speed, or by hand with Advance(dt). Normalised time keeps growing
 // past 1: its whole part counts the runs.
+//
+// Each Update first takes the first transition of the current state (or of any state) whose
+// condition holds, then advances. While a state plays, its clip's curves set their objects'
+// values (a state that does not loop holds its last keys once it is done) and its events go to
+// the AnimationEventReceiver components of the animator's object, once per run of the state (a
+// state that does not loop runs once), also when one step passes over several.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/AnimatorController.h"
 #include "engine/scene/Component.h"
+
+namespace eng {
+class Transform;
+}
 
 namespace eng {
 
@@ -90,6 +101,27 @@ private:
     std::shared_ptr<const AnimatorController> _controller;
     std::unordered_map<int, Value> _values;
     [[nodiscard]] const AnimatorState* CurrentState() const;
+    void Enter(const AnimatorState& state, float normalizedTime);
+    void TakeTransition();
+    // Events of the current state whose times lie in (from, to] of normalised time; `from`
+    // included when the state has just begun.
+    void FireEvents(float from, float to);
+    void ApplyClip();
+
+    // What a curve binds to, with the value it had when the state began.
+    struct Target {
+        Transform* transform = nullptr;
+        AnimatedColorTarget* color = nullptr;
+        AnimatedProperty property = AnimatedProperty::Scale;
+        Vector3 position;
+        Vector3 scale;
+        Quaternion rotation;
+        Color tint;
+    };
+    static void Restore(const Target& target);
+    std::vector<Target> _targets; // one per curve of the current state's clip
+    bool _justEntered = false;
+    bool _clipDone = true; // the current state has run its clip to the end (it does not loop)
 
     // Index into the controller's states (the controller may grow while it is shared); -1: none.
     int _state = -1;

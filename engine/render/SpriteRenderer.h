@@ -5,19 +5,22 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
 
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public AnimatedColorTarget {
 public:
     // Empty: nothing is drawn.
     [[nodiscard]] const std::string& Sprite() const { return _sprite; }
     void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
     [[nodiscard]] Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    [[nodiscard]] Color AnimatedColor() const override { return _color; }
+    void SetAnimatedColor(Color color) override { _color = color; }
     [[nodiscard]] SpriteDrawMode DrawMode() const { return _drawMode; }
     void SetDrawMode(SpriteDrawMode mode) { _drawMode = mode; }
     [[nodiscard]] Vector2 Size() const { return _size; }

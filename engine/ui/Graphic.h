@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
@@ -13,10 +14,12 @@ class Canvas;
 class Material;
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Component, public AnimatedColorTarget {
 public:
     [[nodiscard]] Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    [[nodiscard]] Color AnimatedColor() const override { return _color; }
+    void SetAnimatedColor(Color color) override { _color = color; }
     [[nodiscard]] bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
     [[nodiscard]] const std::shared_ptr<Material>& GetMaterial() const { return _material; }

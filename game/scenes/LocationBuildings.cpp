@@ -4,7 +4,6 @@
 #include <set>
 
 #include "engine/render/Animator.h"
-#include "engine/render/AnimatorController.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
@@ -20,10 +19,12 @@
 #include "game/colonists/states/ScheduleHandlers.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/save/ILocationSaveHandler.h"
+#include "game/foundation/assets/MotionLibrary.h"
 #include "game/foundation/contracts/BuildingsConfig.h"
 #include "game/foundation/contracts/GetEatPositionHandler.h"
 #include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/gui/particles/BaseParticleHandler.h"
+#include "game/gui/particles/ParticleHandlers.h"
 #include "game/location/buildings/AnimatorParticlePlayer.h"
 #include "game/location/buildings/BuildingLevelHandler.h"
 #include "game/location/buildings/BuildingLevelLabel.h"
@@ -64,6 +65,7 @@ constexpr const char* BuiltBool = "built";
 constexpr const char* UnlitSuffix = "-unlit";
 constexpr const char* UpgradeTrigger = "upgrade";
 constexpr const char* AppearTrigger = "appear";
+// The upgrade animation's event that plays the level-up effect.
 constexpr const char* LevelUpEffect = "level_up";
 constexpr const char* LevelPictureAddress = "location/level-picture/";
 constexpr const char* WorkplaceSprite = "location/colonist";
@@ -109,20 +111,6 @@ std::vector<std::string> Workplaces(const BuildingsConfig* buildings, const std:
                     keys.push_back(element);
     }
     return keys;
-}
-
-std::shared_ptr<const eng::AnimatorController> BuildingController() {
-    static const auto controller = [] {
-        auto c = std::make_shared<eng::AnimatorController>();
-        c->name = "Building";
-        c->AddState(HiddenState, 0.5f).AddState(ShownState, 0.5f).AddState(UpgradeTrigger, 0.6f);
-        c->AddParameter(BuiltBool, eng::AnimatorParameterType::Bool);
-        c->AddParameter(UpgradeTrigger, eng::AnimatorParameterType::Trigger);
-        c->AddParameter(BuildingReadyForUpgradeHandler::DefaultTrigger, eng::AnimatorParameterType::Bool);
-        c->AddParameter(AppearTrigger, eng::AnimatorParameterType::Trigger);
-        return c;
-    }();
-    return controller;
 }
 
 // Shows its mark while the animator says the building can be upgraded, until the building's clips
@@ -243,6 +231,7 @@ void BuildFurnaceWorkplace(eng::GameObject& place, eng::GameObject& worker, eng:
         eng::GameObject& effect =
             eng::GameObject::Create(mode == FurnaceMode::Mode1 ? "Mode1" : "Mode2", &fire);
         view.elements.push_back({mode, &effect.AddComponent<BaseParticleHandler>(), factor, lit});
+        MotionLibrary::AddEffect(effect, mode == FurnaceMode::Mode1 ? "FurnaceFlame" : "FurnaceBlaze");
     }
     view.elements.push_back({FurnaceMode::None, nullptr, 0.0f, lit + UnlitSuffix});
     auto& handler = place.AddComponent<LocationFurnaceHandler>();
@@ -353,7 +342,7 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     building.GetComponent<eng::RectTransform>()->SetSizeDelta({place.size, place.size});
     InstanceKeyProvider& key = Identify(building, place.key);
     auto& animator = building.AddComponent<eng::Animator>();
-    animator.SetController(BuildingController());
+    animator.SetController(MotionLibrary::Controller("Building"));
 
     // What shows while the building is built: the part a tap hits, the picture of its level (made by
     // the level's handler), title and level.
@@ -432,10 +421,10 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     upgrade.animator = &animator;
     upgrade.upgradeTrigger = UpgradeTrigger;
     eng::GameObject& effect = UiBuilder::Rect(built, "Level up");
-    effect.AddComponent<eng::ParticleSystem>();
+    MotionLibrary::AddEffect(effect, "BuildingLevelUp");
     // How bright the effect burns, as its clip writes it.
     auto& glow = effect.AddComponent<MaterialFloatHandler>();
-    glow.meshRenderer = &effect.AddComponent<eng::ParticleSystemRenderer>();
+    glow.meshRenderer = effect.GetComponent<eng::ParticleSystemRenderer>();
     glow.propertyName = LevelUpGlow;
     glow.value = 1;
     // The effect rises from the building's foot over its roof as its clip moves the factor.
@@ -448,7 +437,9 @@ void BuildBuilding(eng::GameObject& canvas, const Ground& ground, const Location
     AnimatorParticlePlayer::Data levelUp;
     levelUp.root = &effect;
     levelUp.key = LevelUpEffect;
-    levelUp.particle = &effect.AddComponent<BaseParticleHandler>();
+    auto& levelUpParticles = effect.AddComponent<ParticleHandler>();
+    levelUpParticles.destroyOnStop = false;
+    levelUp.particle = &levelUpParticles;
     particles.data.push_back(std::move(levelUp));
     // Ready for an upgrade: the animator's bool, and the mark over the building.
     auto& ready = building.AddComponent<BuildingReadyForUpgradeHandler>();

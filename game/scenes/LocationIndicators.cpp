@@ -6,6 +6,7 @@
 
 #include "engine/json/Serializer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/assets/MotionLibrary.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/gui/particles/BaseParticleHandler.h"
@@ -83,12 +85,16 @@ void BuildMarkers(eng::Scene& scene, const LocationIndicatorsConfig& config) {
 }
 
 void BuildFrost(eng::Scene& scene, const LocationIndicatorsConfig& config) {
-    eng::GameObject& storm = scene.CreateRoot("SnowStorm");
-    storm.AddComponent<eng::ParticleSystem>();
+    eng::GameObject& root = UiBuilder::CanvasRoot(scene, "Frost", FrostOrder);
+    // The snow falls over the frost, at full strength however faint the frost, from above the
+    // screen's top edge and as wide as the screen.
+    eng::GameObject& snow = UiBuilder::CanvasRoot(scene, "Snow", FrostOrder + 1);
+    eng::GameObject& storm = eng::GameObject::Create("SnowStorm", &snow);
+    storm.transform().SetLocalPosition({0, static_cast<float>(eng::Screen::DefaultHeight) / 2 + 40, 0});
     storm.AddComponent<BaseParticleHandler>();
+    MotionLibrary::AddEffect(storm, "SnowStorm");
     storm.AddComponent<InstanceKeyProvider>().key = SnowStormKey;
 
-    eng::GameObject& root = UiBuilder::CanvasRoot(scene, "Frost", FrostOrder);
     auto& group = root.AddComponent<eng::CanvasGroup>();
     group.SetAlpha(0);
     group.SetBlocksRaycasts(false);

@@ -12,6 +12,7 @@
 #include "game/board/wiring/BoardTemplates.h"
 #include "game/colonists/bear/BearCreation.h"
 #include "game/colonists/creation/ColonistsCreation.h"
+#include "game/foundation/assets/MotionLibrary.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/ui/MainUiExtensions.h"
 #include "game/foundation/ui/RewardIconsProvider.h"
@@ -64,6 +65,7 @@ void RegisterScenes(Game& game) {
     // Popups draw above every other interface of the location, and what tutorials drive above them.
     eng::SortingLayer::Define({"Default", PopupsSortingLayer, NoEnergyPopupController::SortingLayer});
     UiStyleVisualizer::UseResources(game.Environment().assets);
+    MotionLibrary::UseResources(game.Environment().assets);
     MainUiExtensions::Switch().SetTarget(std::make_shared<MainUiCanvasGroupTarget>());
     BoardTemplates::Register(*game.Environment().assets, game.Mixers().sounds->MasterGroup());
     PrivacyPopupTemplate::Register(*game.Environment().assets);
@@ -99,6 +101,7 @@ void RegisterScenes(Game& game) {
 
 void UnregisterScenes() {
     UiStyleVisualizer::UseResources(nullptr);
+    MotionLibrary::UseResources(nullptr);
     MainUiExtensions::Switch().SetTarget(nullptr);
     eng::SceneRegistry::Unregister(Game::BootstrapSceneName);
     for (const LocationScene& location : LocationScenes)

@@ -204,6 +204,13 @@ eng::async::Task<> BoardBehaviour::AddElement(int cellId, IElementView* elBehavi
     }
     if (!Put(cellId, *view)) return Refuse("an element view added", cellId);
     Place(*view, cellId);
+    if (aparms)
+        for (const std::string& trigger : aparms->Triggers) {
+            if (trigger == ElementAnimationConstants::Triggers::merge_item)
+                PlayEffectAt(_mergeParticle, cellId);
+            if (trigger == ElementAnimationConstants::Triggers::produce_item)
+                PlayEffectAt(_produceParticle, cellId);
+        }
     eng::async::Forget(view->PlayAnimation(std::move(aparms)));
     RecordViewed(*view);
     return {};
@@ -255,13 +262,17 @@ eng::async::Task<> BoardBehaviour::RunMove(ElementRef view, int, AnimationParame
     }
 }
 
+void BoardBehaviour::PlayEffectAt(const std::string& address, int cellId) {
+    if (address.empty() || !_boardAttributes) return;
+    if (eng::GameObject* particle = eng::Instantiate(address, elementsParent.Get()))
+        particle->transform().SetPosition(_boardAttributes->GetCellPosition(cellId));
+}
+
 eng::async::Task<> BoardBehaviour::RemoveElement(int cellId, AnimationParameters aparms) {
     ElementBehaviour* view = ElementAt(cellId);
     if (!view) return {};
     _board.Remove(cellId);
-    if (aparms && aparms->PlayDestroyParticle && !_destroyParticle.empty())
-        if (eng::GameObject* particle = eng::Instantiate(_destroyParticle, elementsParent.Get()))
-            particle->transform().SetPosition(_boardAttributes->GetCellPosition(cellId));
+    if (aparms && aparms->PlayDestroyParticle) PlayEffectAt(_destroyParticle, cellId);
     if (SelectedCell().Value() == cellId) Deselect();
     eng::Destroy(&view->gameObject());
     return {};

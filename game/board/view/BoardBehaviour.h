@@ -145,9 +145,13 @@ public:
     float elementSize = 0.9f;
     eng::ObjectRef<SelectionBehaviour> _selectionBehaviour;
     std::string _destroyParticle; // template address; empty for none
+    std::string _mergeParticle;   // played where a merge makes its element; empty for none
+    std::string _produceParticle; // played where an element is produced; empty for none
 
 protected:
     void OnDestroy() override;
+    // The effect of the template at the cell's centre, above the elements.
+    void PlayEffectAt(const std::string& address, int cellId);
 
 private:
     using ElementRef = eng::ObjectRef<ElementBehaviour>;

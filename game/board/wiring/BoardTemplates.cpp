@@ -24,7 +24,9 @@
 #include "game/board/view/ModificatorBehaviour.h"
 #include "game/board/view/RendererTextureProvider.h"
 #include "game/board/view/SelectionBehaviour.h"
+#include "game/foundation/assets/MotionLibrary.h"
 #include "game/foundation/contracts/ConfigLoader.h"
+#include "game/gui/particles/ParticleHandlers.h"
 
 namespace game {
 namespace {
@@ -34,36 +36,6 @@ constexpr float AdditionalCameraSize = 0.5f;
 constexpr float ElementSize = 0.86f;
 const eng::Color CameraBackground{0.09f, 0.13f, 0.2f, 1};
 const eng::Color DarkCellTint{0.72f, 0.76f, 0.86f, 1};
-
-// The element states that the board's triggers and booleans drive; one short idle state plays.
-std::shared_ptr<const eng::AnimatorController> ElementController() {
-    static const auto controller = [] {
-        auto c = std::make_shared<eng::AnimatorController>();
-        c->name = "element";
-        c->AddState("Idle", 0.25f, true);
-        for (const char* trigger :
-             {ElementAnimationConstants::Triggers::merge_item,
-              ElementAnimationConstants::Triggers::produce_item, ElementAnimationConstants::Triggers::hint,
-              ElementAnimationConstants::Triggers::idle})
-            c->AddParameter(trigger, eng::AnimatorParameterType::Trigger);
-        c->AddParameter(ElementAnimationConstants::BoolValue::isHint, eng::AnimatorParameterType::Bool);
-        return c;
-    }();
-    return controller;
-}
-
-std::shared_ptr<const eng::AnimatorController> BackgroundController() {
-    static const auto controller = [] {
-        auto c = std::make_shared<eng::AnimatorController>();
-        c->name = "cell";
-        c->AddState(CellBackgroundBehaviour::IdleState, 1, true)
-            .AddState(CellBackgroundBehaviour::CompleteState, 0.3f)
-            .AddState(CellBackgroundBehaviour::CompleteImmediatelyState, 0.01f)
-            .AddState(CellBackgroundBehaviour::UncompleteState, 0.3f);
-        return c;
-    }();
-    return controller;
-}
 
 eng::SpriteRenderer& AddSprite(eng::GameObject& object, std::string sprite, int sortingOrder) {
     auto& renderer = object.AddComponent<eng::SpriteRenderer>();
@@ -101,6 +73,15 @@ void BuildBoardView(eng::GameObject& root, const std::shared_ptr<eng::AudioClip>
     board.elementsParent = &elements;
     board.elementSize = ElementSize;
     board._selectionBehaviour = &selection;
+    board._destroyParticle = BoardTemplates::DestroyPuff;
+    board._mergeParticle = BoardTemplates::MergeBurst;
+    board._produceParticle = BoardTemplates::ProduceEffect;
+}
+
+// An effect that plays once where it is put and then removes itself.
+void BuildEffect(eng::GameObject& root, const char* effect) {
+    root.AddComponent<ParticleHandler>();
+    MotionLibrary::AddEffect(root, effect);
 }
 
 void BuildSelection(eng::GameObject& root) {
@@ -111,7 +92,7 @@ void BuildSelection(eng::GameObject& root) {
 
 void BuildElement(eng::GameObject& root, const std::string& designerName) {
     AddSprite(root, "board/elements/" + designerName, BoardTemplates::ElementSortingOrder);
-    root.AddComponent<eng::Animator>().SetController(ElementController());
+    root.AddComponent<eng::Animator>().SetController(MotionLibrary::Controller("Element"));
     root.AddComponent<ElementBehaviour>();
 }
 
@@ -130,13 +111,13 @@ void BuildGeneratorIcon(eng::GameObject& root, const std::string& generatorName)
 void BuildHider(eng::GameObject& root) {
     // A cover over the whole element: frost where a hidden element is.
     AddSprite(root, "board/ice/frost", BoardTemplates::ElementSortingOrder + 1);
-    root.AddComponent<HiderBehaviour>();
+    root.AddComponent<HiderBehaviour>()._destroyParticleHandler = BoardTemplates::OverlayPuff;
 }
 
 void BuildBlocker(eng::GameObject& root) {
     // No cover of its own: a small lock in the element's upper-right corner, a little nearer the
     // camera than the element so that it draws over it.
-    root.AddComponent<BlockerBehaviour>();
+    root.AddComponent<BlockerBehaviour>()._destroyParticleHandler = BoardTemplates::OverlayPuff;
     eng::GameObject& badge = root.CreateChild("Lock");
     badge.transform().SetLocalPosition({0.28f, 0.28f, -0.01f});
     badge.transform().SetLocalScale({0.4f, 0.4f, 1});
@@ -146,7 +127,7 @@ void BuildBlocker(eng::GameObject& root) {
 void BuildCell(eng::GameObject& root, const char* sprite, eng::Color tint) {
     auto& renderer = AddSprite(root, sprite, BoardTemplates::CellSortingOrder);
     renderer.SetColor(tint);
-    root.AddComponent<eng::Animator>().SetController(BackgroundController());
+    root.AddComponent<eng::Animator>().SetController(MotionLibrary::Controller("CellBackground"));
     auto& cell = root.AddComponent<CellBackgroundBehaviour>();
     cell.idleTint = tint;
     cell.completeTint = eng::Color{0.55f, 0.95f, 0.55f, 1};
@@ -167,6 +148,11 @@ void BoardTemplates::Register(eng::assets::AssetDatabase& assets,
         BuildBoardView(root, chime, effects);
     });
     eng::TemplateRegistry::Register(Selection, BuildSelection);
+    for (const auto& [address, effect] :
+         {std::pair{DestroyPuff, "DestroyPuff"}, std::pair{OverlayPuff, "OverlayPuff"},
+          std::pair{MergeBurst, "MergeBurst"}, std::pair{ProduceEffect, "GeneratorProduce"}})
+        eng::TemplateRegistry::Register(address,
+                                        [effect](eng::GameObject& root) { BuildEffect(root, effect); });
     eng::TemplateRegistry::Register(Hider, BuildHider);
     eng::TemplateRegistry::Register(Blocker, BuildBlocker);
     eng::TemplateRegistry::Register(

@@ -34,6 +34,11 @@ struct BoardTemplates {
     static constexpr const char* GeneratorsListAddress = "common/catalogue/GeneratorsList";
     // The merge sound's clip, and its length when the file cannot be read.
     static constexpr const char* MergeChime = "audio/merge_item";
+    // The board's effects: an element destroyed, a blocker or hider removed, a merge, a produce.
+    static constexpr const char* DestroyPuff = "board/effects/destroy";
+    static constexpr const char* OverlayPuff = "board/effects/overlay-removed";
+    static constexpr const char* MergeBurst = "board/effects/merge";
+    static constexpr const char* ProduceEffect = "board/effects/produce";
     static constexpr float MergeChimeSeconds = 0.4f;
 
     static constexpr int CellSortingOrder = 0;

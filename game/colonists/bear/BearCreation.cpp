@@ -15,6 +15,7 @@
 #include "game/ecs/entities/IDisposeHandlersEntityExtensions.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/ai/IBehaviourContext.h"
+#include "game/foundation/assets/MotionLibrary.h"
 #include "game/foundation/assets/RAddressables.h"
 
 namespace game {
@@ -97,6 +98,7 @@ void BearViewTemplate::Register() {
         auto& marker = root.AddComponent<BearController>();
         auto& animation = root.AddComponent<BearAnimationController>();
         animation.animator = &root.AddComponent<eng::Animator>();
+        animation.animator->SetController(MotionLibrary::Controller("Bear"));
         root.AddComponent<BearBehaviour>();
         auto& refs = root.AddComponent<BearRefsProvider>();
         refs.reference = &marker;

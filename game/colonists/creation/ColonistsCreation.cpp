@@ -23,6 +23,7 @@
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/save/ILocationSaveHandler.h"
 #include "game/foundation/ai/IBehaviourContext.h"
+#include "game/foundation/assets/MotionLibrary.h"
 #include "game/foundation/assets/RAddressables.h"
 #include "game/foundation/contracts/INotifiedElementsQueue.h"
 #include "game/foundation/contracts/LocationTimeService.h"
@@ -119,6 +120,7 @@ void ColonistViewTemplate::Register() {
         marker._statusIndicatorsTransform->SetLocalPosition({0, 2.2f, 0});
         auto& animation = root.AddComponent<ColonistAnimationController>();
         animation.animator = &root.AddComponent<eng::Animator>();
+        animation.animator->SetController(MotionLibrary::Controller("Colonist"));
         auto& refs = root.AddComponent<ColonistRefsProvider>();
         refs.reference = &marker;
         refs.animationController = &animation;

@@ -31,6 +31,11 @@ void AnimatorParticlePlayer::OnPlay(const std::string& key) {
     }
 }
 
+void AnimatorParticlePlayer::OnAnimationEvent(const eng::AnimationEvent& event) {
+    if (event.function == "OnPlay") OnPlay(event.stringParameter);
+    if (event.function == "OnStop") OnStop(event.stringParameter);
+}
+
 void AnimatorParticlePlayer::OnDestroy() {
     for (const auto& instance : _spawned)
         if (instance) eng::Destroy(instance.Get());

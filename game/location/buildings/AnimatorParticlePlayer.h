@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/AnimatorController.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/foundation/contracts/TemplateReference.h"
@@ -18,7 +19,7 @@ namespace game {
 
 class BaseParticleHandler;
 
-class AnimatorParticlePlayer final : public eng::Component {
+class AnimatorParticlePlayer final : public eng::Component, public eng::AnimationEventReceiver {
 public:
     struct Data {
         eng::ObjectRef<eng::GameObject> root;
@@ -35,6 +36,8 @@ public:
     // Animation events.
     void OnPlay(const std::string& key);
     void OnStop(const std::string&) {}
+    // "OnPlay" and "OnStop" with the effect's key as the event's text.
+    void OnAnimationEvent(const eng::AnimationEvent& event) override;
 
     [[nodiscard]] size_t SpawnedCount() const { return _spawned.size(); }
 

@@ -12,6 +12,7 @@
 #include "game/board/wiring/BaseBoardLinkProvider.h"
 #include "game/board/wiring/BoardGeneratorProvider.h"
 #include "game/board/wiring/BoardInputAdapter.h"
+#include "game/foundation/assets/MotionLibrary.h"
 #include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/particles/ParticleHandlers.h"
@@ -73,6 +74,7 @@ std::vector<eng::ObjectRef<UIWidget>> BuildingWidgets(LayoutLinks& links) {
     eng::GameObject& bar = links.Find("Top/Power", "power");
     auto& sparkle = bar.AddComponent<ParticleHandler>();
     sparkle.destroyOnStop = false;
+    MotionLibrary::AddEffect(bar.CreateChild("Sparkle"), "PowerBarSparkle");
     auto& bounce = bar.AddComponent<BounceActiveButtonHandler>();
     bounce.configureFromComponent = true;
     bounce.config.scaleCurve = eng::AnimationCurve({{0, 1}, {0.5f, 1.08f}, {1, 1}});
@@ -177,6 +179,7 @@ void Build(eng::GameObject& root, LayoutLinks& links) {
     button.generatorProvider = &generators;
     button.boardProvider = &board;
     button._imageAnimator = &generate.AddComponent<eng::Animator>();
+    button._imageAnimator->SetController(MotionLibrary::Controller("GenerateButton"));
     button.iconRoot = &links.Find("Generate/Icon", "iconRoot");
     button.thunderImageComponent = &links.Find("Generate/Thunder", "thunderImageComponent");
     auto& cooldown =

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/assets/MotionLibrary.h"
 #include "game/foundation/contracts/LocationUiConfig.h"
 #include "game/foundation/ui/RewardIconsProvider.h"
 #include "game/gui/layout/LayoutTemplates.h"
@@ -91,16 +92,6 @@ std::vector<RewardFlyPopupController::Data> SpawnLayouts(const eng::GameObject& 
 // The location's interface draws on overlay canvases; the popups keep the overlay mode of their
 // layouts and draw above it on the popups' own sorting layer, which the popups controller gives them.
 void KeepOverlay(BasePopup& popup) { popup.configureOverrideModeFromPrefab = true; }
-
-std::shared_ptr<const eng::AnimatorController> StarAnimation(float length) {
-    auto controller = std::make_shared<eng::AnimatorController>();
-    controller->name = "NewStar";
-    controller->AddState("Idle", 1, true).AddState("Star", length);
-    controller->AddParameter(NewStarNotifierPopupController::CountParameter, eng::AnimatorParameterType::Int);
-    controller->AddParameter(NewStarNotifierPopupController::PlayTrigger,
-                             eng::AnimatorParameterType::Trigger);
-    return controller;
-}
 
 // The slots of a building popup's rows, in order.
 std::vector<eng::GameObject*> Slots(const LayoutLinks& links) {
@@ -308,7 +299,7 @@ void Register(const eng::assets::AssetDatabase& assets) {
         popup.starsCountLabel = &links.Get<eng::Text>("Panel/Star/Count", "starsCountLabel");
         eng::GameObject& star = links.Find("Panel/Star", "animator");
         auto& animator = star.AddComponent<eng::Animator>();
-        animator.SetController(StarAnimation(popup.animationLength));
+        animator.SetController(MotionLibrary::Controller("NewStar"));
         popup.animator = &animator;
         star.AddComponent<HidePopupByAnimationEvent>()._popup = &popup;
         popup.FindCanvases();

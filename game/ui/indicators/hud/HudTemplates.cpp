@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/assets/MotionLibrary.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/contracts/ResourcesContainer.h"
 #include "game/gui/identification/InstanceKeyProvider.h"
@@ -50,8 +51,10 @@ void Register(eng::assets::AssetDatabase& assets, std::shared_ptr<eng::AudioMixe
         carrier.config.endScale = 0.5f;
         carrier.config.scaleDuration = 0.6f;
         carrier.config.particlePlayDelay = 0.6f;
-        auto& particle = root.CreateChild("Particle").AddComponent<ParticleHandler>();
+        eng::GameObject& sparkles = root.CreateChild("Particle");
+        auto& particle = sparkles.AddComponent<ParticleHandler>();
         particle.destroyOnStop = false;
+        MotionLibrary::AddEffect(sparkles, "FlySparkle");
         carrier.particleHandler = &particle;
     });
     const std::shared_ptr<const ResourcesContainer> resources =

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/assets/MotionLibrary.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/particles/ParticleHandlers.h"
 #include "game/gui/ui/Button.h"
@@ -35,8 +36,10 @@ void Register(eng::assets::AssetDatabase& assets) {
         auto& slider = bar.AddComponent<eng::Slider>();
         slider.SetFillRect(&links.Get<eng::RectTransform>("Content/Slider/Fill", "fill"));
         card._slider = &slider;
-        auto& sparkle = links.Find("Content/Sparkle", "particleHandler").AddComponent<ParticleHandler>();
+        eng::GameObject& burst = links.Find("Content/Sparkle", "particleHandler");
+        auto& sparkle = burst.AddComponent<ParticleHandler>();
         sparkle.destroyOnStop = false;
+        MotionLibrary::AddEffect(burst, "OrderCompleteBurst");
         card.particleHandler = &sparkle;
     });
     LayoutTemplates::Register(assets, ExhaustionCard, [](eng::GameObject& root, LayoutLinks& links) {

@@ -36,7 +36,10 @@ void FrozenScreenController::Construct(std::shared_ptr<IEcsContext> ecsContext,
         else
             handler->Stop();
     }));
-    _disposable.Add(_frozenFactor.Subscribe([this](const float& factor) { FadeTo(factor); }));
+    _disposable.Add(_frozenFactor.Subscribe([this](const float& factor) {
+        FadeTo(factor);
+        ThickenSnow(factor);
+    }));
     _disposable.Add(eng::rx::EveryUpdate().Subscribe([this](const int64_t&) { Tick(); }));
 }
 
@@ -48,6 +51,16 @@ BaseParticleHandler* FrozenScreenController::ParticleHandler() {
     if (found == links.end() || !found->second) return nullptr;
     _particleHandler = found->second->gameObject().GetComponent<BaseParticleHandler>();
     return _particleHandler.Get();
+}
+
+void FrozenScreenController::ThickenSnow(float factor) {
+    BaseParticleHandler* handler = ParticleHandler();
+    eng::ParticleSystem* snow = handler ? handler->Root() : nullptr;
+    if (!snow) return;
+    if (_snowRate < 0) _snowRate = snow->Emission().rateOverTime.Evaluate(0);
+    // A quarter of the designed snow at the least frost, all of it at the most.
+    snow->Emission().rateOverTime =
+        eng::MinMaxCurve(_snowRate * (0.25f + 0.75f * std::clamp(factor, 0.0f, 1.0f)));
 }
 
 void FrozenScreenController::FadeTo(float factor) {

@@ -59,6 +59,9 @@ protected:
 private:
     void Tick();
     void FadeTo(float factor);
+    // The storm's snow grows with the frost: its emission rate follows the factor.
+    void ThickenSnow(float factor);
+    float _snowRate = -1; // the storm's designed emission rate, once read
 
     eng::rx::ReactiveProperty<float> _frozenFactor{0.0f};
     eng::rx::ReactiveProperty<bool> _hasThunder{false};

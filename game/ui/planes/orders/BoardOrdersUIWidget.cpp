@@ -7,9 +7,11 @@
 #include "engine/rx/Sources.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "game/ecs/indices/ContextsExtensions.h"
+#include "game/gui/particles/BaseParticleHandler.h"
 #include "game/ui/planes/PanelModels.h"
 #include "game/ui/planes/orders/OrderCompleteAnimator.h"
 #include "game/ui/planes/orders/OrderWidgetLayouter.h"
+#include "game/ui/planes/orders/OrdersTemplates.h"
 
 namespace game {
 
@@ -200,6 +202,10 @@ void BoardOrdersUIWidget::RemoveCard(const std::string& taskId) {
     WidgetOrderUIView* card = Find(taskId);
     if (!card) return;
     if (auto* animator = card->gameObject().GetComponent<OrderCompleteAnimator>()) {
+        if (eng::GameObject* burst = eng::Instantiate(OrdersTemplates::CompleteBurst, &gameObject())) {
+            burst->transform().SetPosition(card->transform().Position());
+            if (auto* handler = burst->GetComponent<BaseParticleHandler>()) handler->Play();
+        }
         eng::async::Forget(RemoveAfterDisappear(this, animator, taskId));
         return;
     }

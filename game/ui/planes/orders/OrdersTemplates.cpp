@@ -3,13 +3,17 @@
 #include <memory>
 
 #include "engine/json/Serializer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/model/BoardElement.h"
 #include "game/board/model/ElementsConfigLoader.h"
 #include "game/board/model/MergeElementsList.h"
+#include "game/foundation/assets/MotionLibrary.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/gui/layout/LayoutTemplates.h"
+#include "game/gui/particles/ParticleHandlers.h"
 #include "game/gui/ui/Button.h"
 #include "game/meta/flight/WidgetOrderUIView.h"
 #include "game/ui/planes/orders/OrderCompleteAnimator.h"
@@ -47,6 +51,11 @@ void BuildCard(eng::GameObject& root, LayoutLinks& links, const CardAnimations& 
 } // namespace
 
 void Register(eng::assets::AssetDatabase& assets) {
+    eng::TemplateRegistry::Register(CompleteBurst, [](eng::GameObject& root) {
+        root.AddComponent<eng::RectTransform>();
+        root.AddComponent<ParticleHandler>();
+        MotionLibrary::AddEffect(root, "OrderCompleteBurst");
+    });
     const CardAnimations animations{
         ConfigLoader::Load<CompleteOrderVisualConfig>(assets, CompleteOrderVisualConfig::Address),
         ConfigLoader::Load<DoneOrderVisualConfig>(assets, DoneOrderVisualConfig::Address),

@@ -10,6 +10,8 @@ namespace game::OrdersTemplates {
 inline constexpr const char* OrderCard = "ui/planes/orders/OrderCard";
 inline constexpr const char* DailyOrderCard = "ui/planes/orders/DailyOrderCard";
 inline constexpr const char* OrderCardItem = "ui/planes/orders/OrderCardItem";
+// The burst where a completed order's card goes.
+inline constexpr const char* CompleteBurst = "ui/planes/orders/CompleteBurst";
 
 // The card's margins and item width; they match the card layouts.
 inline constexpr float LeftOffset = 80;

@@ -66,6 +66,10 @@ eng::async::Task<> NewStarNotifierPopupController::BeforeHide(bool isImmediately
     co_await hide;
 }
 
+void HidePopupByAnimationEvent::OnAnimationEvent(const eng::AnimationEvent& event) {
+    if (event.function == "Hide") Hide();
+}
+
 void HidePopupByAnimationEvent::Hide() {
     if (_popup) eng::async::Forget(_popup->Hide(false));
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/di/Deps.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "game/foundation/contracts/RewardPopupContracts.h"
 #include "game/gui/popups/BasePopup.h"
@@ -62,9 +63,11 @@ private:
 };
 
 // Placed in the star animation: its event hides the popup.
-class HidePopupByAnimationEvent final : public eng::Component {
+class HidePopupByAnimationEvent final : public eng::Component, public eng::AnimationEventReceiver {
 public:
     void Hide();
+    // "Hide" hides the popup.
+    void OnAnimationEvent(const eng::AnimationEvent& event) override;
 
     // Set on the template.
     BasePopup* _popup = nullptr;

@@ -12,6 +12,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/json/Serializer.h"
+#include "engine/render/RenderCodecs.h"
 #include "game/foundation/bootstrap/LocationSceneSettings.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/contracts/LocationConfig.h"
@@ -36,6 +37,12 @@ template <typename T> Loader LoaderOf() {
     };
 }
 
+template <typename T> Loader EngineLoaderOf() {
+    return [](eng::assets::AssetDatabase& assets, const std::string& address) {
+        return assets.Load<T>(address) != nullptr;
+    };
+}
+
 // The asset types of the foundation by the name a content file gives in "$asset".
 const std::map<std::string, Loader>& FoundationTypes() {
     static const std::map<std::string, Loader> types{
@@ -56,6 +63,9 @@ const std::map<std::string, Loader>& FoundationTypes() {
         {"StatusesContainer", LoaderOf<StatusesContainer>()},
         {"StatusConfig", LoaderOf<StatusConfig>()},
         {"LocationSceneSettings", LoaderOf<LocationSceneSettings>()},
+        // The motion and effects the game's templates put on their objects.
+        {"AnimatorController", EngineLoaderOf<eng::AnimatorController>()},
+        {"ParticleEffect", EngineLoaderOf<eng::ParticleEffect>()},
     };
     return types;
 }
