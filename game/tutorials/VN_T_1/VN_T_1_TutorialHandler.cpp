@@ -68,6 +68,8 @@ void VN_T_1_TutorialHandler::Start() {
 
 void VN_T_1_TutorialHandler::ForceStop() {
     if (!_finished && !IsStopping()) Restore();
+    // The limits stay for the next link after a normal end; the clock never does.
+    _limits.GiveClockBack();
     BaseTutorial::ForceStop();
 }
 
