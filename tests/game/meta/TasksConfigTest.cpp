@@ -147,7 +147,8 @@ template <typename Config> std::vector<int> Prices(const Config& config) {
     config.GetLevel(lowest, highest);
     std::vector<int> prices;
     for (int level = lowest; level <= highest; ++level)
-        if (const auto* info = config.GetLevelConfig(level)) prices.push_back(info->upgradeInfo.resourceCount);
+        if (const auto* info = config.GetLevelConfig(level))
+            prices.push_back(info->upgradeInfo.resourceCount);
     return prices;
 }
 
@@ -167,7 +168,8 @@ TEST(TasksConfigTest, TheFirstLocationGoesOnPastItsTutorialsWithLevelsAndOrdersF
         if (building.BoardId().empty()) continue;
         SCOPED_TRACE(building.BuildingId());
         std::vector<int> prices;
-        if (const SimpleHostelConfig* hostel = building.HostelConfig()) prices = Prices(*hostel);
+        if (const SimpleHostelConfig* hostel = building.HostelConfig())
+            prices = Prices(*hostel);
         else if (const SimpleManufactureConfig* manufacture = building.ManufactureConfig())
             prices = Prices(*manufacture);
         // Levels 0 and 1 and those above; the highest level's price buys nothing.
