@@ -261,20 +261,25 @@ VN_T_1_TutorialHandler::WaitGeneratorClick(std::vector<GeneratorWhiteListItem> g
     View().HideAll();
     for (const GeneratorWhiteListItem& item : generatorWhiteList) {
         HeldHandle lock(TouchLocker::Lock(this));
-        // The generator's output is the next update of the board that holds the chosen element in
-        // its cell; its current state is not, nor an update by something else (an order filled
-        // meanwhile takes its element off the board).
+        // The generator's output is the first update of the board that holds one more of the chosen
+        // element than the board held now; an update by something else (an order filled meanwhile
+        // takes its element off the board) is not.
         auto produced = std::make_shared<bool>(false);
-        auto subscribing = std::make_shared<bool>(true);
         const auto property = _boardService ? _boardService->LoadBoard(dromBoardKey) : nullptr;
         if (!property) throw NoBoardExists();
+        const std::string element = item.Element;
+        const auto count = [element](const std::shared_ptr<const BoardConfigDto>& model) {
+            int found = 0;
+            if (model)
+                for (const auto& cell : model->Cells())
+                    if (cell && cell->Element && cell->Element->ElementId() == element) ++found;
+            return found;
+        };
+        const int before = count(property->Value());
         eng::rx::Subscription watch = property->Subscribe(
-            [produced, subscribing, item](const std::shared_ptr<const BoardConfigDto>& model) {
-                if (*subscribing || !model) return;
-                const auto cell = model->GetCell(item.CellId);
-                if (cell && cell->Element && cell->Element->ElementId() == item.Element) *produced = true;
+            [produced, before, count](const std::shared_ptr<const BoardConfigDto>& model) {
+                if (count(model) > before) *produced = true;
             });
-        *subscribing = false;
         HeldHandle lift(TutorialHelpers::Overlay(generator.Get()));
         board.AssignGeneratorWhiteList({{item.CellId, item.Element}});
         ScopeExit unforce([held] {
