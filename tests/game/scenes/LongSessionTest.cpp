@@ -47,6 +47,8 @@ const std::vector<std::string> Built = {"9f184851-2337-4f35-8f60-9a9e3158f326-[s
                                         "b736c0cb-62cd-4b61-b689-004b4c496277-[kitchen]",
                                         "877197e4-1476-4c04-8ae5-be18557433c6-[shelter-2]", Fireplace};
 constexpr double SessionSeconds = 30 * 60;
+// location-1's day (its time configuration).
+constexpr double DaySeconds = 600;
 // Game seconds between the player's turns, run in frames of a second.
 constexpr int SecondsBetweenTurns = 30;
 constexpr int GeneratorTapsPerTurn = 4;
@@ -285,7 +287,7 @@ void PlayHalfAnHour(uint64_t seed) {
         static_cast<unsigned long long>(seed), played / 60, figures.orders, figures.dailyTasks,
         figures.quests, figures.upgrades, run.Energy(), run.MaxEnergy(), run.Resource("gr_wood"),
         run.Resource("gr_food"), days);
-    EXPECT_NEAR(days, SessionSeconds / 650, 0.3) << "a day in the location's 650 s";
+    EXPECT_NEAR(days, played / DaySeconds, 0.1) << "a day in the location's day seconds";
     EXPECT_TRUE(refilled) << "spent energy comes back, lowest " << lowestEnergy;
     EXPECT_GT(figures.orders, 0);
     int raised = 0;
