@@ -68,6 +68,8 @@ void VN_T_1_TutorialHandler::Start() {
 
 void VN_T_1_TutorialHandler::ForceStop() {
     if (!_finished && !IsStopping()) Restore();
+    // The limits stay for the next link after a normal end; the clock never does.
+    _limits.GiveClockBack();
     BaseTutorial::ForceStop();
 }
 
@@ -132,6 +134,19 @@ eng::async::Task<> VN_T_1_TutorialHandler::ShowTutorial() {
         _affector->SetOrdersForBuildings(hostelBuildingId);
     }
     _limits.StopClock();
+    // The player may fill the shelter's order while the hand is still on the board: that is the
+    // outcome the order step teaches.
+    {
+        const std::string shelter = hostelBuildingId;
+        const std::string locationId = _locationConfig ? _locationConfig->LocationId() : std::string();
+        const std::shared_ptr<ITaskTypeProvider> types = _taskTypeProvider;
+        Disposables().Add(_taskService->OnOrderCompleted().Subscribe(
+            [this, alive, shelter, locationId, types](const OrderReadOnlyPtr& order) {
+                if (!*alive || !order || order->BuildingId() != shelter) return;
+                if (types && types->GetTaskType(locationId, order->TaskId()) == TaskType::DailyTask) return;
+                _orderDoneAhead = true;
+            }));
+    }
 
     _step = "view";
     {
@@ -182,10 +197,14 @@ eng::async::Task<> VN_T_1_TutorialHandler::ShowTutorial() {
     }
 
     _step = "order";
-    if (!panel) throw std::runtime_error("the shelter's panel has closed");
-    auto order = PointAtOrder(*panel);
-    co_await order;
-    ThrowIfStopped(alive);
+    if (_orderDoneAhead) {
+        SendEvent(Tutorial1(OrderCompleteStep));
+    } else {
+        if (!panel) throw std::runtime_error("the shelter's panel has closed");
+        auto order = PointAtOrder(*panel);
+        co_await order;
+        ThrowIfStopped(alive);
+    }
 
     _step = "passed";
     // Stored and saved now; published when the handle goes, a second on (or at a stop before).
@@ -242,16 +261,25 @@ VN_T_1_TutorialHandler::WaitGeneratorClick(std::vector<GeneratorWhiteListItem> g
     View().HideAll();
     for (const GeneratorWhiteListItem& item : generatorWhiteList) {
         HeldHandle lock(TouchLocker::Lock(this));
-        // The next update of the board is the generator's output; its current state is not.
+        // The generator's output is the first update of the board that holds one more of the chosen
+        // element than the board held now; an update by something else (an order filled meanwhile
+        // takes its element off the board) is not.
         auto produced = std::make_shared<bool>(false);
-        auto subscribing = std::make_shared<bool>(true);
         const auto property = _boardService ? _boardService->LoadBoard(dromBoardKey) : nullptr;
         if (!property) throw NoBoardExists();
-        eng::rx::Subscription watch =
-            property->Subscribe([produced, subscribing](const std::shared_ptr<const BoardConfigDto>&) {
-                if (!*subscribing) *produced = true;
+        const std::string element = item.Element;
+        const auto count = [element](const std::shared_ptr<const BoardConfigDto>& model) {
+            int found = 0;
+            if (model)
+                for (const auto& cell : model->Cells())
+                    if (cell && cell->Element && cell->Element->ElementId() == element) ++found;
+            return found;
+        };
+        const int before = count(property->Value());
+        eng::rx::Subscription watch = property->Subscribe(
+            [produced, before, count](const std::shared_ptr<const BoardConfigDto>& model) {
+                if (count(model) > before) *produced = true;
             });
-        *subscribing = false;
         HeldHandle lift(TutorialHelpers::Overlay(generator.Get()));
         board.AssignGeneratorWhiteList({{item.CellId, item.Element}});
         ScopeExit unforce([held] {

@@ -119,6 +119,8 @@ private:
     std::string _step = "start";
     bool _limitsSet = false;
     bool _finished = false;
+    // An order of the shelter completed since the tutorial began, before its card was pointed at.
+    bool _orderDoneAhead = false;
 };
 
 } // namespace game

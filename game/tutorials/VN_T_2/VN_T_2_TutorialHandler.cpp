@@ -56,7 +56,7 @@ void VN_T_2_TutorialHandler::RestoreLimits() {
 void VN_T_2_TutorialHandler::CleanUp() {
     // Looked up again: the board found earlier may have gone with its table since.
     if (_boardFound) LiftBoardRestrictions(false);
-    LateTutorials::SetTickTime(_ecsContext.get(), true);
+    GiveClockBack();
 }
 
 eng::async::Task<> VN_T_2_TutorialHandler::LockedDelay(double seconds) {
@@ -69,7 +69,7 @@ eng::async::Task<> VN_T_2_TutorialHandler::LockedDelay(double seconds) {
 eng::async::Task<> VN_T_2_TutorialHandler::ShowTutorial() {
     auto synced = WaitFirstSynced();
     co_await synced;
-    LateTutorials::SetTickTime(_ecsContext.get(), false);
+    HoldClock();
     _limited = true;
     if (_affector) {
         _affector->SetQuestsCount(1);
@@ -104,6 +104,15 @@ eng::async::Task<> VN_T_2_TutorialHandler::ShowTutorial() {
     WidgetOrderUIView* found = FindOrderCard(*panel);
     if (!found) throw std::runtime_error(NoCardError);
     const eng::ObjectRef<WidgetOrderUIView> card(found);
+    // A player faster than the tutorial may fill the card's order before the hand comes to it: that
+    // is the outcome the tutorial teaches, and it counts as done.
+    const std::string firstOrder = found->Model() ? found->Model()->TaskId() : std::string();
+    auto firstDone = std::make_shared<bool>(false);
+    Disposables().Add(_taskService->OnOrderCompleted()
+                          .Where([firstOrder](const OrderReadOnlyPtr& done) {
+                              return done && done->TaskId() == firstOrder;
+                          })
+                          .Subscribe([firstDone](const OrderReadOnlyPtr&) { *firstDone = true; }));
 
     VN_T_2_UITutorial* view = UiHandler.Get();
     if (!view) throw std::runtime_error("no view");
@@ -129,15 +138,23 @@ eng::async::Task<> VN_T_2_TutorialHandler::ShowTutorial() {
         const TutorialHandle lifted = TutorialHelpers::Overlay(generator, TutorialHelpers::TutorialLayer,
                                                                TutorialHelpers::BoardOverlayOrder);
         Disposables().Add(lifted);
-        auto merged = WaitMergedBlockingItems();
+        auto merged = WaitMergedBlockingItems(firstDone);
         co_await merged;
         lifted->Dispose();
         image->Dispose();
     }
     MarkPassed(0);
-    if (!card) throw std::runtime_error("the sawmill's order card went before it was pointed at");
-    auto completed = WaitOrderCompleted(*card.Get());
-    co_await completed;
+    // A card gone without its order filled (the strip made anew): the hand goes to a card of the
+    // sawmill that is still there.
+    eng::ObjectRef<WidgetOrderUIView> target = card;
+    while (!*firstDone) {
+        if (!target && panel) target = eng::ObjectRef<WidgetOrderUIView>(FindOrderCard(*panel));
+        if (!target) throw std::runtime_error(NoCardError);
+        auto completed = WaitOrderCompleted(*target.Get());
+        const bool filled = co_await completed;
+        if (filled) break;
+        target = {};
+    }
 
     const auto mark = _tutorialPassService->MarkTutorialPassedDelayed(TutorialConstants::VN_T_2);
     auto publish = eng::async::Delay(PublishDelaySeconds, eng::TimeKind::Scaled, Token());
@@ -199,18 +216,21 @@ WidgetOrderUIView* VN_T_2_TutorialHandler::FindOrderCard(const MergeTablePanelVi
     eng::GameObject* root = panel.OrdersRoot();
     if (!root) return nullptr;
     const std::string location = _locationConfig ? _locationConfig->LocationId() : std::string();
+    WidgetOrderUIView* first = nullptr;
     for (WidgetOrderUIView* card : root->GetComponentsInChildren<WidgetOrderUIView>()) {
         const OrderReadOnlyPtr& model = card ? card->Model() : nullptr;
         if (!model || model->BuildingId() != buildingKey) continue;
         if (_taskTypeProvider &&
             _taskTypeProvider->GetTaskType(location, model->TaskId()) == TaskType::DailyTask)
             continue;
-        return card;
+        // An order the board holds already is what the player can fill now.
+        if (model->IsDone().Value()) return card;
+        if (!first) first = card;
     }
-    return nullptr;
+    return first;
 }
 
-eng::async::Task<> VN_T_2_TutorialHandler::WaitMergedBlockingItems() {
+eng::async::Task<> VN_T_2_TutorialHandler::WaitMergedBlockingItems(std::shared_ptr<bool> orderDone) {
     const auto board = _boardService ? _boardService->LoadBoard(sawmillBoardKey) : nullptr;
     if (!board) throw NoBoardExists();
     auto held = std::make_shared<bool>(false);
@@ -219,12 +239,12 @@ eng::async::Task<> VN_T_2_TutorialHandler::WaitMergedBlockingItems() {
         board->Subscribe([held, needed](const std::shared_ptr<const BoardConfigDto>& model) {
             if (model && CompleteChainHandler::HoldsNeeded(*model, needed)) *held = true;
         });
-    auto merged = eng::async::WaitUntil([held] { return *held; }, Token());
-    if (!*held) co_await merged;
+    auto merged = eng::async::WaitUntil([held, orderDone] { return *held || *orderDone; }, Token());
+    if (!*held && !*orderDone) co_await merged;
     watch.Dispose();
 }
 
-eng::async::Task<> VN_T_2_TutorialHandler::WaitOrderCompleted(WidgetOrderUIView& target) {
+eng::async::Task<bool> VN_T_2_TutorialHandler::WaitOrderCompleted(WidgetOrderUIView& target) {
     VN_T_2_UITutorial* view = UiHandler.Get();
     if (!view) throw std::runtime_error("no view");
     const std::string order = target.Model() ? target.Model()->TaskId() : std::string();
@@ -234,17 +254,22 @@ eng::async::Task<> VN_T_2_TutorialHandler::WaitOrderCompleted(WidgetOrderUIView&
     Disposables().Add(lift);
     auto group = std::make_shared<eng::rx::CompositeDisposable>();
     Disposables().Add(group);
+    // Only the pointed order ends the step; watched from before the hint shows, so that a tap while
+    // the hand comes in counts.
+    auto done = std::make_shared<bool>(false);
+    group->Add(_taskService->OnOrderCompleted()
+                   .Where([order](const OrderReadOnlyPtr& completed) {
+                       return completed && completed->TaskId() == order;
+                   })
+                   .Subscribe([done](const OrderReadOnlyPtr&) { *done = true; }));
+    const eng::ObjectRef<WidgetOrderUIView> card(&target);
     auto hinted = view->ShowTransformClickHint(&target.transform());
     group->Add(co_await hinted);
-    // Only the pointed order ends the step.
-    auto completed =
-        eng::async::FirstValue(_taskService->OnOrderCompleted().Where([order](const OrderReadOnlyPtr& done) {
-            return done && done->TaskId() == order;
-        }),
-                               Token());
-    co_await completed;
+    auto completed = eng::async::WaitUntil([done, card] { return *done || !card; }, Token());
+    if (!*done && card) co_await completed;
     group->Dispose();
     lift->Dispose();
+    co_return *done;
 }
 
 void VN_T_2_TutorialHandler::Register(const eng::assets::AssetDatabase& assets) {

@@ -68,10 +68,13 @@ protected:
 
 private:
     eng::async::Task<> WaitEnterInContext();
-    eng::async::Task<> WaitMergedBlockingItems();
-    // The first card of the sawmill's table that is an order (not a daily task) of buildingKey.
+    // Until the board holds the blocking items, or the order came first.
+    eng::async::Task<> WaitMergedBlockingItems(std::shared_ptr<bool> orderDone);
+    // The card of the sawmill's table of an order (not a daily task) of buildingKey: the first that
+    // the board fills now, else the first.
     [[nodiscard]] WidgetOrderUIView* FindOrderCard(const MergeTablePanelView& panel) const;
-    eng::async::Task<> WaitOrderCompleted(WidgetOrderUIView& card);
+    // True once the card's order is filled; false when the card went first.
+    eng::async::Task<bool> WaitOrderCompleted(WidgetOrderUIView& card);
     // Locked for the length of the wait.
     eng::async::Task<> LockedDelay(double seconds);
     // The board's restrictions lifted, the clock ticking again.

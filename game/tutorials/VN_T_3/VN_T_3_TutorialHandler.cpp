@@ -57,11 +57,11 @@ void VN_T_3_TutorialHandler::Start() {
 void VN_T_3_TutorialHandler::CleanUp() {
     // Looked up again: the board found earlier may have gone with its table since.
     if (_boardFound) LiftBoardRestrictions(true);
-    LateTutorials::SetTickTime(_ecsContext.get(), true);
+    GiveClockBack();
 }
 
 eng::async::Task<> VN_T_3_TutorialHandler::ShowTutorial() {
-    LateTutorials::SetTickTime(_ecsContext.get(), false);
+    HoldClock();
     int step = 0;
     {
         const auto lock = TouchLocker::Lock(this);

@@ -112,6 +112,8 @@ void BoardOpen_TutorialHandler::OnStop() {
     // The sawmill's board is nobody's tutorial board any more.
     LiftBoardRestrictions();
     _boardView = BoardRef();
+    // The limits stay for the next link after a normal end; the clock never does.
+    _limits.GiveClockBack();
     if (_finished) return;
     // Stopped before its end: the settlement as the tutorial found it.
     if (_limitsSet && _affector) {

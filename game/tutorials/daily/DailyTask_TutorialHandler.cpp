@@ -83,7 +83,7 @@ void DailyTask_TutorialHandler::RestoreLimits() {
 }
 
 eng::async::Task<> DailyTask_TutorialHandler::ShowTutorial() {
-    LateTutorials::SetTickTime(_ecsContext.get(), false);
+    HoldClock();
     SendSingleEvent(TutorialEvents::Tutorial1(StartStep), StartStep);
     auto synced = WaitFirstSynced();
     co_await synced;

@@ -73,7 +73,7 @@ eng::async::Task<> t_daily_task_TutorialHandler::ShowTutorial() {
         _affector->ResetDailyOrdersCount();
         _affector->ResetOrdersForBuildings();
     }
-    LateTutorials::SetTickTime(_ecsContext.get(), false);
+    HoldClock();
     {
         const auto lock = TouchLocker::Lock(this);
         auto prepared = PrepareView();

@@ -4,6 +4,10 @@
 // sync of the orders, the settlement's clock, the timed waits a tap can cut and the stop after a
 // failure.
 //
+// The clock a tutorial holds (HoldClock) is given back once, at the first stop however the
+// tutorial ends (its end, a failure or a stop from outside) or when its flow returns: the next link
+// takes it again for its own steps.
+//
 // A failed flow is never a soft lock: its exception is one error line naming the tutorial, then
 // the whole stop runs (input locks of the handler released, the clock ticking again, the limits
 // the flow set lifted, the view hidden and the handler gone) and nothing is marked passed, so the
@@ -81,8 +85,25 @@ public:
         InjectFields(container);
     }
 
+    void ForceStop() override {
+        GiveClockBack();
+        Base::ForceStop();
+    }
+
 protected:
     void Start() override { eng::async::Forget(Run()); }
+
+    // Stops the settlement's clock for the tutorial's steps.
+    void HoldClock() {
+        _clockHeld = true;
+        LateTutorials::SetTickTime(_ecsContext.get(), false);
+    }
+    // The clock runs again, when the tutorial holds it.
+    void GiveClockBack() {
+        if (!_clockHeld) return;
+        _clockHeld = false;
+        LateTutorials::SetTickTime(_ecsContext.get(), true);
+    }
 
     // The tutorial's own steps; a failure is handled by Run.
     virtual eng::async::Task<> ShowTutorial() = 0;
@@ -116,6 +137,8 @@ protected:
     std::shared_ptr<ITaskService> _taskService;
 
 private:
+    bool _clockHeld = false;
+
     eng::async::Task<> Run() {
         // The stop may destroy the handler while the flow is suspended: its token then cancels
         // the wait, and nothing of the handler is touched after.
@@ -127,7 +150,9 @@ private:
         } catch (...) {
             failure = std::current_exception();
         }
-        if (!failure || !*alive || Base::IsStopping()) co_return;
+        if (!*alive) co_return;
+        GiveClockBack();
+        if (!failure || Base::IsStopping()) co_return;
         try {
             std::rethrow_exception(failure);
         } catch (const std::exception& e) {

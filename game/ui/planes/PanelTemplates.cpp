@@ -132,10 +132,12 @@ void BuildFurnace(eng::GameObject& root, LayoutLinks& links) {
     view.ordersRoot = &links.Find("Orders", "ordersRoot");
     view.income = &links.Get<eng::Text>("Panel/Income/Value", "income");
     view.outCome = &links.Get<eng::Text>("Panel/Outcome/Value", "outCome");
-    // A button lights at its own mode and at the modes above it.
+    // A button lights at its own mode only: the row reads as three choices, and the lit one is the
+    // fire in force (a lit Low beside a lit High read as two fires, and a second tap on High, which
+    // steps the fire down, looked like the way to keep it high).
     view.selectorElements = {
         &ModeButton(links, "Panel/Modes/Off", FurnaceMode::None, {FurnaceMode::None}),
-        &ModeButton(links, "Panel/Modes/Low", FurnaceMode::Mode1, {FurnaceMode::Mode1, FurnaceMode::Mode2}),
+        &ModeButton(links, "Panel/Modes/Low", FurnaceMode::Mode1, {FurnaceMode::Mode1}),
         &ModeButton(links, "Panel/Modes/High", FurnaceMode::Mode2, {FurnaceMode::Mode2})};
 }
 

@@ -11,6 +11,8 @@
 #include "game/board/model/ElementsChainProvider.h"
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/contracts/LocationConfig.h"
+#include "game/foundation/contracts/SimpleHostelConfig.h"
+#include "game/foundation/contracts/SimpleManufactureConfig.h"
 #include "game/meta/tasks/TasksConfigProvider.h"
 #include "tests/game/meta/TaskTestData.h"
 #include "tests/support/LogCapture.h"
@@ -134,6 +136,50 @@ TEST(TasksConfigTest, TheFirstLocationHasOrdersForItsBoardBuildingsOverRealEleme
         EXPECT_TRUE(ids.insert(task.Id).second) << "duplicate id " << task.Id;
         for (const auto& item : task.Items)
             EXPECT_TRUE(chains.FindChain(item.ElementId)) << task.Id << " asks for " << item.ElementId;
+    }
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+// The levels' prices of a building's table, from its lowest level to its highest.
+template <typename Config> std::vector<int> Prices(const Config& config) {
+    int lowest = 0;
+    int highest = 0;
+    config.GetLevel(lowest, highest);
+    std::vector<int> prices;
+    for (int level = lowest; level <= highest; ++level)
+        if (const auto* info = config.GetLevelConfig(level))
+            prices.push_back(info->upgradeInfo.resourceCount);
+    return prices;
+}
+
+TEST(TasksConfigTest, TheFirstLocationGoesOnPastItsTutorialsWithLevelsAndOrdersForEachBoardBuilding) {
+    // The chain builds each building of a board and raises it one level; hours of play follow, so
+    // each has several levels above that one, dearer one after another, and orders enough for them.
+    constexpr int LevelsAfterTheChain = 4;
+    constexpr size_t OrdersPerBuilding = 20;
+    eng::test::LogCapture log;
+    auto assets =
+        std::make_shared<eng::assets::AssetDatabase>(eng::assets::AssetDatabase::DefaultContentRoot());
+    const TasksConfigProvider provider(TasksConfigProvider::Load(*assets));
+    const auto location = ConfigLoader::Load<LocationConfig>(*assets, "location-1/LocationConfig");
+    ASSERT_TRUE(location);
+    const auto orders = provider.LoadOrders("location-1");
+    for (const auto& building : location->BuildingConfig()->Buildings()) {
+        if (building.BoardId().empty()) continue;
+        SCOPED_TRACE(building.BuildingId());
+        std::vector<int> prices;
+        if (const SimpleHostelConfig* hostel = building.HostelConfig())
+            prices = Prices(*hostel);
+        else if (const SimpleManufactureConfig* manufacture = building.ManufactureConfig())
+            prices = Prices(*manufacture);
+        // Levels 0 and 1 and those above; the highest level's price buys nothing.
+        EXPECT_GE(prices.size(), static_cast<size_t>(2 + LevelsAfterTheChain));
+        for (size_t level = 2; level + 1 < prices.size(); ++level)
+            EXPECT_GT(prices[level], prices[level - 1]) << "the price of level " << level;
+        size_t ordered = 0;
+        for (const OrderModelSerializable& order : orders)
+            if (order.BuildingId == building.BuildingId()) ++ordered;
+        EXPECT_GE(ordered, OrdersPerBuilding);
     }
     EXPECT_EQ(log.Errors(), 0u);
 }

@@ -115,7 +115,7 @@ TEST(BuildTutorialsTest, TheSawmillIsBuiltThroughTheRequestThePriceAndThePopupAn
         run.Passed(),
         R"(["_InitialTutorial","FirstInGameTutorial","UpgradeSawmillTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1","_BuildSawmill"])");
     EXPECT_EQ(run.NewSteps(), (std::vector<std::string>{"sawmill_plus_click", "sawmill_build_popup_click"}));
-    EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
+    EXPECT_TRUE(run.Ticking()) << "the limits stay after a normal end, the clock runs again";
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
     EXPECT_EQ(log.Errors(), 0u);
 }

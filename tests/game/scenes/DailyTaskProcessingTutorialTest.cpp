@@ -232,7 +232,7 @@ TEST(DailyTaskProcessingTutorialTest, TheConsoleStartLeadsTheSawmillsDailyTaskFr
         run.f->Frames(30);
         EXPECT_NE(run.Handler(), nullptr) << "the handler stays, idle";
         EXPECT_FALSE(ProcessingRun::Shown(run.View()->goCanvas));
-        EXPECT_FALSE(run.Ticking());
+        EXPECT_TRUE(run.Ticking()) << "the flow is through: the clock runs again";
         EXPECT_EQ(log.Errors(), 0u);
     }
 }

@@ -123,7 +123,7 @@ TEST(FireplaceTutorialTest, TheFirstClaimsPassedLeadThePlayerThroughTheFireplace
     EXPECT_EQ(run.Passed(),
               R"(["_InitialTutorial","VN_T_1","_UpgradeHostel","_ClaimAllQuests0","_InitialTutorial1"])");
     EXPECT_NEAR(run.Wood(), before + 3000, 100) << "granted once";
-    EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
+    EXPECT_TRUE(run.Ticking()) << "the limits stay after a normal end, the clock runs again";
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
     EXPECT_EQ(log.Errors(), 0u);
 }

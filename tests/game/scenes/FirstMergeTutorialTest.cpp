@@ -203,3 +203,43 @@ TEST(FirstMergeTutorialTest, AFailureIsOneErrorLineAndGivesTheSettlementBackUnma
     EXPECT_EQ(run.Passed(), R"(["_InitialTutorial","FirstInGameTutorial"])");
     EXPECT_EQ(run.device->GetString(VN_T_1_TutorialHandler::ProgressKey, ""), "");
 }
+
+TEST(FirstMergeTutorialTest, AnOrderCollectedWhileTheHandIsOnTheGeneratorCountsAsDone) {
+    // The second merge makes the blanket the shelter's first order asks for: a tap on its card
+    // while the hand points at the generator fills it, and the tutorial still comes to its end.
+    eng::test::LogCapture log;
+    FirstMergeRun run;
+    ASSERT_NE(run.location, nullptr);
+    for (int merge = 0; merge < 2; ++merge) {
+        ASSERT_TRUE(run.Until(
+            [&run, merge] {
+                return run.MergeShown() && run.Handler()->Passed().size() == static_cast<size_t>(merge);
+            },
+            5));
+        run.f->Frames(10);
+        run.DragAsPointed();
+    }
+    ASSERT_TRUE(run.Until([&run] { return run.PointerShown(); }, 3)) << "the generator is pointed at";
+    eng::GameObject* cards = GameObjectIdentifier::Get(MergeTablePanelTemplate::OrdersContainerKey);
+    ASSERT_NE(cards, nullptr);
+    auto* card = cards->GetComponentInChildren<WidgetOrderUIView>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->Id(), "order_shelter1_1");
+    run.Tap(&card->gameObject());
+    ASSERT_TRUE(run.Until([&run] { return run.Cell(25).empty(); }, 3)) << "the blanket went with the order";
+
+    // The hand stays on the generator: the board's change by the order is not its output.
+    ASSERT_TRUE(run.Until([&run] { return run.PointerShown(); }, 1));
+    run.Seconds(1);
+    ASSERT_TRUE(run.PointerShown());
+    run.Tap(GameObjectIdentifier::Get(MergeTablePanelTemplate::ShelterGeneratorKey));
+    ASSERT_TRUE(run.Until([&run] { return run.Cell(17) == "KVL_hostel_furniture_1"; }, 3));
+    ASSERT_TRUE(run.Until([&run] { return run.MergeShown(); }, 3));
+    run.f->Frames(10);
+    run.DragAsPointed();
+    ASSERT_TRUE(run.Until([&run] { return run.Passed().find("\"VN_T_1\"") != std::string::npos; }, 5))
+        << "the tutorial reaches its end";
+    EXPECT_EQ(run.Steps(), (std::vector<std::string>{"dorms_merge_1", "dorms_order_complete"}));
+    EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
+    EXPECT_EQ(log.sink().Count(eng::LogLevel::Error) + log.sink().Count(eng::LogLevel::Exception), 0u);
+}

@@ -216,7 +216,7 @@ TEST(FirstShelterTutorialTest, AFreshInstallIsLedFromTheGreetingToTheFirstQuestB
     EXPECT_TRUE(run.location->Resolve<IAvailableFeature>()->IsAvailable(FeatureType::Tasks_List)->Value());
     EXPECT_EQ(run.location->Resolve<IQuestService>()->QuestsCount().Value(), 3)
         << "the quest list is whole again";
-    EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
+    EXPECT_TRUE(run.Ticking()) << "the limits stay after a normal end, the clock runs again";
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
     EXPECT_EQ(log.Errors(), 0u);
 }

@@ -45,6 +45,17 @@ protected:
         f.Frames(40); // the buttons take one click in a while
     }
     [[nodiscard]] FurnaceMode Shown() const { return ShownPanel()->Model()->ActualMode.Value(); }
+    // The names of the mode buttons that show as selected.
+    [[nodiscard]] static std::string Lit() {
+        std::string lit;
+        for (const char* button : {"Off", "Low", "High"}) {
+            eng::GameObject* object =
+                eng::InputReplay::FindByPath(std::string("Planes/FurnacePanel/Panel/Modes/") + button);
+            const auto* toggle = object ? object->GetComponent<ModeToggleView>() : nullptr;
+            if (toggle && toggle->IsSelected.Value()) lit += lit.empty() ? button : std::string(" ") + button;
+        }
+        return lit;
+    }
     [[nodiscard]] std::string OpenBuilding() const { return test::OpenBuilding(*interface); }
 
     eng::test::ScopedScreen screen{1080, 1920};
@@ -64,16 +75,21 @@ TEST_F(FurnacePanelTest, TheModeButtonsFollowTheRuleAndOnlyAChangeReachesTheFurn
     ASSERT_NE(ShownPanel(), nullptr);
     EXPECT_EQ(written, 0); // opening writes nothing back
 
+    // Only the button of the mode in force is lit, so a player sees which fire burns.
+    EXPECT_EQ(Lit(), "Off");
     struct Step {
         const char* button;
         FurnaceMode expected;
+        const char* lit;
     };
-    for (const Step& step : {Step{"High", FurnaceMode::Mode2}, Step{"High", FurnaceMode::Mode1},
-                             Step{"Low", FurnaceMode::None}, Step{"Low", FurnaceMode::Mode1},
-                             Step{"High", FurnaceMode::Mode2}, Step{"Off", FurnaceMode::None}}) {
+    for (const Step& step :
+         {Step{"High", FurnaceMode::Mode2, "High"}, Step{"High", FurnaceMode::Mode1, "Low"},
+          Step{"Low", FurnaceMode::None, "Off"}, Step{"Low", FurnaceMode::Mode1, "Low"},
+          Step{"High", FurnaceMode::Mode2, "High"}, Step{"Off", FurnaceMode::None, "Off"}}) {
         TapOn(std::string("Planes/FurnacePanel/Panel/Modes/") + step.button);
         EXPECT_EQ(Shown(), step.expected) << step.button;
         EXPECT_EQ(furnace->Get<FurnaceBurnModeComponent>().Value, step.expected) << step.button;
+        EXPECT_EQ(Lit(), step.lit) << step.button;
     }
     EXPECT_GE(written, 5);
 
@@ -97,6 +113,14 @@ TEST_F(FurnacePanelTest, TheModeButtonsFollowTheRuleAndOnlyAChangeReachesTheFurn
     ASSERT_NE(ShownPanel(), nullptr);
     TapOn("Planes/FurnacePanel/Back");
     EXPECT_EQ(OpenBuilding(), "");
+
+    // A fire lit elsewhere (a tutorial's hand, the saved game) is what the panel shows when it opens.
+    furnace->Replace<FurnaceBurnModeComponent>(FurnaceMode::Mode2);
+    f.Frames(2);
+    UiInputBus::Send<std::string>("open-building", Fireplace);
+    f.Frames(10);
+    ASSERT_NE(ShownPanel(), nullptr);
+    EXPECT_EQ(Lit(), "High");
     chosen->Dispose();
 }
 

@@ -12,6 +12,7 @@
 #include "game/foundation/contracts/FurnaceMode.h"
 #include "game/tutorials/daily/t_daily_task_TutorialHandler.h"
 #include "game/tutorials/late/extraenergy/t_extra_energy_TutorialHandler.h"
+#include "game/tutorials/late/last/t_last_TutorialHandler.h"
 #include "game/tutorials/presentation/HandView.h"
 #include "game/tutorials/presentation/TutorialCharacterDialog.h"
 #include "game/tutorials/presentation/VignetteView.h"
@@ -112,6 +113,7 @@ TEST(LateTutorialsOnLocationTest,
     ASSERT_TRUE(run.Until([&] { return !run.View()->dialog2->IsHidden(); }, 5)) << "the second speech shows";
     ASSERT_TRUE(run.Until([&] { return run.Handler() == nullptr; }, 20)) << "the tutorial stops";
     EXPECT_NE(run.Passed().find("\"_ExtraEnergy\""), std::string::npos);
+    EXPECT_TRUE(run.Ticking()) << "the clock runs again once the tutorial is through";
     EXPECT_EQ(log.Errors(), 0u);
 }
 
@@ -138,5 +140,21 @@ TEST(LateTutorialsOnLocationTest, TheDailyTabIsLiftedAboveTheDarkeningUnderItsTa
     EXPECT_EQ(tab.GetComponent<eng::Canvas>(), nullptr) << "the tab is put back after the tap";
     ASSERT_TRUE(run.Until([&] { return run.Handler() == nullptr; }, 10)) << "the speech ends by itself";
     EXPECT_NE(run.Passed().find("\"_DailyTasksDescription\""), std::string::npos);
+    EXPECT_TRUE(run.Ticking()) << "the clock runs again once the tutorial is through";
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+TEST(LateTutorialsOnLocationTest, OnceTheLastLinkIsThroughADayPassesInTheLocationsDaySeconds) {
+    eng::test::LogCapture log;
+    LateRun<t_last_TutorialHandler, t_last_UITutorial> run({"_FinishTutorial"});
+    ASSERT_NE(run.location, nullptr);
+    ASSERT_TRUE(run.Until([&] { return run.Handler() != nullptr; }, 10)) << "the last link starts";
+    EXPECT_FALSE(run.Ticking()) << "the clock stands while the last speech runs";
+    ASSERT_TRUE(run.Until([&] { return run.Handler() == nullptr; }, 20)) << "the speech and the logo end";
+    EXPECT_NE(run.Passed().find("\"_FinishTutorial\""), std::string::npos);
+    const eng::DateTime before = run.Location().Get<CurrentTimeComponent>().Value;
+    run.f.t.Frames(600, 1.0); // location-1's day
+    const double hours = (run.Location().Get<CurrentTimeComponent>().Value - before).TotalSeconds() / 3600;
+    EXPECT_NEAR(hours, 24, 0.5);
     EXPECT_EQ(log.Errors(), 0u);
 }

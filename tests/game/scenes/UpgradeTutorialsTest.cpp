@@ -139,7 +139,7 @@ TEST(UpgradeTutorialsTest, TheShelterUpgradeIsLedThroughThePanelAndThePopupAndAC
         << "the popup's first opening is counted once";
     EXPECT_EQ(run.device->GetInt(H::WasClickedKey, 0), 1);
     EXPECT_EQ(quests, std::vector<std::string>{"open-quests-popup"});
-    EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
+    EXPECT_TRUE(run.Ticking()) << "the limits stay after a normal end, the clock runs again";
     EXPECT_EQ(run.DailyMax(), 0) << "the limits stay for the next tutorial";
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
     EXPECT_EQ(log.Errors(), 0u);

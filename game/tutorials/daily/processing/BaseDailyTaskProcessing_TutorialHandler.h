@@ -128,7 +128,7 @@ protected:
         // A run that could never be marked passed would only come back.
         if (!TutorialKey || TutorialKey->find_first_not_of(" \t\r\n") == std::string::npos)
             throw std::invalid_argument(DailyTaskProcessing::NoTutorialKey);
-        LateTutorials::SetTickTime(this->_ecsContext.get(), false);
+        this->HoldClock();
         auto synced = this->WaitFirstSynced();
         co_await synced;
         int step = 0;

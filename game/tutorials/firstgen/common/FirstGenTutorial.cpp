@@ -65,6 +65,10 @@ void FirstGenTutorialBase::SilenceOrders() { _limits.SilenceOrders(_locationConf
 
 void FirstGenTutorialBase::GiveBack() {
     _limits.Restore();
+    GiveClockBack();
+}
+
+void FirstGenTutorialBase::GiveClockBack() {
     if (!_clockStopped) return;
     _clockStopped = false;
     if (LocationEntity* location = Location()) location->Set<TickTimeComponent>(true);

@@ -112,6 +112,8 @@ protected:
     void RestoreCounts() { _limits.Restore(); }
     // What a flow that did not reach its end gives back.
     void GiveBack();
+    // The clock runs again when StopClock stopped it.
+    void GiveClockBack();
 
     std::shared_ptr<IEcsContext> _ecsContext;
     std::shared_ptr<ITaskService> _taskService;
@@ -143,6 +145,8 @@ protected:
     virtual void Undo() {}
 
     void OnStop() override {
+        // The counts stay for the next link after a normal end; the clock never does.
+        GiveClockBack();
         if (_finished) return;
         // A step may be suspended on a fade that never ends once the view goes: its locks go now.
         TouchLocker::UnlockAll(static_cast<const eng::Component*>(this));

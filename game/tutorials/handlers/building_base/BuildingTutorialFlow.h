@@ -46,6 +46,8 @@ public:
     void ForceStop() override {
         // Stopped before its end: the tutorial gives the settlement back as it found it.
         if (!_finished && !this->IsStopping()) _limits.Restore();
+        // The limits stay for the next link after a normal end; the clock never does.
+        _limits.GiveClockBack();
         Base::ForceStop();
     }
 

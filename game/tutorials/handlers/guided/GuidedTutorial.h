@@ -43,6 +43,8 @@ public:
     void ForceStop() override {
         // Stopped before its end: the settlement gets its clock and its counts back.
         if (!_finished && !this->IsStopping()) GiveBackLimits();
+        // The counts stay for the next link after a normal end; the clock never does.
+        GiveClockBack();
         BaseTutorial<TView, TutorialEvents::BaseTutorialCompleteEvent>::ForceStop();
     }
 
@@ -141,7 +143,12 @@ private:
             affector->ResetOrdersCount();
         }
         if (const auto orders = _orders.lock()) orders->ResetActiveOrdersCountForBuilding();
+        GiveClockBack();
+    }
+    // Once: a later stop leaves the clock of the next tutorial alone.
+    void GiveClockBack() {
         if (const auto clock = _clock.lock()) TutorialLimits::SetClockTicking(*clock, true);
+        _clock.reset();
     }
 
     std::weak_ptr<ITutorialContextAffector> _affector;

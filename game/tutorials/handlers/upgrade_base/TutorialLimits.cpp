@@ -41,6 +41,11 @@ void TutorialLimits::StopClock() {
     SetClockTicking(*_ecsContext, false);
 }
 
+void TutorialLimits::GiveClockBack() {
+    if (_clockStopped && _ecsContext) SetClockTicking(*_ecsContext, true);
+    _clockStopped = false;
+}
+
 void TutorialLimits::BeforeQuestLimit() {
     if (!_questsBefore && _questService) _questsBefore = _questService->QuestsCount().Value();
 }
@@ -51,9 +56,8 @@ void TutorialLimits::Restore() {
         if (_dailyBefore) _taskService->SetActiveDailyTasksCount(*_dailyBefore);
     }
     if (_questsBefore && _questService) _questService->QuestsCount().SetValue(*_questsBefore);
-    if (_clockStopped && _ecsContext) SetClockTicking(*_ecsContext, true);
+    GiveClockBack();
     _ordersSilenced = false;
-    _clockStopped = false;
     _dailyBefore.reset();
     _questsBefore.reset();
 }

@@ -30,6 +30,9 @@ public:
     void StopClock();
     // Remembers the quest list's length before a tutorial shortens it.
     void BeforeQuestLimit();
+    // The clock runs again when StopClock stopped it; once, so that a later stop leaves the clock of
+    // the next tutorial alone.
+    void GiveClockBack();
     // Every limit taken back: orders as configured, daily tasks and quests as they were, the clock on.
     void Restore();
 

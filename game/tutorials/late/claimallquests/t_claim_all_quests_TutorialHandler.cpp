@@ -79,7 +79,7 @@ eng::async::Task<> t_claim_all_quests_TutorialHandler::ShowTutorial() {
         _affector->SetDailyOrdersCount(0);
         _affector->SetOrdersForBuildings(std::optional<std::vector<std::string>>{});
     }
-    LateTutorials::SetTickTime(_ecsContext.get(), false);
+    HoldClock();
     {
         const auto lock = TouchLocker::Lock(this);
         auto prepared = PrepareView();

@@ -96,7 +96,7 @@ eng::async::Task<> t_extra_energy_TutorialHandler::ShowTutorial() {
     }
     LateTutorials::ClearScreen(ShowedPopupsProvider().get(), _locationInterfaceContextHandler.get(),
                                _cameraContextSwitchController.get());
-    LateTutorials::SetTickTime(_ecsContext.get(), false);
+    HoldClock();
     {
         const auto lock = TouchLocker::Lock(this);
         auto prepared = PrepareView();

@@ -33,7 +33,7 @@ void t_last_TutorialHandler::InjectFields(eng::di::Container& container) {
 eng::async::Task<> t_last_TutorialHandler::ShowTutorial() {
     auto synced = WaitFirstSynced();
     co_await synced;
-    LateTutorials::SetTickTime(_ecsContext.get(), false);
+    HoldClock();
     {
         const auto lock = TouchLocker::Lock(this);
         auto prepared = PrepareView();

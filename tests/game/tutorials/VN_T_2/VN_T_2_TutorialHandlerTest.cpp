@@ -216,6 +216,46 @@ TEST_F(VN_T_2_TutorialHandlerTest, AnIdListedTwiceNeedsTwoMovableElements) {
     EXPECT_EQ(Stored(), "[0]");
 }
 
+TEST_F(VN_T_2_TutorialHandlerTest, APlayerAheadOfTheTutorialIsMetWhereHeStands) {
+    // The card's order filled before the hand came to it, in the speech or in the merge wait: both
+    // steps are done. The card gone with its order still open: the hand goes to the sawmill's card
+    // that the board fills now.
+    enum class Ahead { FilledInTheSpeech, FilledInTheMerge, CardMadeAnew };
+    for (const Ahead ahead : {Ahead::FilledInTheSpeech, Ahead::FilledInTheMerge, Ahead::CardMadeAnew}) {
+        SCOPED_TRACE(static_cast<int>(ahead));
+        eng::test::LogCapture log;
+        data->SetString(Handler::ProgressKey, "");
+        w.pass->stored.clear();
+        w.pass->published.Clear();
+        WidgetOrderUIView& first = Card("order_saws_1", Handler::SawmillKey, 0);
+        screen->Show();
+        Start({"KVL_sawmill_lumbert_3"});
+        w.Seconds(ahead == Ahead::FilledInTheSpeech ? 1 : 4);
+        WidgetOrderUIView* other = nullptr;
+        if (ahead == Ahead::CardMadeAnew) {
+            eng::Destroy(&first.gameObject());
+            other = &Card("order_saws_2", Handler::SawmillKey, 150);
+            boards->Put(5, "KVL_sawmill_lumbert_3");
+            w.Seconds(0.5);
+            EXPECT_EQ(Stored(), "[0]");
+            EXPECT_TRUE(HandOn(other->gameObject()));
+            Complete("order_saws_2");
+        } else {
+            Complete("order_saws_1");
+        }
+        w.Seconds(5);
+        EXPECT_EQ(log.Errors(), 0u);
+        EXPECT_TRUE(w.pass->published.Contains("VN_T_2"));
+        EXPECT_FALSE(handlerObject) << "the tutorial is through";
+        EXPECT_TRUE(LateTutorials::IsTickTime(w.Ecs()));
+        EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
+        for (WidgetOrderUIView* card : orders->GetComponentsInChildren<WidgetOrderUIView>())
+            eng::Destroy(&card->gameObject());
+        boards->Put(5, "");
+        w.Frames(1);
+    }
+}
+
 TEST_F(VN_T_2_TutorialHandlerTest, NoCardOfTheSawmillOrNoBoardStopsWholeUnmarked) {
     for (const bool boardThere : {true, false}) {
         SCOPED_TRACE(boardThere);

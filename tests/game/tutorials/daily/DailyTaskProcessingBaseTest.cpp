@@ -175,9 +175,9 @@ TEST_F(DailyTaskProcessingBaseTest, TheHooksFrameTheMergesAndOnlyTheTasksOwnClai
         EXPECT_EQ(journal, all);
         EXPECT_EQ(Stored(), "[0,1]");
         EXPECT_TRUE(w.pass->published.Contains("run"));
-        // The flow ends; the handler stays and the clock stays stopped.
+        // The flow ends; the handler stays, and the clock it stopped runs again.
         EXPECT_EQ(w.finished, finished);
-        EXPECT_FALSE(LateTutorials::IsTickTime(w.Ecs()));
+        EXPECT_TRUE(LateTutorials::IsTickTime(w.Ecs()));
         handler.ForceStop();
         w.Frames(2);
         w.planes->panels.clear();

@@ -93,7 +93,7 @@ TEST(StartGameTutorialTest, LeadsFromTheGreetingThroughTheFireplaceToTheIncomeAn
     EXPECT_EQ(run.Passed(), test::With(Fresh, "FirstInGameTutorial"));
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"start", "fireplace_click", "fireplace_on"}));
     EXPECT_EQ(run.DailyMax(), 5) << "the location's five daily tasks are given back";
-    EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
+    EXPECT_TRUE(run.Ticking()) << "the limits stay after a normal end, the clock runs again";
     EXPECT_EQ(run.Panel(), nullptr) << "the fireplace is closed again";
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
     EXPECT_EQ(log.Errors(), 0u);

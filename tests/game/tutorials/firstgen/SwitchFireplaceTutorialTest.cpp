@@ -58,7 +58,7 @@ TEST(SwitchFireplaceTutorialTest, LeadsToTheSecondBurnModeAndRecordsItsIdAfterCo
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"fireplace_click_2", "extra_fire_click",
                                                      "energy_hint_shown", "complete"}));
     EXPECT_EQ(run.Passed(), test::With(PastStart, "SwitchFireTo2StateTutorial"));
-    EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
+    EXPECT_TRUE(run.Ticking()) << "the limits stay after a normal end, the clock runs again";
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
     EXPECT_EQ(log.Errors(), 0u);
 }

@@ -103,7 +103,7 @@ TEST(UpgradeSawmillTutorialTest, AClosedPopupIsAskedForAgainAndTheIdIsRecordedAf
     EXPECT_EQ(run.Level(), level + 1);
     EXPECT_EQ(run.Passed(), test::With(PastStart, "UpgradeSawmillTutorial"));
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"upgrade_click", "upgrade_popup_click"}));
-    EXPECT_FALSE(run.Ticking()) << "after a normal end the clock stays stopped";
+    EXPECT_TRUE(run.Ticking()) << "the limits stay after a normal end, the clock runs again";
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
     EXPECT_EQ(log.Errors(), 0u);
 }

@@ -107,6 +107,7 @@ TEST_F(ClaimAllQuestsTutorialTest, EveryCompleteRowIsPointedAtInTurnUntilClaimed
     EXPECT_EQ(w.finished, 1);
     EXPECT_TRUE(w.Steps().empty());
     EXPECT_FALSE((TouchLocker::LockersCount().Value() > 0));
+    EXPECT_TRUE(LateTutorials::IsTickTime(w.Ecs())) << "the quest limit stays, the clock runs again";
 }
 
 TEST_F(ClaimAllQuestsTutorialTest, TheWindowIsAskedForOnlyWhenItIsNotOnScreenWithinFiveFrames) {

@@ -54,6 +54,7 @@ TEST_F(LastTutorialTest, WithoutTapsTheSpeechLastsThreeSecondsAndItsFadeThenTheL
     EXPECT_EQ(w.finished, 1);
     w.Frames(2);
     EXPECT_EQ(object, nullptr) << "the handler is gone";
+    EXPECT_TRUE(LateTutorials::IsTickTime(w.Ecs())) << "the last link leaves the clock running";
 }
 
 TEST_F(LastTutorialTest, OneTapCutsOnlyTheWaitItFallsIn) {
