@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -166,6 +168,34 @@ TEST_F(LocationBuildingsTest, ABuildingShowsItsLevelsPictureAndTheMarksOfItsVisi
     const eng::GameObject* stove = Marker(*shelter, "Thing shelter-1-stove");
     ASSERT_NE(stove, nullptr);
     EXPECT_TRUE(stove->ActiveSelf());
+}
+
+TEST_F(LocationBuildingsTest, ALevelUpPlaysTheBuildingsUpgradeClipWhoseEventStartsTheLevelUpEffect) {
+    eng::GameObject* shelter = Building(Shelter);
+    ASSERT_NE(shelter, nullptr);
+    BuildingEntity* entity = GetEntityWithKey(C().building, Shelter);
+    ASSERT_NE(entity, nullptr);
+    entity->Set<Visible>(true);
+    entity->Replace<UpgradeLevelComponent>(1);
+    f.Frames(600); // the first level's own celebration is over
+    const auto* animator = shelter->GetComponent<eng::Animator>();
+    ASSERT_NE(animator, nullptr);
+    const eng::GameObject* effect = nullptr;
+    for (const eng::GameObject* child : shelter->Children())
+        if (child->Name() == "Built")
+            for (const eng::GameObject* part : child->Children())
+                if (part->Name() == "Level up") effect = part;
+    ASSERT_NE(effect, nullptr);
+    const auto* particles = effect->GetComponent<eng::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_EQ(particles->ParticleCount(), 0);
+
+    entity->Replace<UpgradeLevelComponent>(2);
+    f.Frames(2);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("upgrade"));
+    // The clip's event comes at 0.4 of its 0.9 s: the effect then bursts.
+    f.Frames(30);
+    EXPECT_GT(particles->ParticleCount(), 0);
 }
 
 } // namespace

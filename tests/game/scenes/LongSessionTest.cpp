@@ -272,11 +272,14 @@ void PlayHalfAnHour(uint64_t seed) {
                 run.Resource("gr_food"));
             nextReport += 5 * 60;
         }
+        // Spent energy comes back, by the game's time or by what the orders and quests pay: some
+        // later look finds more than the lowest seen before it.
         run.Turn(figures);
+        if (run.Energy() > lowestEnergy) refilled = true;
         lowestEnergy = std::min(lowestEnergy, run.Energy());
-        const float spent = run.Energy();
         run.Play(SecondsBetweenTurns);
-        if (run.Energy() > spent) refilled = true;
+        if (run.Energy() > lowestEnergy) refilled = true;
+        lowestEnergy = std::min(lowestEnergy, run.Energy());
         played = run.f->t.Time().time - begun;
     }
     const double days =
