@@ -14,6 +14,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/foundation/contracts/LocationConfig.h"
@@ -71,7 +73,26 @@ eng::AudioSource* AddSound(eng::GameObject& parent, const std::string& child,
 }
 
 constexpr int ControlsSortingOrder = 900;
-const eng::Color JoystickColour{1, 1, 1, 0.25f};
+// A stick of the flying camera: a ring the finger drags in, its knob following the finger.
+constexpr float JoystickSize = 280;        // canvas units, square
+constexpr float JoystickKnobShare = 0.42f; // of the ring's side
+const eng::Color JoystickRingColour{1, 1, 1, 0.55f};
+const eng::Color JoystickKnobColour{1, 1, 1, 0.95f};
+constexpr const char* JoystickRingSprite = "debug/joystick-ring";
+constexpr const char* JoystickKnobSprite = "debug/joystick-knob";
+
+Joystick& BuildJoystick(eng::GameObject& controls, const char* name, eng::Vector2 centre) {
+    eng::GameObject& ring = UiBuilder::Rect(controls, name, centre, centre);
+    ring.GetComponent<eng::RectTransform>()->SetSizeDelta({JoystickSize, JoystickSize});
+    UiBuilder::AddImage(ring, JoystickRingColour, JoystickRingSprite);
+    eng::GameObject& knob = UiBuilder::Rect(ring, "Knob", {0.5f, 0.5f}, {0.5f, 0.5f});
+    auto* knobRect = knob.GetComponent<eng::RectTransform>();
+    knobRect->SetSizeDelta({JoystickSize * JoystickKnobShare, JoystickSize * JoystickKnobShare});
+    UiBuilder::AddImage(knob, JoystickKnobColour, JoystickKnobSprite).SetRaycastTarget(false);
+    auto& stick = ring.AddComponent<Joystick>();
+    stick.knob = knobRect;
+    return stick;
+}
 const eng::Color TitleTextColour{0.13f, 0.2f, 0.3f, 1};
 
 constexpr int BufferLabelsSortingOrder = 890;
@@ -131,10 +152,8 @@ void BuildLocationSound(eng::Scene& scene, const SoundMixers& mixers, eng::asset
 
 void BuildFlyingCamera(eng::Scene& scene, const LocationCameras& cameras) {
     eng::GameObject& controls = UiBuilder::CanvasRoot(scene, "FlyCameraControls", ControlsSortingOrder);
-    eng::GameObject& view = UiBuilder::Rect(controls, "ViewJoystick", {0.65f, 0.05f}, {0.95f, 0.22f});
-    UiBuilder::AddImage(view, JoystickColour);
-    eng::GameObject& movement = UiBuilder::Rect(controls, "MovementJoystick", {0.05f, 0.05f}, {0.35f, 0.22f});
-    UiBuilder::AddImage(movement, JoystickColour);
+    Joystick& view = BuildJoystick(controls, "ViewJoystick", {0.8f, 0.12f});
+    Joystick& movement = BuildJoystick(controls, "MovementJoystick", {0.2f, 0.12f});
 
     eng::GameObject& object = scene.CreateRoot("FlyCamera");
     auto& flying = object.AddComponent<FlyingCamera>();
@@ -145,8 +164,8 @@ void BuildFlyingCamera(eng::Scene& scene, const LocationCameras& cameras) {
     controller.flyingCamera = &flying;
     controller.mainCamera = cameras.camera;
     controller.controlCanvas = &controls;
-    controller.viewJoystick = &view.AddComponent<Joystick>();
-    controller.movementJoystick = &movement.AddComponent<Joystick>();
+    controller.viewJoystick = &view;
+    controller.movementJoystick = &movement;
 }
 
 void BuildBufferLabels(eng::Scene& scene, const LocationConfig* config) {

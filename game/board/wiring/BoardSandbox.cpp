@@ -85,11 +85,13 @@ private:
     std::shared_ptr<const eng::Clock> _clock;
 };
 
-// Keeps the board square as wide as the screen allows, centred, and the button below it.
+// Keeps the board square as wide as the screen allows, centred, the button below it, and "Close"
+// in the top-left corner a margin clear of the window's edges, large enough for its word.
 class SandboxLayout final : public eng::Component {
 public:
     eng::ObjectRef<eng::RectTransform> board;
     eng::ObjectRef<eng::RectTransform> button;
+    eng::ObjectRef<eng::RectTransform> close;
 
 protected:
     void Start() override { Apply(); }
@@ -105,8 +107,18 @@ private:
             rect->SetSizeDelta({side * 0.4f, side * 0.11f});
             rect->SetAnchoredPosition({0, -side * 0.5f - side * 0.1f});
         }
+        if (eng::RectTransform* rect = close.Get()) {
+            const eng::Vector2 size{std::max(GodObserver::CloseButtonSize * 2, side * 0.26f),
+                                    std::max(GodObserver::CloseButtonSize, side * 0.1f)};
+            const float margin = side * 0.04f;
+            rect->SetSizeDelta(size);
+            rect->SetAnchoredPosition({-width / 2 + margin + size.x / 2, height / 2 - margin - size.y / 2});
+        }
     }
 };
+
+// As the "Generate" label reads.
+constexpr int CloseLabelSize = 40;
 
 eng::GameObject& CentredRect(eng::GameObject& parent, std::string name) {
     eng::GameObject& child = parent.CreateChild(std::move(name));
@@ -134,8 +146,8 @@ eng::Text& ButtonLabel(eng::GameObject& button, std::string text, int fontSize) 
 }
 
 // The sawmill above the board image, seen by the scene's main camera: a tap on it opens its board;
-// the "Close" button at the top-left corner closes it.
-void BuildBuilding(eng::Scene& scene, eng::GameObject& canvasObject) {
+// the "Close" button at the top-left corner closes it. Gives the button.
+eng::GameObject& BuildBuilding(eng::Scene& scene, eng::GameObject& canvasObject) {
     eng::GameObject& cameraObject = scene.CreateRoot("MainCamera");
     cameraObject.transform().SetPosition({0, 0, -BoardSandbox::CameraDistance});
     auto& camera = cameraObject.AddComponent<eng::Camera>();
@@ -151,17 +163,14 @@ void BuildBuilding(eng::Scene& scene, eng::GameObject& canvasObject) {
     building.AddComponent<eng::BoxCollider>();
     building.AddComponent<BoardOpenTrigger>().BuildingId = BoardSandbox::BoardId;
 
-    eng::GameObject& close = canvasObject.CreateChild(GodObserver::CloseLabel);
-    auto& rect = close.AddComponent<eng::RectTransform>();
-    rect.SetAnchorMin({0, 1});
-    rect.SetAnchorMax({0, 1});
-    rect.SetPivot({0, 1});
-    rect.SetAnchoredPosition({0, 0});
-    rect.SetSizeDelta({GodObserver::CloseButtonSize, GodObserver::CloseButtonSize});
+    eng::GameObject& close = CentredRect(canvasObject, GodObserver::CloseLabel);
+    close.GetComponent<eng::RectTransform>()->SetSizeDelta(
+        {GodObserver::CloseButtonSize, GodObserver::CloseButtonSize});
     close.AddComponent<eng::Image>().SetColor(ButtonColour);
     auto& observer = close.AddComponent<GodObserver>();
     observer.mainCamera = &camera;
-    ButtonLabel(close, GodObserver::CloseLabel, 16);
+    ButtonLabel(close, GodObserver::CloseLabel, CloseLabelSize);
+    return close;
 }
 
 void BuildSandbox(eng::Scene& scene, const std::shared_ptr<eng::KeyValueStorage>& storage,
@@ -208,7 +217,8 @@ void BuildSandbox(eng::Scene& scene, const std::shared_ptr<eng::KeyValueStorage>
     layout.board = boardObject.GetComponent<eng::RectTransform>();
     layout.button = buttonObject.GetComponent<eng::RectTransform>();
 
-    BuildBuilding(scene, canvasObject);
+    eng::GameObject& close = BuildBuilding(scene, canvasObject);
+    layout.close = close.GetComponent<eng::RectTransform>();
     scene.CreateRoot("BoardSandbox").AddComponent<BoardSandboxDriver>();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/model/MergeElementsList.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/events/UiInputBus.h"
@@ -93,6 +94,9 @@ void WidgetOrderUIView::Initialize(OrderReadOnlyPtr model, eng::RectTransform* s
             eng::Destroy(object);
             continue;
         }
+        // Each item takes the card's own item width, square, so the card's width counts it right.
+        if (auto* rect = object->GetComponent<eng::RectTransform>())
+            rect->SetSizeDelta({elementWidth, elementWidth});
         view->Initialize(item);
         _spawnedElements.emplace_back(object);
         SpawnedElements.push_back(view);

@@ -7,7 +7,17 @@
 
 namespace game {
 
-void Joystick::OnPointerUp(eng::PointerEventData& /*data*/) { _direction = {}; }
+void Joystick::SetDirection(eng::Vector2 direction) {
+    _direction = {std::clamp(direction.x, -1.0f, 1.0f), std::clamp(direction.y, -1.0f, 1.0f)};
+    const auto* rect = gameObject().GetComponent<eng::RectTransform>();
+    if (!knob || !rect) return;
+    const eng::Rect ring = rect->GetRect();
+    const eng::Vector2 room{std::max(0.0f, (ring.width - knob->GetRect().width) / 2),
+                            std::max(0.0f, (ring.height - knob->GetRect().height) / 2)};
+    knob->SetAnchoredPosition({_direction.x * room.x, _direction.y * room.y});
+}
+
+void Joystick::OnPointerUp(eng::PointerEventData& /*data*/) { SetDirection({}); }
 
 void Joystick::PushTowards(const eng::PointerEventData& data) {
     const auto* rect = gameObject().GetComponent<eng::RectTransform>();

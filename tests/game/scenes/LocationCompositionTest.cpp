@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/debug/DebugConsole.h"
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
@@ -7,8 +10,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputReplay.h"
 #include "engine/ui/Keyboard.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/model/IBoardService.h"
 #include "game/board/model/IGemService.h"
 #include "game/board/wiring/BaseBoardLinkProvider.h"
@@ -115,16 +120,26 @@ TEST(LocationCompositionTest, TheStartUpKeepsABuffersCapacityAtTheColonistsWithA
     EXPECT_DOUBLE_EQ(food->Get<TooMaxResourcesCountComponent>().Value, withABed);
 }
 
-TEST(LocationCompositionTest, TheConsolesFlyingCameraMovesTheLocationCameraOnTheKeys) {
-    test::GameFixture f;
-    ASSERT_NE(f.StartOnLocation(), nullptr);
+namespace {
+
+// The camera the location draws its world with.
+eng::Camera* LocationCamera(test::GameFixture& f) {
     eng::Scene* scene = f.scenes.GetSceneByName("Location-1");
-    ASSERT_NE(scene, nullptr);
+    if (!scene) return nullptr;
     eng::Camera* camera = nullptr;
     for (eng::GameObject* root : scene->RootObjects())
         if (root->Name() == "LocationCameras")
             for (eng::Camera* candidate : root->GetComponentsInChildren<eng::Camera>())
                 camera = candidate;
+    return camera;
+}
+
+} // namespace
+
+TEST(LocationCompositionTest, TheConsolesFlyingCameraMovesTheLocationCameraOnTheKeys) {
+    test::GameFixture f;
+    ASSERT_NE(f.StartOnLocation(), nullptr);
+    eng::Camera* camera = LocationCamera(f);
     ASSERT_NE(camera, nullptr);
     using Console = eng::debug::DebugConsole;
     const eng::Vector3 rigPlaced = camera->transform().Position();
@@ -149,4 +164,39 @@ TEST(LocationCompositionTest, TheConsolesFlyingCameraMovesTheLocationCameraOnThe
     f.Frames(5);
     EXPECT_NEAR(camera->transform().Position().x, rigPlaced.x, 1.0f);
     EXPECT_NEAR(camera->transform().Position().y, rigPlaced.y, 1.0f);
+}
+
+TEST(LocationCompositionTest, DraggingTheFlyingCamerasJoysticksFliesAndTurnsTheLocationCamera) {
+    test::GameFixture f;
+    ASSERT_NE(f.StartOnLocation(), nullptr);
+    eng::Camera* camera = LocationCamera(f);
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(eng::debug::DebugConsole::Set("Camera", "FlyCamera", true));
+    f.Frames(1);
+    eng::EventSystem* events = eng::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    // A finger on a stick's centre, dragged to its top edge, held, then let go.
+    const auto drag = [&](const char* stick) {
+        eng::GameObject* object = eng::InputReplay::FindByPath(std::string("FlyCameraControls/") + stick);
+        ASSERT_NE(object, nullptr) << stick;
+        eng::Vector3 corners[4];
+        object->GetComponent<eng::RectTransform>()->GetWorldCorners(corners);
+        const eng::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        events->PointerDown(0, centre);
+        f.Frames(1);
+        events->PointerMove(0, {centre.x, corners[2].y});
+        f.Frames(20);
+        events->PointerUp(0, {centre.x, corners[2].y});
+        f.Frames(1);
+    };
+    const eng::Vector3 placed = camera->transform().Position();
+    drag("MovementJoystick");
+    EXPECT_GT((camera->transform().Position() - placed).Magnitude(), 1.0f) << "the movement stick flies it";
+
+    const eng::Quaternion facing = camera->transform().Rotation();
+    drag("ViewJoystick");
+    const eng::Quaternion turned = camera->transform().Rotation();
+    const float dot = facing.x * turned.x + facing.y * turned.y + facing.z * turned.z + facing.w * turned.w;
+    EXPECT_LT(std::fabs(dot), 0.9999f) << "the view stick turns it";
+    ASSERT_TRUE(eng::debug::DebugConsole::Set("Camera", "FlyCamera", false));
 }

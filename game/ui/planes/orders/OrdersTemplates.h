@@ -14,10 +14,10 @@ inline constexpr const char* OrderCardItem = "ui/planes/orders/OrderCardItem";
 inline constexpr const char* CompleteBurst = "ui/planes/orders/CompleteBurst";
 
 // The card's margins and item width; they match the card layouts.
-inline constexpr float LeftOffset = 80;
-inline constexpr float RightOffset = 10;
-inline constexpr float Spacing = 6;
-inline constexpr float ElementWidth = 64;
+inline constexpr float LeftOffset = 124;
+inline constexpr float RightOffset = 16;
+inline constexpr float Spacing = 10;
+inline constexpr float ElementWidth = 110;
 // The gap between the strip's cards; a card that goes shrinks to minus this, taking its gap along.
 inline constexpr float StripSpacing = 10;
 

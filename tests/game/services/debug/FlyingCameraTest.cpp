@@ -9,6 +9,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Keyboard.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/contracts/DeltaTimeProvider.h"
 #include "game/services/debug/CameraFlyDebugController.h"
 #include "game/services/debug/FlyingCamera.h"
@@ -257,4 +258,27 @@ TEST_F(FlyingCameraTest, AFingerOnAJoystickPushesItFromItsCentreAndLettingGoCent
     }
     stick.OnPointerUp(finger);
     EXPECT_EQ(stick.Direction(), (eng::Vector2{}));
+}
+
+TEST_F(FlyingCameraTest, TheKnobStandsWhereTheStickIsPushedWithinItsRing) {
+    eng::GameObject& object = canvas->CreateChild("Stick");
+    eng::test::PlaceRect(object, {0, 0, 200, 200});
+    eng::GameObject& knobObject = object.CreateChild("Knob");
+    auto& knob = knobObject.AddComponent<eng::RectTransform>();
+    knob.SetAnchorMin({0.5f, 0.5f});
+    knob.SetAnchorMax({0.5f, 0.5f});
+    knob.SetSizeDelta({80, 80});
+    auto& stick = object.AddComponent<Joystick>();
+    stick.knob = &knob;
+    struct Case {
+        eng::Vector2 direction;
+        eng::Vector2 at; // 60 units of room from the centre to the ring's edge
+    };
+    for (const Case c : {Case{{1, 0}, {60, 0}}, Case{{-0.5f, 1}, {-30, 60}}, Case{{3, -3}, {60, -60}}}) {
+        stick.SetDirection(c.direction);
+        EXPECT_EQ(knob.AnchoredPosition(), c.at) << c.direction.x << ", " << c.direction.y;
+    }
+    eng::PointerEventData finger;
+    stick.OnPointerUp(finger);
+    EXPECT_EQ(knob.AnchoredPosition(), (eng::Vector2{})) << "letting go centres it";
 }
