@@ -45,5 +45,7 @@ struct EnumName {
     E value;
     std::string_view name;
 };
+// Spelled out for compilers without deduction for aggregates (clang 14).
+template <typename E> EnumName(E, std::string_view) -> EnumName<E>;
 
 } // namespace eng::json
