@@ -152,7 +152,7 @@ void BoardTemplates::Register(eng::assets::AssetDatabase& assets,
          {std::pair{DestroyPuff, "DestroyPuff"}, std::pair{OverlayPuff, "OverlayPuff"},
           std::pair{MergeBurst, "MergeBurst"}, std::pair{ProduceEffect, "GeneratorProduce"}})
         eng::TemplateRegistry::Register(address,
-                                        [effect](eng::GameObject& root) { BuildEffect(root, effect); });
+                                        [name = effect](eng::GameObject& root) { BuildEffect(root, name); });
     eng::TemplateRegistry::Register(Hider, BuildHider);
     eng::TemplateRegistry::Register(Blocker, BuildBlocker);
     eng::TemplateRegistry::Register(
