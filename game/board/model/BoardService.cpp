@@ -23,6 +23,10 @@ eng::async::Task<> AtNextUpdate(std::function<void()> work) {
 
 // Why a saved board cannot stand for the board of that id; empty when it can.
 std::string Fault(const BoardModelSerializable& saved, const std::string& boardId) {
+    if (saved.Key.BoardId() != boardId)
+        return saved.Key.BoardId().empty()
+                   ? "no Key"
+                   : "its Key names the board '" + eng::Excerpt(saved.Key.BoardId()) + "'";
     const auto& board = saved.BoardConfig;
     if (!board) return "no BoardConfig";
     if (board->BoardId != boardId) return "it holds the board '" + eng::Excerpt(board->BoardId) + "'";
@@ -120,9 +124,11 @@ eng::json::Result<BoardModelSerializable> BoardService::ReadSaved(std::string_vi
 std::optional<BoardModelSerializable> BoardService::GetModel(const std::string& boardId) {
     const std::string key = StorageKey(_locationId, boardId);
     const StoredText stored = StoredText::Read(*_dataManager, key);
-    if (stored.kind == StoredText::Kind::Missing || stored.text.empty()) return std::nullopt;
+    if (stored.kind == StoredText::Kind::Missing) return std::nullopt;
     std::string fault = StoredText::WrongKindReason;
-    if (stored.kind == StoredText::Kind::Text) {
+    if (stored.kind == StoredText::Kind::Text && stored.text.empty()) {
+        fault = "a blank text";
+    } else if (stored.kind == StoredText::Kind::Text) {
         auto read = ReadSaved(stored.text, boardId);
         if (read) return std::move(read).Value();
         fault = read.Error();
