@@ -23,13 +23,13 @@ eng::async::Task<> AtNextUpdate(std::function<void()> work) {
 
 // Why a saved board cannot stand for the board of that id; empty when it can.
 std::string Fault(const BoardModelSerializable& saved, const std::string& boardId) {
+    const auto& board = saved.BoardConfig;
+    if (!board) return "no BoardConfig";
+    if (board->BoardId != boardId) return "it holds the board '" + eng::Excerpt(board->BoardId) + "'";
     if (saved.Key.BoardId() != boardId)
         return saved.Key.BoardId().empty()
                    ? "no Key"
                    : "its Key names the board '" + eng::Excerpt(saved.Key.BoardId()) + "'";
-    const auto& board = saved.BoardConfig;
-    if (!board) return "no BoardConfig";
-    if (board->BoardId != boardId) return "it holds the board '" + eng::Excerpt(board->BoardId) + "'";
     if (board->Columns <= 0 || board->Lines <= 0)
         return "a " + std::to_string(board->Columns) + " x " + std::to_string(board->Lines) + " board";
     const int64_t count = static_cast<int64_t>(board->Columns) * board->Lines;

@@ -179,9 +179,9 @@ OrdersSaveModel BaseOrdersService::LoadSaved(const std::string& key) const {
     std::string fault = StoredText::WrongKindReason;
     if (stored.kind == StoredText::Kind::Text) {
         auto model = eng::json::Deserialize<OrdersSaveModel>(stored.text);
-        const eng::json::Json json = eng::json::Json::parse(stored.text, nullptr, false);
-        if (model && json.is_object()) return std::move(model).Value();
-        fault = !model ? model.Error() : "not an object but " + std::string(json.type_name());
+        fault = StoredText::NotAnObject(stored.text);
+        if (model && fault.empty()) return std::move(model).Value();
+        if (!model) fault = model.Error();
     }
     eng::Log::Error("Saved orders {0} cannot be read ({1}); copied to {0}{2}, no order counts as completed",
                     key, fault, CorruptSuffix);
