@@ -48,18 +48,20 @@ const GeneratorModel* TimerService::LevelModel(const std::string& boardId,
 void TimerService::Load() {
     const std::string key = StorageKey(_locationId);
     const StoredText stored = StoredText::Read(*_dataManager, key);
-    if (stored.kind == StoredText::Kind::Missing || stored.text.empty()) return;
+    if (stored.kind == StoredText::Kind::Missing) return;
+    // Written whole, as an object, from the first save on: a blank text or null is a damaged one.
     std::string fault = StoredText::WrongKindReason;
     if (stored.kind == StoredText::Kind::Text) {
         auto read = eng::json::Deserialize<TimerSaveModel>(stored.text, IDataManager::SerializeSettings());
-        if (read) {
+        fault = StoredText::NotAnObject(stored.text);
+        if (read && fault.empty()) {
             _saveModel = std::move(read).Value();
             // The first model of a board is its own, as it always was; a later one is never read.
             for (size_t i = 0; i < _saveModel.Timers.size(); ++i)
                 _modelIndex.try_emplace(_saveModel.Timers[i].BoardId, i);
             return;
         }
-        fault = read.Error();
+        if (!read) fault = read.Error();
     }
     // Kept aside before the first save writes the fresh timers over the key.
     eng::Log::Error(

@@ -26,6 +26,10 @@ std::string Fault(const BoardModelSerializable& saved, const std::string& boardI
     const auto& board = saved.BoardConfig;
     if (!board) return "no BoardConfig";
     if (board->BoardId != boardId) return "it holds the board '" + eng::Excerpt(board->BoardId) + "'";
+    if (saved.Key.BoardId() != boardId)
+        return saved.Key.BoardId().empty()
+                   ? "no Key"
+                   : "its Key names the board '" + eng::Excerpt(saved.Key.BoardId()) + "'";
     if (board->Columns <= 0 || board->Lines <= 0)
         return "a " + std::to_string(board->Columns) + " x " + std::to_string(board->Lines) + " board";
     const int64_t count = static_cast<int64_t>(board->Columns) * board->Lines;
@@ -120,9 +124,11 @@ eng::json::Result<BoardModelSerializable> BoardService::ReadSaved(std::string_vi
 std::optional<BoardModelSerializable> BoardService::GetModel(const std::string& boardId) {
     const std::string key = StorageKey(_locationId, boardId);
     const StoredText stored = StoredText::Read(*_dataManager, key);
-    if (stored.kind == StoredText::Kind::Missing || stored.text.empty()) return std::nullopt;
+    if (stored.kind == StoredText::Kind::Missing) return std::nullopt;
     std::string fault = StoredText::WrongKindReason;
-    if (stored.kind == StoredText::Kind::Text) {
+    if (stored.kind == StoredText::Kind::Text && stored.text.empty()) {
+        fault = "a blank text";
+    } else if (stored.kind == StoredText::Kind::Text) {
         auto read = ReadSaved(stored.text, boardId);
         if (read) return std::move(read).Value();
         fault = read.Error();

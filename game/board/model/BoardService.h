@@ -13,10 +13,11 @@
 // model does not hold yet enters it as given and is written at once (so the first start writes the
 // designer boards at once).
 //
-// A saved text that cannot be read, or that does not describe a whole board of its id (size, cell
-// list in id order), or an entry that is not a text at all, is outside input gone bad: one error
-// line naming the key, the value copied aside under the key + ".corrupt" (flushed), and the board
-// starts from its designer asset. An empty entry is no saved board.
+// A saved text that cannot be read, or that does not describe a whole board of its id (its Key and
+// its board's id, size, cell list in id order), or an entry that is blank or not a text at all, is
+// outside input gone bad (a board is written whole from the first start): one error line naming the
+// key, the value copied aside under the key + ".corrupt" (flushed), and the board starts from its
+// designer asset.
 //
 // Dispose ends the watch of the active buildings and writes the boards whose write was pending, so
 // no update is lost when the scene goes away.

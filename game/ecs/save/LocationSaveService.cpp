@@ -20,11 +20,11 @@ std::string LocationSaveService::Serialize() {
 }
 
 void LocationSaveService::Apply(const std::string& data) {
-    const std::optional<std::vector<SerializedEcsComponent>> records =
-        ProgressText::Read<std::vector<SerializedEcsComponent>>(data);
-    if (!records) return;
+    // Written as a list whenever the key is there, so a blank text or null is a damaged one.
+    const std::vector<SerializedEcsComponent> records =
+        ProgressText::ReadWritten<std::vector<SerializedEcsComponent>>(data);
     LocationEntitySerializeHandler handler;
-    const std::vector<ComponentInfo> decoded = handler.Deserialize(*records);
+    const std::vector<ComponentInfo> decoded = handler.Deserialize(records);
     LocationEntity* location = _ecsContext->Contexts().location.GetLocationEntity();
     if (!location) return;
     LocationEntitySerializeHandler::Replace(*location, decoded);

@@ -1,9 +1,8 @@
 #pragma once
-// Reading and writing the saved location texts. A blank text and the JSON null are "nothing saved"
-// (no record); a text that is not valid JSON, or not of the record's shape, throws
-// LocationProgressError. ReadRecord is for a text that must be a record once written (the
-// buffers'): there the JSON null is not one and throws too. Include where a text is read or written
-// (it brings in the JSON library).
+// Reading and writing the saved location texts. A text that is not valid JSON, or not of the
+// record's shape, throws LocationProgressError. Every saved location text is written whole whenever
+// its key is there, so the JSON null is no record either; ReadRecord alone takes a blank text as
+// "nothing saved". Include where a text is read or written (it brings in the JSON library).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,17 +15,24 @@
 namespace game {
 
 struct ProgressText {
-    template <class T> [[nodiscard]] static std::optional<T> Read(std::string_view text) {
-        return Read<T>(text, true);
-    }
     template <class T> [[nodiscard]] static std::optional<T> ReadRecord(std::string_view text) {
-        return Read<T>(text, false);
+        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
+        const eng::json::Json json = Parse(text);
+        if (json.is_null()) throw LocationProgressError("null where a saved record must be");
+        eng::json::Result<T> record = eng::json::FromJson<T>(json);
+        if (!record) throw LocationProgressError("not a saved record: " + record.Error());
+        return std::move(record).Value();
+    }
+    // A text the game always writes once the key is there (the location's own list): a blank text
+    // or null throws.
+    template <class T> [[nodiscard]] static T ReadWritten(std::string_view text) {
+        RefuseBlank(text);
+        return *ReadRecord<T>(text);
     }
     // A settlement entry: the game always writes it as an object with its list under member, so a
     // blank text, null, another kind or an object without the list throws.
     template <class T> [[nodiscard]] static T ReadEntry(std::string_view text, const char* member) {
-        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
-            throw LocationProgressError("a blank text where a saved record must be");
+        RefuseBlank(text);
         const eng::json::Json json = Parse(text);
         if (!json.is_object())
             throw LocationProgressError(std::string("not an object but ") + json.type_name());
@@ -53,23 +59,16 @@ struct ProgressText {
     }
 
 private:
+    static void RefuseBlank(std::string_view text) {
+        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+            throw LocationProgressError("a blank text where a saved record must be");
+    }
     [[nodiscard]] static eng::json::Json Parse(std::string_view text) {
         try {
             return eng::json::Json::parse(text.begin(), text.end());
         } catch (const std::exception& e) {
             throw LocationProgressError("not valid JSON: " + eng::Excerpt(e.what()));
         }
-    }
-    template <class T> [[nodiscard]] static std::optional<T> Read(std::string_view text, bool nullIsNothing) {
-        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
-        const eng::json::Json json = Parse(text);
-        if (json.is_null()) {
-            if (nullIsNothing) return std::nullopt;
-            throw LocationProgressError("null where a saved record must be");
-        }
-        eng::json::Result<T> record = eng::json::FromJson<T>(json);
-        if (!record) throw LocationProgressError("not a saved record: " + record.Error());
-        return std::move(record).Value();
     }
 };
 

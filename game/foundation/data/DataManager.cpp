@@ -47,10 +47,27 @@ bool DataManager::InOtherSlot(std::string_view key, StoredKind wanted) const {
     const std::string aside = std::string(key) + CorruptSuffix;
     eng::Log::Error("Saved value {0} cannot be read (it is {1}, not {2}); copied to {3}, the default is used",
                     key, Names[static_cast<int>(kind)], Names[static_cast<int>(wanted)], aside);
-    _storage->SetString(aside, text);
+    SetAside(key, text);
+    return true;
+}
+
+void DataManager::SetAside(std::string_view key, std::string_view text) const {
+    _storage->SetString(std::string(key) + CorruptSuffix, text);
     _storage->DeleteKey(key);
     _storage->Save();
-    return true;
+}
+
+void IDataManager::Unreadable(std::string_view prefix, std::string_view key, std::string_view fault,
+                              std::string_view text) const {
+    eng::Log::Error("{0}{1}: {2}; copied to {1}{3}, the default is used", prefix, key, eng::Excerpt(fault),
+                    CorruptSuffix);
+    SetAside(key, text);
+}
+
+bool IDataManager::IsNull(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return first != std::string_view::npos && text.substr(first, last - first + 1) == "null";
 }
 
 bool DataManager::GetBool(std::string_view key, bool defValue) const {
@@ -64,12 +81,14 @@ void DataManager::SetBool(std::string_view key, bool value, bool isSaveImmediate
 }
 
 int64_t DataManager::GetLong(std::string_view key, int64_t defValue) const {
-    const std::string text = _storage->GetString(key, std::to_string(defValue));
+    if (!_storage->HasKey(key) || InOtherSlot(key, StoredKind::Text)) return defValue;
+    const std::string text = _storage->GetString(key, "");
     int64_t value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || text.empty()) {
-        eng::Log::Error(LongErrorPrefix + std::string(key));
+        Unreadable(LongErrorPrefix, key,
+                   ec == std::errc::result_out_of_range ? "out of range" : "not a whole number", text);
         return defValue;
     }
     return value;
@@ -91,16 +110,21 @@ void DataManager::SetInt(std::string_view key, int value, bool isSaveImmediately
 }
 
 eng::DateTime DataManager::GetDateTime(std::string_view key, eng::DateTime defValue) const {
-    if (!_storage->HasKey(key)) return defValue;
+    if (!_storage->HasKey(key) || InOtherSlot(key, StoredKind::Text)) return defValue;
     const std::string text = _storage->GetString(key, "");
-    // A present but empty entry is the zero date.
-    if (text.empty()) return eng::DateTime();
-    auto result = eng::json::Deserialize<eng::DateTime>(text, SerializeSettings());
-    if (!result) {
-        eng::Log::Error(DateTimeErrorPrefix + std::string(key));
-        return defValue;
+    // A present but empty entry is the zero date; the game never writes one, so it is set aside.
+    if (text.empty()) {
+        Unreadable(DateTimeErrorPrefix, key, "an empty text", text);
+        return eng::DateTime();
     }
-    return result.Value();
+    std::string fault = "null";
+    if (!IsNull(text)) {
+        auto result = eng::json::Deserialize<eng::DateTime>(text, SerializeSettings());
+        if (result) return result.Value();
+        fault = result.Error();
+    }
+    Unreadable(DateTimeErrorPrefix, key, fault, text);
+    return defValue;
 }
 
 void DataManager::SetDateTime(std::string_view key, eng::DateTime value, bool isSaveImmediately) {

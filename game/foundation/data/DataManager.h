@@ -14,6 +14,8 @@ public:
     explicit DataManager(std::shared_ptr<eng::KeyValueStorage> storage);
 
     [[nodiscard]] StoredKind KindOf(std::string_view key) const override;
+    [[nodiscard]] bool InOtherSlot(std::string_view key, StoredKind wanted) const override;
+    void SetAside(std::string_view key, std::string_view text) const override;
     [[nodiscard]] bool GetBool(std::string_view key, bool defValue = false) const override;
     void SetBool(std::string_view key, bool value, bool isSaveImmediately = false) override;
     [[nodiscard]] int64_t GetLong(std::string_view key, int64_t defValue = 0) const override;
@@ -33,12 +35,9 @@ public:
 
     static constexpr const char* DateTimeErrorPrefix = "DateTime error ";
     static constexpr const char* LongErrorPrefix = "Long error ";
-    static constexpr const char* CorruptSuffix = ".corrupt";
 
 private:
     void SaveIf(bool now);
-    // True (after the line and the copy) when the key holds a value in another slot than wanted.
-    [[nodiscard]] bool InOtherSlot(std::string_view key, StoredKind wanted) const;
 
     std::shared_ptr<eng::KeyValueStorage> _storage;
 };

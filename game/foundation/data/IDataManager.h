@@ -13,18 +13,24 @@
 //   date    string      JSON text of the date (a quoted ISO 8601 string keeping its kind)
 //   object  string      JSON text of the object
 //
-// Stored values are outside input: a long or object whose text cannot be read is logged with its
-// key and the caller's default comes back. A bool, int or float held in another slot (a text, or a
-// number of the other kind) is one error line naming the key; the value is copied aside as text
-// under key + ".corrupt" and taken off the key (flushed), and the caller's default comes back.
+// Stored values are outside input. A long, date or object whose text cannot be read (for a date or
+// an object that is not a pointer, also the JSON null; and an empty text, which the game never
+// writes for them) is one error line naming the key, the text is copied aside under key +
+// ".corrupt" and taken off the key (flushed), and the caller's default comes back (for an empty
+// date, the zero date; for an empty object text, the default as for a missing one). A value held in another
+// slot (a text where a number must be, or a number of the other kind, or a number where a text must be) is
+// one error line naming the key; the value is copied aside as text under key + ".corrupt" and taken off the
+// key (flushed), and the caller's default comes back.
 //
 // Objects go through the JSON serializer: a file that calls GetObject or SetObject includes
 // engine/json/Serializer.h (this header leaves the JSON library out).
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -43,6 +49,11 @@ public:
     virtual ~IDataManager() = default;
 
     [[nodiscard]] virtual StoredKind KindOf(std::string_view key) const = 0;
+    // True (after the line and the copy, with the key taken off) when the key holds a value in
+    // another slot than wanted.
+    [[nodiscard]] virtual bool InOtherSlot(std::string_view key, StoredKind wanted) const = 0;
+    // Writes text under key + CorruptSuffix, takes the key off and flushes.
+    virtual void SetAside(std::string_view key, std::string_view text) const = 0;
 
     [[nodiscard]] virtual bool GetBool(std::string_view key, bool defValue = false) const = 0;
     virtual void SetBool(std::string_view key, bool value, bool isSaveImmediately = false) = 0;
@@ -80,14 +91,17 @@ public:
     template <typename T>
     [[nodiscard]] T GetObject(std::string_view key, T defaultValue,
                               const eng::json::SerializerSettings* settings = nullptr) const {
+        if (InOtherSlot(key, StoredKind::Text)) return defaultValue;
+        if (KindOf(key) == StoredKind::Missing) return defaultValue;
         const std::string text = GetString(key, "");
-        if (text.empty()) return defaultValue;
-        auto result = eng::json::Io<T>::Deserialize(text, SettingsOr(settings));
-        if (!result) {
-            eng::Log::Error(ObjectErrorPrefix + std::string(key) + ": " + result.Error());
-            return defaultValue;
+        std::string fault = text.empty() ? "an empty text" : "null";
+        if (!text.empty() && (Nullable<T>::value || !IsNull(text))) {
+            auto result = eng::json::Io<T>::Deserialize(text, SettingsOr(settings));
+            if (result) return std::move(result).Value();
+            fault = result.Error();
         }
-        return std::move(result).Value();
+        Unreadable(ObjectErrorPrefix, key, fault, text);
+        return defaultValue;
     }
 
     template <typename T>
@@ -103,8 +117,22 @@ public:
     }
 
     static constexpr const char* ObjectErrorPrefix = "Object error ";
+    static constexpr const char* CorruptSuffix = ".corrupt";
+
+protected:
+    // The line "<prefix><key>: <fault>; copied to <key>.corrupt, the default is used", and the text
+    // set aside.
+    void Unreadable(std::string_view prefix, std::string_view key, std::string_view fault,
+                    std::string_view text) const;
+    // True for a text that is the JSON null.
+    [[nodiscard]] static bool IsNull(std::string_view text);
 
 private:
+    template <typename T> struct Nullable : std::false_type {};
+    template <typename T> struct Nullable<std::shared_ptr<T>> : std::true_type {};
+    template <typename T> struct Nullable<std::unique_ptr<T>> : std::true_type {};
+    template <typename T> struct Nullable<std::optional<T>> : std::true_type {};
+
     // The settings given, else the shared ones.
     [[nodiscard]] static const eng::json::SerializerSettings&
     SettingsOr(const eng::json::SerializerSettings* settings);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Format.h"
+#include "engine/json/Serializer.h"
 
 namespace game {
 
@@ -21,6 +22,13 @@ StoredText StoredText::Read(const IDataManager& data, std::string_view key) {
         break;
     }
     return {};
+}
+
+std::string StoredText::NotAnObject(std::string_view text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return "a blank text";
+    const eng::json::Json json = eng::json::Json::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded() || json.is_object()) return {};
+    return std::string("not an object but ") + json.type_name();
 }
 
 void StoredText::CopyAside(IDataManager& data, std::string_view key, std::string_view text) {

@@ -28,6 +28,9 @@ struct StoredText {
     [[nodiscard]] static StoredText Read(const IDataManager& data, std::string_view key);
     // Writes text under key + CorruptSuffix and flushes.
     static void CopyAside(IDataManager& data, std::string_view key, std::string_view text);
+    // Why a text the game always writes as a JSON object is not one ("a blank text", "not an
+    // object but null"); empty when it is one or does not read as JSON at all (the reader says why).
+    [[nodiscard]] static std::string NotAnObject(std::string_view text);
 
     // The object stored as JSON under the key (with the data manager's settings); none when
     // nothing is stored. A value that cannot be read as T is one error line naming the key and

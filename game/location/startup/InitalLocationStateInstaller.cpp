@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/save/BufferProgressSaveService.h"
+#include "game/foundation/data/DataManager.h"
 
 namespace game {
 
@@ -21,7 +22,10 @@ std::string InitalLocationStateInstaller::SavedBufferKey() const {
     return std::string(SavedBufferKeyPrefix) + SavedBufferKeySeparator + _config->LocationId();
 }
 
-bool InitalLocationStateInstaller::IsFilled() const { return _storage->GetInt(FilledKey(), 0) == 1; }
+bool InitalLocationStateInstaller::IsFilled() const {
+    // Read as the data manager reads an int: a marker in another slot is one line and a copy.
+    return DataManager(_storage).GetInt(FilledKey(), 0) == 1;
+}
 
 void InitalLocationStateInstaller::SetIsFilled(bool value) {
     _storage->SetInt(FilledKey(), value ? 1 : 0);

@@ -30,7 +30,7 @@ public:
                                  std::shared_ptr<IEcsContext> ecs,
                                  std::shared_ptr<eng::KeyValueStorage> storage);
 
-    // True only when the marker holds 1.
+    // True only when the marker holds 1; a marker in another slot is one error line, set aside.
     [[nodiscard]] bool IsFilled() const;
     // Stores 1 or 0 and flushes the storage at once.
     void SetIsFilled(bool value);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/Serializer.h"
+#include "game/foundation/data/StoredText.h"
 
 namespace game {
 namespace {
@@ -172,13 +173,19 @@ void BaseOrdersService::SaveCompleted(const std::string& key, const std::string&
 }
 
 OrdersSaveModel BaseOrdersService::LoadSaved(const std::string& key) const {
-    const std::string text = _dataManager->GetString(key, "");
-    if (text.empty()) return {};
-    auto model = eng::json::Deserialize<OrdersSaveModel>(text);
-    if (model) return std::move(model).Value();
+    const StoredText stored = StoredText::Read(*_dataManager, key);
+    if (stored.kind == StoredText::Kind::Missing) return {};
+    // Written whole, as an object, from the first completion on: a blank text or null is a damaged one.
+    std::string fault = StoredText::WrongKindReason;
+    if (stored.kind == StoredText::Kind::Text) {
+        auto model = eng::json::Deserialize<OrdersSaveModel>(stored.text);
+        fault = StoredText::NotAnObject(stored.text);
+        if (model && fault.empty()) return std::move(model).Value();
+        if (!model) fault = model.Error();
+    }
     eng::Log::Error("Saved orders {0} cannot be read ({1}); copied to {0}{2}, no order counts as completed",
-                    key, model.Error(), CorruptSuffix);
-    _dataManager->SetString(key + CorruptSuffix, text, true);
+                    key, fault, CorruptSuffix);
+    StoredText::CopyAside(*_dataManager, key, stored.text);
     return {};
 }
 

@@ -3,6 +3,7 @@
 // order, a board that fails, an element that two orders share).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "engine/json/Serializer.h"
@@ -212,4 +213,26 @@ TEST(OrderServiceTest, ANegativeDesignerCountKeepsNoOrdersWithOneErrorLine) {
     EXPECT_EQ(world.Active(), Ids{});
     EXPECT_EQ(world.orders->MaxActiveOrdersCount(), 0);
     EXPECT_TRUE(log.Has(eng::LogLevel::Error, "ordersCountForBuildingByDefault of saws is -1"));
+}
+
+TEST(OrderServiceTest, DamagedSavedOrdersAreSetAsideWithOneLineAndNoOrderCountsAsCompleted) {
+    // The game writes the completed orders as an object from the first completion on.
+    const std::function<void(eng::MemoryStorage&)> stores[] = {
+        [](eng::MemoryStorage& s) { s.SetString(OrdersKey, ""); },
+        [](eng::MemoryStorage& s) { s.SetString(OrdersKey, "null"); },
+        [](eng::MemoryStorage& s) { s.SetString(OrdersKey, R"({"CompletedOrders":["o1")"); },
+        [](eng::MemoryStorage& s) { s.SetInt(OrdersKey, 3); },
+    };
+    for (const auto& store : stores) {
+        eng::test::LogCapture log;
+        OrdersWorld world(ThreeOrders());
+        store(*world.board.storage);
+        world.Start();
+        SCOPED_TRACE(world.board.storage->GetString(std::string(OrdersKey) + ".corrupt", "(none)"));
+        EXPECT_EQ(world.Active(), (Ids{"o1", "o2"}));
+        EXPECT_EQ(log.Errors(), 1u);
+        EXPECT_TRUE(
+            log.Has(eng::LogLevel::Error, std::string("Saved orders ") + OrdersKey + " cannot be read"));
+        EXPECT_TRUE(world.board.storage->HasKey(std::string(OrdersKey) + ".corrupt"));
+    }
 }

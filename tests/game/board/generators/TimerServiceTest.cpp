@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -272,7 +273,7 @@ TEST(TimerServiceStoredEntryTest, AnEntryThatCannotBeReadIsCopiedAsideAndEveryTi
     struct Case {
         const char* name;
         std::function<void(eng::KeyValueStorage&)> store;
-        std::string kept; // the text under the key + ".corrupt"; none for an entry that is no timers yet
+        std::optional<std::string> kept; // the text under the key + ".corrupt"; none for no timers yet
     };
     const auto text = [](std::string value) {
         return [value](eng::KeyValueStorage& storage) { storage.SetString(TimersKey, value); };
@@ -286,9 +287,10 @@ TEST(TimerServiceStoredEntryTest, AnEntryThatCannotBeReadIsCopiedAsideAndEveryTi
          R"({"Timers": {"BoardId": "A"}})"},
         {"an integer entry", [](eng::KeyValueStorage& storage) { storage.SetInt(TimersKey, 3); }, "3"},
         {"a float entry", [](eng::KeyValueStorage& storage) { storage.SetFloat(TimersKey, 1.5f); }, "1.5"},
+        // Written whole, as an object, from the first save on: blank or null is a damaged entry.
         {"empty", text(""), ""},
-        {"null", text("null"), ""},
-        {"missing", [](eng::KeyValueStorage&) {}, ""},
+        {"null", text("null"), "null"},
+        {"missing", [](eng::KeyValueStorage&) {}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -301,13 +303,13 @@ TEST(TimerServiceStoredEntryTest, AnEntryThatCannotBeReadIsCopiedAsideAndEveryTi
         ASSERT_NE(timer, nullptr);
         EXPECT_EQ(timer->CurrentCapacity().Value(), 5);
         const std::string aside = std::string(TimersKey) + ".corrupt";
-        if (c.kept.empty()) {
+        if (!c.kept) {
             EXPECT_EQ(lines.Errors(), 0u);
             EXPECT_FALSE(fresh.storage->HasKey(aside));
         } else {
             EXPECT_EQ(lines.Errors(), 1u);
             EXPECT_TRUE(lines.Has(eng::LogLevel::Error, std::string(TimersKey) + " cannot be read"));
-            EXPECT_EQ(fresh.storage->GetString(aside), c.kept);
+            EXPECT_EQ(fresh.storage->GetString(aside, "(none)"), *c.kept);
         }
         const auto stored = fresh.data->GetObject<TimerSaveModel>(TimersKey, TimerSaveModel{});
         ASSERT_EQ(stored.Timers.size(), 1u) << "the fresh timers are saved over the key";

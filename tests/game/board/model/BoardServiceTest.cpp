@@ -196,11 +196,17 @@ TEST_F(BoardServiceTest, AnUnreadableSavedBoardIsKeptAsideAndTheBoardStartsFromI
     const std::string cellsOutOfOrder =
         R"({"Key":{"BoardId":"Board_hostel"},"BoardConfig":{"BoardId":"Board_hostel","Columns":1,"Lines":2,"Level":0,)"
         R"("GeneratorConfig":null,"Cells":[{"Id":1,"Element":null},{"Id":0,"Element":null}]}})";
+    const std::string wholeBoard =
+        R"("BoardConfig":{"BoardId":"Board_hostel","Columns":1,"Lines":1,"Level":0,"GeneratorConfig":null,)"
+        R"("Cells":[{"Id":0,"Element":null}]}})";
     struct Case {
         std::string text;
         const char* reason;
     };
     const Case cases[] = {
+        {"", "a blank text"},
+        {"{" + wholeBoard, "no Key"},
+        {R"({"Key":{"BoardId":"Board_sawmill"},)" + wholeBoard, "its Key names the board 'Board_sawmill'"},
         {"{\"Key\":{\"BoardId\":\"Board_ho", "invalid JSON"},
         {"[1,2]", "expected a saved board object"},
         {R"({"Key":{"BoardId":"Board_hostel"},"BoardConfig":{"Cells":5}})", "at 'BoardConfig.Cells'"},
@@ -224,7 +230,8 @@ TEST_F(BoardServiceTest, AnUnreadableSavedBoardIsKeptAsideAndTheBoardStartsFromI
         const std::string line = log.sink().Lines().front().text;
         EXPECT_NE(line.find(Key(Hostel)), std::string::npos) << line;
         EXPECT_NE(line.find(c.reason), std::string::npos) << line;
-        EXPECT_EQ(storage->GetString(Key(Hostel) + ".corrupt"), c.text) << "the text kept as it was";
+        EXPECT_EQ(storage->GetString(Key(Hostel) + ".corrupt", "(none)"), c.text)
+            << "the text kept as it was";
         const auto board = service->LoadBoard(Hostel);
         ASSERT_NE(board, nullptr) << c.reason;
         EXPECT_EQ(GetElement(*board->Value(), 3)->ElementId(), "KVL_blanket_1") << "the designer board";

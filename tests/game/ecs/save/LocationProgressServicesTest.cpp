@@ -246,7 +246,8 @@ TEST_F(ProgressServices, AnEntryTheGameNeverWritesThrowsAndChangesNothing) {
         loaded.ecs, config, std::shared_ptr<IColonistsProvider>(&provider, [](auto*) {}));
     // The buffers, buildings, manufacture and colonists entries are always written as an object
     // with its list: blank, null, another kind or an object without the list is a damaged text (the
-    // caller's line and copy), not a settlement at its start. The location's own list may be empty.
+    // caller's line and copy), not a settlement at its start. The location's own list is a list, empty or
+    // not.
     for (const char* text :
          {"", "  \n", "null", "{}", "[]", "3", R"({"bufferInfos":1,"buildingInfos":{}})"}) {
         SCOPED_TRACE(text);
@@ -255,8 +256,9 @@ TEST_F(ProgressServices, AnEntryTheGameNeverWritesThrowsAndChangesNothing) {
         EXPECT_THROW(ManufactureProcessSaveService(loaded.ecs, config).Apply(text), LocationProgressError);
         EXPECT_THROW(colonists->Apply(text), LocationProgressError);
     }
-    for (const char* text : {"", "null", "[]"})
-        LocationSaveService(loaded.ecs, config).Apply(text);
+    for (const char* text : {"", "null"})
+        EXPECT_THROW(LocationSaveService(loaded.ecs, config).Apply(text), LocationProgressError);
+    LocationSaveService(loaded.ecs, config).Apply("[]");
     EXPECT_EQ(loaded.Count("wood-buffer"), 7);
     EXPECT_EQ(loaded.BuildingAt("sawmill").Get<UpgradeLevelComponent>().Index, 2);
     EXPECT_FALSE(loaded.BuildingAt("sawmill").Is<Visible>());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/debug/DebugConsole.h"
@@ -7,6 +8,7 @@
 #include "game/foundation/bootstrap/LocationSwitchDebugger.h"
 #include "game/foundation/bootstrap/LocationSwitchHandler.h"
 #include "game/foundation/data/DataManager.h"
+#include "game/foundation/data/StoredText.h"
 #include "tests/support/LogCapture.h"
 
 using namespace game;
@@ -52,14 +54,28 @@ TEST(LocationSwitchHandlerTest, UnknownAndCurrentKeysNotifyNobody) {
     EXPECT_EQ(seen, (std::vector<std::string>{"location-1", "location-2"}));
 }
 
-TEST(LocationSwitchHandlerTest, AStoredKeyWithoutASceneFallsBackToTheDefault) {
-    eng::test::LogCapture log;
-    Fixture f;
-    f.storage->SetString(LocationSwitchHandler::Key, "location-7");
-    LocationSwitchHandler handler(f.settings, f.data);
-    EXPECT_EQ(handler.ActualLocationKey().Value(), "location-1");
-    EXPECT_EQ(log.Warnings(), 1u);
-    EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "location-7"));
+TEST(LocationSwitchHandlerTest, AStoredKeyWithoutASceneIsSetAsideAndTheDefaultLoads) {
+    // A key naming no scene (also blank or null) or a number: one line, a copy, the default location.
+    const std::function<void(eng::MemoryStorage&)> stores[] = {
+        [](eng::MemoryStorage& s) { s.SetString(LocationSwitchHandler::Key, "location-7"); },
+        [](eng::MemoryStorage& s) { s.SetString(LocationSwitchHandler::Key, ""); },
+        [](eng::MemoryStorage& s) { s.SetString(LocationSwitchHandler::Key, "null"); },
+        [](eng::MemoryStorage& s) { s.SetInt(LocationSwitchHandler::Key, 2); },
+    };
+    for (const auto& store : stores) {
+        eng::test::LogCapture log;
+        Fixture f;
+        store(*f.storage);
+        const StoredText stored = StoredText::Read(*f.data, LocationSwitchHandler::Key);
+        LocationSwitchHandler handler(f.settings, f.data);
+        SCOPED_TRACE(stored.text);
+        EXPECT_EQ(handler.ActualLocationKey().Value(), "location-1");
+        EXPECT_EQ(log.Errors(), 1u);
+        EXPECT_TRUE(
+            log.Has(eng::LogLevel::Error, std::string(LocationSwitchHandler::Key) + " cannot be read"));
+        EXPECT_EQ(f.storage->GetString(std::string(LocationSwitchHandler::Key) + ".corrupt", "(none)"),
+                  stored.text);
+    }
 }
 
 TEST(LocationSwitchDebuggerTest, ConsoleActionsSwitchLocations) {

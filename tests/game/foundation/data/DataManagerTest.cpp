@@ -113,24 +113,53 @@ TEST(DataManagerTest, LongsAreDecimalText) {
     EXPECT_EQ(f.data.GetLong("missing", 42), 42);
 }
 
-TEST(DataManagerTest, UnreadableStoredValuesGiveTheDefaultWithOneErrorLine) {
+TEST(DataManagerTest, UnreadableStoredValuesGiveTheDefaultWithOneErrorLineAndACopy) {
+    // A long, object or date whose text cannot be read, and the JSON null (never written for a
+    // date or a plain object): one line naming the key, the text copied aside (flushed), the default.
+    struct Case {
+        const char* key;
+        const char* text;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"long", "12abc", "Long error long: not a whole number"},
+        {"long", "99999999999999999999", "Long error long: out of range"},
+        {"obj", "{\"Level\": \"high\"", "Object error obj: "},
+        {"obj", "null", "Object error obj: null"},
+        {"obj", "", "Object error obj: an empty text"},
+        {"date", "\"not a date\"", "DateTime error date: "},
+        {"date", " null ", "DateTime error date: null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        eng::test::LogCapture log;
+        Fixture f;
+        f.storage->SetString(c.key, c.text);
+        const eng::DateTime def(2023, 1, 1);
+        if (c.key == std::string_view("long")) {
+            EXPECT_EQ(f.data.GetLong("long", 7), 7);
+        }
+        if (c.key == std::string_view("obj")) {
+            const auto p = f.data.GetObject<Progress>("obj", Progress{3, "kept", {}});
+            EXPECT_EQ(p.Level, 3);
+            EXPECT_EQ(p.Name, "kept");
+        }
+        if (c.key == std::string_view("date")) {
+            EXPECT_EQ(f.data.GetDateTime("date", def), def);
+        }
+        EXPECT_EQ(log.Errors(), 1u);
+        EXPECT_TRUE(log.Has(eng::LogLevel::Error, c.line));
+        EXPECT_TRUE(log.Has(eng::LogLevel::Error, std::string(c.key) + ".corrupt"));
+        f.storage->SimulateCrash();
+        EXPECT_EQ(f.storage->GetString(std::string(c.key) + ".corrupt", "(none)"), c.text) << "flushed";
+        EXPECT_FALSE(f.storage->HasKey(c.key)) << "taken off";
+    }
+    // A pointer may be stored as null: that reads as null, with no line.
     eng::test::LogCapture log;
     Fixture f;
-    f.storage->SetString("long", "12abc");
-    f.storage->SetString("obj", "{\"Level\": \"high\"");
-    f.storage->SetString("date", "\"not a date\"");
-    EXPECT_EQ(f.data.GetLong("long", 7), 7);
-    const auto p = f.data.GetObject<Progress>("obj", Progress{3, "kept", {}});
-    EXPECT_EQ(p.Level, 3);
-    EXPECT_EQ(p.Name, "kept");
-    const eng::DateTime def(2023, 1, 1);
-    EXPECT_EQ(f.data.GetDateTime("date", def), def);
-    EXPECT_EQ(log.Errors(), 3u);
-    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "Long error long"));
-    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "Object error obj"));
-    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "DateTime error date"));
-    // The stored text is left as it was.
-    EXPECT_EQ(f.storage->GetString("obj"), "{\"Level\": \"high\"");
+    f.storage->SetString("ptr", "null");
+    EXPECT_EQ(f.data.GetObject<std::shared_ptr<Progress>>("ptr"), nullptr);
+    EXPECT_EQ(log.Errors(), 0u);
 }
 
 TEST(DataManagerTest, ObjectsRoundTripAndMissingOnesGiveDefaults) {
@@ -146,7 +175,7 @@ TEST(DataManagerTest, ObjectsRoundTripAndMissingOnesGiveDefaults) {
     EXPECT_EQ(f.data.GetObject<Progress>("p").Name, "hostel");
 }
 
-TEST(DataManagerTest, DatesKeepTheirKindAndAnEmptyEntryIsTheZeroDate) {
+TEST(DataManagerTest, DatesKeepTheirKindAndAnEmptyEntryIsTheZeroDateSetAside) {
     Fixture f;
     const eng::DateTime utc(2026, 12, 30, 5, 41, 0, 0, eng::DateTimeKind::Utc);
     f.data.SetDateTime("d", utc);
@@ -156,7 +185,10 @@ TEST(DataManagerTest, DatesKeepTheirKindAndAnEmptyEntryIsTheZeroDate) {
     const eng::DateTime def(2000, 1, 1);
     EXPECT_EQ(f.data.GetDateTime("missing", def), def);
     f.storage->SetString("blank", "");
+    eng::test::LogCapture log;
     EXPECT_EQ(f.data.GetDateTime("blank", def), eng::DateTime());
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error, "DateTime error blank: an empty text"));
+    EXPECT_EQ(f.storage->GetString("blank.corrupt", "(none)"), "") << "the game never writes one";
 }
 
 TEST(DataManagerTest, WritesBecomeDurableOnlyWhenSaved) {

@@ -103,3 +103,16 @@ TEST(InitalLocationStateInstallerTest, LocationsKeepSeparateMarkers) {
     EXPECT_DOUBLE_EQ(w.Count("energy-buffer"), 100);
     EXPECT_EQ(storage->GetInt("initialized-location-other-location"), 1);
 }
+
+TEST(InitalLocationStateInstallerTest, AMarkerThatIsNotAnIntIsSetAsideWithOneLineAndTheCountsFilled) {
+    eng::test::LogCapture log;
+    auto storage = std::make_shared<eng::MemoryStorage>();
+    storage->SetString(Marker, "{}");
+    StartupWorld w(storage);
+    w.Start(TestLocation().Build());
+    EXPECT_DOUBLE_EQ(w.Count("energy-buffer"), 100);
+    EXPECT_EQ(log.Errors(), 1u);
+    EXPECT_TRUE(log.Has(eng::LogLevel::Error, std::string("Saved value ") + Marker + " cannot be read"));
+    EXPECT_EQ(storage->GetString(std::string(Marker) + ".corrupt", "(none)"), "{}");
+    EXPECT_EQ(storage->GetInt(Marker), 1);
+}
