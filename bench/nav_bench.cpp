@@ -26,6 +26,7 @@
 #include "engine/storage/MemoryStorage.h"
 #include "game/colonists/navigation/Agent.h"
 #include "game/ecs/context/EcsContext.h"
+#include "tests/support/LocationWorld.h"
 
 namespace {
 
@@ -102,23 +103,17 @@ void NavAgentsFrame(benchmark::State& state) {
     bench::AddSummary("NavAgentsFrame/500", "us per frame", rounds.MeasuredMedian() / 1e3, GoalMicroseconds);
 }
 
-// A location world: its simulation and the scene its agents live in.
+// A location world as the location scene composes it (its container with the services the systems
+// take), its simulation set up, and the scene its agents live in.
 struct World {
-    // No container: the systems run without the services (clock, buses) these walkers do not use.
     World() {
-        ecs->Initialize();
-        ecs->OnTick();
+        location.Initialize();
+        location.Frame(0);
     }
-    void Step() {
-        app.Step(FrameSeconds);
-        ecs->OnTick();
-    }
+    void Step() { location.Frame(static_cast<float>(FrameSeconds)); }
 
-    eng::App app{std::make_shared<eng::ManualClock>()};
-    eng::SceneManager scenes{app};
-    eng::Scene& scene = scenes.CreateScene("Location");
-    std::shared_ptr<game::EcsContext> ecs =
-        std::make_shared<game::EcsContext>(std::make_shared<eng::MemoryStorage>(), nullptr);
+    game::test::LocationWorld location;
+    std::shared_ptr<game::EcsContext> ecs = location.ecs;
 };
 
 void ColonistsWalkingFrame(benchmark::State& state) {
@@ -140,7 +135,7 @@ void ColonistsWalkingFrame(benchmark::State& state) {
         agent.Add<game::RotationComponent>(eng::Quaternion::Identity());
         agent.Add<game::MaxSpeedComponent>(2.0f);
         agent.Add<game::DefaultMaxSpeedComponent>(2.0f);
-        auto& component = walking.scene.CreateRoot("Agent").AddComponent<game::Agent>();
+        auto& component = walking.location.scene.Root("Agent").AddComponent<game::Agent>();
         component.Construct(walking.ecs);
         component.Initialize(agent.Get<game::IdComponent>().Value);
         component.NavigationAgent()->SetNavigator(mesh);
