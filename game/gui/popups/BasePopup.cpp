@@ -9,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/gui/common/GuiSorting.h"
 #include "game/gui/popups/PopupTypeName.h"
+#include "game/gui/ui/Button.h"
+#include "game/gui/visual/VisualController.h"
 
 namespace game {
 
@@ -38,24 +40,50 @@ void BasePopup::Initialize() {
     if (eng::Canvas* root = RootCanvas()) root->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
 }
 
-eng::async::Task<std::exception_ptr> BasePopup::RunSteps(eng::async::Task<> (BasePopup::*first)(bool),
-                                                         eng::async::Task<> (BasePopup::*second)(bool),
-                                                         bool isImmediately) {
+void BasePopup::RenewToken() {
+    _ct.Cancel();
+    _ct = eng::async::CancellationTokenSource();
+}
+
+void BasePopup::OnCloseButton() { eng::async::Forget(Hide(false)); }
+
+eng::async::Task<std::exception_ptr> BasePopup::Catch(eng::async::Task<> steps) {
     try {
-        auto before = (this->*first)(isImmediately);
-        co_await before;
-        auto after = (this->*second)(isImmediately);
-        co_await after;
+        co_await steps;
     } catch (...) {
         co_return std::current_exception();
     }
     co_return nullptr;
 }
 
+eng::async::Task<> BasePopup::ShowSteps(bool isImmediately) {
+    _disposable.Clear();
+    RenewToken();
+    OnShowing(isImmediately);
+    if (visualController) {
+        auto show = visualController->PlayState("show", isImmediately);
+        co_await show;
+    }
+    if (closeButton)
+        closeButton->OnClick().Subscribe([this](Button*) { OnCloseButton(); }).AddTo(_disposable);
+    OnShown(isImmediately);
+}
+
+eng::async::Task<> BasePopup::HideSteps(bool isImmediately) {
+    _disposable.Clear();
+    RenewToken();
+    OnHiding(isImmediately);
+    if (visualController) {
+        auto hide = visualController->PlayState("hide", isImmediately);
+        co_await hide;
+    }
+    OnHidden(isImmediately);
+}
+
 eng::async::Task<> BasePopup::Show(bool isImmediately) {
     const std::shared_ptr<bool> alive = AliveFlag();
     _wasPopupStartShowing.OnNext(this);
-    auto steps = RunSteps(&BasePopup::BeforeShow, &BasePopup::AfterShow, isImmediately);
+    auto steps = Catch(ShowSteps(isImmediately));
     const std::exception_ptr failure = co_await steps;
     if (!*alive) {
         if (failure) std::rethrow_exception(failure);
@@ -76,7 +104,7 @@ eng::async::Task<> BasePopup::Show(bool isImmediately) {
 eng::async::Task<> BasePopup::Hide(bool isImmediately) {
     const std::shared_ptr<bool> alive = AliveFlag();
     _wasPopupStartHiding.OnNext(this);
-    auto steps = RunSteps(&BasePopup::BeforeHide, &BasePopup::AfterHide, isImmediately);
+    auto steps = Catch(HideSteps(isImmediately));
     const std::exception_ptr failure = co_await steps;
     if (!*alive) {
         if (failure) std::rethrow_exception(failure);
@@ -89,10 +117,5 @@ eng::async::Task<> BasePopup::Hide(bool isImmediately) {
                                         PopupTypeName(popupType)));
     _wasPopupHidden.OnNext(this);
 }
-
-eng::async::Task<> BasePopup::BeforeShow(bool) { return eng::async::Task<>::Completed(); }
-eng::async::Task<> BasePopup::AfterShow(bool) { return eng::async::Task<>::Completed(); }
-eng::async::Task<> BasePopup::BeforeHide(bool) { return eng::async::Task<>::Completed(); }
-eng::async::Task<> BasePopup::AfterHide(bool) { return eng::async::Task<>::Completed(); }
 
 } // namespace game

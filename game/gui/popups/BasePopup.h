@@ -1,13 +1,21 @@
 #pragma once
 // The base of every popup: an identity, a root canvas with nested canvases and particle renderers
-// sorted with it, and the Show and Hide sequences, each wrapped around two overridable steps and
-// announced through four notifications. A step that completes at once lets the whole sequence run
-// within the call. A step that fails is logged: a failed show hides the popup at once (it is not
-// reported shown), a failed hide still reports the popup hidden, so no popup is left on the stack.
+// sorted with it, and the Show and Hide sequences announced through four notifications.
+//
+//   Show: "showing" -> subscriptions cleared, token renewed -> OnShowing -> "show" plays
+//         -> close button wired -> OnShown -> "showed"
+//   Hide: "hiding"  -> subscriptions cleared, token renewed -> OnHiding  -> "hide" plays
+//         -> OnHidden -> "hidden"
+//
+// A sequence whose state plays at once runs whole within the call. A step that fails is logged: a
+// failed show hides the popup at once (it is not reported shown), a failed hide still reports the
+// popup hidden, so no popup is left on the stack.
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "engine/async/CancellationToken.h"
+#include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Subject.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
@@ -19,6 +27,9 @@ class ParticleSystemRenderer;
 } // namespace eng
 
 namespace game {
+
+class Button;
+class VisualController;
 
 class BasePopup : public eng::Component, public IPopup {
 public:
@@ -63,12 +74,22 @@ public:
     std::vector<eng::ObjectRef<eng::Canvas>> innerCanvasList;
     std::vector<eng::ObjectRef<eng::ParticleSystemRenderer>> particleSystems;
     bool configureOverrideModeFromPrefab = false;
+    // Plays "show" and "hide"; a popup without one shows and hides at once.
+    VisualController* visualController = nullptr;
+    // Hides the popup while it is shown; none where the popup cannot be closed.
+    Button* closeButton = nullptr;
 
 protected:
-    [[nodiscard]] virtual eng::async::Task<> BeforeShow(bool isImmediately);
-    [[nodiscard]] virtual eng::async::Task<> AfterShow(bool isImmediately);
-    [[nodiscard]] virtual eng::async::Task<> BeforeHide(bool isImmediately);
-    [[nodiscard]] virtual eng::async::Task<> AfterHide(bool isImmediately);
+    // What the popup adds to the sequences (see the top of this file).
+    virtual void OnShowing(bool /*isImmediately*/) {}
+    virtual void OnShown(bool /*isImmediately*/) {}
+    virtual void OnHiding(bool /*isImmediately*/) {}
+    virtual void OnHidden(bool /*isImmediately*/) {}
+    // What a press on the close button does.
+    virtual void OnCloseButton();
+
+    // Cancels the showing's token and starts a new one.
+    void RenewToken();
 
     eng::rx::Subject<IPopup*> WasCloseClicked;
     // The four notifications as their observers see them; no popup of the game pushes into them.
@@ -77,11 +98,16 @@ protected:
     [[nodiscard]] eng::rx::Subject<IPopup*>& WasPopupStartHiding() { return _wasPopupStartHiding; }
     [[nodiscard]] eng::rx::Subject<IPopup*>& WasPopupHidden() { return _wasPopupHidden; }
 
+    // The subscriptions of the current showing and the token of its loads: both end when the
+    // popup starts showing and when it starts hiding.
+    eng::rx::CompositeDisposable _disposable;
+    eng::async::CancellationTokenSource _ct;
+
 private:
-    // The two steps in turn; the failure of either, or null.
-    eng::async::Task<std::exception_ptr> RunSteps(eng::async::Task<> (BasePopup::*first)(bool),
-                                                  eng::async::Task<> (BasePopup::*second)(bool),
-                                                  bool isImmediately);
+    eng::async::Task<> ShowSteps(bool isImmediately);
+    eng::async::Task<> HideSteps(bool isImmediately);
+    // The steps awaited; their failure, or null.
+    static eng::async::Task<std::exception_ptr> Catch(eng::async::Task<> steps);
 
     eng::rx::Subject<IPopup*> _wasPopupStartShowing;
     eng::rx::Subject<IPopup*> _wasPopupShowed;

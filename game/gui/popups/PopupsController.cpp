@@ -192,6 +192,7 @@ void PopupsController::OnHidden(IPopup* popup) {
 }
 
 void PopupsController::Send(const char* key, IPopup* popup) {
+    // To the tutorial handlers that wait for their popup (daily tasks, expedition, kitchen, sawmill).
     if (EventBus) EventBus->Send(key, std::make_shared<PopupData>(popup));
 }
 

@@ -14,9 +14,9 @@
 #include "game/foundation/ui/RewardIconsProvider.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
-#include "game/gui/visual/VisualController.h"
 #include "game/ui/popups/UtilityPopupTemplates.h"
 #include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/common/BindPopup.h"
 #include "game/ui/popups/common/RewardElementUI.h"
 #include "game/ui/popups/common/SliderFillView.h"
 #include "game/ui/popups/expedition/ExpeditionPopupController.h"
@@ -89,10 +89,6 @@ std::vector<RewardFlyPopupController::Data> SpawnLayouts(const eng::GameObject& 
     return layouts;
 }
 
-// The location's interface draws on overlay canvases; the popups keep the overlay mode of their
-// layouts and draw above it on the popups' own sorting layer, which the popups controller gives them.
-void KeepOverlay(BasePopup& popup) { popup.configureOverrideModeFromPrefab = true; }
-
 // The slots of a building popup's rows, in order.
 std::vector<eng::GameObject*> Slots(const LayoutLinks& links) {
     return links.Find("Body/Slots", "vacancyPlaces").Children();
@@ -127,54 +123,45 @@ void RegisterRows(const eng::assets::AssetDatabase& assets) {
 }
 
 void RegisterBuildingPopups(const eng::assets::AssetDatabase& assets) {
-    LayoutTemplates::Register(assets, BuildPopup, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& popup = root.AddComponent<BuildPopupController>();
-        popup.popupType = PopupType::BuildPopup;
-        KeepOverlay(popup);
-        popup.visualController = &links.Get<VisualController>("", "visualController");
-        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
-        popup.iconRoot = &links.Find("Body/Icon", "iconRoot");
-        popup.titleLabel = &links.Get<eng::Text>("Body/Title", "titleLabel");
-        popup.buildButton = &links.Get<Button>("Body/Action", "buildButton");
-        popup.pricingRoot = &links.Find("Body/Price", "pricingRoot");
-        popup.resourceCount = &links.Get<eng::Text>("Body/Price/Count", "resourceCount");
-        popup.root = &links.Find("Body/Price/IconRoot", "root");
-        popup.deltaColonistItem = DeltaColonistsRow;
-        popup.deltaWorkPlaces = DeltaWorkPlacesRow;
-        popup.buildState = ManufactureBuildStateRow;
-        popup.vacancyPlaces = Slots(links);
-        popup.heightRoot = &links.Get<eng::RectTransform>("Body", "heightRoot");
-        popup.hasPriceHeight = HasPriceHeight;
-        popup.noPriceHeight = NoPriceHeight;
-        popup.FindCanvases();
-        popup.FindParticles();
-    });
-    LayoutTemplates::Register(assets, UpgradePopup, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& popup = root.AddComponent<UpgradeBuildPopupController>();
-        popup.popupType = PopupType::UpgradePopup;
-        KeepOverlay(popup);
-        popup.visualController = &links.Get<VisualController>("", "visualController");
-        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
-        popup.iconRoot = &links.Find("Body/Icon", "iconRoot");
-        popup.titleLabel = &links.Get<eng::Text>("Body/Title", "titleLabel");
-        popup.currentLevelLabel = &links.Get<eng::Text>("Body/CurrentLevel", "currentLevelLabel");
-        popup.nextLevelLabel = &links.Get<eng::Text>("Body/NextLevel", "nextLevelLabel");
-        popup.upgradeButton = &links.Get<Button>("Body/Action", "upgradeButton");
-        popup.heightRoot = &links.Get<eng::RectTransform>("Body", "heightRoot");
-        popup.hasPriceHeight = HasPriceHeight;
-        popup.noPriceHeight = NoPriceHeight;
-        popup.pricingRoot = &links.Find("Body/Price", "pricingRoot");
-        popup.resourceCount = &links.Get<eng::Text>("Body/Price/Count", "resourceCount");
-        popup.iconResourceUpgradeRoot = &links.Find("Body/Price/IconRoot", "iconResourceUpgradeRoot");
-        popup.deltaColonistItem = DeltaColonistsRow;
-        popup.deltaThings = DeltaThingsRow;
-        popup.deltaWorkPlaces = DeltaWorkPlacesRow;
-        popup.buildState = ManufactureUpgradeStateRow;
-        popup.temperatureState = TemperatureUpgradeStateRow;
-        popup.vacancyPlaces = Slots(links);
-        popup.FindCanvases();
-        popup.FindParticles();
-    });
+    BindPopup<BuildPopupController>(assets, BuildPopup, {PopupType::BuildPopup, "Body/Close"},
+                                    [](BuildPopupController& popup, eng::GameObject&, LayoutLinks& links) {
+                                        popup.iconRoot = &links.Find("Body/Icon", "iconRoot");
+                                        popup.titleLabel = &links.Get<eng::Text>("Body/Title", "titleLabel");
+                                        popup.buildButton = &links.Get<Button>("Body/Action", "buildButton");
+                                        popup.pricingRoot = &links.Find("Body/Price", "pricingRoot");
+                                        popup.resourceCount =
+                                            &links.Get<eng::Text>("Body/Price/Count", "resourceCount");
+                                        popup.root = &links.Find("Body/Price/IconRoot", "root");
+                                        popup.deltaColonistItem = DeltaColonistsRow;
+                                        popup.deltaWorkPlaces = DeltaWorkPlacesRow;
+                                        popup.buildState = ManufactureBuildStateRow;
+                                        popup.vacancyPlaces = Slots(links);
+                                        popup.heightRoot =
+                                            &links.Get<eng::RectTransform>("Body", "heightRoot");
+                                        popup.hasPriceHeight = HasPriceHeight;
+                                        popup.noPriceHeight = NoPriceHeight;
+                                    });
+    BindPopup<UpgradeBuildPopupController>(
+        assets, UpgradePopup, {PopupType::UpgradePopup, "Body/Close"},
+        [](UpgradeBuildPopupController& popup, eng::GameObject&, LayoutLinks& links) {
+            popup.iconRoot = &links.Find("Body/Icon", "iconRoot");
+            popup.titleLabel = &links.Get<eng::Text>("Body/Title", "titleLabel");
+            popup.currentLevelLabel = &links.Get<eng::Text>("Body/CurrentLevel", "currentLevelLabel");
+            popup.nextLevelLabel = &links.Get<eng::Text>("Body/NextLevel", "nextLevelLabel");
+            popup.upgradeButton = &links.Get<Button>("Body/Action", "upgradeButton");
+            popup.heightRoot = &links.Get<eng::RectTransform>("Body", "heightRoot");
+            popup.hasPriceHeight = HasPriceHeight;
+            popup.noPriceHeight = NoPriceHeight;
+            popup.pricingRoot = &links.Find("Body/Price", "pricingRoot");
+            popup.resourceCount = &links.Get<eng::Text>("Body/Price/Count", "resourceCount");
+            popup.iconResourceUpgradeRoot = &links.Find("Body/Price/IconRoot", "iconResourceUpgradeRoot");
+            popup.deltaColonistItem = DeltaColonistsRow;
+            popup.deltaThings = DeltaThingsRow;
+            popup.deltaWorkPlaces = DeltaWorkPlacesRow;
+            popup.buildState = ManufactureUpgradeStateRow;
+            popup.temperatureState = TemperatureUpgradeStateRow;
+            popup.vacancyPlaces = Slots(links);
+        });
 }
 
 // The reward views under "Body/Rewards", in order.
@@ -199,72 +186,53 @@ eng::Slider& Bar(eng::GameObject& root, const LayoutLinks& links, const std::str
 }
 
 void RegisterRewardPopups(const eng::assets::AssetDatabase& assets) {
-    LayoutTemplates::Register(assets, OfflineRewardPopup, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& popup = root.AddComponent<IdleRewardsPopupController>();
-        popup.popupType = PopupType::OfflineReward;
-        KeepOverlay(popup);
-        popup.visualController = &links.Get<VisualController>("", "visualController");
-        popup.maxDurationLabel = &links.Get<eng::Text>("Body/Max", "maxDurationLabel");
-        popup.currentDurationLabel = &links.Get<eng::Text>("Body/Current", "currentDurationLabel");
-        popup.progressSlider = &Bar(root, links, "Body/Progress");
-        popup.claimButton = &links.Get<Button>("Body/Claim", "claimButton");
-        popup.rewardElementUI = RewardViews(links);
-        popup.FindCanvases();
-        popup.FindParticles();
-    });
-    LayoutTemplates::Register(assets, ExpeditionPopup, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& popup = root.AddComponent<ExpeditionPopupController>();
-        popup.popupType = PopupType::Expedition;
-        KeepOverlay(popup);
-        popup.visualController = &links.Get<VisualController>("", "visualController");
-        popup.expeditionButtonsRoot = &links.Find("Body/Buttons", "expeditionButtonsRoot");
-        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
-        popup.sendButton = &links.Get<Button>("Body/Buttons/Send", "sendButton");
-        popup.returnButton = &links.Get<Button>("Body/Buttons/Return", "returnButton");
-        popup.claimButton = &links.Get<Button>("Body/Buttons/Claim", "claimButton");
-        popup.expeditionSlider = &Bar(root, links, "Body/Progress");
-        popup.levelLabel = &links.Get<eng::Text>("Body/HasLevel/Level", "levelLabel");
-        popup.timerDurationLabel = &links.Get<eng::Text>("Body/Duration", "timerDurationLabel");
-        popup.actualDurationLabel = &links.Get<eng::Text>("Body/Left", "actualDurationLabel");
-        popup.colonistsCountLabel = &links.Get<eng::Text>("Body/Colonists/Count", "colonistsCountLabel");
-        popup.rewardElementUI = RewardViews(links);
-        popup.hasLevelRoot = &links.Find("Body/HasLevel", "hasLevelRoot");
-        popup.noLevelRoot = &links.Find("Body/NoLevel", "noLevelRoot");
-        popup.FindCanvases();
-        popup.FindParticles();
-    });
+    BindPopup<IdleRewardsPopupController>(
+        assets, OfflineRewardPopup, {PopupType::OfflineReward},
+        [](IdleRewardsPopupController& popup, eng::GameObject& root, LayoutLinks& links) {
+            popup.maxDurationLabel = &links.Get<eng::Text>("Body/Max", "maxDurationLabel");
+            popup.currentDurationLabel = &links.Get<eng::Text>("Body/Current", "currentDurationLabel");
+            popup.progressSlider = &Bar(root, links, "Body/Progress");
+            popup.claimButton = &links.Get<Button>("Body/Claim", "claimButton");
+            popup.rewardElementUI = RewardViews(links);
+        });
+    BindPopup<ExpeditionPopupController>(
+        assets, ExpeditionPopup, {PopupType::Expedition, "Body/Close"},
+        [](ExpeditionPopupController& popup, eng::GameObject& root, LayoutLinks& links) {
+            popup.expeditionButtonsRoot = &links.Find("Body/Buttons", "expeditionButtonsRoot");
+            popup.sendButton = &links.Get<Button>("Body/Buttons/Send", "sendButton");
+            popup.returnButton = &links.Get<Button>("Body/Buttons/Return", "returnButton");
+            popup.claimButton = &links.Get<Button>("Body/Buttons/Claim", "claimButton");
+            popup.expeditionSlider = &Bar(root, links, "Body/Progress");
+            popup.levelLabel = &links.Get<eng::Text>("Body/HasLevel/Level", "levelLabel");
+            popup.timerDurationLabel = &links.Get<eng::Text>("Body/Duration", "timerDurationLabel");
+            popup.actualDurationLabel = &links.Get<eng::Text>("Body/Left", "actualDurationLabel");
+            popup.colonistsCountLabel = &links.Get<eng::Text>("Body/Colonists/Count", "colonistsCountLabel");
+            popup.rewardElementUI = RewardViews(links);
+            popup.hasLevelRoot = &links.Find("Body/HasLevel", "hasLevelRoot");
+            popup.noLevelRoot = &links.Find("Body/NoLevel", "noLevelRoot");
+        });
 }
 
 void RegisterBoardPopups(const eng::assets::AssetDatabase& assets) {
-    LayoutTemplates::Register(assets, ResetGeneratorPopup, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& popup = root.AddComponent<ResetGeneratorPopupController>();
-        popup.popupType = PopupType::ResetGenerator;
-        KeepOverlay(popup);
-        popup.visualController = &links.Get<VisualController>("", "visualController");
-        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
-        popup.buyEnergyButton = &links.Get<Button>("Body/Buy", "buyEnergyButton");
-        popup.itemsCountText = &links.Get<eng::Text>("Body/Items", "itemsCountText");
-        popup.generatorRoot = &links.Find("Body/GeneratorRoot", "generatorRoot");
-        popup.FindCanvases();
-        popup.FindParticles();
-    });
+    BindPopup<ResetGeneratorPopupController>(
+        assets, ResetGeneratorPopup, {PopupType::ResetGenerator, "Body/Close"},
+        [](ResetGeneratorPopupController& popup, eng::GameObject&, LayoutLinks& links) {
+            popup.buyEnergyButton = &links.Get<Button>("Body/Buy", "buyEnergyButton");
+            popup.itemsCountText = &links.Get<eng::Text>("Body/Items", "itemsCountText");
+            popup.generatorRoot = &links.Find("Body/GeneratorRoot", "generatorRoot");
+        });
 }
 
 void RegisterNoEnergyPopup(const eng::assets::AssetDatabase& assets) {
-    LayoutTemplates::Register(assets, NoEnergyPopup, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& popup = root.AddComponent<NoEnergyPopupController>();
-        popup.popupType = PopupType::NoEnergyPopup;
-        KeepOverlay(popup);
-        popup.visualController = &links.Get<VisualController>("", "visualController");
-        popup.freeRoot = &links.Find("Body/Free", "freeRoot");
-        popup.notFreeRoot = &links.Find("Body/NotFree", "notFreeRoot");
-        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
-        popup.backCloseButton = &links.Get<Button>("Body/Back", "backCloseButton");
-        popup.buyEnergyButton = &links.Get<Button>("Body/NotFree/Buy", "buyEnergyButton");
-        popup.freeEnergyButton = &links.Get<Button>("Body/Free/Take", "freeEnergyButton");
-        popup.FindCanvases();
-        popup.FindParticles();
-    });
+    BindPopup<NoEnergyPopupController>(
+        assets, NoEnergyPopup, {PopupType::NoEnergyPopup, "Body/Close"},
+        [](NoEnergyPopupController& popup, eng::GameObject&, LayoutLinks& links) {
+            popup.freeRoot = &links.Find("Body/Free", "freeRoot");
+            popup.notFreeRoot = &links.Find("Body/NotFree", "notFreeRoot");
+            popup.backCloseButton = &links.Get<Button>("Body/Back", "backCloseButton");
+            popup.buyEnergyButton = &links.Get<Button>("Body/NotFree/Buy", "buyEnergyButton");
+            popup.freeEnergyButton = &links.Get<Button>("Body/Free/Take", "freeEnergyButton");
+        });
 }
 
 } // namespace
@@ -276,35 +244,27 @@ void Register(const eng::assets::AssetDatabase& assets) {
     RegisterRows(assets);
     RegisterBuildingPopups(assets);
     RegisterRewardPopups(assets);
-    LayoutTemplates::Register(assets, RewardFly, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& popup = root.AddComponent<RewardFlyPopupController>();
-        popup.popupType = PopupType::RewardFly;
-        KeepOverlay(popup);
-        popup.visualController = &links.Get<VisualController>("", "visualController");
-        popup.elementsRoot = &links.Find("Elements", "elementsRoot");
-        popup.spawnRoot = SpawnLayouts(links.Find("Spawns", "spawnRoot"));
-        popup.elementTemplate = FlyRewardElement;
-        popup.FindCanvases();
-        popup.FindParticles();
-    });
+    BindPopup<RewardFlyPopupController>(
+        assets, RewardFly, {PopupType::RewardFly},
+        [](RewardFlyPopupController& popup, eng::GameObject&, LayoutLinks& links) {
+            popup.elementsRoot = &links.Find("Elements", "elementsRoot");
+            popup.spawnRoot = SpawnLayouts(links.Find("Spawns", "spawnRoot"));
+            popup.elementTemplate = FlyRewardElement;
+        });
     LayoutTemplates::Register(assets, FlyRewardElement, [](eng::GameObject& root, LayoutLinks& links) {
         auto& element = root.AddComponent<FlyRewardElementUI>();
         element.cg = &links.Get<eng::CanvasGroup>("", "cg");
     });
-    LayoutTemplates::Register(assets, NewStarNotifier, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& popup = root.AddComponent<NewStarNotifierPopupController>();
-        popup.popupType = PopupType::NewStarNotifier;
-        KeepOverlay(popup);
-        popup.visualController = &links.Get<VisualController>("", "visualController");
-        popup.starsCountLabel = &links.Get<eng::Text>("Panel/Star/Count", "starsCountLabel");
-        eng::GameObject& star = links.Find("Panel/Star", "animator");
-        auto& animator = star.AddComponent<eng::Animator>();
-        animator.SetController(MotionLibrary::Controller("NewStar"));
-        popup.animator = &animator;
-        star.AddComponent<HidePopupByAnimationEvent>()._popup = &popup;
-        popup.FindCanvases();
-        popup.FindParticles();
-    });
+    BindPopup<NewStarNotifierPopupController>(
+        assets, NewStarNotifier, {PopupType::NewStarNotifier},
+        [](NewStarNotifierPopupController& popup, eng::GameObject&, LayoutLinks& links) {
+            popup.starsCountLabel = &links.Get<eng::Text>("Panel/Star/Count", "starsCountLabel");
+            eng::GameObject& star = links.Find("Panel/Star", "animator");
+            auto& animator = star.AddComponent<eng::Animator>();
+            animator.SetController(MotionLibrary::Controller("NewStar"));
+            popup.animator = &animator;
+            star.AddComponent<HidePopupByAnimationEvent>()._popup = &popup;
+        });
 }
 
 void RegisterIcons(const RewardIconsProvider& icons) {

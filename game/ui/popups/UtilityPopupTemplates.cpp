@@ -9,7 +9,7 @@
 #include "game/gui/popups/ContainerInjectionProvider.h"
 #include "game/gui/ui/Button.h"
 #include "game/gui/ui/ModeToggleView.h"
-#include "game/gui/visual/VisualController.h"
+#include "game/ui/popups/common/BindPopup.h"
 #include "game/ui/popups/elementinfo/MergeElementInfoPopupController.h"
 #include "game/ui/popups/rows/BuildingPopupRows.h"
 #include "game/ui/popups/scheduler/SchedulerPopupsController.h"
@@ -18,36 +18,28 @@
 namespace game::UtilityPopupTemplates {
 namespace {
 
-// The location's interface draws on overlay canvases; the popups keep the overlay mode of their
-// layouts and draw above it on the popups' own sorting layer.
-void KeepOverlay(BasePopup& popup) { popup.configureOverrideModeFromPrefab = true; }
-
 void RegisterElementInfo(const eng::assets::AssetDatabase& assets) {
-    LayoutTemplates::Register(assets, ElementInfoPopup, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& popup = root.AddComponent<MergeElementInfoPopupController>();
-        popup.popupType = PopupType::ElementInfoPopup;
-        KeepOverlay(popup);
-        popup.visualController = &links.Get<VisualController>("", "visualController");
-        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
-        popup.generatorsRoot = &links.Find("Body/Generators", "generatorsRoot");
-        popup.closedElementTemplate = ClosedElement;
-        popup.buildingButtonTemplate = BuildingInfoElement;
-        // Every level with the connector after it (the last level has none).
-        const std::string levels = "Body/Levels/";
-        for (eng::GameObject* child : links.Find("Body/Levels", "views").Children()) {
-            const std::string& name = child->Name();
-            if (name.rfind("Level", 0) != 0) continue;
-            MergeElementInfoPopupController::Views view;
-            view.root = child;
-            view.iconRoot = &links.Find(levels + name + "/Icon", "iconRoot");
-            view.levelLabel = &links.Get<eng::Text>(levels + name + "/Label", "levelLabel");
-            popup.views.push_back(view);
-        }
-        for (size_t i = 0; i + 1 < popup.views.size(); ++i)
-            popup.views[i].separator = &links.Find(levels + "Separator" + std::to_string(i + 1), "separator");
-        popup.FindCanvases();
-        popup.FindParticles();
-    });
+    BindPopup<MergeElementInfoPopupController>(
+        assets, ElementInfoPopup, {PopupType::ElementInfoPopup, "Body/Close"},
+        [](MergeElementInfoPopupController& popup, eng::GameObject&, LayoutLinks& links) {
+            popup.generatorsRoot = &links.Find("Body/Generators", "generatorsRoot");
+            popup.closedElementTemplate = ClosedElement;
+            popup.buildingButtonTemplate = BuildingInfoElement;
+            // Every level with the connector after it (the last level has none).
+            const std::string levels = "Body/Levels/";
+            for (eng::GameObject* child : links.Find("Body/Levels", "views").Children()) {
+                const std::string& name = child->Name();
+                if (name.rfind("Level", 0) != 0) continue;
+                MergeElementInfoPopupController::Views view;
+                view.root = child;
+                view.iconRoot = &links.Find(levels + name + "/Icon", "iconRoot");
+                view.levelLabel = &links.Get<eng::Text>(levels + name + "/Label", "levelLabel");
+                popup.views.push_back(view);
+            }
+            for (size_t i = 0; i + 1 < popup.views.size(); ++i)
+                popup.views[i].separator =
+                    &links.Find(levels + "Separator" + std::to_string(i + 1), "separator");
+        });
     LayoutTemplates::Register(assets, ClosedElement);
     LayoutTemplates::Register(assets, BuildingInfoElement, [](eng::GameObject& root, LayoutLinks& links) {
         auto& element = root.AddComponent<game::BuildingInfoElement>();
@@ -83,20 +75,15 @@ void RegisterWedge(const eng::assets::AssetDatabase& assets, const char* address
 }
 
 void RegisterScheduler(const eng::assets::AssetDatabase& assets) {
-    LayoutTemplates::Register(assets, SchedulerPopup, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& popup = root.AddComponent<SchedulerPopupsController>();
-        popup.popupType = PopupType::SchedulerPopup;
-        KeepOverlay(popup);
-        popup.visualController = &links.Get<VisualController>("", "visualController");
-        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
-        popup.elementsRoot = &links.Find("Body/Dial/Elements", "elementsRoot");
-        popup.arrowRoot = &links.Find("Body/Dial/Arrow", "arrowRoot");
-        popup.timerLabel = &links.Get<eng::Text>("Body/Time", "timerLabel");
-        popup.frontWedgeTemplate = SchedulerWedgeFront;
-        popup.backWedgeTemplate = SchedulerWedgeBack;
-        popup.FindCanvases();
-        popup.FindParticles();
-    });
+    BindPopup<SchedulerPopupsController>(
+        assets, SchedulerPopup, {PopupType::SchedulerPopup, "Body/Close"},
+        [](SchedulerPopupsController& popup, eng::GameObject&, LayoutLinks& links) {
+            popup.elementsRoot = &links.Find("Body/Dial/Elements", "elementsRoot");
+            popup.arrowRoot = &links.Find("Body/Dial/Arrow", "arrowRoot");
+            popup.timerLabel = &links.Get<eng::Text>("Body/Time", "timerLabel");
+            popup.frontWedgeTemplate = SchedulerWedgeFront;
+            popup.backWedgeTemplate = SchedulerWedgeBack;
+        });
     RegisterWedge(assets, SchedulerWedgeFront, true);
     RegisterWedge(assets, SchedulerWedgeBack, false);
 }
@@ -111,26 +98,21 @@ ModeToggleView& Toggle(const LayoutLinks& links, const std::string& row) {
 }
 
 void RegisterSettings(const eng::assets::AssetDatabase& assets) {
-    LayoutTemplates::Register(assets, SettingsPopup, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& popup = root.AddComponent<SettingsPopupController>();
-        popup.popupType = PopupType::Settings;
-        KeepOverlay(popup);
-        popup.visualController = &links.Get<VisualController>("", "visualController");
-        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
-        popup.privacyButton = &links.Get<Button>("Body/Privacy", "privacyButton");
-        popup.musicToggle = &Toggle(links, "Music");
-        popup.soundToggle = &Toggle(links, "Sounds");
-        popup.temperatureToggle = &Toggle(links, "Temperature");
-        // A tap beside the popup closes it too.
-        eng::GameObject& back = links.Find("Back", "button");
-        auto& close = back.AddComponent<PopupCloseButtonShared>();
-        close.button = &links.Get<Button>("Back", "button");
-        close.root = &root;
-        popup.FindCanvases();
-        popup.FindParticles();
-        // The popup's controller is all that takes services.
-        root.AddComponent<ContainerInjectionProvider>().elements = {&popup};
-    });
+    BindPopup<SettingsPopupController>(
+        assets, SettingsPopup, {PopupType::Settings, "Body/Close"},
+        [](SettingsPopupController& popup, eng::GameObject& root, LayoutLinks& links) {
+            popup.privacyButton = &links.Get<Button>("Body/Privacy", "privacyButton");
+            popup.musicToggle = &Toggle(links, "Music");
+            popup.soundToggle = &Toggle(links, "Sounds");
+            popup.temperatureToggle = &Toggle(links, "Temperature");
+            // A tap beside the popup closes it too.
+            eng::GameObject& back = links.Find("Back", "button");
+            auto& close = back.AddComponent<PopupCloseButtonShared>();
+            close.button = &links.Get<Button>("Back", "button");
+            close.root = &root;
+            // The popup's controller is all that takes services.
+            root.AddComponent<ContainerInjectionProvider>().elements = {&popup};
+        });
 }
 
 } // namespace

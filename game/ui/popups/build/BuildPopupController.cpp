@@ -86,8 +86,7 @@ bool BuildPopupController::ValidateByPurchase(const BuildingEntity& building, Pe
 // ---- filling ------------------------------------------------------------------------------------
 
 void BuildPopupController::Initialize(const std::string& buildingId) {
-    _ct.Cancel();
-    _ct = eng::async::CancellationTokenSource();
+    RenewToken();
     _buildingId = buildingId;
     if (!_ecsContext) return;
     const BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, buildingId);
@@ -182,6 +181,7 @@ eng::async::Task<> BuildPopupController::Build(std::string buildingKey) {
     if (pending) pending();
     entity->Set<Visible>(true);
     if (entity->Has<UpgradeLevelComponent>() && entity->Get<UpgradeLevelComponent>().Index == 0) {
+        // To ConstructBuildingUpgradeListener, which announces the new building.
         if (_eventBusesProvider)
             _eventBusesProvider->GetWritable(NotificationsBus).Send(NewBuildingKey, buildingKey);
         entity->Replace<UpgradeLevelComponent>(1);
@@ -190,47 +190,25 @@ eng::async::Task<> BuildPopupController::Build(std::string buildingKey) {
 
 // ---- steps --------------------------------------------------------------------------------------
 
-eng::async::Task<> BuildPopupController::BeforeShow(bool isImmediately) {
-    _disposable.Clear();
+void BuildPopupController::OnShowing(bool) {
     if (buildButton)
         _allowedToBought.Subscribe([this](bool allowed) { buildButton->SetInteractable(allowed); })
             .AddTo(_disposable);
-    auto base = BasePopup::BeforeShow(isImmediately);
-    co_await base;
-    auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
-    co_await show;
 }
 
-eng::async::Task<> BuildPopupController::AfterShow(bool isImmediately) {
-    auto base = BasePopup::AfterShow(isImmediately);
-    co_await base;
-    if (closeButton)
-        closeButton->OnClick()
-            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
-            .AddTo(_disposable);
+void BuildPopupController::OnShown(bool) {
     if (buildButton)
         buildButton->OnClick().Subscribe([this](Button*) { RunBuildAction(); }).AddTo(_disposable);
 }
 
-eng::async::Task<> BuildPopupController::BeforeHide(bool isImmediately) {
-    _ct.Cancel();
-    _ct = eng::async::CancellationTokenSource();
-    _disposable.Clear();
-    _buildAction = nullptr;
-    auto base = BasePopup::BeforeHide(isImmediately);
-    co_await base;
-    auto hide = PopupSteps::PlayState(visualController, "hide", isImmediately);
-    co_await hide;
-}
+void BuildPopupController::OnHiding(bool) { _buildAction = nullptr; }
 
-eng::async::Task<> BuildPopupController::AfterHide(bool isImmediately) {
+void BuildPopupController::OnHidden(bool) {
     for (const auto& loader : _disposeObjects)
         loader->Dispose();
     _disposeObjects.clear();
     // The rows of this showing go with it: the next showing fills the slots from the first.
     RowSpawner::Clear(_rows);
-    auto base = BasePopup::AfterHide(isImmediately);
-    co_await base;
 }
 
 } // namespace game

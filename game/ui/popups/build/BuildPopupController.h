@@ -40,7 +40,6 @@ namespace game {
 
 class BuildingEntity;
 class Button;
-class VisualController;
 
 // What a press pays, run only once the check has passed.
 using PendingAction = std::function<void()>;
@@ -86,8 +85,6 @@ public:
     [[nodiscard]] bool AllowedToBought() const { return _allowedToBought.Value(); }
 
     // Set on the template.
-    VisualController* visualController = nullptr;
-    Button* closeButton = nullptr;
     eng::GameObject* iconRoot = nullptr;
     eng::Text* titleLabel = nullptr;
     Button* buildButton = nullptr;
@@ -103,10 +100,10 @@ public:
     float noPriceHeight = 0;
 
 protected:
-    [[nodiscard]] eng::async::Task<> BeforeShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> BeforeHide(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterHide(bool isImmediately) override;
+    void OnShowing(bool isImmediately) override;
+    void OnShown(bool isImmediately) override;
+    void OnHiding(bool isImmediately) override;
+    void OnHidden(bool isImmediately) override;
 
 private:
     void FillPrice(const BuildingEntity* building);
@@ -128,8 +125,6 @@ private:
     std::string _buildingId;
     std::vector<std::shared_ptr<eng::rx::IDisposable>> _disposeObjects;
     std::function<void()> _buildAction;
-    eng::rx::CompositeDisposable _disposable;
-    eng::async::CancellationTokenSource _ct;
     std::vector<eng::ObjectRef<eng::GameObject>> _rows;
 };
 

@@ -1,6 +1,5 @@
 #include "game/ui/popups/build/OpenBuildingPopupHandlers.h"
 
-#include "engine/scene/GameObject.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/ui/popups/build/BuildPopupController.h"
 #include "game/ui/popups/upgrade/UpgradeBuildPopupController.h"
@@ -20,33 +19,28 @@ eng::async::Task<> OpenPopup(std::shared_ptr<IPopupsController> popups, eng::di:
     popup->Initialize(buildingKey);
 }
 
+// Each building key on the command opens the popup for that building.
+template <typename TPopup>
+void ListenForBuilding(eng::rx::CompositeDisposable& group, const char* command,
+                       std::shared_ptr<IPopupsController> popups, eng::di::Container* container,
+                       PopupType type) {
+    UiInputBus::OnMain<std::string>(command)
+        .Subscribe([popups = std::move(popups), container, type](const std::string& buildingKey) {
+            eng::async::Forget(OpenPopup<TPopup>(popups, container, type, buildingKey));
+        })
+        .AddTo(group);
+}
+
 } // namespace
 
-void BuildingPopupOpenHandler::Construct(std::shared_ptr<IPopupsController> popupsController,
-                                         eng::di::Container& container) {
-    _popupsController = std::move(popupsController);
-    _container = &container;
-    Subscribe();
+void OpenBuildPopupHandler::Listen(eng::rx::CompositeDisposable& group) {
+    ListenForBuilding<BuildPopupController>(group, OpenBuildPopup, _popupsController, _container,
+                                            PopupType::BuildPopup);
 }
 
-void BuildingPopupOpenHandler::Subscribe() {
-    _disposable.Clear();
-    // The bus comes with the location's entity world; an opener enabled before it waits for its
-    // injection.
-    if (!UiInputBus::IsInitialized() || !_popupsController || !gameObject().ActiveInHierarchy()) return;
-    UiInputBus::OnMain<std::string>(Command())
-        .Subscribe([this](const std::string& buildingKey) { ShowPopup(buildingKey); })
-        .AddTo(_disposable);
-}
-
-void OpenBuildPopupHandler::ShowPopup(const std::string& buildingKey) {
-    eng::async::Forget(
-        OpenPopup<BuildPopupController>(_popupsController, _container, PopupType::BuildPopup, buildingKey));
-}
-
-void OpenUpgradePopupHandler::ShowPopup(const std::string& buildingKey) {
-    eng::async::Forget(OpenPopup<UpgradeBuildPopupController>(_popupsController, _container,
-                                                              PopupType::UpgradePopup, buildingKey));
+void OpenUpgradePopupHandler::Listen(eng::rx::CompositeDisposable& group) {
+    ListenForBuilding<UpgradeBuildPopupController>(group, OpenUpgradePopup, _popupsController, _container,
+                                                   PopupType::UpgradePopup);
 }
 
 } // namespace game

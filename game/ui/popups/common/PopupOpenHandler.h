@@ -1,14 +1,14 @@
 #pragma once
-// The base of the components that open a utility popup on an interface input command: while the
-// component is enabled (and has its popups controller) its command is subscribed, and each command
-// starts its own flow that gets the popup past the request queue and shows it. A second command
-// while the popup is open starts a second flow; what the popups controller gives it then is its
-// own affair.
+// The base of the components that open a popup on an interface input command: while the component
+// is enabled (and has its popups controller) its commands are subscribed, and each command starts
+// its own flow that gets the popup past the request queue and shows it. A second command while the
+// popup is open starts a second flow; what the popups controller gives it then is its own affair.
 #include <memory>
 
 #include "engine/di/DepsWithContainer.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/scene/Component.h"
+#include "game/foundation/events/UiInputBus.h"
 #include "game/gui/popups/IPopupsController.h"
 
 namespace game {
@@ -23,6 +23,14 @@ protected:
     void OnDisable() override { _disposable.Clear(); }
     // Subscribes the handler's command into the group.
     virtual void Listen(eng::rx::CompositeDisposable& group) = 0;
+    // Subscribes a command without a payload that shows popup T of the type.
+    template <class T> void ShowOn(eng::rx::CompositeDisposable& group, const char* command, PopupType type) {
+        UiInputBus::On(command)
+            .Subscribe([this, type](const eng::rx::Unit&) {
+                eng::async::Forget(GetAndShow<T>(_popupsController, _container, type));
+            })
+            .AddTo(group);
+    }
     // The flow of a command without a payload: the popup, past the queue, shown.
     template <class T>
     static eng::async::Task<> GetAndShow(std::shared_ptr<IPopupsController> popups,

@@ -4,14 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Text.h"
-#include "game/gui/visual/VisualController.h"
 
 namespace game::PopupSteps {
-
-eng::async::Task<> PlayState(VisualController* controller, std::string state, bool isImmediately) {
-    if (!controller) return eng::async::Task<>::Completed();
-    return controller->PlayState(std::move(state), isImmediately);
-}
 
 void SetText(eng::Text* label, const std::string& text) {
     if (label && label->GetText() != text) label->SetText(text);

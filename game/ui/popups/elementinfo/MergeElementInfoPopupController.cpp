@@ -199,6 +199,7 @@ bool MergeElementInfoPopupController::GoToContext(const std::string& buildingId)
         _ecsContext ? GetEntityWithKey(_ecsContext->Contexts().building, buildingId) : nullptr;
     if (!building) return false;
     if (building->Is<Visible>()) {
+        // To InterfaceOpenHandler, which opens the building's interface (open popups close on it).
         UiInputBus::Send<std::string>(OpenBuildingForce, buildingId);
         return true;
     }
@@ -257,32 +258,8 @@ eng::async::Task<> MergeElementInfoPopupController::MoveToBuilding(std::string b
         throw;
     }
     lock->Dispose();
+    // To OpenBuildPopupHandler, which shows the build popup.
     UiInputBus::Send<std::string>(OpenBuildPopup, buildingId);
-}
-
-eng::async::Task<> MergeElementInfoPopupController::BeforeShow(bool isImmediately) {
-    _disposable.Clear();
-    auto base = BasePopup::BeforeShow(isImmediately);
-    co_await base;
-    auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
-    co_await show;
-}
-
-eng::async::Task<> MergeElementInfoPopupController::AfterShow(bool isImmediately) {
-    auto base = BasePopup::AfterShow(isImmediately);
-    co_await base;
-    if (closeButton)
-        closeButton->OnClick()
-            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
-            .AddTo(_disposable);
-}
-
-eng::async::Task<> MergeElementInfoPopupController::BeforeHide(bool isImmediately) {
-    _disposable.Clear();
-    auto base = BasePopup::BeforeHide(isImmediately);
-    co_await base;
-    auto hide = PopupSteps::PlayState(visualController, "hide", isImmediately);
-    co_await hide;
 }
 
 void MergeElementInfoPopupController::OnDestroy() {

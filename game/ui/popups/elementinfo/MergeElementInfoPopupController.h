@@ -40,7 +40,6 @@ class IDisposable;
 namespace game {
 
 class Button;
-class VisualController;
 
 class MergeElementInfoPopupController final : public BasePopup {
 public:
@@ -93,8 +92,6 @@ public:
     [[nodiscard]] Button* CloseButton() const { return closeButton; }
 
     // Set on the template.
-    VisualController* visualController = nullptr;
-    Button* closeButton = nullptr;
     std::vector<Views> views;
     std::string closedElementTemplate;
     std::string buildingButtonTemplate;
@@ -103,9 +100,6 @@ public:
     eng::GameObject* generatorsRoot = nullptr;
 
 protected:
-    [[nodiscard]] eng::async::Task<> BeforeShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> BeforeHide(bool isImmediately) override;
     void OnDestroy() override;
 
 private:
@@ -126,7 +120,6 @@ private:
     std::shared_ptr<ILocationInterfaceContextHandler> _locationInterfaceContextHandler;
     std::shared_ptr<ILocationLinksProvider> _locationLinksProvider;
     eng::Camera* _inGameCamera = nullptr;
-    eng::rx::CompositeDisposable _disposable;
     std::vector<std::shared_ptr<eng::rx::IDisposable>> _spawned;
     std::vector<eng::ObjectRef<eng::GameObject>> _buttons;
     eng::rx::CompositeDisposable _fill;

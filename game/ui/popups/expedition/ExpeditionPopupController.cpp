@@ -132,10 +132,7 @@ void ExpeditionPopupController::FillReward() {
     }
 }
 
-eng::async::Task<> ExpeditionPopupController::BeforeShow(bool isImmediately) {
-    _ct.Cancel();
-    _ct = eng::async::CancellationTokenSource();
-    _disposable.Clear();
+void ExpeditionPopupController::OnShowing(bool) {
     StartListen();
     FillReward();
     const bool upgrade = _expeditionRewardCalculator && _expeditionRewardCalculator->HasExpeditionUpgrade();
@@ -143,53 +140,12 @@ eng::async::Task<> ExpeditionPopupController::BeforeShow(bool isImmediately) {
     SetActiveSafe(noLevelRoot, !upgrade);
     SetText(levelLabel,
             eng::Format(LevelFormat, _expeditionRewardCalculator ? _expeditionRewardCalculator->Level() : 0));
-    auto base = BasePopup::BeforeShow(isImmediately);
-    co_await base;
-    auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
-    co_await show;
-}
-
-eng::async::Task<> ExpeditionPopupController::AfterShow(bool isImmediately) {
-    auto base = BasePopup::AfterShow(isImmediately);
-    co_await base;
-    if (closeButton)
-        closeButton->OnClick()
-            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
-            .AddTo(_disposable);
-}
-
-eng::async::Task<> ExpeditionPopupController::BeforeHide(bool isImmediately) {
-    _ct.Cancel();
-    _ct = eng::async::CancellationTokenSource();
-    _disposable.Clear();
-    auto base = BasePopup::BeforeHide(isImmediately);
-    co_await base;
-    auto hide = PopupSteps::PlayState(visualController, "hide", isImmediately);
-    co_await hide;
 }
 
 // ---- opener -------------------------------------------------------------------------------------
 
-void ExpeditionPopupHandler::Construct(std::shared_ptr<IPopupsController> popupsController,
-                                       eng::di::Container& container) {
-    _popupsController = std::move(popupsController);
-    _container = &container;
-    Subscribe();
-}
-
-void ExpeditionPopupHandler::Subscribe() {
-    _disposable.Clear();
-    if (!UiInputBus::IsInitialized() || !_popupsController || !gameObject().ActiveInHierarchy()) return;
-    UiInputBus::On(OpenExpeditionPopup)
-        .Subscribe([this](const eng::rx::Unit&) { eng::async::Forget(Open(_popupsController, _container)); })
-        .AddTo(_disposable);
-}
-
-eng::async::Task<> ExpeditionPopupHandler::Open(std::shared_ptr<IPopupsController> popups,
-                                                eng::di::Container* container) {
-    auto get = popups->Get<ExpeditionPopupController>(PopupType::Expedition, container, true);
-    ExpeditionPopupController* popup = co_await get;
-    if (popup) eng::async::Forget(popup->Show(false));
+void ExpeditionPopupHandler::Listen(eng::rx::CompositeDisposable& group) {
+    ShowOn<ExpeditionPopupController>(group, OpenExpeditionPopup, PopupType::Expedition);
 }
 
 } // namespace game

@@ -14,9 +14,9 @@
 #include "engine/scene/Component.h"
 #include "game/foundation/contracts/IRewardGiveHandler.h"
 #include "game/gui/popups/BasePopup.h"
-#include "game/gui/popups/IPopupsController.h"
 #include "game/location/expeditions/ExpeditionRewardCalculator.h"
 #include "game/location/expeditions/IExpeditionService.h"
+#include "game/ui/popups/common/PopupOpenHandler.h"
 
 namespace eng {
 class Slider;
@@ -27,7 +27,6 @@ namespace game {
 
 class Button;
 class RewardElementUI;
-class VisualController;
 
 class ExpeditionPopupController final : public BasePopup {
 public:
@@ -51,9 +50,7 @@ public:
     [[nodiscard]] const std::vector<ReadyRewardInfo>& PossibleReward() const { return _possibleReward; }
 
     // Set on the template.
-    VisualController* visualController = nullptr;
     eng::GameObject* expeditionButtonsRoot = nullptr;
-    Button* closeButton = nullptr;
     Button* returnButton = nullptr;
     Button* claimButton = nullptr;
     Button* sendButton = nullptr;
@@ -67,9 +64,7 @@ public:
     eng::GameObject* noLevelRoot = nullptr;
 
 protected:
-    [[nodiscard]] eng::async::Task<> BeforeShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> BeforeHide(bool isImmediately) override;
+    void OnShowing(bool isImmediately) override;
 
 private:
     eng::async::Task<> RefreshAfterAFrame(eng::async::CancellationToken token);
@@ -77,31 +72,17 @@ private:
     std::shared_ptr<IExpeditionRewardCalculator> _expeditionRewardCalculator;
     std::shared_ptr<IExpeditionService> _expeditionService;
     std::shared_ptr<IRewardGiveHandler> _rewardGiveHandler;
-    eng::rx::CompositeDisposable _disposable;
-    eng::async::CancellationTokenSource _ct;
     std::vector<ReadyRewardInfo> _possibleReward;
     float _possibleDuration = 0;
 };
 
 // Opens the expedition popup on the input command "open-expedition-popup" while enabled.
-class ExpeditionPopupHandler final : public eng::Component {
+class ExpeditionPopupHandler final : public PopupOpenHandler {
 public:
     static constexpr const char* OpenExpeditionPopup = "open-expedition-popup";
 
-    using InjectMethod = eng::di::DepsWithContainer<IPopupsController>;
-    void Construct(std::shared_ptr<IPopupsController> popupsController, eng::di::Container& container);
-
 protected:
-    void OnEnable() override { Subscribe(); }
-    void OnDisable() override { _disposable.Clear(); }
-
-private:
-    void Subscribe();
-    static eng::async::Task<> Open(std::shared_ptr<IPopupsController> popups, eng::di::Container* container);
-
-    std::shared_ptr<IPopupsController> _popupsController;
-    eng::di::Container* _container = nullptr;
-    eng::rx::CompositeDisposable _disposable;
+    void Listen(eng::rx::CompositeDisposable& group) override;
 };
 
 } // namespace game

@@ -5,7 +5,6 @@
 #include "engine/render/Animator.h"
 #include "engine/sdk/Value.h"
 #include "engine/ui/Text.h"
-#include "game/gui/visual/VisualController.h"
 #include "game/services/analytics/IAnalyticsAdapter.h"
 #include "game/ui/popups/common/PopupSteps.h"
 
@@ -34,17 +33,7 @@ void NewStarNotifierPopupController::Initialize(int starsCount) {
     if (animator) animator->SetInteger(CountParameter, starsCount);
 }
 
-eng::async::Task<> NewStarNotifierPopupController::BeforeShow(bool isImmediately) {
-    _disposable.Clear();
-    auto base = BasePopup::BeforeShow(isImmediately);
-    co_await base;
-    auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
-    co_await show;
-}
-
-eng::async::Task<> NewStarNotifierPopupController::AfterShow(bool isImmediately) {
-    auto base = BasePopup::AfterShow(isImmediately);
-    co_await base;
+void NewStarNotifierPopupController::OnShown(bool) {
     if (animator) animator->SetTrigger(PlayTrigger);
     eng::async::Forget(HideAfterAnimation(_showing));
 }
@@ -57,14 +46,7 @@ eng::async::Task<> NewStarNotifierPopupController::HideAfterAnimation(int showin
     eng::async::Forget(Hide(false));
 }
 
-eng::async::Task<> NewStarNotifierPopupController::BeforeHide(bool isImmediately) {
-    ++_showing;
-    _disposable.Clear();
-    auto base = BasePopup::BeforeHide(isImmediately);
-    co_await base;
-    auto hide = PopupSteps::PlayState(visualController, "hide", isImmediately);
-    co_await hide;
-}
+void NewStarNotifierPopupController::OnHiding(bool) { ++_showing; }
 
 void HidePopupByAnimationEvent::OnAnimationEvent(const eng::AnimationEvent& event) {
     if (event.function == "Hide") Hide();

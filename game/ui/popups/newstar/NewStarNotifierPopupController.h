@@ -21,8 +21,6 @@ class Text;
 
 namespace game {
 
-class VisualController;
-
 class NewStarNotifierPopupController final : public BasePopup, public INewStarNotifierPopup {
 public:
     static constexpr const char* CountParameter = "count";
@@ -42,21 +40,18 @@ public:
     void Initialize(int starsCount) override;
 
     // Set on the template.
-    VisualController* visualController = nullptr;
     eng::Animator* animator = nullptr;
     eng::Text* starsCountLabel = nullptr;
     // Seconds of game time the star animation lasts: the popup hides then at the latest.
     float animationLength = 2.5f;
 
 protected:
-    [[nodiscard]] eng::async::Task<> BeforeShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> BeforeHide(bool isImmediately) override;
+    void OnShown(bool isImmediately) override;
+    void OnHiding(bool isImmediately) override;
 
 private:
     eng::async::Task<> HideAfterAnimation(int showing);
 
-    eng::rx::CompositeDisposable _disposable;
     std::shared_ptr<IAnalyticsAdapter> _analyticsAdapter;
     // Counts the showings; a fallback hide belongs to the showing it was started in.
     int _showing = 0;

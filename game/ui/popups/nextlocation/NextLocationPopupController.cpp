@@ -20,32 +20,13 @@ void NextLocationPopupController::Load() {
     _move.Move(NextLocationKey);
 }
 
-eng::async::Task<> NextLocationPopupController::BeforeShow(bool isImmediately) {
-    _disposable.Clear();
+void NextLocationPopupController::OnShowing(bool) {
     PopupSteps::SetText(titleLabel,
                         _move.locationConfig ? _move.locationConfig->LocationTitle() : std::string());
-    auto base = BasePopup::BeforeShow(isImmediately);
-    co_await base;
-    auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
-    co_await show;
 }
 
-eng::async::Task<> NextLocationPopupController::AfterShow(bool isImmediately) {
-    auto base = BasePopup::AfterShow(isImmediately);
-    co_await base;
+void NextLocationPopupController::OnShown(bool) {
     if (load) load->OnClick().Subscribe([this](Button*) { Load(); }).AddTo(_disposable);
-    if (closeButton)
-        closeButton->OnClick()
-            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
-            .AddTo(_disposable);
-}
-
-eng::async::Task<> NextLocationPopupController::BeforeHide(bool isImmediately) {
-    _disposable.Clear();
-    auto base = BasePopup::BeforeHide(isImmediately);
-    co_await base;
-    auto hide = PopupSteps::PlayState(visualController, "hide", isImmediately);
-    co_await hide;
 }
 
 } // namespace game

@@ -18,7 +18,6 @@ class Text;
 namespace game {
 
 class Button;
-class VisualController;
 
 class NextLocationPopupController final : public BasePopup, public INextLocationPopup {
 public:
@@ -36,21 +35,17 @@ public:
     std::string NextLocationKey;
 
     // Set on the template.
-    VisualController* visualController = nullptr;
-    Button* closeButton = nullptr;
     eng::Text* titleLabel = nullptr;
     Button* load = nullptr;
 
 protected:
-    [[nodiscard]] eng::async::Task<> BeforeShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> BeforeHide(bool isImmediately) override;
+    void OnShowing(bool isImmediately) override;
+    void OnShown(bool isImmediately) override;
 
 private:
     void Load();
 
     NextLocationMove _move;
-    eng::rx::CompositeDisposable _disposable;
 };
 
 } // namespace game

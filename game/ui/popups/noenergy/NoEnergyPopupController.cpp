@@ -10,7 +10,6 @@
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/common/GameObjectExtensions.h"
 #include "game/gui/ui/Button.h"
-#include "game/ui/popups/common/PopupSteps.h"
 
 namespace game {
 
@@ -78,8 +77,7 @@ void NoEnergyPopupController::ApplyOrder() {
     }
 }
 
-eng::async::Task<> NoEnergyPopupController::BeforeShow(bool isImmediately) {
-    _disposable.Clear();
+void NoEnergyPopupController::OnShowing(bool) {
     IsFree
         .Subscribe([this](bool free) {
             SetActiveSafe(freeRoot, free);
@@ -96,67 +94,31 @@ eng::async::Task<> NoEnergyPopupController::BeforeShow(bool isImmediately) {
         IsFree.SetValue(true);
         if (_analyticsAdapter) _analyticsAdapter->SendEvent(Out_of_energy_shown());
     }
-    auto base = BasePopup::BeforeShow(isImmediately);
-    co_await base;
     ApplyOrder();
-    auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
-    co_await show;
 }
 
-eng::async::Task<> NoEnergyPopupController::AfterShow(bool isImmediately) {
+void NoEnergyPopupController::OnShown(bool) {
     ApplyOrder();
-    auto base = BasePopup::AfterShow(isImmediately);
-    co_await base;
-    if (closeButton)
-        closeButton->OnClick()
-            .Subscribe([this](Button*) {
-                OnSkip.OnNext(eng::rx::Unit{});
-                eng::async::Forget(Hide(false));
-            })
-            .AddTo(_disposable);
     if (buyEnergyButton)
         buyEnergyButton->OnClick().Subscribe([this](Button*) { BuyEnergy(); }).AddTo(_disposable);
     if (freeEnergyButton)
         freeEnergyButton->OnClick().Subscribe([this](Button*) { FreeEnergy(); }).AddTo(_disposable);
 }
 
-eng::async::Task<> NoEnergyPopupController::BeforeHide(bool isImmediately) {
-    _disposable.Clear();
-    auto base = BasePopup::BeforeHide(isImmediately);
-    co_await base;
-    auto hide = PopupSteps::PlayState(visualController, "hide", isImmediately);
-    co_await hide;
+void NoEnergyPopupController::OnCloseButton() {
+    OnSkip.OnNext(eng::rx::Unit{});
+    BasePopup::OnCloseButton();
 }
 
-eng::async::Task<> NoEnergyPopupController::AfterHide(bool isImmediately) {
+void NoEnergyPopupController::OnHidden(bool) {
     IsFree.SetValue(false);
     IsCloseAvailable.SetValue(true);
-    auto base = BasePopup::AfterHide(isImmediately);
-    co_await base;
 }
 
 // ---- opener -------------------------------------------------------------------------------------
 
-void NoEnergyPopupOpenHandler::Construct(std::shared_ptr<IPopupsController> popupsController,
-                                         eng::di::Container& container) {
-    _popupsController = std::move(popupsController);
-    _container = &container;
-    Subscribe();
-}
-
-void NoEnergyPopupOpenHandler::Subscribe() {
-    _disposable.Clear();
-    if (!UiInputBus::IsInitialized() || !_popupsController || !gameObject().ActiveInHierarchy()) return;
-    UiInputBus::On(OpenNoEnergy)
-        .Subscribe([this](const eng::rx::Unit&) { eng::async::Forget(Open(_popupsController, _container)); })
-        .AddTo(_disposable);
-}
-
-eng::async::Task<> NoEnergyPopupOpenHandler::Open(std::shared_ptr<IPopupsController> popups,
-                                                  eng::di::Container* container) {
-    auto get = popups->Get<NoEnergyPopupController>(PopupType::NoEnergyPopup, container, true);
-    NoEnergyPopupController* popup = co_await get;
-    if (popup) eng::async::Forget(popup->Show(false));
+void NoEnergyPopupOpenHandler::Listen(eng::rx::CompositeDisposable& group) {
+    ShowOn<NoEnergyPopupController>(group, OpenNoEnergy, PopupType::NoEnergyPopup);
 }
 
 } // namespace game

@@ -19,14 +19,13 @@
 #include "game/foundation/contracts/INotifiedElementsQueue.h"
 #include "game/foundation/contracts/ITutorialPassService.h"
 #include "game/gui/popups/BasePopup.h"
-#include "game/gui/popups/IPopupsController.h"
 #include "game/services/analytics/EventBase.h"
 #include "game/services/analytics/IAnalyticsAdapter.h"
+#include "game/ui/popups/common/PopupOpenHandler.h"
 
 namespace game {
 
 class Button;
-class VisualController;
 
 class NoEnergyPopupController final : public BasePopup {
 public:
@@ -70,19 +69,17 @@ public:
     eng::rx::ReactiveProperty<bool> IsFree{false};
 
     // Set on the template.
-    VisualController* visualController = nullptr;
     eng::GameObject* freeRoot = nullptr;
     eng::GameObject* notFreeRoot = nullptr;
-    Button* closeButton = nullptr;
     Button* backCloseButton = nullptr;
     Button* buyEnergyButton = nullptr;
     Button* freeEnergyButton = nullptr;
 
 protected:
-    [[nodiscard]] eng::async::Task<> BeforeShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> BeforeHide(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterHide(bool isImmediately) override;
+    void OnShowing(bool isImmediately) override;
+    void OnShown(bool isImmediately) override;
+    void OnHidden(bool isImmediately) override;
+    void OnCloseButton() override;
 
 private:
     // Queues the energy; false (and one warning) when the location has nothing to give it to.
@@ -93,28 +90,15 @@ private:
     std::shared_ptr<IAnalyticsAdapter> _analyticsAdapter;
     std::shared_ptr<INotifiedElementsQueue> _notifiedElementsQueue;
     std::shared_ptr<IEcsContext> _ecsContext;
-    eng::rx::CompositeDisposable _disposable;
 };
 
 // Opens the no-energy popup on "open-no-energy" while enabled.
-class NoEnergyPopupOpenHandler final : public eng::Component {
+class NoEnergyPopupOpenHandler final : public PopupOpenHandler {
 public:
     static constexpr const char* OpenNoEnergy = "open-no-energy";
 
-    using InjectMethod = eng::di::DepsWithContainer<IPopupsController>;
-    void Construct(std::shared_ptr<IPopupsController> popupsController, eng::di::Container& container);
-
 protected:
-    void OnEnable() override { Subscribe(); }
-    void OnDisable() override { _disposable.Clear(); }
-
-private:
-    void Subscribe();
-    static eng::async::Task<> Open(std::shared_ptr<IPopupsController> popups, eng::di::Container* container);
-
-    std::shared_ptr<IPopupsController> _popupsController;
-    eng::di::Container* _container = nullptr;
-    eng::rx::CompositeDisposable _disposable;
+    void Listen(eng::rx::CompositeDisposable& group) override;
 };
 
 } // namespace game

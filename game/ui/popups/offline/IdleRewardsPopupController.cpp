@@ -72,27 +72,10 @@ void IdleRewardsPopupController::WriteLabels() {
     if (progressSlider && max > 0) progressSlider->SetValue(offline / max);
 }
 
-eng::async::Task<> IdleRewardsPopupController::BeforeShow(bool isImmediately) {
-    _disposable.Clear();
-    WriteLabels();
-    auto base = BasePopup::BeforeShow(isImmediately);
-    co_await base;
-    auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
-    co_await show;
-}
+void IdleRewardsPopupController::OnShowing(bool) { WriteLabels(); }
 
-eng::async::Task<> IdleRewardsPopupController::AfterShow(bool isImmediately) {
-    auto base = BasePopup::AfterShow(isImmediately);
-    co_await base;
+void IdleRewardsPopupController::OnShown(bool) {
     if (claimButton) claimButton->OnClick().Subscribe([this](Button*) { TakeReward(); }).AddTo(_disposable);
-}
-
-eng::async::Task<> IdleRewardsPopupController::BeforeHide(bool isImmediately) {
-    _disposable.Clear();
-    auto base = BasePopup::BeforeHide(isImmediately);
-    co_await base;
-    auto hide = PopupSteps::PlayState(visualController, "hide", isImmediately);
-    co_await hide;
 }
 
 } // namespace game

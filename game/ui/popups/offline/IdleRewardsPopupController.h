@@ -26,7 +26,6 @@ namespace game {
 
 class Button;
 class RewardElementUI;
-class VisualController;
 
 class IdleRewardsPopupController final : public BasePopup, public IIdleRewardsPopup {
 public:
@@ -50,7 +49,6 @@ public:
     [[nodiscard]] const std::shared_ptr<QueueElementWrapper>& QueueData() const { return _queueData; }
 
     // Set on the template.
-    VisualController* visualController = nullptr;
     eng::Text* maxDurationLabel = nullptr;
     eng::Text* currentDurationLabel = nullptr;
     eng::Slider* progressSlider = nullptr;
@@ -58,9 +56,8 @@ public:
     std::vector<RewardElementUI*> rewardElementUI;
 
 protected:
-    [[nodiscard]] eng::async::Task<> BeforeShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> BeforeHide(bool isImmediately) override;
+    void OnShowing(bool isImmediately) override;
+    void OnShown(bool isImmediately) override;
 
 private:
     void WriteLabels();
@@ -68,7 +65,6 @@ private:
     std::shared_ptr<IOfflineRewardCalculateService> _offlineRewardCalculateService;
     std::shared_ptr<INotifiedElementsQueue> _notifiedElementsQueue;
     std::shared_ptr<const eng::Clock> _clock;
-    eng::rx::CompositeDisposable _disposable;
     std::shared_ptr<QueueElementWrapper> _queueData;
 };
 

@@ -13,7 +13,6 @@ namespace game {
 
 class Button;
 class TextLinkClickHandler;
-class VisualController;
 
 class PrivacyPopupController final : public BasePopup {
 public:
@@ -26,18 +25,13 @@ public:
     void OnClickUrl(const std::string& s);
 
     // Set on the template.
-    VisualController* visualController = nullptr;
-    Button* closeButton = nullptr;
     TextLinkClickHandler* linkClickHandler = nullptr;
     std::vector<Data> urls;
 
 protected:
-    [[nodiscard]] eng::async::Task<> BeforeShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> BeforeHide(bool isImmediately) override;
+    void OnShown(bool isImmediately) override;
 
 private:
-    eng::rx::CompositeDisposable _disposable;
 };
 
 } // namespace game

@@ -6,7 +6,6 @@
 #include "game/gui/ui/Button.h"
 #include "game/location/quests/QuestFollowService.h"
 #include "game/location/stars/StarsEcsApplyListener.h"
-#include "game/ui/popups/common/PopupSteps.h"
 #include "game/ui/popups/quests/DailyTasksUIController.h"
 #include "game/ui/popups/quests/QuestsUIController.h"
 
@@ -89,20 +88,10 @@ void QuestPopupController::LoadNextLocation() {
     _move.Move(next);
 }
 
-eng::async::Task<> QuestPopupController::BeforeShow(bool isImmediately) {
-    _disposable.Clear();
-    SelectQuests();
-    auto base = BasePopup::BeforeShow(isImmediately);
-    co_await base;
-    auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
-    co_await show;
-}
+void QuestPopupController::OnShowing(bool) { SelectQuests(); }
 
-eng::async::Task<> QuestPopupController::AfterShow(bool isImmediately) {
-    auto base = BasePopup::AfterShow(isImmediately);
-    co_await base;
+void QuestPopupController::OnShown(bool) {
     const auto hide = [this](const auto&) { eng::async::Forget(Hide(false)); };
-    if (closeButton) closeButton->OnClick().Subscribe(hide).AddTo(_disposable);
     if (dailyTasksButton)
         dailyTasksButton->OnClick().Subscribe([this](Button*) { SelectTasks(); }).AddTo(_disposable);
     if (loadNextLocation)
@@ -114,42 +103,21 @@ eng::async::Task<> QuestPopupController::AfterShow(bool isImmediately) {
         UiInputBus::OnMain<std::string>(OpenBuildingForce).Subscribe(hide).AddTo(_disposable);
 }
 
-eng::async::Task<> QuestPopupController::BeforeHide(bool isImmediately) {
-    _disposable.Clear();
-    auto base = BasePopup::BeforeHide(isImmediately);
-    co_await base;
-    auto hide = PopupSteps::PlayState(visualController, "hide", isImmediately);
-    co_await hide;
-}
-
-eng::async::Task<> QuestPopupController::AfterHide(bool isImmediately) {
+void QuestPopupController::OnHidden(bool) {
     // The window is pooled: its tabs are emptied and unmarked, so that the next showing fills them.
     if (questsUIController) questsUIController->MakeActive(false);
     if (dailyTasksUIController) dailyTasksUIController->MakeActive(false);
-    auto base = BasePopup::AfterHide(isImmediately);
-    co_await base;
 }
 
 // ---- opener -----------------------------------------------------------------------------------
 
-void OpenTaskPopupHandler::Construct(std::shared_ptr<IPopupsController> popupsController,
-                                     eng::di::Container& container) {
-    _popupsController = std::move(popupsController);
-    _container = &container;
-    Subscribe();
-}
-
-void OpenTaskPopupHandler::Subscribe() {
-    _disposable.Clear();
-    if (!UiInputBus::IsInitialized() || !_popupsController || !gameObject().ActiveInHierarchy()) return;
-    UiInputBus::On(OpenQuestsPopup)
-        .Subscribe(
-            [this](const eng::rx::Unit&) { eng::async::Forget(Open(_popupsController, _container, false)); })
-        .AddTo(_disposable);
-    UiInputBus::On(OpenTasksPopup)
-        .Subscribe(
-            [this](const eng::rx::Unit&) { eng::async::Forget(Open(_popupsController, _container, true)); })
-        .AddTo(_disposable);
+void OpenTaskPopupHandler::Listen(eng::rx::CompositeDisposable& group) {
+    for (const bool tasks : {false, true})
+        UiInputBus::On(tasks ? OpenTasksPopup : OpenQuestsPopup)
+            .Subscribe([this, tasks](const eng::rx::Unit&) {
+                eng::async::Forget(Open(_popupsController, _container, tasks));
+            })
+            .AddTo(group);
 }
 
 eng::async::Task<> OpenTaskPopupHandler::Open(std::shared_ptr<IPopupsController> popups,

@@ -18,7 +18,7 @@
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
 #include "game/gui/popups/BasePopup.h"
-#include "game/gui/popups/IPopupsController.h"
+#include "game/ui/popups/common/PopupOpenHandler.h"
 #include "game/ui/popups/nextlocation/NextLocationMove.h"
 
 namespace eng {
@@ -31,7 +31,6 @@ namespace game {
 class Button;
 class DailyTasksUIController;
 class QuestsUIController;
-class VisualController;
 
 // The selected and unselected looks of the two tab buttons.
 class QuestPopupTabUIController final : public eng::Component {
@@ -75,8 +74,6 @@ public:
     [[nodiscard]] std::string NextLocationKey() const;
 
     // Set on the template.
-    VisualController* visualController = nullptr;
-    Button* closeButton = nullptr;
     Button* dailyTasksButton = nullptr;
     Button* questsButton = nullptr;
     Button* loadNextLocation = nullptr;
@@ -85,10 +82,9 @@ public:
     std::vector<QuestPopupTabUIController*> tabUIControllers;
 
 protected:
-    [[nodiscard]] eng::async::Task<> BeforeShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> BeforeHide(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterHide(bool isImmediately) override;
+    void OnShowing(bool isImmediately) override;
+    void OnShown(bool isImmediately) override;
+    void OnHidden(bool isImmediately) override;
 
 private:
     void LoadNextLocation();
@@ -96,32 +92,22 @@ private:
     std::shared_ptr<IQuestFollowService> _questFollowService;
     std::shared_ptr<ILocationStarsCalculateHandler> _stars;
     NextLocationMove _move;
-    eng::rx::CompositeDisposable _disposable;
     eng::rx::ReactiveProperty<ActiveContext> _context{ActiveContext::None};
 };
 
 // Opens the quests window on "open-quests-popup" (quests tab) and "open-tasks-popup" (daily tab)
 // while enabled.
-class OpenTaskPopupHandler final : public eng::Component {
+class OpenTaskPopupHandler final : public PopupOpenHandler {
 public:
     static constexpr const char* OpenQuestsPopup = "open-quests-popup";
     static constexpr const char* OpenTasksPopup = "open-tasks-popup";
 
-    using InjectMethod = eng::di::DepsWithContainer<IPopupsController>;
-    void Construct(std::shared_ptr<IPopupsController> popupsController, eng::di::Container& container);
-
 protected:
-    void OnEnable() override { Subscribe(); }
-    void OnDisable() override { _disposable.Clear(); }
+    void Listen(eng::rx::CompositeDisposable& group) override;
 
 private:
-    void Subscribe();
     static eng::async::Task<> Open(std::shared_ptr<IPopupsController> popups, eng::di::Container* container,
                                    bool tasks);
-
-    std::shared_ptr<IPopupsController> _popupsController;
-    eng::di::Container* _container = nullptr;
-    eng::rx::CompositeDisposable _disposable;
 };
 
 } // namespace game

@@ -15,8 +15,8 @@
 #include "game/foundation/contracts/ConfigLoader.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
-#include "game/gui/visual/VisualController.h"
 #include "game/meta/flight/WidgetOrderUIView.h"
+#include "game/ui/popups/common/BindPopup.h"
 #include "game/ui/popups/common/SliderFillView.h"
 #include "game/ui/popups/common/VerticalListLayout.h"
 #include "game/ui/popups/elementinfo/MergeElementInfoPopupController.h"
@@ -134,74 +134,61 @@ QuestPopupTabUIController& Tabs(eng::GameObject& root, const LayoutLinks& links)
 }
 
 void RegisterQuestPopup(const eng::assets::AssetDatabase& assets) {
-    LayoutTemplates::Register(assets, QuestPopup, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& popup = root.AddComponent<QuestPopupController>();
-        popup.popupType = PopupType::DailyTask;
-        popup.configureOverrideModeFromPrefab = true;
-        popup.visualController = &links.Get<VisualController>("", "visualController");
-        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
-        popup.questsButton = &links.Get<Button>("Body/Tabs/Quests", "questsButton");
-        popup.dailyTasksButton = &links.Get<Button>("Body/Tabs/Daily", "dailyTasksButton");
-        popup.loadNextLocation = &links.Get<Button>("Body/NextLocation", "loadNextLocation");
-        popup.tabUIControllers = {&Tabs(root, links)};
+    BindPopup<QuestPopupController>(
+        assets, QuestPopup, {PopupType::DailyTask, "Body/Close"},
+        [](QuestPopupController& popup, eng::GameObject& root, LayoutLinks& links) {
+            popup.questsButton = &links.Get<Button>("Body/Tabs/Quests", "questsButton");
+            popup.dailyTasksButton = &links.Get<Button>("Body/Tabs/Daily", "dailyTasksButton");
+            popup.loadNextLocation = &links.Get<Button>("Body/NextLocation", "loadNextLocation");
+            popup.tabUIControllers = {&Tabs(root, links)};
 
-        auto& quests = links.Find("Body/Quests", "questsUIController").AddComponent<QuestsUIController>();
-        quests.elementsRoot = &List(links, "Body/Quests/HasQuests/Elements", "elementsRoot");
-        quests.elementTemplate = QuestRow;
-        quests.titleLabel = &links.Get<eng::Text>("Body/Title", "titleLabel");
-        quests.progressLabel = &links.Get<eng::Text>("Body/Quests/Stars/Count", "progressLabel");
-        quests.hasQuestsRoot = &links.Find("Body/Quests/HasQuests", "hasQuestsRoot");
-        quests.hasNoQuestsRoot = &links.Find("Body/Quests/HasNoQuests", "hasNoQuestsRoot");
-        quests.starTemplate = QuestStar;
-        quests.starsRoot = &links.Find("Body/Quests/Stars/Segments", "starsRoot");
-        popup.questsUIController = &quests;
+            auto& quests = links.Find("Body/Quests", "questsUIController").AddComponent<QuestsUIController>();
+            quests.elementsRoot = &List(links, "Body/Quests/HasQuests/Elements", "elementsRoot");
+            quests.elementTemplate = QuestRow;
+            quests.titleLabel = &links.Get<eng::Text>("Body/Title", "titleLabel");
+            quests.progressLabel = &links.Get<eng::Text>("Body/Quests/Stars/Count", "progressLabel");
+            quests.hasQuestsRoot = &links.Find("Body/Quests/HasQuests", "hasQuestsRoot");
+            quests.hasNoQuestsRoot = &links.Find("Body/Quests/HasNoQuests", "hasNoQuestsRoot");
+            quests.starTemplate = QuestStar;
+            quests.starsRoot = &links.Find("Body/Quests/Stars/Segments", "starsRoot");
+            popup.questsUIController = &quests;
 
-        auto& daily =
-            links.Find("Body/Daily", "dailyTasksUIController").AddComponent<DailyTasksUIController>();
-        daily.elementsRoot = &List(links, "Body/Daily/HasTasks/Elements", "elementsRoot");
-        daily.elementTemplate = DailyTaskRow;
-        daily.timer = &links.Get<eng::Text>("Body/Daily/Timer", "timer");
-        daily.progressLabel = &links.Get<eng::Text>("Body/Daily/Count", "progressLabel");
-        daily.hasTasksRoot = &links.Find("Body/Daily/HasTasks", "hasTasksRoot");
-        daily.hasNoTasksRoot = &links.Find("Body/Daily/HasNoTasks", "hasNoTasksRoot");
-        daily.slider = &Bar(root, links, "Body/Daily/Progress");
-        popup.dailyTasksUIController = &daily;
-        popup.FindCanvases();
-        popup.FindParticles();
-    });
+            auto& daily =
+                links.Find("Body/Daily", "dailyTasksUIController").AddComponent<DailyTasksUIController>();
+            daily.elementsRoot = &List(links, "Body/Daily/HasTasks/Elements", "elementsRoot");
+            daily.elementTemplate = DailyTaskRow;
+            daily.timer = &links.Get<eng::Text>("Body/Daily/Timer", "timer");
+            daily.progressLabel = &links.Get<eng::Text>("Body/Daily/Count", "progressLabel");
+            daily.hasTasksRoot = &links.Find("Body/Daily/HasTasks", "hasTasksRoot");
+            daily.hasNoTasksRoot = &links.Find("Body/Daily/HasNoTasks", "hasNoTasksRoot");
+            daily.slider = &Bar(root, links, "Body/Daily/Progress");
+            popup.dailyTasksUIController = &daily;
+        });
 }
 
 void RegisterTasksPopup(const eng::assets::AssetDatabase& assets) {
-    LayoutTemplates::Register(assets, TasksPopup, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& popup = root.AddComponent<TasksPopupController>();
-        popup.configureOverrideModeFromPrefab = true;
-        popup.visualController = &links.Get<VisualController>("", "visualController");
-        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
-        popup.titleLabel = &links.Get<eng::Text>("Body/Title", "titleLabel");
-        popup.elementsRoot = &List(links, "Body/Elements", "elementsRoot");
-        popup.dailyTemplate = DailyTaskRow;
-        popup.orderTemplate = OrderTaskRow;
-        for (eng::GameObject* segment : links.Find("Body/Stars", "progressData").Children()) {
-            const std::string path = "Body/Stars/" + segment->Name();
-            popup.progressData.push_back({&Bar(root, links, path + "/Bar"), &Star(links, path + "/Star")});
-        }
-        popup.FindCanvases();
-        popup.FindParticles();
-    });
+    BindPopup<TasksPopupController>(
+        assets, TasksPopup, {PopupType::None, "Body/Close"},
+        [](TasksPopupController& popup, eng::GameObject& root, LayoutLinks& links) {
+            popup.titleLabel = &links.Get<eng::Text>("Body/Title", "titleLabel");
+            popup.elementsRoot = &List(links, "Body/Elements", "elementsRoot");
+            popup.dailyTemplate = DailyTaskRow;
+            popup.orderTemplate = OrderTaskRow;
+            for (eng::GameObject* segment : links.Find("Body/Stars", "progressData").Children()) {
+                const std::string path = "Body/Stars/" + segment->Name();
+                popup.progressData.push_back(
+                    {&Bar(root, links, path + "/Bar"), &Star(links, path + "/Star")});
+            }
+        });
 }
 
 void RegisterNextLocationPopup(const eng::assets::AssetDatabase& assets) {
-    LayoutTemplates::Register(assets, NextLocationPopup, [](eng::GameObject& root, LayoutLinks& links) {
-        auto& popup = root.AddComponent<NextLocationPopupController>();
-        popup.popupType = PopupType::DailyTaskCompleted;
-        popup.configureOverrideModeFromPrefab = true;
-        popup.visualController = &links.Get<VisualController>("", "visualController");
-        popup.closeButton = &links.Get<Button>("Body/Close", "closeButton");
-        popup.titleLabel = &links.Get<eng::Text>("Body/Title", "titleLabel");
-        popup.load = &links.Get<Button>("Body/Load", "load");
-        popup.FindCanvases();
-        popup.FindParticles();
-    });
+    BindPopup<NextLocationPopupController>(
+        assets, NextLocationPopup, {PopupType::DailyTaskCompleted, "Body/Close"},
+        [](NextLocationPopupController& popup, eng::GameObject&, LayoutLinks& links) {
+            popup.titleLabel = &links.Get<eng::Text>("Body/Title", "titleLabel");
+            popup.load = &links.Get<Button>("Body/Load", "load");
+        });
 }
 
 } // namespace

@@ -67,49 +67,18 @@ void ResetGeneratorPopupController::BuyReset() {
     eng::async::Forget(Hide(false));
 }
 
-eng::async::Task<> ResetGeneratorPopupController::BeforeShow(bool isImmediately) {
-    _disposable.Clear();
-    auto base = BasePopup::BeforeShow(isImmediately);
-    co_await base;
-    auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
-    co_await show;
-}
-
-eng::async::Task<> ResetGeneratorPopupController::AfterShow(bool isImmediately) {
-    auto base = BasePopup::AfterShow(isImmediately);
-    co_await base;
-    if (closeButton)
-        closeButton->OnClick()
-            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
-            .AddTo(_disposable);
+void ResetGeneratorPopupController::OnShown(bool) {
     if (buyEnergyButton)
         buyEnergyButton->OnClick().Subscribe([this](Button*) { BuyReset(); }).AddTo(_disposable);
 }
 
-eng::async::Task<> ResetGeneratorPopupController::BeforeHide(bool isImmediately) {
-    _disposable.Clear();
-    auto base = BasePopup::BeforeHide(isImmediately);
-    co_await base;
-    auto hide = PopupSteps::PlayState(visualController, "hide", isImmediately);
-    co_await hide;
-}
-
 // ---- opener -------------------------------------------------------------------------------------
 
-void ResetGeneratorPopupHandler::Construct(std::shared_ptr<IPopupsController> popupsController,
-                                           eng::di::Container& container) {
-    _popupsController = std::move(popupsController);
-    _container = &container;
-    Subscribe();
-}
-
-void ResetGeneratorPopupHandler::Subscribe() {
-    _disposable.Clear();
-    if (!UiInputBus::IsInitialized() || !_popupsController || !gameObject().ActiveInHierarchy()) return;
+void ResetGeneratorPopupHandler::Listen(eng::rx::CompositeDisposable& group) {
     UiInputBus::OnMain<std::string>(OpenResetGenerator)
         .Subscribe(
             [this](const std::string& id) { eng::async::Forget(Open(_popupsController, _container, id)); })
-        .AddTo(_disposable);
+        .AddTo(group);
 }
 
 eng::async::Task<> ResetGeneratorPopupHandler::Open(std::shared_ptr<IPopupsController> popups,

@@ -14,7 +14,7 @@
 #include "game/board/generators/IGeneratorService.h"
 #include "game/board/model/IGemService.h"
 #include "game/gui/popups/BasePopup.h"
-#include "game/gui/popups/IPopupsController.h"
+#include "game/ui/popups/common/PopupOpenHandler.h"
 
 namespace eng {
 class Text;
@@ -26,7 +26,6 @@ class IDisposable;
 namespace game {
 
 class Button;
-class VisualController;
 
 class ResetGeneratorPopupController final : public BasePopup {
 public:
@@ -46,16 +45,12 @@ public:
     [[nodiscard]] const std::string& GeneratorId() const { return _generatorId; }
 
     // Set on the template.
-    VisualController* visualController = nullptr;
-    Button* closeButton = nullptr;
     Button* buyEnergyButton = nullptr;
     eng::Text* itemsCountText = nullptr;
     eng::GameObject* generatorRoot = nullptr;
 
 protected:
-    [[nodiscard]] eng::async::Task<> BeforeShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> BeforeHide(bool isImmediately) override;
+    void OnShown(bool isImmediately) override;
     void OnDestroy() override { ReleaseIcon(); }
 
 private:
@@ -67,29 +62,19 @@ private:
     std::shared_ptr<eng::assets::AssetDatabase> _assets;
     std::string _generatorId;
     std::shared_ptr<eng::rx::IDisposable> _icon;
-    eng::rx::CompositeDisposable _disposable;
 };
 
 // Opens the reset-generator popup on "open-reset-generator" while enabled.
-class ResetGeneratorPopupHandler final : public eng::Component {
+class ResetGeneratorPopupHandler final : public PopupOpenHandler {
 public:
     static constexpr const char* OpenResetGenerator = "open-reset-generator";
 
-    using InjectMethod = eng::di::DepsWithContainer<IPopupsController>;
-    void Construct(std::shared_ptr<IPopupsController> popupsController, eng::di::Container& container);
-
 protected:
-    void OnEnable() override { Subscribe(); }
-    void OnDisable() override { _disposable.Clear(); }
+    void Listen(eng::rx::CompositeDisposable& group) override;
 
 private:
-    void Subscribe();
     static eng::async::Task<> Open(std::shared_ptr<IPopupsController> popups, eng::di::Container* container,
                                    std::string generatorId);
-
-    std::shared_ptr<IPopupsController> _popupsController;
-    eng::di::Container* _container = nullptr;
-    eng::rx::CompositeDisposable _disposable;
 };
 
 } // namespace game

@@ -8,8 +8,6 @@
 #include "engine/async/TaskCombinators.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/gui/visual/VisualController.h"
-#include "game/ui/popups/common/PopupSteps.h"
 #include "game/ui/popups/rewardfly/FlyRewardElementUI.h"
 
 namespace game {
@@ -56,19 +54,7 @@ std::vector<FlyRewardElementUI*> RewardFlyPopupController::Spawned() const {
     return spawned;
 }
 
-eng::async::Task<> RewardFlyPopupController::BeforeShow(bool isImmediately) {
-    _disposable.Clear();
-    auto base = BasePopup::BeforeShow(isImmediately);
-    co_await base;
-    auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
-    co_await show;
-}
-
-eng::async::Task<> RewardFlyPopupController::AfterShow(bool isImmediately) {
-    auto base = BasePopup::AfterShow(isImmediately);
-    co_await base;
-    eng::async::Forget(FlySequence());
-}
+void RewardFlyPopupController::OnShown(bool) { eng::async::Forget(FlySequence()); }
 
 eng::async::Task<> RewardFlyPopupController::FlySequence() {
     const eng::async::CancellationToken token = DestroyToken();
@@ -104,20 +90,10 @@ eng::async::Task<> RewardFlyPopupController::FlySequence() {
     eng::async::Forget(Hide(false));
 }
 
-eng::async::Task<> RewardFlyPopupController::BeforeHide(bool isImmediately) {
-    _disposable.Clear();
-    auto base = BasePopup::BeforeHide(isImmediately);
-    co_await base;
-    auto hide = PopupSteps::PlayState(visualController, "hide", isImmediately);
-    co_await hide;
-}
-
-eng::async::Task<> RewardFlyPopupController::AfterHide(bool isImmediately) {
+void RewardFlyPopupController::OnHidden(bool) {
     for (const auto& element : _spawned)
         if (element) eng::Destroy(&element->gameObject());
     _spawned.clear();
-    auto base = BasePopup::AfterHide(isImmediately);
-    co_await base;
 }
 
 } // namespace game

@@ -22,7 +22,6 @@
 namespace game {
 
 class FlyRewardElementUI;
-class VisualController;
 
 class RewardFlyPopupController final : public BasePopup, public IRewardFlyPopup {
 public:
@@ -46,24 +45,20 @@ public:
     [[nodiscard]] std::vector<FlyRewardElementUI*> Spawned() const;
 
     // Set on the template.
-    VisualController* visualController = nullptr;
     std::string elementTemplate;
     float hideDuration = 1;
     eng::GameObject* elementsRoot = nullptr;
     std::vector<Data> spawnRoot;
 
 protected:
-    [[nodiscard]] eng::async::Task<> BeforeShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> BeforeHide(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterHide(bool isImmediately) override;
+    void OnShown(bool isImmediately) override;
+    void OnHidden(bool isImmediately) override;
 
 private:
     // Runs to its end once started; only the overlay's destruction stops it.
     eng::async::Task<> FlySequence();
     void Place();
 
-    eng::rx::CompositeDisposable _disposable;
     std::vector<eng::ObjectRef<FlyRewardElementUI>> _spawned;
     std::shared_ptr<eng::assets::AssetDatabase> _assets;
     eng::di::Container* _container = nullptr;

@@ -131,8 +131,7 @@ void SchedulerPopupsController::OnTimeOfDay(float value) {
     PopupSteps::SetText(timerLabel, text);
 }
 
-eng::async::Task<> SchedulerPopupsController::BeforeShow(bool isImmediately) {
-    _disposable.Clear();
+void SchedulerPopupsController::OnShowing(bool) {
     FillElements();
     LocationEntity* location = _ecsContext ? _ecsContext->Contexts().location.GetLocationEntity() : nullptr;
     if (location) {
@@ -144,46 +143,18 @@ eng::async::Task<> SchedulerPopupsController::BeforeShow(bool isImmediately) {
             .AddTo(_disposable);
         _disposable.Add(factor);
     }
-    auto base = BasePopup::BeforeShow(isImmediately);
-    co_await base;
-    auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
-    co_await show;
 }
 
-eng::async::Task<> SchedulerPopupsController::AfterShow(bool isImmediately) {
-    auto base = BasePopup::AfterShow(isImmediately);
-    co_await base;
-    if (closeButton)
-        closeButton->OnClick()
-            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
-            .AddTo(_disposable);
-}
-
-eng::async::Task<> SchedulerPopupsController::BeforeHide(bool isImmediately) {
-    _disposable.Clear();
-    auto base = BasePopup::BeforeHide(isImmediately);
-    co_await base;
-    auto hide = PopupSteps::PlayState(visualController, "hide", isImmediately);
-    co_await hide;
-}
-
-eng::async::Task<> SchedulerPopupsController::AfterHide(bool isImmediately) {
+void SchedulerPopupsController::OnHidden(bool) {
     for (SchedulePopup_Interval* wedge : _spawned)
         eng::Destroy(&wedge->gameObject());
     _spawned.clear();
-    auto base = BasePopup::AfterHide(isImmediately);
-    co_await base;
 }
 
 // ---- opener -------------------------------------------------------------------------------------
 
 void SchedulerPopupHandler::Listen(eng::rx::CompositeDisposable& group) {
-    UiInputBus::On(Command)
-        .Subscribe([this](const eng::rx::Unit&) {
-            eng::async::Forget(GetAndShow<SchedulerPopupsController>(_popupsController, _container,
-                                                                     PopupType::SchedulerPopup));
-        })
-        .AddTo(group);
+    ShowOn<SchedulerPopupsController>(group, Command, PopupType::SchedulerPopup);
 }
 
 } // namespace game

@@ -32,7 +32,6 @@ class Transform;
 namespace game {
 
 class Button;
-class VisualController;
 
 // The rotation that turns the dial's zero direction to the fraction of the day.
 [[nodiscard]] eng::Quaternion DialAngle(float fraction);
@@ -97,19 +96,15 @@ public:
     [[nodiscard]] Button* CloseButton() const { return closeButton; }
 
     // Set on the template.
-    VisualController* visualController = nullptr;
     std::string frontWedgeTemplate;
     std::string backWedgeTemplate;
     eng::GameObject* elementsRoot = nullptr;
     eng::GameObject* arrowRoot = nullptr;
-    Button* closeButton = nullptr;
     eng::Text* timerLabel = nullptr;
 
 protected:
-    [[nodiscard]] eng::async::Task<> BeforeShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> BeforeHide(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterHide(bool isImmediately) override;
+    void OnShowing(bool isImmediately) override;
+    void OnHidden(bool isImmediately) override;
 
 private:
     void FillElements();
@@ -120,7 +115,6 @@ private:
     std::shared_ptr<IEcsContext> _ecsContext;
     std::shared_ptr<eng::assets::AssetDatabase> _assets;
     std::vector<SchedulePopup_Interval*> _spawned;
-    eng::rx::CompositeDisposable _disposable;
 };
 
 // Opens the day schedule popup on "open-scheduler-popup".

@@ -7,7 +7,6 @@
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/ui/Button.h"
 #include "game/gui/ui/ModeToggleView.h"
-#include "game/ui/popups/common/PopupSteps.h"
 #include "game/ui/popups/privacy/PolicyLinks.h"
 
 namespace game {
@@ -43,8 +42,7 @@ void SettingsPopupController::SwitchTemperature() {
 
 void SettingsPopupController::OpenPrivacyPolicy() { (void)eng::Device::OpenUrl(uri); }
 
-eng::async::Task<> SettingsPopupController::BeforeShow(bool isImmediately) {
-    _disposable.Clear();
+void SettingsPopupController::OnShowing(bool) {
     if (_temperatureConfigService && temperatureToggle)
         _temperatureConfigService->CurrentTemperatureType()
             .Subscribe([this](CurrentTemperature unit) {
@@ -59,19 +57,9 @@ eng::async::Task<> SettingsPopupController::BeforeShow(bool isImmediately) {
         _soundConfigService->IsSoundsEnabled()
             .Subscribe([this](bool on) { soundToggle->IsSelected.SetValue(on); })
             .AddTo(_disposable);
-    auto base = BasePopup::BeforeShow(isImmediately);
-    co_await base;
-    auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
-    co_await show;
 }
 
-eng::async::Task<> SettingsPopupController::AfterShow(bool isImmediately) {
-    auto base = BasePopup::AfterShow(isImmediately);
-    co_await base;
-    if (closeButton)
-        closeButton->OnClick()
-            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
-            .AddTo(_disposable);
+void SettingsPopupController::OnShown(bool) {
     if (privacyButton)
         privacyButton->OnClick().Subscribe([this](Button*) { OpenPrivacyPolicy(); }).AddTo(_disposable);
     if (temperatureToggle)
@@ -82,14 +70,6 @@ eng::async::Task<> SettingsPopupController::AfterShow(bool isImmediately) {
         musicToggle->OnClick().Subscribe([this](ModeToggleView*) { SwitchMusic(); }).AddTo(_disposable);
     if (soundToggle)
         soundToggle->OnClick().Subscribe([this](ModeToggleView*) { SwitchSounds(); }).AddTo(_disposable);
-}
-
-eng::async::Task<> SettingsPopupController::BeforeHide(bool isImmediately) {
-    _disposable.Clear();
-    auto base = BasePopup::BeforeHide(isImmediately);
-    co_await base;
-    auto hide = PopupSteps::PlayState(visualController, "hide", isImmediately);
-    co_await hide;
 }
 
 // ---- shared close control -----------------------------------------------------------------------
@@ -107,12 +87,7 @@ void PopupCloseButtonShared::OnClose() {
 // ---- opener -------------------------------------------------------------------------------------
 
 void SettingsPopupOpenHandler::Listen(eng::rx::CompositeDisposable& group) {
-    UiInputBus::On(Command)
-        .Subscribe([this](const eng::rx::Unit&) {
-            eng::async::Forget(
-                GetAndShow<SettingsPopupController>(_popupsController, _container, PopupType::Settings));
-        })
-        .AddTo(group);
+    ShowOn<SettingsPopupController>(group, Command, PopupType::Settings);
 }
 
 } // namespace game

@@ -24,7 +24,6 @@ namespace game {
 
 class Button;
 class ModeToggleView;
-class VisualController;
 
 class SettingsPopupController final : public BasePopup {
 public:
@@ -40,8 +39,6 @@ public:
     void OpenPrivacyPolicy();
 
     // Set on the template.
-    VisualController* visualController = nullptr;
-    Button* closeButton = nullptr;
     ModeToggleView* musicToggle = nullptr;
     ModeToggleView* soundToggle = nullptr;
     ModeToggleView* temperatureToggle = nullptr;
@@ -50,14 +47,12 @@ public:
     std::string uri;
 
 protected:
-    [[nodiscard]] eng::async::Task<> BeforeShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> BeforeHide(bool isImmediately) override;
+    void OnShowing(bool isImmediately) override;
+    void OnShown(bool isImmediately) override;
 
 private:
     std::shared_ptr<ITemperatureConfigService> _temperatureConfigService;
     std::shared_ptr<ISoundsEnableService> _soundConfigService;
-    eng::rx::CompositeDisposable _disposable;
 };
 
 class PopupCloseButtonShared final : public eng::Component {

@@ -67,6 +67,7 @@ void BaseTaskElementUI::Go(const OrderModelReadOnlyUI& order) const {
     const std::vector<std::string> producers =
         MergeElementInfoPopupController::GetBuildingsWithElement(elementId, *elements, *_ecs, *_boards);
     if (producers.empty() || !UiInputBus::IsInitialized()) return;
+    // To InterfaceOpenHandler, which opens the building's interface (open popups close on it).
     UiInputBus::Send<std::string>(OpenBuildingForce, producers.front());
 }
 

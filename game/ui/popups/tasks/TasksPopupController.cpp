@@ -109,8 +109,7 @@ void TasksPopupController::CheckDay() {
     LoadDailyOrder();
 }
 
-eng::async::Task<> TasksPopupController::BeforeShow(bool isImmediately) {
-    _disposable.Clear();
+void TasksPopupController::OnShowing(bool) {
     _lastDayCheck = _clock ? _clock->Now() : eng::DateTime();
     PopupSteps::SetText(titleLabel, _locationConfig ? _locationConfig->LocationTitle() : std::string());
     LoadDailyOrder();
@@ -124,19 +123,9 @@ eng::async::Task<> TasksPopupController::BeforeShow(bool isImmediately) {
             .AddTo(_disposable);
     FillStars();
     eng::rx::Interval(1.0).Subscribe([this](int64_t) { CheckDay(); }).AddTo(_disposable);
-    auto base = BasePopup::BeforeShow(isImmediately);
-    co_await base;
-    auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
-    co_await show;
 }
 
-eng::async::Task<> TasksPopupController::AfterShow(bool isImmediately) {
-    auto base = BasePopup::AfterShow(isImmediately);
-    co_await base;
-    if (closeButton)
-        closeButton->OnClick()
-            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
-            .AddTo(_disposable);
+void TasksPopupController::OnShown(bool) {
     if (UiInputBus::IsInitialized())
         UiInputBus::OnMain<std::string>(OpenBuildingForce)
             .Subscribe([this](const std::string&) { eng::async::Forget(Hide(false)); })
@@ -145,25 +134,16 @@ eng::async::Task<> TasksPopupController::AfterShow(bool isImmediately) {
         IBusWritable* notifications = &_eventBusesProvider->GetWritable(NotificationsBus);
         _taskService->OnOrderCompleted()
             .Subscribe([notifications](const OrderReadOnlyPtr& order) {
+                // To LocationOrderListener, which announces the finished order.
                 if (order) notifications->Send(OrdersKey, std::string(order->BuildingId()));
             })
             .AddTo(_disposable);
     }
 }
 
-eng::async::Task<> TasksPopupController::BeforeHide(bool isImmediately) {
-    _disposable.Clear();
-    auto base = BasePopup::BeforeHide(isImmediately);
-    co_await base;
-    auto hide = PopupSteps::PlayState(visualController, "hide", isImmediately);
-    co_await hide;
-}
-
-eng::async::Task<> TasksPopupController::AfterHide(bool isImmediately) {
+void TasksPopupController::OnHidden(bool) {
     DisposeRows(_spawnedDailyElements);
     DisposeRows(_spawnedElements);
-    auto base = BasePopup::AfterHide(isImmediately);
-    co_await base;
 }
 
 } // namespace game

@@ -30,7 +30,6 @@ namespace game {
 class BaseTaskElementUI;
 class ProgressStar;
 class Button;
-class VisualController;
 
 class TasksPopupController final : public BasePopup {
 public:
@@ -61,8 +60,6 @@ public:
     [[nodiscard]] const std::vector<BaseTaskElementUI*>& OrderRows() const { return _spawnedElements; }
 
     // Set on the template.
-    VisualController* visualController = nullptr;
-    Button* closeButton = nullptr;
     std::vector<Data> progressData;
     eng::Text* titleLabel = nullptr;
     eng::GameObject* elementsRoot = nullptr;
@@ -70,10 +67,9 @@ public:
     std::string orderTemplate;
 
 protected:
-    [[nodiscard]] eng::async::Task<> BeforeShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> BeforeHide(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterHide(bool isImmediately) override;
+    void OnShowing(bool isImmediately) override;
+    void OnShown(bool isImmediately) override;
+    void OnHidden(bool isImmediately) override;
 
 private:
     [[nodiscard]] BaseTaskElementUI* Spawn(const std::string& address);
@@ -88,7 +84,6 @@ private:
     std::shared_ptr<const eng::Clock> _clock;
     std::vector<BaseTaskElementUI*> _spawnedDailyElements;
     std::vector<BaseTaskElementUI*> _spawnedElements;
-    eng::rx::CompositeDisposable _disposable;
     eng::DateTime _lastDayCheck;
 };
 

@@ -64,8 +64,7 @@ bool UpgradeBuildPopupController::ValidateByPurchase(const BuildingEntity& build
 }
 
 void UpgradeBuildPopupController::Initialize(const std::string& buildingId) {
-    _ct.Cancel();
-    _ct = eng::async::CancellationTokenSource();
+    RenewToken();
     if (!_ecsContext) return;
     const BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, buildingId);
     if (!building) return;
@@ -172,39 +171,16 @@ eng::async::Task<> UpgradeBuildPopupController::Upgrade(std::string buildingKey)
     levelHandler->Upgrade();
 }
 
-eng::async::Task<> UpgradeBuildPopupController::BeforeShow(bool isImmediately) {
-    _resourcesDisposable.Clear();
-    auto base = BasePopup::BeforeShow(isImmediately);
-    co_await base;
-    auto show = PopupSteps::PlayState(visualController, "show", isImmediately);
-    co_await show;
-}
+void UpgradeBuildPopupController::OnShowing(bool) { _resourcesDisposable.Clear(); }
 
-eng::async::Task<> UpgradeBuildPopupController::AfterShow(bool isImmediately) {
-    auto base = BasePopup::AfterShow(isImmediately);
-    co_await base;
-    if (closeButton)
-        closeButton->OnClick()
-            .Subscribe([this](Button*) { eng::async::Forget(Hide(false)); })
-            .AddTo(_disposable);
+void UpgradeBuildPopupController::OnShown(bool) {
     if (upgradeButton)
         upgradeButton->OnClick().Subscribe([this](Button*) { RunUpgradeAction(); }).AddTo(_disposable);
 }
 
-eng::async::Task<> UpgradeBuildPopupController::BeforeHide(bool isImmediately) {
-    _ct.Cancel();
-    _ct = eng::async::CancellationTokenSource();
-    _disposable.Clear();
-    _upgradeAction = nullptr;
-    auto base = BasePopup::BeforeHide(isImmediately);
-    co_await base;
-    auto hide = PopupSteps::PlayState(visualController, "hide", isImmediately);
-    co_await hide;
-}
+void UpgradeBuildPopupController::OnHiding(bool) { _upgradeAction = nullptr; }
 
-eng::async::Task<> UpgradeBuildPopupController::AfterHide(bool isImmediately) {
-    auto base = BasePopup::AfterHide(isImmediately);
-    co_await base;
+void UpgradeBuildPopupController::OnHidden(bool) {
     for (const auto& loader : _spawned)
         loader->Dispose();
     _spawned.clear();

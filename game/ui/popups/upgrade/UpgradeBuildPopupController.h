@@ -52,8 +52,6 @@ public:
     [[nodiscard]] eng::GameObject* BuildButtonRoot() const;
 
     // Set on the template.
-    VisualController* visualController = nullptr;
-    Button* closeButton = nullptr;
     eng::GameObject* iconRoot = nullptr;
     eng::Text* titleLabel = nullptr;
     eng::Text* currentLevelLabel = nullptr;
@@ -73,10 +71,10 @@ public:
     std::vector<eng::GameObject*> vacancyPlaces;
 
 protected:
-    [[nodiscard]] eng::async::Task<> BeforeShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterShow(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> BeforeHide(bool isImmediately) override;
-    [[nodiscard]] eng::async::Task<> AfterHide(bool isImmediately) override;
+    void OnShowing(bool isImmediately) override;
+    void OnShown(bool isImmediately) override;
+    void OnHiding(bool isImmediately) override;
+    void OnHidden(bool isImmediately) override;
 
 private:
     void FillDeltas(const std::string& key, int level);
@@ -95,9 +93,7 @@ private:
 
     std::vector<std::shared_ptr<eng::rx::IDisposable>> _spawned;
     std::function<void()> _upgradeAction;
-    eng::rx::CompositeDisposable _disposable;
     eng::rx::CompositeDisposable _resourcesDisposable;
-    eng::async::CancellationTokenSource _ct;
     std::vector<eng::ObjectRef<eng::GameObject>> _rows;
 };
 

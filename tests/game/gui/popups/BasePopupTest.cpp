@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/rx/Subject.h"
 #include "engine/ui/Canvas.h"
 #include "game/gui/popups/BasePopup.h"
+#include "game/gui/ui/Button.h"
+#include "game/gui/visual/VisualController.h"
+#include "tests/game/gui/popups/PopupJournal.h"
 #include "tests/support/SceneTestUtil.h"
 
 using namespace game;
@@ -28,7 +32,71 @@ Built Build(eng::test::SceneFixture& s) {
     return {&popup, &nested, &second};
 }
 
+using test::Journal;
+
+// A popup that writes its hooks, holds a subscription and a token of its showing, and tells what
+// became of them when it hides.
+class HookedPopup final : public BasePopup {
+public:
+    Journal* journal = nullptr;
+    eng::rx::Subject<int>* pings = nullptr;
+
+protected:
+    void OnShowing(bool isImmediately) override {
+        journal->push_back(isImmediately ? "OnShowing at once" : "OnShowing");
+        pings->AsObservable().Subscribe([this](int) { journal->push_back("ping"); }).AddTo(_disposable);
+        _token = _ct.Token();
+    }
+    void OnShown(bool) override { journal->push_back("OnShown"); }
+    void OnHiding(bool) override {
+        journal->push_back("OnHiding");
+        pings->OnNext(1);
+        if (_token.IsCancellationRequested()) journal->push_back("token cancelled");
+    }
+    void OnHidden(bool) override { journal->push_back("OnHidden"); }
+    void OnCloseButton() override {
+        journal->push_back("close pressed");
+        BasePopup::OnCloseButton();
+    }
+
+private:
+    eng::async::CancellationToken _token;
+};
+
 } // namespace
+
+TEST(BasePopupTest, TheHooksRunAroundTheStatesAndTheShowingsSubscriptionsAndTokenEndAsItHides) {
+    eng::test::SceneFixture s;
+    eng::GameObject& root = s.Root("Popup");
+    root.AddComponent<eng::Canvas>();
+    auto& popup = root.AddComponent<HookedPopup>();
+    popup.visualController = &root.AddComponent<VisualController>();
+    popup.closeButton = &root.CreateChild("Close").AddComponent<Button>();
+    test::PopupJournal journal(popup);
+    eng::rx::Subject<int> pings;
+    popup.journal = &journal.lines;
+    popup.pings = &pings;
+    // Presses are a second apart: the buttons take no quicker ones.
+    const auto press = [&s, &popup] {
+        popup.closeButton->ProcessClick();
+        for (int i = 0; i < 20; ++i)
+            s.t.Frame(0.05f);
+    };
+
+    // Pressed before it shows, the close button does nothing.
+    press();
+    eng::async::Forget(popup.Show(false));
+    pings.OnNext(1);
+    press();
+    EXPECT_EQ(journal.lines,
+              (Journal{"showing", "OnShowing", "play show", "OnShown", "showed", "ping", "close pressed",
+                       "hiding", "OnHiding", "token cancelled", "play hide", "OnHidden", "hidden"}));
+    // Hidden, neither the close button nor the showing's subscription answers.
+    journal.lines.clear();
+    press();
+    pings.OnNext(1);
+    EXPECT_TRUE(journal.lines.empty());
+}
 
 TEST(BasePopupTest, SettingTheCurrentOrderStillMovesNestedCanvasesOntoTheRootLayer) {
     eng::test::SceneFixture s;

@@ -33,13 +33,11 @@ public:
     bool failHide = false;
 
 protected:
-    eng::async::Task<> BeforeShow(bool) override {
+    void OnShowing(bool) override {
         if (failShow) throw std::runtime_error("broken show");
-        co_return;
     }
-    eng::async::Task<> AfterHide(bool) override {
+    void OnHidden(bool) override {
         if (failHide) throw std::runtime_error("broken hide");
-        co_return;
     }
 };
 
