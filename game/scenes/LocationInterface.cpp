@@ -29,7 +29,7 @@
 #include "game/ui/planes/MergeTablePanel.h"
 #include "game/ui/planes/PanelBases.h"
 #include "game/ui/planes/PanelTemplates.h"
-#include "game/ui/popups/build/OpenBuildingPopupHandlers.h"
+#include "game/ui/popups/building/OpenBuildingPopupHandlers.h"
 #include "game/ui/popups/debug/OrdersTestHandler.h"
 #include "game/ui/popups/debug/SimpleRoadMaterialConfigurer.h"
 #include "game/ui/popups/debug/TaskLoggers.h"

@@ -5,7 +5,7 @@
 #include "engine/debug/DebugConsole.h"
 #include "game/foundation/contracts/BuildingsConfig.h"
 #include "game/foundation/events/UiInputBus.h"
-#include "game/ui/popups/build/OpenBuildingPopupHandlers.h"
+#include "game/ui/popups/building/OpenBuildingPopupHandlers.h"
 #include "game/ui/popups/expedition/ExpeditionPopupController.h"
 #include "game/ui/popups/quests/QuestPopupController.h"
 

@@ -15,7 +15,7 @@
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
 #include "game/ui/popups/UtilityPopupTemplates.h"
-#include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/building/BuildPopupController.h"
 #include "game/ui/popups/common/BindPopup.h"
 #include "game/ui/popups/common/RewardElementUI.h"
 #include "game/ui/popups/common/SliderFillView.h"

@@ -19,7 +19,7 @@
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/popups/IPopupsController.h"
 #include "game/gui/ui/Button.h"
-#include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/building/BuildPopupController.h"
 #include "game/ui/popups/upgrade/UpgradeBuildPopupController.h"
 #include "tests/game/scenes/GameFixture.h"
 #include "tests/support/LogCapture.h"

@@ -34,7 +34,7 @@
 #include "game/tutorials/handlers/t_upgrade_hostel1/t_upgrade_hostel1_TutorialHandler.h"
 #include "game/tutorials/handlers/upgrade_base/BaseUpgrade_UITutorial.h"
 #include "game/ui/planes/PanelWidgets.h"
-#include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/building/BuildPopupController.h"
 #include "tests/game/scenes/LocationRun.h"
 
 namespace game::test {

@@ -39,7 +39,7 @@
 #include "game/tutorials/core/TutorialProgress.h"
 #include "game/tutorials/daily/DailyTask_TutorialHandler.h"
 #include "game/ui/planes/MergeTablePanel.h"
-#include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/building/BuildPopupController.h"
 #include "game/ui/popups/elementinfo/MergeElementInfoPopupController.h"
 #include "game/ui/popups/noenergy/NoEnergyPopupController.h"
 #include "tests/game/scenes/LocationRun.h"

@@ -36,7 +36,7 @@
 #include "game/tutorials/core/ITutorialService.h"
 #include "game/tutorials/core/TutorialProgress.h"
 #include "game/tutorials/handlers/t1_build_dorm/t1_build_dorm_TutorialHandler.h"
-#include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/building/BuildPopupController.h"
 #include "game/ui/popups/quests/QuestElementUI.h"
 #include "game/ui/popups/quests/QuestPopupController.h"
 #include "game/ui/popups/quests/QuestsUIController.h"

@@ -36,7 +36,7 @@
 #include "game/tutorials/handlers/upgrade_base/UpgradeTutorialTemplates.h"
 #include "game/ui/planes/FurnacePanel.h"
 #include "game/ui/planes/PanelWidgets.h"
-#include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/building/BuildPopupController.h"
 #include "game/ui/popups/upgrade/UpgradeBuildPopupController.h"
 #include "tests/game/scenes/BuildingTutorialRun.h"
 #include "tests/game/scenes/DrawOrder.h"

@@ -33,7 +33,7 @@
 #include "game/tutorials/handlers/build_base/BaseBuild_UITutorial.h"
 #include "game/tutorials/handlers/building_base/BuildingTutorialFlow.h"
 #include "game/tutorials/presentation/TutorialHelpers.h"
-#include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/building/BuildPopupController.h"
 
 namespace game {
 

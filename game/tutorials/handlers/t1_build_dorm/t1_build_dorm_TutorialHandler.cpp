@@ -29,7 +29,7 @@
 #include "game/tutorials/presentation/TutorialHelpers.h"
 #include "game/tutorials/presentation/ZoneTap.h"
 #include "game/ui/indicators/rewards/ScopedInputLock.h"
-#include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/building/BuildPopupController.h"
 #include "game/ui/popups/quests/QuestElementUI.h"
 #include "game/ui/popups/quests/QuestPopupController.h"
 #include "game/ui/popups/quests/QuestsUIController.h"

@@ -13,9 +13,7 @@
 #include "game/foundation/assets/RAddressables.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
 #include "game/gui/common/GameObjectExtensions.h"
-#include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/gui/ui/Button.h"
-#include "game/location/buildings/LocationBuildingHandler.h"
 #include "game/ui/indicators/format/Formatter.h"
 #include "game/ui/popups/common/PopupSteps.h"
 #include "game/ui/popups/rows/BuildingPopupRows.h"
@@ -39,13 +37,11 @@ bool IsBlank(const std::string& text) {
 void UpgradeBuildPopupController::Construct(
     std::shared_ptr<const LocationConfig> locationConfig, std::shared_ptr<IEcsContext> ecsContext,
     std::shared_ptr<IDeltaBuildingLevelCalculator> deltaBuildingLevelCalculator,
-    std::shared_ptr<ILocationLinksProvider> locationLinksProvider,
     std::shared_ptr<const RewardIconsProvider> rewardIconsProvider,
     std::shared_ptr<eng::assets::AssetDatabase> assets, eng::di::Container& container) {
     _locationConfig = std::move(locationConfig);
     _ecsContext = std::move(ecsContext);
     _deltaBuildingLevelCalculator = std::move(deltaBuildingLevelCalculator);
-    _locationLinksProvider = std::move(locationLinksProvider);
     _rewardIconsProvider = std::move(rewardIconsProvider);
     _assets = std::move(assets);
     _container = &container;
@@ -79,8 +75,8 @@ void UpgradeBuildPopupController::Initialize(const std::string& buildingId) {
     if (ui && ui->TryGetLocationIcon(buildingId, icon) && _assets)
         _spawned.push_back(RAddressables(_assets).InstantiateAsync(icon, iconRoot, _resourcesDisposable));
     FillDeltas(buildingId, level);
-    FillPrice(*building, buildingId);
-    _upgradeAction = [this, buildingId] { eng::async::Forget(Upgrade(buildingId)); };
+    FillPrice(*building);
+    _action = [this, buildingId] { eng::async::Forget(Upgrade(buildingId)); };
 }
 
 void UpgradeBuildPopupController::FillDeltas(const std::string& key, int level) {
@@ -104,20 +100,11 @@ void UpgradeBuildPopupController::FillDeltas(const std::string& key, int level) 
             row->Initialize(delta.DeltaManufacturePlaces);
 }
 
-IUpgradeLevelHandler* UpgradeBuildPopupController::FindLevelHandler(const std::string& key) const {
-    if (!_locationLinksProvider) return nullptr;
-    const auto& providers = _locationLinksProvider->GuidProviders();
-    const auto found = providers.find(key);
-    if (found == providers.end() || !found->second) return nullptr;
-    const auto* handler = found->second->gameObject().GetComponent<LocationBuildingHandler>();
-    return handler ? handler->GetHandler<IUpgradeLevelHandler>() : nullptr;
-}
-
-void UpgradeBuildPopupController::FillPrice(const BuildingEntity& building, const std::string& key) {
+void UpgradeBuildPopupController::FillPrice(const BuildingEntity& building) {
     auto priceGroup = std::make_shared<eng::rx::CompositeDisposable>();
     _disposable.Add(priceGroup);
     float height = hasPriceHeight;
-    if (IUpgradeLevelHandler* levelHandler = FindLevelHandler(key)) {
+    if (IUpgradeLevelHandler* levelHandler = LevelHandler(building)) {
         if (upgradeButton)
             levelHandler->IsAllowedToLevelUp()
                 .Subscribe([this](bool allowed) { upgradeButton->SetInteractable(allowed); })
@@ -149,42 +136,15 @@ void UpgradeBuildPopupController::FillPrice(const BuildingEntity& building, cons
     if (heightRoot) heightRoot->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Vertical, height);
 }
 
-void UpgradeBuildPopupController::OnUpgradeClicked() { RunUpgradeAction(); }
-
-void UpgradeBuildPopupController::RunUpgradeAction() {
-    if (_upgradeAction) _upgradeAction();
-}
+void UpgradeBuildPopupController::OnUpgradeClicked() { RunAction(); }
 
 eng::async::Task<> UpgradeBuildPopupController::Upgrade(std::string buildingKey) {
-    if (!_ecsContext) co_return;
-    const BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, buildingKey);
-    if (!building || !building->Has<LevelHandlerComponent>()) co_return;
-    const std::shared_ptr<IUpgradeLevelHandler> levelHandler = building->Get<LevelHandlerComponent>().Value;
-    if (!levelHandler || !levelHandler->IsAllowedToLevelUp().Value()) co_return;
-
-    PendingAction pending;
-    auto hide = Hide(false);
-    co_await hide;
-    const BuildingEntity* entity = GetEntityWithKey(_ecsContext->Contexts().building, buildingKey);
-    if (!entity || !ValidateByPurchase(*entity, pending)) co_return;
-    if (pending) pending();
-    levelHandler->Upgrade();
+    auto paid = HideAndPay(std::move(buildingKey), false);
+    BuildingEntity* entity = co_await paid;
+    if (!entity) co_return;
+    if (IUpgradeLevelHandler* levelHandler = LevelHandler(*entity)) levelHandler->Upgrade();
 }
 
 void UpgradeBuildPopupController::OnShowing(bool) { _resourcesDisposable.Clear(); }
-
-void UpgradeBuildPopupController::OnShown(bool) {
-    if (upgradeButton)
-        upgradeButton->OnClick().Subscribe([this](Button*) { RunUpgradeAction(); }).AddTo(_disposable);
-}
-
-void UpgradeBuildPopupController::OnHiding(bool) { _upgradeAction = nullptr; }
-
-void UpgradeBuildPopupController::OnHidden(bool) {
-    for (const auto& loader : _spawned)
-        loader->Dispose();
-    _spawned.clear();
-    RowSpawner::Clear(_rows);
-}
 
 } // namespace game

@@ -2,8 +2,8 @@
 // The upgrade popup: a built building's title and picture, "Lv. {0}" now and next, what the next
 // level changes (temperature, new beds, production, new things, new work places, in that order as
 // long as slots are left), the price in one resource and the upgrade button, which follows the
-// building's level handler (it re-checks the buffers every second). Upgrading closes the popup,
-// pays the price buffer after buffer and asks the level handler for the upgrade.
+// building's level handler, the one of its entity (it re-checks the buffers every second). Upgrading closes
+// the popup, pays the price buffer after buffer and asks the level handler for the upgrade.
 //
 // Opened by OpenUpgradePopupHandler on the input command "open-upgrade-popup" (the building key).
 #include <functional>
@@ -18,27 +18,24 @@
 #include "engine/scene/ObjectRef.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/foundation/contracts/LocationConfig.h"
-#include "game/foundation/contracts/LocationSceneContracts.h"
 #include "game/foundation/ui/RewardIconsProvider.h"
-#include "game/gui/popups/BasePopup.h"
 #include "game/location/buildings/DeltaBuildingLevelCalculator.h"
-#include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/building/BuildPopupController.h"
 
 namespace game {
 
 class IUpgradeLevelHandler;
 
-class UpgradeBuildPopupController final : public BasePopup {
+class UpgradeBuildPopupController final : public BuildingPopup {
 public:
     static constexpr const char* LevelFormat = "Lv. {0}";
 
-    using InjectMethod = eng::di::DepsWithContainer<const LocationConfig, IEcsContext,
-                                                    IDeltaBuildingLevelCalculator, ILocationLinksProvider,
-                                                    const RewardIconsProvider, eng::assets::AssetDatabase>;
+    using InjectMethod =
+        eng::di::DepsWithContainer<const LocationConfig, IEcsContext, IDeltaBuildingLevelCalculator,
+                                   const RewardIconsProvider, eng::assets::AssetDatabase>;
     void Construct(std::shared_ptr<const LocationConfig> locationConfig,
                    std::shared_ptr<IEcsContext> ecsContext,
                    std::shared_ptr<IDeltaBuildingLevelCalculator> deltaBuildingLevelCalculator,
-                   std::shared_ptr<ILocationLinksProvider> locationLinksProvider,
                    std::shared_ptr<const RewardIconsProvider> rewardIconsProvider,
                    std::shared_ptr<eng::assets::AssetDatabase> assets, eng::di::Container& container);
 
@@ -47,7 +44,8 @@ public:
     void OnUpgradeClicked();
 
     // No upgrade price, or one of 0 or less, passes with nothing to pay.
-    [[nodiscard]] bool ValidateByPurchase(const BuildingEntity& building, PendingAction& pending) const;
+    [[nodiscard]] bool ValidateByPurchase(const BuildingEntity& building,
+                                          PendingAction& pending) const override;
 
     [[nodiscard]] eng::GameObject* BuildButtonRoot() const;
 
@@ -71,30 +69,21 @@ public:
     std::vector<eng::GameObject*> vacancyPlaces;
 
 protected:
+    [[nodiscard]] Button* ActionButton() const override { return upgradeButton; }
     void OnShowing(bool isImmediately) override;
-    void OnShown(bool isImmediately) override;
-    void OnHiding(bool isImmediately) override;
-    void OnHidden(bool isImmediately) override;
 
 private:
     void FillDeltas(const std::string& key, int level);
-    void FillPrice(const BuildingEntity& building, const std::string& key);
-    [[nodiscard]] IUpgradeLevelHandler* FindLevelHandler(const std::string& key) const;
+    void FillPrice(const BuildingEntity& building);
     eng::async::Task<> Upgrade(std::string buildingKey);
-    void RunUpgradeAction();
 
     std::shared_ptr<const LocationConfig> _locationConfig;
-    std::shared_ptr<IEcsContext> _ecsContext;
     std::shared_ptr<IDeltaBuildingLevelCalculator> _deltaBuildingLevelCalculator;
-    std::shared_ptr<ILocationLinksProvider> _locationLinksProvider;
     std::shared_ptr<const RewardIconsProvider> _rewardIconsProvider;
     std::shared_ptr<eng::assets::AssetDatabase> _assets;
     eng::di::Container* _container = nullptr;
 
-    std::vector<std::shared_ptr<eng::rx::IDisposable>> _spawned;
-    std::function<void()> _upgradeAction;
     eng::rx::CompositeDisposable _resourcesDisposable;
-    std::vector<eng::ObjectRef<eng::GameObject>> _rows;
 };
 
 } // namespace game

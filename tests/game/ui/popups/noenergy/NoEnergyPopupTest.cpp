@@ -11,7 +11,7 @@
 #include "game/foundation/contracts/NotifiedElementQueueItem.h"
 #include "game/gui/ui/Button.h"
 #include "game/ui/popups/noenergy/NoEnergyPopupController.h"
-#include "tests/game/ui/popups/build/BuildingPopupWorld.h"
+#include "tests/game/ui/popups/building/BuildingPopupWorld.h"
 #include "tests/support/LogCapture.h"
 
 using namespace game;

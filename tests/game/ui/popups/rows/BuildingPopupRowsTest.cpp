@@ -6,7 +6,7 @@
 #include "engine/json/Serializer.h"
 #include "engine/ui/Text.h"
 #include "game/ui/popups/rows/BuildingPopupRows.h"
-#include "tests/game/ui/popups/build/BuildingPopupWorld.h"
+#include "tests/game/ui/popups/building/BuildingPopupWorld.h"
 
 using namespace game;
 

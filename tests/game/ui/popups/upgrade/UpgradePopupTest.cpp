@@ -6,38 +6,17 @@
 #include "engine/json/Serializer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/gui/ui/Button.h"
-#include "game/location/buildings/BuildingLevelHandler.h"
-#include "game/location/buildings/LocationBuildingHandler.h"
 #include "game/ui/popups/rows/BuildingPopupRows.h"
 #include "game/ui/popups/upgrade/UpgradeBuildPopupController.h"
-#include "tests/game/ui/popups/build/BuildingPopupWorld.h"
+#include "tests/game/ui/popups/building/BuildingPopupWorld.h"
 
 using namespace game;
 
 namespace {
 
-class Links final : public ILocationLinksProvider {
-public:
-    [[nodiscard]] const std::map<std::string, GameObjectIdentifier*, std::less<>>&
-    GuidProviders() const override {
-        return providers;
-    }
-    std::map<std::string, GameObjectIdentifier*, std::less<>> providers;
-};
-
-// A building's scene level handler whose permission the test sets.
-class SceneLevelHandler final : public BaseBuildingLevelHandler {
-public:
-    void Open() override {}
-    void Upgrade() override {}
-    void Allow(bool allowed) { _isAllowedToLevelUp.SetValue(allowed); }
-};
-
 struct UpgradeWorld : test::BuildingPopupWorld {
     UpgradeWorld() {
-        popups.container.BindInstance(links).As<ILocationLinksProvider>();
         popups.container.Bind<test::FakeTemperatureConvert>().As<ITemperatureConvertService>().AsSingle();
     }
     UpgradeBuildPopupController* Open(const std::string& key) {
@@ -48,7 +27,6 @@ struct UpgradeWorld : test::BuildingPopupWorld {
         return popup;
     }
 
-    std::shared_ptr<Links> links = std::make_shared<Links>();
     std::shared_ptr<test::FakeLevelHandler> handler = std::make_shared<test::FakeLevelHandler>();
     UpgradeBuildPopupController* popup = nullptr;
 };
@@ -81,20 +59,14 @@ TEST(UpgradePopupTest, TheButtonFollowsTheLevelHandlerAndAFreeUpgradeIsRequested
     ResourcesBufferEntity& wood = w.Buffer("gr_wood", 100);
     BuildingEntity& building = w.Building("sawmill", 1, w.handler);
     building.Add<UpgradeDataComponent>(std::make_shared<const BuyData>(BuyData{"gr_wood", 0}));
-    // The building's scene object, found by its key, carries the level handler the button follows.
-    eng::GameObject& object = w.location.scene.Root("Sawmill");
-    auto& key = object.AddComponent<InstanceKeyProvider>();
-    key.key = "sawmill";
-    object.AddComponent<LocationBuildingHandler>().guidProvider = &key;
-    auto& level = object.AddComponent<SceneLevelHandler>();
-    level.Allow(false);
-    w.links->providers["sawmill"] = &key;
+    // The button follows the building's level handler.
+    w.handler->allowed.SetValue(false);
     w.Open("sawmill");
     EXPECT_EQ(w.popup->heightRoot->Size().y, w.popup->noPriceHeight);
     EXPECT_FALSE(w.popup->pricingRoot->ActiveSelf());
     EXPECT_FALSE(w.popup->upgradeButton->Interactable());
     // It follows the handler without reopening.
-    level.Allow(true);
+    w.handler->allowed.SetValue(true);
     EXPECT_TRUE(w.popup->upgradeButton->Interactable());
 
     w.popup->OnUpgradeClicked();
@@ -102,9 +74,9 @@ TEST(UpgradePopupTest, TheButtonFollowsTheLevelHandlerAndAFreeUpgradeIsRequested
     EXPECT_EQ(w.handler->upgrades, 1);
     EXPECT_EQ(wood.Get<ResourcesCountComponent>().Value, 100);
 
-    // Without a scene object for the key the button cannot be pressed.
+    // Without a level handler the button cannot be pressed.
     UpgradeWorld none;
-    none.Building("sawmill", 1, none.handler);
+    none.Building("sawmill", 1, nullptr);
     none.Open("sawmill");
     EXPECT_FALSE(none.popup->upgradeButton->Interactable());
 }

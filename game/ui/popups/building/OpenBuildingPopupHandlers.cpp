@@ -1,7 +1,7 @@
-#include "game/ui/popups/build/OpenBuildingPopupHandlers.h"
+#include "game/ui/popups/building/OpenBuildingPopupHandlers.h"
 
 #include "game/foundation/events/UiInputBus.h"
-#include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/building/BuildPopupController.h"
 #include "game/ui/popups/upgrade/UpgradeBuildPopupController.h"
 
 namespace game {

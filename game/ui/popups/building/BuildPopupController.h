@@ -25,8 +25,8 @@
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/events/IEventBusesProvider.h"
 #include "game/foundation/ui/RewardIconsProvider.h"
-#include "game/gui/popups/BasePopup.h"
 #include "game/location/buildings/DeltaBuildingLevelCalculator.h"
+#include "game/ui/popups/building/BuildingPopup.h"
 
 namespace eng {
 class RectTransform;
@@ -41,10 +41,7 @@ namespace game {
 class BuildingEntity;
 class Button;
 
-// What a press pays, run only once the check has passed.
-using PendingAction = std::function<void()>;
-
-class BuildPopupController final : public BasePopup {
+class BuildPopupController final : public BuildingPopup {
 public:
     static constexpr double CheckPeriodSeconds = 0.5;
     static constexpr const char* NotificationsBus = "notifications";
@@ -68,7 +65,8 @@ public:
     void OnBuildClicked();
 
     // The price check: a building without a price passes with nothing to pay.
-    [[nodiscard]] bool ValidateByPurchase(const BuildingEntity& building, PendingAction& pending) const;
+    [[nodiscard]] bool ValidateByPurchase(const BuildingEntity& building,
+                                          PendingAction& pending) const override;
     // Whether the buffers of the price's resource together hold it; when they do, the payment (the
     // price once in total, buffer after buffer in the index's order) joins the pending action.
     [[nodiscard]] static bool ValidateByPurchase(IEcsContext& context, const BuyData& price,
@@ -100,20 +98,16 @@ public:
     float noPriceHeight = 0;
 
 protected:
+    [[nodiscard]] Button* ActionButton() const override { return buildButton; }
     void OnShowing(bool isImmediately) override;
-    void OnShown(bool isImmediately) override;
-    void OnHiding(bool isImmediately) override;
-    void OnHidden(bool isImmediately) override;
 
 private:
     void FillPrice(const BuildingEntity* building);
     void FillDeltas();
     void CheckAffordable(const BuyData& price, bool allowed);
     eng::async::Task<> Build(std::string buildingKey);
-    void RunBuildAction();
 
     std::shared_ptr<const LocationConfig> _locationConfig;
-    std::shared_ptr<IEcsContext> _ecsContext;
     std::shared_ptr<IDeltaBuildingLevelCalculator> _deltaBuildingLevelCalculator;
     std::shared_ptr<IAllowToBuyBuildingsHandle> _allowToBuyBuildingsHandle;
     std::shared_ptr<const RewardIconsProvider> _rewardIconsProvider;
@@ -123,9 +117,6 @@ private:
 
     eng::rx::ReactiveProperty<bool> _allowedToBought{false};
     std::string _buildingId;
-    std::vector<std::shared_ptr<eng::rx::IDisposable>> _disposeObjects;
-    std::function<void()> _buildAction;
-    std::vector<eng::ObjectRef<eng::GameObject>> _rows;
 };
 
 } // namespace game

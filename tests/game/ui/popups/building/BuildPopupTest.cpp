@@ -7,9 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/gui/ui/Button.h"
-#include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/building/BuildPopupController.h"
 #include "game/ui/popups/rows/BuildingPopupRows.h"
-#include "tests/game/ui/popups/build/BuildingPopupWorld.h"
+#include "tests/game/ui/popups/building/BuildingPopupWorld.h"
 
 using namespace game;
 

@@ -1,4 +1,4 @@
-#include "game/ui/popups/build/BuildPopupController.h"
+#include "game/ui/popups/building/BuildPopupController.h"
 
 #include "engine/rx/Sources.h"
 #include "engine/scene/GameObject.h"
@@ -98,10 +98,10 @@ void BuildPopupController::Initialize(const std::string& buildingId) {
     std::string icon;
     const LocationUiConfig* ui = _locationConfig ? _locationConfig->LocationUiConfig() : nullptr;
     if (ui && ui->TryGetLocationIcon(buildingId, icon) && _assets)
-        _disposeObjects.push_back(RAddressables(_assets).InstantiateAsync(icon, iconRoot, _ct.Token()));
+        _spawned.push_back(RAddressables(_assets).InstantiateAsync(icon, iconRoot, _ct.Token()));
     FillPrice(building);
     FillDeltas();
-    _buildAction = [this, buildingId] { eng::async::Forget(Build(buildingId)); };
+    _action = [this, buildingId] { eng::async::Forget(Build(buildingId)); };
 }
 
 void BuildPopupController::FillPrice(const BuildingEntity* building) {
@@ -119,7 +119,7 @@ void BuildPopupController::FillPrice(const BuildingEntity* building) {
         price && _rewardIconsProvider ? _rewardIconsProvider->GetMedium(price->resourceKey) : nullptr;
     float height = noPriceHeight;
     if (price && icon && _assets) {
-        _disposeObjects.push_back(RAddressables(_assets).InstantiateAsync(*icon, root, _ct.Token()));
+        _spawned.push_back(RAddressables(_assets).InstantiateAsync(*icon, root, _ct.Token()));
         const std::string count = Formatter::Format("{0:#1}", price->resourceCount);
         PopupSteps::SetText(resourceCount, count);
         SetActiveSafe(resourceCount ? &resourceCount->gameObject() : nullptr, true);
@@ -160,25 +160,12 @@ void BuildPopupController::FillDeltas() {
 
 // ---- building -----------------------------------------------------------------------------------
 
-void BuildPopupController::OnBuildClicked() { RunBuildAction(); }
-
-void BuildPopupController::RunBuildAction() {
-    if (_buildAction) _buildAction();
-}
+void BuildPopupController::OnBuildClicked() { RunAction(); }
 
 eng::async::Task<> BuildPopupController::Build(std::string buildingKey) {
-    if (!_ecsContext) co_return;
-    const BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, buildingKey);
-    if (!building || !building->Has<LevelHandlerComponent>()) co_return;
-    const std::shared_ptr<IUpgradeLevelHandler> levelHandler = building->Get<LevelHandlerComponent>().Value;
-    if (!levelHandler || !levelHandler->IsAllowedToLevelUp().Value()) co_return;
-
-    PendingAction pending;
-    auto hide = Hide(false);
-    co_await hide;
-    BuildingEntity* entity = GetEntityWithKey(_ecsContext->Contexts().building, buildingKey);
-    if (!entity || !ValidateByPurchase(*entity, pending) || entity->Is<Visible>()) co_return;
-    if (pending) pending();
+    auto paid = HideAndPay(buildingKey, true);
+    BuildingEntity* entity = co_await paid;
+    if (!entity) co_return;
     entity->Set<Visible>(true);
     if (entity->Has<UpgradeLevelComponent>() && entity->Get<UpgradeLevelComponent>().Index == 0) {
         // To ConstructBuildingUpgradeListener, which announces the new building.
@@ -188,27 +175,10 @@ eng::async::Task<> BuildPopupController::Build(std::string buildingKey) {
     }
 }
 
-// ---- steps --------------------------------------------------------------------------------------
-
 void BuildPopupController::OnShowing(bool) {
     if (buildButton)
         _allowedToBought.Subscribe([this](bool allowed) { buildButton->SetInteractable(allowed); })
             .AddTo(_disposable);
-}
-
-void BuildPopupController::OnShown(bool) {
-    if (buildButton)
-        buildButton->OnClick().Subscribe([this](Button*) { RunBuildAction(); }).AddTo(_disposable);
-}
-
-void BuildPopupController::OnHiding(bool) { _buildAction = nullptr; }
-
-void BuildPopupController::OnHidden(bool) {
-    for (const auto& loader : _disposeObjects)
-        loader->Dispose();
-    _disposeObjects.clear();
-    // The rows of this showing go with it: the next showing fills the slots from the first.
-    RowSpawner::Clear(_rows);
 }
 
 } // namespace game
