@@ -85,7 +85,7 @@ protected:
     virtual void OnShown(bool /*isImmediately*/) {}
     virtual void OnHiding(bool /*isImmediately*/) {}
     virtual void OnHidden(bool /*isImmediately*/) {}
-    // What a press on the close button does.
+    // What a press on the close button does: hides the popup.
     virtual void OnCloseButton();
 
     // Cancels the showing's token and starts a new one.
