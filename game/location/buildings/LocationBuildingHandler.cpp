@@ -3,12 +3,12 @@
 #include <string>
 
 #include "game/foundation/contracts/BuildingViewContracts.h"
-#include "game/foundation/contracts/GetEatPositionHandler.h"
 #include "game/foundation/contracts/LocationSceneContracts.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/location/buildings/BuildingLevelHandler.h"
 #include "game/location/buildings/BuildingOpenHandlers.h"
+#include "game/location/buildings/GetEatPositionHandler.h"
 #include "game/location/buildings/LocationBuildingPowerHandler.h"
 #include "game/location/camera/BuildingContextDirectionHandler.h"
 

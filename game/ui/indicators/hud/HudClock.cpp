@@ -2,8 +2,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/contracts/ILocationTimeService.h"
 #include "game/foundation/contracts/LocationConfig.h"
-#include "game/foundation/contracts/LocationTimeService.h"
 #include "game/foundation/contracts/MainScheduleConfig.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/foundation/features/IAvailableFeaturesService.h"
