@@ -44,9 +44,9 @@
 #include "game/location/places/LocationPlaces.h"
 #include "game/scenes/GlowingPictures.h"
 #include "game/scenes/UiBuilder.h"
-#include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
-#include "game/ui/indicators/build/BuildBuildingPopupOpenHandler.h"
-#include "game/ui/indicators/build/OpenAfterHouseLevel.h"
+#include "game/ui/indicators/building/AllowToBuyBuildingsHandle.h"
+#include "game/ui/indicators/building/BuildBuildingPopupOpenHandler.h"
+#include "game/ui/indicators/building/OpenAfterHouseLevel.h"
 
 namespace game {
 namespace {

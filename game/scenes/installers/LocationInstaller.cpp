@@ -18,7 +18,7 @@
 #include "game/location/linking/LocationLinksProvider.h"
 #include "game/meta/allowance/AllowedToHasOrdersListProvider.h"
 #include "game/scenes/installers/ResourcesGiver.h"
-#include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
+#include "game/ui/indicators/building/AllowToBuyBuildingsHandle.h"
 #include "game/ui/indicators/fly/FlyElementsService.h"
 #include "game/ui/planes/PanelBases.h"
 #include "game/ui/planes/PlanesController.h"

@@ -1,4 +1,4 @@
-#include "game/ui/indicators/build/BuildBuildingPopupOpenHandler.h"
+#include "game/ui/indicators/building/BuildBuildingPopupOpenHandler.h"
 
 #include "engine/async/FrameWaits.h"
 #include "engine/async/SuppressCancel.h"
