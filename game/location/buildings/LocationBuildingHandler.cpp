@@ -48,6 +48,7 @@ void LocationBuildingHandler::OnPointerClick(eng::PointerEventData& data) {
     // A press that became a drag (the camera's pan) opens nothing.
     if (data.dragging) return;
     if (!guidProvider || !UiInputBus::IsInitialized()) return;
+    // To InterfaceOpenHandler (ui/planes), which opens (or shuts) the building's panel.
     UiInputBus::Send<std::string>(OpenBuildingEvent, guidProvider->Key());
 }
 

@@ -49,6 +49,7 @@ void TimeIndicatorHandler::SetImage(MainSchedulePhaseTypes phase) {
 
 void HudCommandButton::Start() {
     _click.Dispose();
+    // To SchedulerPopupHandler, SettingsPopupOpenHandler, OpenTaskPopupHandler or ExpeditionPopupHandler.
     if (Button* button = timeButton.Get())
         _click = button->OnClick().Subscribe(
             [command = std::string(_command)](Button*) { UiInputBus::Send(command); });
