@@ -16,8 +16,8 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/FrameCommit.h"
 #include "game/board/wiring/BoardSandbox.h"
+#include "game/foundation/assets/ConfigLoader.h"
 #include "game/foundation/bootstrap/LocationSceneSettings.h"
-#include "game/foundation/contracts/ConfigLoader.h"
 #include "game/services/analytics/AnalyticsSettings.h"
 
 namespace app {

@@ -11,9 +11,9 @@
 
 #include "bench/Rounds.h"
 #include "engine/json/Serializer.h"
+#include "game/foundation/assets/ConfigLoader.h"
 #include "game/foundation/contracts/AgentContracts.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
-#include "game/foundation/contracts/ConfigLoader.h"
 #include "game/foundation/ui/RewardIconsProvider.h"
 #include "game/scenes/StartupContent.h"
 #include "game/ui/indicators/world/BuildingInformationUIController.h"

@@ -17,9 +17,9 @@
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/storage/MemoryStorage.h"
 #include "game/board/generators/TimerService.h"
-#include "game/foundation/contracts/DeltaTimeProvider.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/events/EventBusesProvider.h"
+#include "game/foundation/time/DeltaTimeProvider.h"
 
 namespace {
 

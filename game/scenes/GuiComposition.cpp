@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 #include "game/gui/manager/GuiManagerInstaller.h"
 #include "game/gui/popups/PopupsPool.h"
 #include "game/gui/popups/PopupsPoolConfig.h"

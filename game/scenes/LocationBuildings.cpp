@@ -21,7 +21,6 @@
 #include "game/ecs/save/ILocationSaveHandler.h"
 #include "game/foundation/assets/MotionLibrary.h"
 #include "game/foundation/contracts/BuildingsConfig.h"
-#include "game/foundation/contracts/GetEatPositionHandler.h"
 #include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/gui/particles/BaseParticleHandler.h"
 #include "game/gui/particles/ParticleHandlers.h"
@@ -30,6 +29,7 @@
 #include "game/location/buildings/BuildingLevelLabel.h"
 #include "game/location/buildings/BuildingOpenHandlers.h"
 #include "game/location/buildings/FurnaceHandlers.h"
+#include "game/location/buildings/GetEatPositionHandler.h"
 #include "game/location/buildings/LocationBuilderView.h"
 #include "game/location/buildings/LocationBuildingHandler.h"
 #include "game/location/buildings/LocationBuildingPowerHandler.h"
@@ -44,9 +44,9 @@
 #include "game/location/places/LocationPlaces.h"
 #include "game/scenes/GlowingPictures.h"
 #include "game/scenes/UiBuilder.h"
-#include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
-#include "game/ui/indicators/build/BuildBuildingPopupOpenHandler.h"
-#include "game/ui/indicators/build/OpenAfterHouseLevel.h"
+#include "game/ui/indicators/building/AllowToBuyBuildingsHandle.h"
+#include "game/ui/indicators/building/BuildBuildingPopupOpenHandler.h"
+#include "game/ui/indicators/building/OpenAfterHouseLevel.h"
 
 namespace game {
 namespace {

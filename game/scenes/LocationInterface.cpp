@@ -10,7 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/board/model/MergeElementsList.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/ui/MainUiExtensions.h"
 #include "game/gui/cameras/ICameraProvider.h"

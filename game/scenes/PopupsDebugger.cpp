@@ -19,21 +19,26 @@ void PopupsDebugger::Construct(std::shared_ptr<const LocationConfig> config) {
             const std::string key = building.BuildingId();
             options.AddAction("Upgrade " + key, [key] {
                 if (UiInputBus::IsInitialized())
+                    // To OpenUpgradePopupHandler (ui/popups/building).
                     UiInputBus::Send<std::string>(OpenUpgradePopupHandler::OpenUpgradePopup, key);
             });
             options.AddAction("Build " + key, [key] {
                 if (UiInputBus::IsInitialized())
+                    // To OpenBuildPopupHandler (ui/popups/building).
                     UiInputBus::Send<std::string>(OpenBuildPopupHandler::OpenBuildPopup, key);
             });
         }
     }
     options.AddAction("Expedition", [] {
+        // To ExpeditionPopupHandler (ui/popups/expedition).
         if (UiInputBus::IsInitialized()) UiInputBus::Send(ExpeditionPopupHandler::OpenExpeditionPopup);
     });
     options.AddAction("Quests", [] {
+        // To OpenTaskPopupHandler (ui/popups/quests).
         if (UiInputBus::IsInitialized()) UiInputBus::Send(OpenTaskPopupHandler::OpenQuestsPopup);
     });
     options.AddAction("DailyTasks", [] {
+        // To OpenTaskPopupHandler (ui/popups/quests).
         if (UiInputBus::IsInitialized()) UiInputBus::Send(OpenTaskPopupHandler::OpenTasksPopup);
     });
     _registration = eng::debug::DebugConsole::Add(options);

@@ -8,7 +8,7 @@
 #include "engine/json/Serializer.h"
 #include "game/board/model/BoardElement.h"
 #include "game/board/model/ElementsConfigLoader.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/scenes/LocationPicture.h"
 #include "tests/support/LogCapture.h"

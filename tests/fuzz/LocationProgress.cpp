@@ -13,7 +13,7 @@
 #include "game/ecs/save/LocationProgressError.h"
 #include "game/ecs/save/LocationSaveService.h"
 #include "game/ecs/save/ManufactureProcessSaveService.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {

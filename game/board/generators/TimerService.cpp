@@ -130,6 +130,7 @@ void TimerService::IncreaseCapacity(const std::string& boardId, int capacity) {
     }
     Timer& timer = *live->second;
     _timerHelper.IncreaseCapacity(timer, *model, capacity);
+    // To LocationAnalyticsService (location/analytics), which reports the board that ran empty.
     if (timer.CurrentCapacity.Value() <= 0)
         _eventBusesProvider->DefaultWritable().Send(BoardCantBeGenerated, boardId);
     Save();

@@ -1,7 +1,7 @@
 #include "game/board/model/ElementsChainProvider.h"
 
 #include "engine/json/Serializer.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/core/App.h"
 #include "engine/json/Serializer.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 
 namespace game {
 

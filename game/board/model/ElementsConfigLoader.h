@@ -16,7 +16,7 @@
 #include "engine/di/Deps.h"
 #include "engine/rx/Disposable.h"
 #include "game/board/model/IElementsConfigProvider.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 
 namespace game {
 

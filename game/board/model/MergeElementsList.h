@@ -12,7 +12,7 @@
 #include "game/board/generators/GeneratorConfig.h"
 #include "game/board/model/BaseElementsAssetReferenceList.h"
 #include "game/board/model/BoardElement.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 
 namespace game {
 

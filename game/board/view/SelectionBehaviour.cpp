@@ -23,6 +23,7 @@ void SelectionBehaviour::Select(eng::Vector3 pos, int cellId, const ElementBehav
     frame->transform().SetPosition(pos);
     frame->SetActive(true);
     _selectedCell.SetValue(cellId);
+    // To nobody in the game yet: the selection bus is there for whoever follows the selected cell.
     if (_bus)
         _bus->Send(BoardSelectionBus::Events::SelectionChanged,
                    std::make_shared<BoardSelectionEventData>(cellId, elBehaviour.ElementId()));
@@ -33,6 +34,7 @@ void SelectionBehaviour::Deselect() {
     if (!frame) return;
     _selectedCell.SetValue(-1);
     frame->SetActive(false);
+    // To nobody in the game yet (as in Select).
     if (_bus) _bus->Send(BoardSelectionBus::Events::SelectionChanged);
 }
 
@@ -40,6 +42,7 @@ void SelectionBehaviour::OnDestroy() {
     // The frame goes with this object, so it may already count as destroyed here.
     if (!_bus || !_hasFrame) return;
     _selectedCell.SetValue(-1);
+    // To nobody in the game yet (as in Select).
     _bus->Send(BoardSelectionBus::Events::SelectionChanged);
 }
 

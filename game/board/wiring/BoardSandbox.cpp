@@ -27,7 +27,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/board/generators/EnergyProvider.h"
 #include "game/board/generators/GeneratorButton.h"
+#include "game/board/model/ActiveBuildingsGUIDProvider.h"
 #include "game/board/model/ZelInstaller.h"
 #include "game/board/wiring/BoardGeneratorProvider.h"
 #include "game/board/wiring/BoardInputAdapter.h"
@@ -35,14 +37,12 @@
 #include "game/board/wiring/BoardOpenTrigger.h"
 #include "game/board/wiring/BoardTemplates.h"
 #include "game/board/wiring/GodObserver.h"
-#include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
-#include "game/foundation/contracts/ConfigLoader.h"
-#include "game/foundation/contracts/DeltaTimeProvider.h"
-#include "game/foundation/contracts/EnergyProvider.h"
+#include "game/foundation/assets/ConfigLoader.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/data/DataMangerInstaller.h"
 #include "game/foundation/events/EventBusInstaller.h"
 #include "game/foundation/random/GeneratorRandomService.h"
+#include "game/foundation/time/DeltaTimeProvider.h"
 
 namespace game {
 namespace {

@@ -24,8 +24,8 @@
 #include "game/board/view/ModificatorBehaviour.h"
 #include "game/board/view/RendererTextureProvider.h"
 #include "game/board/view/SelectionBehaviour.h"
+#include "game/foundation/assets/ConfigLoader.h"
 #include "game/foundation/assets/MotionLibrary.h"
-#include "game/foundation/contracts/ConfigLoader.h"
 #include "game/gui/particles/ParticleHandlers.h"
 
 namespace game {

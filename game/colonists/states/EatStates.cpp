@@ -6,7 +6,7 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/async/SuppressCancel.h"
 #include "engine/core/Log.h"
-#include "game/foundation/contracts/LocationTimeService.h"
+#include "game/foundation/contracts/ILocationTimeService.h"
 #include "game/location/schedule/IMainScheduleService.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 
 #include "engine/json/Codec.h"
 #include "engine/json/JsonFwd.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "game/foundation/contracts/CultureStringCompare.h"
+#include "game/foundation/text/CultureStringCompare.h"
 
 namespace game {
 

@@ -124,6 +124,7 @@ void ScreensController::OnScreenDestroyed(IScreen* screen) {
 }
 
 void ScreensController::Send(const char* key, IScreen* screen) {
+    // To nobody in the game yet: the bus "screens" reports the screens' steps for whoever follows them.
     if (EventBus) EventBus->Send(key, std::make_shared<ScreenData>(screen));
 }
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "game/foundation/contracts/BuildingViewContracts.h"
-#include "game/foundation/contracts/GetEatPositionHandler.h"
 #include "game/foundation/contracts/LocationSceneContracts.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/location/buildings/BuildingLevelHandler.h"
 #include "game/location/buildings/BuildingOpenHandlers.h"
+#include "game/location/buildings/GetEatPositionHandler.h"
 #include "game/location/buildings/LocationBuildingPowerHandler.h"
 #include "game/location/camera/BuildingContextDirectionHandler.h"
 
@@ -48,6 +48,7 @@ void LocationBuildingHandler::OnPointerClick(eng::PointerEventData& data) {
     // A press that became a drag (the camera's pan) opens nothing.
     if (data.dragging) return;
     if (!guidProvider || !UiInputBus::IsInitialized()) return;
+    // To InterfaceOpenHandler (ui/planes), which opens (or shuts) the building's panel.
     UiInputBus::Send<std::string>(OpenBuildingEvent, guidProvider->Key());
 }
 

@@ -16,6 +16,7 @@ namespace {
 bool OpenBuilding(const GoneResult* result, const char* command) {
     const auto* building = dynamic_cast<const GoBuilding*>(result);
     if (!building) return false;
+    // To InterfaceOpenHandler (ui/planes), which opens the panel; an open quests or tasks window hides.
     UiInputBus::Send<std::string>(command, building->BuildingId);
     return true;
 }
@@ -30,6 +31,7 @@ bool Go_BuildBuilding::Process(const GoneResult* result) {
     const auto* building = dynamic_cast<const GoBuilding*>(result);
     if (!building) return false;
     if (_camera) _camera->FocusOnWorld();
+    // To OpenBuildPopupHandler (ui/popups/building), which shows the building's build popup.
     UiInputBus::Send<std::string>(Command, building->BuildingId);
     return true;
 }
@@ -54,6 +56,7 @@ std::shared_ptr<GoneResult> Go_UpgradeBuilding::GetGoneResult(const BaseQuestMod
 
 bool Go_Expedition::Process(const GoneResult* result) {
     if (!dynamic_cast<const GoExpedition*>(result)) return false;
+    // To ExpeditionPopupHandler (ui/popups/expedition), which shows the expedition popup.
     UiInputBus::Send(Command);
     return true;
 }
@@ -98,6 +101,7 @@ bool Go_Colonists::Process(const GoneResult* result) {
     if (!dynamic_cast<const GoBuilding*>(result) || !_hostels) return false;
     // The first hostel now, as the target said.
     for (BuildingEntity* hostel : _hostels->GetEntities()) {
+        // To InterfaceOpenHandler (ui/planes), opening the panel; an open quests or tasks window hides.
         UiInputBus::Send<std::string>(Go_UpgradeBuilding::Command, hostel->Get<KeyComponent>().Value);
         return true;
     }

@@ -17,7 +17,7 @@
 #include "engine/rx/Disposable.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "game/ecs/context/IEcsContext.h"
-#include "game/foundation/contracts/LocationTimeService.h"
+#include "game/foundation/contracts/ILocationTimeService.h"
 #include "game/foundation/contracts/MainScheduleConfig.h"
 #include "game/location/schedule/IMainScheduleService.h"
 

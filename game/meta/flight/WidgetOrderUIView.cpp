@@ -35,6 +35,7 @@ void WidgetOrderItemUIView::Initialize(const std::shared_ptr<const OrderItemRead
     }));
     if (Button* button = elementInfoButton.Get()) {
         const std::string elementId = model->ElementId();
+        // To ElementInfoPopupOpenHandler (ui/popups/elementinfo), which shows the element's info popup.
         _disposable.Add(button->OnClick().Subscribe(
             [elementId](Button*) { UiInputBus::Send<std::string>("open-merge-resource-info", elementId); }));
     }
@@ -128,6 +129,7 @@ void WidgetOrderUIView::OnDestroy() {
 void WidgetOrderUIView::OnPointerClick(eng::PointerEventData&) {
     if (_clicked || !_model || !_model->IsDone().Value()) return;
     if (IsDaily) {
+        // To OpenTaskPopupHandler (ui/popups/quests), which shows the quests window on its daily tab.
         UiInputBus::Send("open-tasks-popup");
         if (_taskService) _taskService->ProcessClickDailyTask(_model->TaskId());
         return;

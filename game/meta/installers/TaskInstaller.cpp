@@ -3,7 +3,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/di/Container.h"
 #include "engine/json/Serializer.h"
-#include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
+#include "game/board/model/ActiveBuildingsGUIDProvider.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/meta/flight/CompleteOrderService.h"
 #include "game/meta/installers/OrdersInstaller.h"

@@ -20,6 +20,7 @@ void TaskRewardHandler::HandleRewards(const std::string& taskId, const std::vect
     for (const RewardDto& reward : rewards)
         if (reward.Type == RewardType::Resource) resources.push_back(reward.ToRewardElementDTO());
     if (resources.empty()) return;
+    // To RewardProcessHandler (ui/indicators/rewards), which queues the resources and gives them.
     _bus.Send(RewardBusData::GiveKey, std::make_shared<RewardBusData>(std::move(resources), Source));
 }
 

@@ -2,10 +2,10 @@
 
 #include "engine/di/Container.h"
 #include "game/ecs/context/EcsContext.h"
-#include "game/foundation/contracts/DeltaTimeProvider.h"
-#include "game/foundation/contracts/FurnaceModeProvider.h"
-#include "game/foundation/contracts/ReadyToProcessManufactures.h"
+#include "game/ecs/systems/buildings/FurnaceModeProvider.h"
+#include "game/ecs/systems/manufactureview/ReadyToProcessManufactures.h"
 #include "game/foundation/events/UiInputBus.h"
+#include "game/foundation/time/DeltaTimeProvider.h"
 
 namespace game {
 

@@ -94,7 +94,9 @@ void GenerateButtonHandler::OnTap() {
     if (!generator || !observer) return;
     if (!observer->CanBeGenerated().Value()) {
         if (!UiInputBus::IsInitialized()) return;
+        // To NoEnergyPopupOpenHandler (ui/popups/noenergy), and DailyTask_TutorialHandler while it runs.
         if (!observer->IsEnoughEnergy().Value()) UiInputBus::Send(NoEnergyEvent);
+        // To ResetGeneratorPopupHandler (ui/popups/resetgenerator), which offers the refill.
         if (!observer->IsEnoughItems().Value())
             UiInputBus::Send<std::string>(ResetGeneratorEvent, generator->GeneratorID());
         return;

@@ -24,6 +24,7 @@ void BindCloseButtons(const std::vector<eng::ObjectRef<Button>>& buttons, const 
         if (Button* button = close.Get())
             button->OnClick()
                 .Subscribe([buildingId](Button*) {
+                    // "open-building" again: InterfaceOpenHandler (ui/planes) toggles the panel shut.
                     if (UiInputBus::IsInitialized()) UiInputBus::Send<std::string>(CloseEvent, buildingId);
                 })
                 .AddTo(group);

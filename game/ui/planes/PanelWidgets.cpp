@@ -150,6 +150,7 @@ void GetInformationAboutSelectedMergeElementUIWidget::Act(IBoard& board, int cel
     const bool blank =
         std::all_of(elementId.begin(), elementId.end(), [](unsigned char c) { return std::isspace(c) != 0; });
     if (blank || !UiInputBus::IsInitialized()) return;
+    // To ElementInfoPopupOpenHandler (ui/popups/elementinfo), which shows the element's info popup.
     UiInputBus::Send<std::string>(OpenInfoEvent, elementId);
 }
 
@@ -197,6 +198,7 @@ void UpgradeBuildButtonUIWidget::Initialize(const IPanelModel* config) {
     if (Button* b = button.Get())
         b->OnClick()
             .Subscribe([key](Button*) {
+                // To OpenUpgradePopupHandler (ui/popups/building), which shows the upgrade popup.
                 if (UiInputBus::IsInitialized()) UiInputBus::Send<std::string>(OpenUpgradePopupEvent, key);
             })
             .AddTo(_disposable);

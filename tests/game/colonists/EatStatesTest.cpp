@@ -12,7 +12,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/colonists/states/EatStates.h"
-#include "game/foundation/contracts/LocationTimeService.h"
+#include "game/ecs/systems/time/LocationTimeService.h"
 #include "game/location/places/LocationPlaces.h"
 #include "tests/support/BehaviourFakes.h"
 #include "tests/support/BehaviourHarness.h"

@@ -9,7 +9,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/json/Serializer.h"
 #include "game/board/model/ElementsChainProvider.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/contracts/SimpleHostelConfig.h"
 #include "game/foundation/contracts/SimpleManufactureConfig.h"

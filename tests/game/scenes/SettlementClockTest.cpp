@@ -10,7 +10,7 @@
 #include "game/ecs/context/IEcsContext.h"
 #include "game/ecs/save/ILocationSaveHandler.h"
 #include "game/foundation/bootstrap/TB.h"
-#include "game/foundation/contracts/LocationTimeService.h"
+#include "game/foundation/contracts/ILocationTimeService.h"
 #include "game/location/schedule/IMainScheduleService.h"
 #include "tests/game/scenes/GameFixture.h"
 #include "tests/support/LogCapture.h"

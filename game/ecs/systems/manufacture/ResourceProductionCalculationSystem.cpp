@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "game/ecs/indices/ContextsExtensions.h"
+#include "game/ecs/systems/manufacture/ProductionRate.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
-#include "game/foundation/contracts/ProductionRate.h"
 #include "game/foundation/contracts/ResourcesBufferContainer.h"
 
 namespace game {

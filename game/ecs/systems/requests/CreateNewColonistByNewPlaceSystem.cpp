@@ -34,6 +34,7 @@ void CreateNewColonistByNewPlaceSystem::Execute(const std::vector<TaskRequestEnt
             continue;
         }
         _colonistsProvider->CreateColonist(NewColonistKeyValue());
+        // To NewColonistListener (ui/indicators/notifications), which shows the new colonist's card.
         if (_eventBuses) _eventBuses->GetWritable(NotificationsBus).Send(NewColonistKey);
     }
 }

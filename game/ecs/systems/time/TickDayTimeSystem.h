@@ -13,7 +13,7 @@
 #include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/extensions/BufferedExecuteSystem.h"
 #include "game/foundation/contracts/IDeltaTimeProvider.h"
-#include "game/foundation/contracts/LocationTimeService.h"
+#include "game/foundation/contracts/ILocationTimeService.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/contracts/ILocationTimeService.h"
 #include "game/foundation/contracts/LocationConfig.h"
-#include "game/foundation/contracts/LocationTimeService.h"
 #include "game/foundation/contracts/MainScheduleConfig.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/foundation/features/IAvailableFeaturesService.h"
@@ -49,6 +49,7 @@ void TimeIndicatorHandler::SetImage(MainSchedulePhaseTypes phase) {
 
 void HudCommandButton::Start() {
     _click.Dispose();
+    // To SchedulerPopupHandler, SettingsPopupOpenHandler, OpenTaskPopupHandler or ExpeditionPopupHandler.
     if (Button* button = timeButton.Get())
         _click = button->OnClick().Subscribe(
             [command = std::string(_command)](Button*) { UiInputBus::Send(command); });

@@ -62,6 +62,7 @@ void ExhaustingResourcesNotificationService::Tick() {
         if (Lasts(count, rate, entry.ceilSeconds)) continue;
         auto model = std::make_shared<ExhaustingResourceModelInternal>(entry);
         _notificationsInProcess[entry.key] = model;
+        // To ResourceExhaustionListener (ui/indicators/notifications), which shows the shortage's card.
         if (_bus) _bus->Send(ExhaustingKey, std::shared_ptr<BusData>(model));
     }
 }

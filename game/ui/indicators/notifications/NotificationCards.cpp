@@ -36,6 +36,7 @@ void OnClick(const eng::ObjectRef<Button>& button, eng::rx::CompositeDisposable&
 }
 
 void SendCommand(const char* command, const std::string& payload) {
+    // To InterfaceOpenHandler (ui/planes), which opens the panel; an open quests or tasks window hides.
     if (UiInputBus::IsInitialized()) UiInputBus::Send<std::string>(command, payload);
 }
 
@@ -100,6 +101,7 @@ void ConstructBuildingNotification::Initialize(LocationNotificationPtr locationN
 void ExpeditionLocationNotificationUIElement::Initialize(LocationNotificationPtr locationNotification) {
     _disposable.Clear();
     OnClick(enterBuildingButton, _disposable, [] {
+        // To ExpeditionPopupHandler (ui/popups/expedition), which shows the expedition popup.
         if (UiInputBus::IsInitialized()) UiInputBus::Send(OpenCommand);
     });
     eng::async::Forget(DisposeAfter(std::move(locationNotification), ShowSeconds));

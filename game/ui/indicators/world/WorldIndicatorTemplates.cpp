@@ -12,7 +12,7 @@
 #include "game/board/model/BoardElement.h"
 #include "game/board/model/ElementsConfigLoader.h"
 #include "game/board/model/MergeElementsList.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 #include "game/foundation/contracts/ResourcesContainer.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/ui/indicators/world/BuildingInformationUIController.h"

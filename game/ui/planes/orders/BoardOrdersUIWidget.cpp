@@ -42,6 +42,7 @@ void BoardOrdersUIWidget::Initialize(const IPanelModel* config) {
                 return;
             }
             if (order->BuildingId() != _buildingId && _eventBusesProvider)
+                // To LocationOrderListener (ui/indicators/notifications), which shows the order's card.
                 _eventBusesProvider->GetWritable(NotificationsBus).Send("orders", order->BuildingId());
         }));
         _disposable.Add(eng::rx::Interval(SortPeriodSeconds).Subscribe([this](const int64_t&) { Sort(); }));

@@ -12,7 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/board/model/MergeElementsList.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/gui/ui/Button.h"
 #include "game/meta/flight/WidgetOrderUIView.h"

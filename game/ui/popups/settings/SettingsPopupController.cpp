@@ -3,7 +3,7 @@
 #include "engine/core/Device.h"
 #include "engine/json/Serializer.h"
 #include "engine/scene/GameObject.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/ui/Button.h"
 #include "game/gui/ui/ModeToggleView.h"

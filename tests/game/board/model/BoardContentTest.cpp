@@ -10,6 +10,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/json/Serializer.h"
+#include "game/board/model/ActiveBuildingsGUIDProvider.h"
 #include "game/board/model/BoardConfigExtensions.h"
 #include "game/board/model/BoardConfigProvider.h"
 #include "game/board/model/BoardElementsExtensions.h"
@@ -18,8 +19,7 @@
 #include "game/board/model/ElementsConfigLoader.h"
 #include "game/board/model/MergeElementSerializationHandler.h"
 #include "game/board/model/MergeElementsList.h"
-#include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/data/DataManager.h"
 #include "tests/game/board/BoardFakes.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/json/Serializer.h"
+#include "game/board/model/ActiveBuildingsGUIDProvider.h"
 #include "game/board/model/BoardConfigExtensions.h"
 #include "game/board/model/BoardService.h"
 #include "game/board/model/ElementComponents.h"
 #include "game/board/model/MergeElementSerializationHandler.h"
-#include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
 #include "game/foundation/data/DataManager.h"
 #include "tests/game/board/BoardFakes.h"
 #include "tests/support/LogCapture.h"

@@ -12,12 +12,12 @@
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Sources.h"
 #include "engine/storage/MemoryStorage.h"
+#include "game/board/generators/EnergyProvider.h"
 #include "game/ecs/context/EcsContext.h"
 #include "game/ecs/context/SimulationFeatures.h"
 #include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/systems/energy/DecrementEnergyUsageSystem.h"
 #include "game/ecs/systems/energy/EnergyFromBufferCopySystem.h"
-#include "game/foundation/contracts/EnergyProvider.h"
 #include "tests/support/TestApp.h"
 
 using namespace game;

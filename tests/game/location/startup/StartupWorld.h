@@ -9,10 +9,10 @@
 
 #include "engine/di/Container.h"
 #include "engine/storage/MemoryStorage.h"
+#include "game/board/generators/EnergyProvider.h"
+#include "game/board/model/ActiveBuildingsGUIDProvider.h"
 #include "game/ecs/context/EcsContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
-#include "game/foundation/contracts/ActiveBuildingsGUIDProvider.h"
-#include "game/foundation/contracts/EnergyProvider.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/contracts/StatusesContainer.h"
 #include "game/location/startup/LocationContextStartHandler.h"

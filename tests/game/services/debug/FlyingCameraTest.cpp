@@ -10,7 +10,7 @@
 #include "engine/ui/Keyboard.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
-#include "game/foundation/contracts/DeltaTimeProvider.h"
+#include "game/foundation/time/DeltaTimeProvider.h"
 #include "game/services/debug/CameraFlyDebugController.h"
 #include "game/services/debug/FlyingCamera.h"
 #include "game/services/debug/IKeyboardState.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/MemoryStorage.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/foundation/contracts/EnergyProvider.h"
+#include "game/board/generators/EnergyProvider.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/events/EventBusesProvider.h"
 #include "game/foundation/ui/PopupsListener.h"

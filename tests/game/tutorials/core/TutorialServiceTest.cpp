@@ -11,7 +11,7 @@
 #include "engine/di/Container.h"
 #include "engine/json/Serializer.h"
 #include "engine/rx/Subject.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 #include "game/foundation/events/EventBusesProvider.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "tests/support/LogCapture.h"

@@ -10,7 +10,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/json/Serializer.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 #include "tests/support/LocationWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingViews.h"

@@ -13,7 +13,7 @@
 #include "game/foundation/events/EventBusesProvider.h"
 #include "game/foundation/ui/TemperatureConvertService.h"
 #include "game/location/buildings/DeltaBuildingLevelCalculator.h"
-#include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
+#include "game/ui/indicators/building/AllowToBuyBuildingsHandle.h"
 #include "tests/game/ui/popups/PopupTestWorld.h"
 #include "tests/support/LocationWorld.h"
 

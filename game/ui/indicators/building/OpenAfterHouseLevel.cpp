@@ -1,4 +1,4 @@
-#include "game/ui/indicators/build/OpenAfterHouseLevel.h"
+#include "game/ui/indicators/building/OpenAfterHouseLevel.h"
 
 #include "engine/scene/GameObject.h"
 #include "game/ecs/context/IEcsContext.h"

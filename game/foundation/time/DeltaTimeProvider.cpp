@@ -1,4 +1,4 @@
-#include "game/foundation/contracts/DeltaTimeProvider.h"
+#include "game/foundation/time/DeltaTimeProvider.h"
 
 #include "engine/core/App.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/json/Serializer.h"
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "tests/support/LogCapture.h"
 

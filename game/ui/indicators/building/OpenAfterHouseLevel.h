@@ -7,7 +7,7 @@
 
 #include "engine/di/Deps.h"
 #include "engine/scene/ObjectRef.h"
-#include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
+#include "game/ui/indicators/building/AllowToBuyBuildingsHandle.h"
 
 namespace eng {
 class GameObject;

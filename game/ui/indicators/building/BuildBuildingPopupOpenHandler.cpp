@@ -1,4 +1,4 @@
-#include "game/ui/indicators/build/BuildBuildingPopupOpenHandler.h"
+#include "game/ui/indicators/building/BuildBuildingPopupOpenHandler.h"
 
 #include "engine/async/FrameWaits.h"
 #include "engine/async/SuppressCancel.h"
@@ -32,6 +32,7 @@ void BuildBuildingPopupOpenHandler::Process() {
     if (!_ecsContext || !UiInputBus::IsInitialized()) return;
     const BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, buildID);
     if (!building || building->Is<Visible>()) return;
+    // To OpenBuildPopupHandler (ui/popups/building), which shows the building's build popup.
     UiInputBus::Send<std::string>(OpenBuildPopupEvent, buildID);
 }
 

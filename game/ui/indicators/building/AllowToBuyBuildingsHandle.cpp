@@ -1,4 +1,4 @@
-#include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
+#include "game/ui/indicators/building/AllowToBuyBuildingsHandle.h"
 
 #include "engine/rx/Sources.h"
 

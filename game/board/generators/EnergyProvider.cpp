@@ -1,4 +1,4 @@
-#include "game/foundation/contracts/EnergyProvider.h"
+#include "game/board/generators/EnergyProvider.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "game/foundation/contracts/ConfigLoader.h"
+#include "game/foundation/assets/ConfigLoader.h"
 
 #include <algorithm>
 

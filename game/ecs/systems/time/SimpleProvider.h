@@ -1,19 +1,11 @@
 #pragma once
-// A value that one writer sets and many watch.
+// The plain holder of a watched value (ISimpleProvider).
 #include <utility>
 
 #include "engine/rx/ReactiveProperty.h"
+#include "game/foundation/contracts/ISimpleProvider.h"
 
 namespace game {
-
-template <typename T> class ISimpleProvider {
-public:
-    virtual ~ISimpleProvider() = default;
-    // Watchers get the current value at once, then every change.
-    [[nodiscard]] virtual const eng::rx::IReadOnlyReactiveProperty<T>& Value() const = 0;
-    // Setting the value it already holds notifies nobody.
-    virtual void SetValue(T value) = 0;
-};
 
 // Derived contracts (ILocationTimeService) take ISimpleProvider as a virtual base, so a class can
 // implement them through this one.

@@ -1,4 +1,4 @@
-#include "game/foundation/contracts/GetEatPositionHandler.h"
+#include "game/location/buildings/GetEatPositionHandler.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/foundation/contracts/CultureStringCompare.h"
+#include "game/foundation/text/CultureStringCompare.h"
 
 #include <array>
 #include <cctype>

@@ -11,9 +11,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/foundation/events/UiInputBus.h"
-#include "game/ui/indicators/build/AllowToBuyBuildingsHandle.h"
-#include "game/ui/indicators/build/BuildBuildingPopupOpenHandler.h"
-#include "game/ui/indicators/build/OpenAfterHouseLevel.h"
+#include "game/ui/indicators/building/AllowToBuyBuildingsHandle.h"
+#include "game/ui/indicators/building/BuildBuildingPopupOpenHandler.h"
+#include "game/ui/indicators/building/OpenAfterHouseLevel.h"
 #include "tests/game/ui/indicators/world/IndicatorWorld.h"
 
 namespace game {
