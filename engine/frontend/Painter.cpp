@@ -172,7 +172,9 @@ void Painter::SetTarget(const DrawCommand& c, SDL_Texture* screenTarget) {
         t.texture = nullptr;
     }
     if (!t.texture) {
-        t.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, c.width,
+        // In the frame's own format: the software renderer copies and blends between textures of one
+        // format several times faster than it converts between two.
+        t.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, c.width,
                                       c.height);
         if (!t.texture) {
             Log::Error("Window: cannot make a {0}x{1} render texture: {2}", c.width, c.height,
