@@ -158,6 +158,8 @@ Session::Session(const Options& options) {
     else
         game->Start();
     replay = std::make_unique<eng::InputReplay>(app, std::move(actions));
+    if (tutorialScreenshots)
+        replay->SetPictureTaker([shots = tutorialScreenshots](const std::string& name) { shots->Ask(name); });
 }
 
 Session::~Session() {

@@ -22,6 +22,14 @@ void TutorialScreenshots::Write(const eng::sdk::SdkCall& call) {
     _pending.push_back({_clock() + SettleSeconds, (_folder / FileName(++_steps, text)).string()});
 }
 
+void TutorialScreenshots::Ask(std::string_view name) {
+    const double now = _clock();
+    auto at = _pending.begin();
+    while (at != _pending.end() && at->at <= now)
+        ++at;
+    _pending.insert(at, {now, (_folder / FileName(++_steps, name)).string()});
+}
+
 std::optional<std::string> TutorialScreenshots::Due() {
     if (_pending.empty() || _pending.front().at > _clock()) return std::nullopt;
     std::string path = std::move(_pending.front().path);

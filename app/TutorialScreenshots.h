@@ -2,7 +2,8 @@
 // Pictures of a scripted window run at each tutorial step: every "tutorial" event the product
 // analytics receives asks for a numbered PNG of the screen a moment later, once the step's next
 // view has come in, named after the step ("003-dorm1_build_popup_click.png"). It sits in front of
-// the run's analytics log and hands each call on to it unchanged.
+// the run's analytics log and hands each call on to it unchanged. A picture the run's script asks
+// for (an effect caught while it plays) is of the frame now, numbered in the same series.
 //
 //   auto shots = std::make_shared<TutorialScreenshots>(folder, sink, [&app] { return app.Time().unscaledTime;
 //   });
@@ -29,6 +30,10 @@ public:
                         std::function<double()> clock);
 
     void Write(const eng::sdk::SdkCall& call) override;
+
+    // A picture of the screen now, named as a step of that name would be; due before any step's
+    // picture still settling.
+    void Ask(std::string_view name);
 
     // The path of the picture due by now, or none; each picture is handed out once, in step order.
     [[nodiscard]] std::optional<std::string> Due();

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIShiny.h"
 #include "engine/ui/UiGraphics.h"
 
 namespace eng::frontend {
@@ -354,7 +355,29 @@ private:
                 Box(shown, color, {});
             else
                 Sprite(shown, image->Sprite(), color);
+            Shine(*image, shown, color.a);
         }
+    }
+
+    // The band of light of a shine playing on the image's object, over the image.
+    void Shine(const Image& image, const Rect& rect, float alpha) {
+        const auto* shiny = image.gameObject().GetComponent<UIShiny>();
+        if (!shiny || !shiny->IsActiveAndEnabled()) return;
+        const float progress = shiny->Progress();
+        if (progress < 0) return;
+        constexpr float BandShare = 0.25f;
+        constexpr float BandAlpha = 0.45f;
+        // From wholly left of the image to wholly right of it, cut to the image.
+        const float band = rect.width * BandShare;
+        const float centre = rect.x - band / 2 + progress * (rect.width + band);
+        const float left = std::max(rect.x, centre - band / 2);
+        const float right = std::min(rect.x + rect.width, centre + band / 2);
+        if (right - left < 1) return;
+        DrawCommand c;
+        c.kind = DrawKind::Box;
+        c.rect = {left, rect.y, right - left, rect.height};
+        c.color = {1, 1, 1, BandAlpha * alpha};
+        _out.push_back(c);
     }
 
     // The graphic's corners in target pixels (y down): bottom-left, top-left, top-right,

@@ -24,6 +24,10 @@
 // centre, turned and tinted, showing the renderer's glyph or a soft round spot; particles of alpha 0 or under
 // half a pixel are left out.
 //
+// An image whose object plays a shine (UIShiny) has a band of light over it while a sweep runs:
+// an upright white band a quarter of the image's width at 45 % of its alpha, crossing the image from
+// left to right as the sweep goes on, cut to the image's rectangle.
+//
 // A plain-colour image that is turned (its rectangle no longer lines up with the screen) is drawn
 // as a Quad through its four corners; a radially filled image as a Wedge: the slice of the disc in
 // its rectangle that its fill amount covers, from its own top (turned with it) clockwise.

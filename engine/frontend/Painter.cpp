@@ -56,6 +56,8 @@ Painter::~Painter() {
         SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : _glyphs)
         SDL_DestroyTexture(t.texture);
+    for (auto& [rgb, t] : _plains)
+        SDL_DestroyTexture(t.texture);
     for (auto& [key, surface] : _glyphSurfaces)
         SDL_FreeSurface(surface);
     if (_emoji) TTF_CloseFont(_emoji);
@@ -170,7 +172,9 @@ void Painter::SetTarget(const DrawCommand& c, SDL_Texture* screenTarget) {
         t.texture = nullptr;
     }
     if (!t.texture) {
-        t.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, c.width,
+        // In the frame's own format: the software renderer copies and blends between textures of one
+        // format several times faster than it converts between two.
+        t.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, c.width,
                                       c.height);
         if (!t.texture) {
             Log::Error("Window: cannot make a {0}x{1} render texture: {2}", c.width, c.height,
@@ -280,16 +284,18 @@ void Painter::Box(const DrawCommand& c) {
     if (w <= 0 || h <= 0) return;
     const float r = std::round(std::clamp(c.radius, 0.0f, std::min(w, h) / 2));
     const SDL_Color color = ToSdl(c.color);
-    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-    // An opaque fill needs no blending; the software renderer fills it at memory speed.
-    if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     // Rectangles for the body: the software renderer rasterises triangles slowly, so only the
     // four corners are triangle fans.
     const SDL_FRect bands[3] = {
         {x0 + r, y0, w - 2 * r, h}, {x0, y0 + r, r, h - 2 * r}, {x1 - r, y0 + r, r, h - 2 * r}};
-    for (const SDL_FRect& band : bands)
-        if (band.w > 0 && band.h > 0) SDL_RenderFillRectF(_renderer, &band);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (!PlainCopies(bands, color)) {
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        // An opaque fill needs no blending; the software renderer fills it at memory speed.
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        for (const SDL_FRect& band : bands)
+            if (band.w > 0 && band.h > 0) SDL_RenderFillRectF(_renderer, &band);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
     if (r < 1) return;
     // A quarter circle at each corner, clockwise from the top-left one (y down).
     const SDL_FPoint centres[4] = {{x0 + r, y0 + r}, {x1 - r, y0 + r}, {x1 - r, y1 - r}, {x0 + r, y1 - r}};
@@ -318,6 +324,57 @@ void Painter::Box(const DrawCommand& c) {
     }
     SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+bool Painter::PlainCopies(const SDL_FRect (&bands)[3], SDL_Color color) {
+    // Only where the target's alpha is not shown later: the copy leaves the screen's pixels opaque.
+    if (!_software || !_onScreen || !_passClip || color.a == 255 || color.a == 0) return false;
+    SDL_Rect inPass[3]{};
+    int width = 0;
+    int height = 0;
+    int area = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        const SDL_Rect band{static_cast<int>(bands[i].x), static_cast<int>(bands[i].y),
+                            static_cast<int>(bands[i].w), static_cast<int>(bands[i].h)};
+        if (band.w <= 0 || band.h <= 0 || !SDL_IntersectRect(&band, &*_passClip, &inPass[i])) continue;
+        width = std::max(width, inPass[i].w);
+        height = std::max(height, inPass[i].h);
+        area += inPass[i].w * inPass[i].h;
+    }
+    // A small fill costs little either way; a picture for it would cost more.
+    constexpr int LargeFill = 64 * 64;
+    if (area < LargeFill) return false;
+    const Uint32 rgb = static_cast<Uint32>(color.r) << 16 | static_cast<Uint32>(color.g) << 8 | color.b;
+    CachedText& plain = _plains[rgb];
+    if (plain.texture && (plain.width < width || plain.height < height)) {
+        SDL_DestroyTexture(plain.texture);
+        plain.texture = nullptr;
+    }
+    if (!plain.texture) {
+        // Sized to the screen's box, so that one picture serves every fill of the colour.
+        width = std::max(width, _passClip->w);
+        height = std::max(height, _passClip->h);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+        if (surface) {
+            SDL_FillRect(surface, nullptr, 0xFF000000u | rgb);
+            plain = {SDL_CreateTextureFromSurface(_renderer, surface), width, height, true};
+            SDL_FreeSurface(surface);
+        }
+        if (!plain.texture) {
+            _plains.erase(rgb);
+            return false;
+        }
+    }
+    plain.used = true;
+    SDL_SetTextureBlendMode(plain.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(plain.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(plain.texture, color.a);
+    for (const SDL_Rect& dst : inPass) {
+        if (dst.w <= 0 || dst.h <= 0) continue;
+        const SDL_Rect src{0, 0, dst.w, dst.h};
+        SDL_RenderCopy(_renderer, plain.texture, &src, &dst);
+    }
+    return true;
 }
 
 void Painter::Quad(const DrawCommand& c) {
@@ -603,6 +660,7 @@ void Painter::Image(const DrawCommand& c) {
 void Painter::Sweep() {
     SweepUnused(_texts);
     SweepUnused(_glyphs);
+    SweepUnused(_plains);
     SweepUnused(_targets);
 }
 

@@ -73,6 +73,10 @@ private:
     const CachedText* GlyphTexture(const std::string& glyph, int width, int height);
     void RestoreClip();
     void Box(const DrawCommand& c);
+    // A large translucent fill of the screen's pass on the software renderer, as copies of a plain
+    // picture of its colour at its alpha: SDL blends a copy several times faster than a fill. False
+    // where the bands are filled as rectangles.
+    bool PlainCopies(const SDL_FRect (&bands)[3], SDL_Color color);
     void Quad(const DrawCommand& c);
     void Wedge(const DrawCommand& c);
     // All particles of a command in one batch of turned, textured squares; on the software renderer,
@@ -103,6 +107,7 @@ private:
     bool _emojiFailed = false;
     std::map<std::string, SDL_Surface*> _glyphSurfaces; // for the painter's life: a game has few
     std::map<std::string, CachedText> _glyphs;          // by width, height and glyph, while used
+    std::map<Uint32, CachedText> _plains;               // plain pictures by colour (0xRRGGBB), while used
     std::map<std::string, int> _fittingSizes;           // "size|width|text" -> size
     bool _software = false; // the renderer draws on the processor, triangles slowly
     std::vector<SDL_Vertex> _particleVertices;

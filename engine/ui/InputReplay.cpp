@@ -87,10 +87,11 @@ std::optional<std::vector<ReplayAction>> InputReplay::Parse(std::string_view jso
         const bool drag = entry.contains("drag");
         const bool console = entry.contains("console");
         const bool key = entry.contains("key");
+        const bool picture = entry.contains("picture");
         if (static_cast<int>(tap) + static_cast<int>(drag) + static_cast<int>(console) +
-                static_cast<int>(key) !=
+                static_cast<int>(key) + static_cast<int>(picture) !=
             1)
-            return fail("needs exactly one of \"tap\", \"drag\", \"console\" and \"key\"");
+            return fail("needs exactly one of \"tap\", \"drag\", \"console\", \"key\" and \"picture\"");
         if (console) {
             const Json& c = entry["console"];
             if (!c.is_array() || c.size() != 2 || !c[0].is_string() || !c[1].is_string())
@@ -103,6 +104,11 @@ std::optional<std::vector<ReplayAction>> InputReplay::Parse(std::string_view jso
                 return fail("\"key\" must be a key name such as \"F1\"");
             action.kind = ReplayAction::Kind::Key;
             action.name = entry["key"].get<std::string>();
+        } else if (picture) {
+            if (!entry["picture"].is_string() || entry["picture"].get<std::string>().empty())
+                return fail("\"picture\" must be the picture's name");
+            action.kind = ReplayAction::Kind::Picture;
+            action.name = entry["picture"].get<std::string>();
         } else if (tap) {
             action.kind = ReplayAction::Kind::Tap;
             if (!ReadPoint(entry["tap"], action.from)) return fail("\"tap\" must be [x, y] or a name path");
@@ -233,6 +239,10 @@ void InputReplay::Start(size_t index, double now) {
     if (action.kind == ReplayAction::Kind::Key) {
         Keyboard::Press(action.name);
         Keyboard::Release(action.name);
+        return;
+    }
+    if (action.kind == ReplayAction::Kind::Picture) {
+        if (_picture) _picture(action.name);
         return;
     }
     if (action.kind == ReplayAction::Kind::Console) {

@@ -8,11 +8,14 @@
 //     {"at": 2.5, "tap": "Canvas/Popup/OkButton"},             // an object by its name path
 //     {"at": 4.0, "drag": {"from": "Board/Cell", "to": [300, 400], "duration": 0.5}},
 //     {"at": 5.0, "console": ["Boards", "Open <building key>"]}, // category and action, as shown
-//     {"at": 6.0, "key": "F1"}                                 // a key by its SDL name
+//     {"at": 6.0, "key": "F1"},                                // a key by its SDL name
+//     {"at": 7.0, "picture": "merge_burst"}                    // a picture of the screen, so named
 //   ]
 //
 // A console action or a key press (its key released at once) takes effect in the frame it falls
-// due; one the console does not list then is an error line and the script goes on.
+// due; one the console does not list then is an error line and the script goes on. A picture is
+// of the frame it falls due in, taken by whoever the replay hands it to (a run that takes
+// pictures); with no one, it is nothing.
 // "at" is in real seconds from the replay's start; actions run one after another in that order
 // (one that falls due while another runs waits for it). A tap is a finger down in one frame and up
 // in the next; a drag goes down at "from", moves every frame along the straight line and goes up
@@ -23,6 +26,7 @@
 // or else through a camera drawing into a texture, at the point of the interface image on the
 // screen that shows that texture (the board's cells: "BoardView/Elements/Cell 24").
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,14 +46,14 @@ struct ReplayPoint {
 };
 
 struct ReplayAction {
-    enum class Kind { Tap, Drag, Console, Key };
+    enum class Kind { Tap, Drag, Console, Key, Picture };
     Kind kind = Kind::Tap;
     double at = 0;
     ReplayPoint from; // the tap's point, or where the drag starts
     ReplayPoint to;   // where the drag ends
     double duration = 0.3;
     std::string category; // Console: the category, and the action's name
-    std::string name;     // Key: the key's name
+    std::string name;     // Key: the key's name; Picture: the picture's name
 };
 
 class InputReplay {
@@ -65,6 +69,9 @@ public:
     InputReplay(App& app, std::vector<ReplayAction> actions);
 
     [[nodiscard]] bool Finished() const { return _next >= _actions.size() && !_active; }
+
+    // Who takes the pictures the script asks for, given each picture's name as it falls due.
+    void SetPictureTaker(std::function<void(const std::string&)> take) { _picture = std::move(take); }
 
     // The object a name path names, or null.
     [[nodiscard]] static GameObject* FindByPath(std::string_view path);
@@ -92,6 +99,7 @@ private:
     std::optional<Active> _active;
     double _origin;
     Connection _input;
+    std::function<void(const std::string&)> _picture;
 };
 
 } // namespace eng

@@ -40,6 +40,18 @@ TEST(TutorialScreenshotsTest, EachStepOfTheProductAnalyticsIsOnePictureASettleTi
     EXPECT_EQ(shots.Due(), std::nullopt);
 }
 
+TEST(TutorialScreenshotsTest, APictureAskedForIsDueAtOnceBeforeTheStepsStillSettlingAndNumberedInTheSeries) {
+    double now = 10;
+    TutorialScreenshots shots("/shots", nullptr, [&now] { return now; });
+    shots.Write(TutorialCall("merge"));
+    now += 1;
+    shots.Ask("merge burst");
+    EXPECT_EQ(shots.Due(), "/shots/002-merge_burst.png");
+    EXPECT_EQ(shots.Due(), std::nullopt);
+    now += TutorialScreenshots::SettleSeconds;
+    EXPECT_EQ(shots.Due(), "/shots/001-merge.png");
+}
+
 TEST(TutorialScreenshotsTest, TheScriptedRunInTheOffscreenWindowWritesThePictureOfTheFirstStep) {
     TempDir dir;
     const auto shots = dir.path / "made" / "shots";

@@ -14,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIShiny.h"
 #include "tests/support/SceneTestUtil.h"
 #include "tests/support/UiTestUtil.h"
 
@@ -185,6 +186,48 @@ TEST_F(DrawListTest, TurnedPlainImagesAreQuadsAndRadialFillsAreWedgesTurnedWithT
     // Turned with its image: from the right, a quarter of the disc on.
     EXPECT_NEAR(shapes[3].angle, 90, 1e-3f);
     EXPECT_NEAR(shapes[3].sweep, 90, 1e-3f);
+}
+
+TEST_F(DrawListTest, APlayingShineSweepsABandOfLightOverItsImageBetweenItsPauses) {
+    GameObject& canvas = f.Root("Canvas");
+    eng::test::MakeOverlayCanvas(canvas);
+    GameObject& icon = canvas.CreateChild("Icon");
+    eng::test::MakeImageAt(icon, {100, 100, 200, 100}).SetColor({0, 0, 1, 0.5f});
+    auto& shiny = icon.AddComponent<eng::UIShiny>();
+    shiny.loop = true;
+    shiny.duration = 1;
+    shiny.loopDelay = 1;
+    shiny.Play(true);
+    const auto band = [] {
+        std::vector<DrawCommand> boxes;
+        for (const DrawCommand& c : DrawList::Build(800, 600))
+            if (c.kind == DrawKind::Box) boxes.push_back(c);
+        return boxes.size() == 2 ? std::optional(boxes[1]) : std::nullopt;
+    };
+    // Seconds on, and where the band's left edge stands then (none: no band); a quarter of the
+    // image's width across, cut to the image.
+    const struct {
+        double after;
+        std::optional<float> left;
+        float width;
+    } moments[] = {{0.5, 175, 50},
+                   {0.25, 237.5f, 50},
+                   {0.2, 287.5f, 12.5f},
+                   {0.55, std::nullopt, 0},
+                   {0.55, 100, 12.5f}};
+    for (const auto& m : moments) {
+        f.t.Frames(1, m.after);
+        const auto seen = band();
+        ASSERT_EQ(seen.has_value(), m.left.has_value()) << m.after;
+        if (!seen) continue;
+        EXPECT_NEAR(seen->rect.x, *m.left, 1e-3f) << m.after;
+        EXPECT_NEAR(seen->rect.width, m.width, 1e-3f) << m.after;
+        EXPECT_NEAR(seen->rect.y, 400, 1e-3f);
+        EXPECT_NEAR(seen->rect.height, 100, 1e-3f);
+        EXPECT_EQ(seen->color, (eng::Color{1, 1, 1, 0.45f * 0.5f})) << "white, at the image's alpha";
+    }
+    shiny.Stop();
+    EXPECT_FALSE(band()) << "a stopped shine shows nothing";
 }
 
 TEST(DrawNamesTest, SpriteColoursAreStableAndLabelsShort) {

@@ -74,6 +74,40 @@ TEST_F(OffscreenRenderTest, ColouredRectsLandWhereExpectedAndAlphaZeroGroupsDraw
     expect(45, 20, 0, 0, 255); // just right of the red rect
 }
 
+// A translucent box blends with what is under it the same whether it is small or covers the
+// screen (large ones are drawn another way on the software renderer), keeping its rounded corners.
+TEST_F(OffscreenRenderTest, TranslucentBoxesBlendAlikeAtEverySize) {
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    using eng::frontend::DrawCommand;
+    using eng::frontend::DrawKind;
+    const eng::Rect boxes[] = {{0, 0, W, H}, {20, 20, 30, 16}};
+    for (const eng::Rect& box : boxes) {
+        std::vector<DrawCommand> commands(3);
+        commands[0].kind = DrawKind::Target;
+        commands[0].width = W;
+        commands[0].height = H;
+        commands[1].kind = DrawKind::Clear;
+        commands[1].color = {0, 0, 1, 1};
+        commands[2].kind = DrawKind::Box;
+        commands[2].rect = box;
+        commands[2].radius = 6;
+        commands[2].color = {1, 1, 0, 0.25f};
+        eng::frontend::Painter painter(renderer, {});
+        for (int frame = 0; frame < 2; ++frame) // the second frame from what the first one kept
+            painter.Paint(commands, nullptr);
+        const auto at = [&](float x, float yDown) {
+            return At(static_cast<int>(x), H - 1 - static_cast<int>(yDown));
+        };
+        const SDL_Color inside = at(box.x + box.width / 2, box.y + box.height / 2);
+        EXPECT_NEAR(inside.r, 64, 2) << box.width;
+        EXPECT_NEAR(inside.g, 64, 2) << box.width;
+        EXPECT_NEAR(inside.b, 191, 2) << box.width;
+        const SDL_Color corner = at(box.x, box.y);
+        EXPECT_EQ(corner.r, 0) << "outside the rounding, " << box.width;
+        EXPECT_EQ(corner.b, 255) << box.width;
+    }
+}
+
 TEST_F(OffscreenRenderTest, TextIsDrawnInItsColourWhenAFontIsFound) {
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
     const auto font = eng::frontend::LocateFont(std::nullopt);

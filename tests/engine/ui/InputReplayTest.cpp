@@ -38,6 +38,8 @@ TEST(InputReplayParseTest, MalformedScriptsAreRejectedNamingTheAction) {
         R"([{"at": 1, "console": ["Boards", 3]}])",
         R"([{"at": 1, "key": ""}])",
         R"([{"at": 1, "key": "F1", "tap": [1, 2]}])",
+        R"([{"at": 1, "picture": ""}])",
+        R"([{"at": 1, "picture": 3}])",
     };
     for (const char* text : bad) {
         eng::test::LogCapture log;
@@ -62,16 +64,20 @@ TEST(InputReplayParseTest, ActionsComeInTimeOrder) {
     EXPECT_EQ((*actions)[1].from.path, "Canvas/Ok");
 }
 
-TEST(InputReplayParseTest, ConsoleActionsAndKeysAreRead) {
+TEST(InputReplayParseTest, ConsoleActionsKeysAndPicturesAreRead) {
     const auto actions = InputReplay::Parse(
-        R"([{"at": 1, "console": ["Boards", "Open saws"]}, {"at": 2, "key": "F1"}])", "script.json");
+        R"([{"at": 1, "console": ["Boards", "Open saws"]}, {"at": 2, "key": "F1"},
+            {"at": 3, "picture": "merge_burst"}])",
+        "script.json");
     ASSERT_TRUE(actions);
-    ASSERT_EQ(actions->size(), 2u);
+    ASSERT_EQ(actions->size(), 3u);
     EXPECT_EQ((*actions)[0].kind, ReplayAction::Kind::Console);
     EXPECT_EQ((*actions)[0].category, "Boards");
     EXPECT_EQ((*actions)[0].name, "Open saws");
     EXPECT_EQ((*actions)[1].kind, ReplayAction::Kind::Key);
     EXPECT_EQ((*actions)[1].name, "F1");
+    EXPECT_EQ((*actions)[2].kind, ReplayAction::Kind::Picture);
+    EXPECT_EQ((*actions)[2].name, "merge_burst");
 }
 
 class InputReplayTest : public ::testing::Test {
@@ -218,7 +224,7 @@ TEST_F(InputReplayTest, ObjectsDrawnIntoATextureAreTappedWhereTheImageShowingItI
 
 namespace {
 
-TEST_F(InputReplayTest, ConsoleActionsAndKeysTakeEffectWhenDueAndAnUnknownActionIsAnErrorLine) {
+TEST_F(InputReplayTest, ConsoleActionsKeysAndPicturesTakeEffectWhenDueAndAnUnknownActionIsAnErrorLine) {
     eng::test::LogCapture log;
     int opened = 0;
     eng::debug::OptionContainer options("Boards");
@@ -229,11 +235,17 @@ TEST_F(InputReplayTest, ConsoleActionsAndKeysTakeEffectWhenDueAndAnUnknownAction
         eng::Keyboard::OnPress([&keys](const std::string& key) { keys.push_back(key); });
     Replay(
         R"([{"at": 0.1, "console": ["Boards", "Open saws"]}, {"at": 0.1, "console": ["Boards", "Open mill"]},
-               {"at": 0.1, "key": "F1"}, {"at": 0.1, "tap": [150, 150]}])");
+               {"at": 0.1, "key": "F1"}, {"at": 0.1, "picture": "opened"}, {"at": 0.1, "tap": [150, 150]}])");
+    Journal pictures;
+    replay->SetPictureTaker(
+        [&](const std::string& name) { pictures.push_back(name + ":" + std::to_string(opened)); });
     f.t.Frames(1, 0.05);
     EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(pictures.empty());
     f.t.Frames(3, 0.05);
     EXPECT_EQ(opened, 1);
+    EXPECT_EQ(pictures, (Journal{"opened:1"}))
+        << "once, in the frame it falls due, after what came before it";
     EXPECT_TRUE(log.Has(eng::LogLevel::Error, "no action 'Boards' / 'Open mill'"));
     EXPECT_EQ(keys, (Journal{"F1"}));
     EXPECT_FALSE(eng::Keyboard::IsHeld("F1")) << "a script's key is let go at once";

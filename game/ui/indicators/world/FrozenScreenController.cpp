@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/debug/DebugConsole.h"
+#include "engine/debug/OptionContainer.h"
 #include "engine/rx/Sources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/FloatTween.h"
@@ -73,6 +75,21 @@ void FrozenScreenController::FadeTo(float factor) {
                    0, 1, FadeDuration)
         ->SetEase(eng::tween::Ease::Linear)
         .SetTarget(group);
+}
+
+void FrozenScreenController::OnEnable() {
+    eng::debug::OptionContainer options(ConsoleCategory);
+    options.AddAction("Coldest", [this] {
+        if (temperatureConfig.empty()) return;
+        const auto coldest = std::min_element(temperatureConfig.begin(), temperatureConfig.end(),
+                                              [](const TemperatureStruct& a, const TemperatureStruct& b) {
+                                                  return a.temperature < b.temperature;
+                                              });
+        emulateTemperature = true;
+        temperature = coldest->temperature - 1;
+    });
+    options.AddAction("Real temperature", [this] { emulateTemperature = false; });
+    _registration = eng::debug::DebugConsole::Add(options);
 }
 
 void FrozenScreenController::Tick() {

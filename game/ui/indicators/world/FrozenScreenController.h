@@ -3,10 +3,15 @@
 // through a designer table. Each entry holds from its threshold down to the next one's: the entry
 // taken is the last whose threshold is above the temperature, the first while the temperature is at
 // or above every threshold. A table without entries shows no frost (one warning).
+//
+// While enabled it lists "Frost" in the debug console, the designer's emulated temperature:
+// "Coldest" shows the frost of a degree below the table's coldest threshold (its last entry, where
+// the location's storm blows), "Real temperature" follows the location's temperature again.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/di/Deps.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/ReactiveProperty.h"
@@ -34,6 +39,7 @@ public:
     static constexpr float FadeDuration = 0.3f;
     static constexpr const char* EmptyTableWarning =
         "The frost overlay has no temperature table: no frost is shown";
+    static constexpr const char* ConsoleCategory = "Frost";
 
     // ---- scene data ---------------------------------------------------------------------------
     eng::CanvasGroup* canvasGroup = nullptr;
@@ -54,6 +60,8 @@ public:
     [[nodiscard]] bool HasThunder() const { return _hasThunder.Value(); }
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override { _registration.Disconnect(); }
     void OnDestroy() override { _disposable.Dispose(); }
 
 private:
@@ -70,6 +78,7 @@ private:
     std::shared_ptr<IEcsContext> _ecsContext;
     std::shared_ptr<ILocationLinksProvider> _locationLinksProvider;
     bool _warned = false;
+    eng::Connection _registration; // the debug console's "Frost"
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 // the frost overlay, over a location entity world.
 #include <gtest/gtest.h>
 
+#include "engine/debug/DebugConsole.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -351,6 +352,35 @@ TEST(SettlementMarksTest, FrostFadesToTheTablesFactorAndAnEmptyTableShowsNoneWit
         EXPECT_EQ(log.Has(eng::LogLevel::Warning, FrozenScreenController::EmptyTableWarning), empty);
         EXPECT_EQ(log.Warnings(), empty ? 1u : 0u);
     }
+}
+
+TEST(SettlementMarksTest, TheConsolesColdestFrostBringsTheStormUntilTheRealTemperatureIsBack) {
+    IndicatorWorld w;
+    w.world.Location()->Replace<Temperature>(5.0f);
+    eng::GameObject& root = w.world.scene.Root("Frost");
+    auto& group = root.AddComponent<eng::CanvasGroup>();
+    auto& frost = root.AddComponent<FrozenScreenController>();
+    frost.canvasGroup = &group;
+    frost.temperatureConfig = {{0, 0, false}, {-10, 0.1f, false}, {-30, 0.4f, true}};
+    frost.Construct(w.world.ecs, std::make_shared<NoLinks>());
+    const auto settled = [&] {
+        for (int i = 0; i < 30; ++i)
+            w.Frame();
+    };
+    settled();
+    EXPECT_FALSE(frost.HasThunder());
+    ASSERT_TRUE(eng::debug::DebugConsole::Invoke(FrozenScreenController::ConsoleCategory, "Coldest"));
+    settled();
+    EXPECT_TRUE(frost.HasThunder());
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.4f);
+    ASSERT_TRUE(
+        eng::debug::DebugConsole::Invoke(FrozenScreenController::ConsoleCategory, "Real temperature"));
+    settled();
+    EXPECT_FALSE(frost.HasThunder());
+    EXPECT_FLOAT_EQ(group.Alpha(), 0);
+    root.SetActive(false);
+    EXPECT_FALSE(eng::debug::DebugConsole::Invoke(FrozenScreenController::ConsoleCategory, "Coldest"))
+        << "listed only while the overlay is there";
 }
 
 class OneLink final : public ILocationLinksProvider {
