@@ -221,6 +221,47 @@ TEST(FirstShelterTutorialTest, AFreshInstallIsLedFromTheGreetingToTheFirstQuestB
     EXPECT_EQ(log.Errors(), 0u);
 }
 
+// A player who taps the quests button as soon as it shows (the hint still fading in), then the
+// window's daily tab before the claim is pointed at: the taps count, and the claim is on the quests
+// tab.
+TEST(FirstShelterTutorialTest, TheQuestsButtonTakesATapAsSoonAsItShowsAndTapsOnLeaveTheClaimReachable) {
+    eng::test::LogCapture log;
+    FirstRun run;
+    ASSERT_NE(run.location, nullptr);
+    test::Shown popups(*run.location);
+    run.SkipGreeting();
+    run.BuildShelter(popups);
+    eng::GameObject* button = nullptr;
+    ASSERT_TRUE(run.Until(
+        [&button] {
+            button = eng::InputReplay::FindByPath("MainScreen/MainScreen/Buttons/Quests");
+            return button != nullptr && button->ActiveInHierarchy();
+        },
+        15));
+    const std::optional<eng::Vector2> at = eng::InputReplay::ScreenPointOf(*button);
+    ASSERT_TRUE(at.has_value());
+    // The hint takes a fifth of a second to fade in; a player's tap comes sooner.
+    run.f.Frames(3);
+    // Input held off takes the event system away: the tap is lost.
+    if (eng::EventSystem* events = eng::EventSystem::Current()) {
+        events->PointerDown(0, *at);
+        events->PointerUp(0, *at);
+    }
+    ASSERT_TRUE(run.Until([&popups] { return popups.Last<QuestPopupController>() != nullptr; }, 1))
+        << "the first tap opens the quests";
+    // The daily tab chosen before the claim is pointed at.
+    popups.Last<QuestPopupController>()->SelectTasks();
+    ASSERT_TRUE(run.Until([&run] { return run.View() && run.Shown(run.View()->claimCanvas); }, 5));
+    run.f.Frames(2);
+    run.Tap(run.View()->claimZoneTrigger);
+    ASSERT_TRUE(run.Until([&run] { return !run.Shown(run.View()->claimCanvas); }, 2));
+    ASSERT_TRUE(run.Until([&run] { return !run.View() || run.Shown(run.View()->claimCanvas); }, 3));
+    if (run.View()) run.Tap(run.View()->claimZoneTrigger);
+    ASSERT_TRUE(run.Until([&run] { return run.Handler() == nullptr; }, 3));
+    EXPECT_EQ(run.Passed(), R"(["_InitialTutorial"])");
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
 TEST(FirstShelterTutorialTest,
      AGameKilledAfterTheShelterWasBuiltRunsAgainFromTheSpeechesStraightToTheQuests) {
     eng::test::LogCapture log;

@@ -52,6 +52,12 @@ QuestElementUI* FirstRow(QuestPopupController& popup) {
     return quests->SpawnedElements().front();
 }
 
+// A player who tapped on past the quests button may have opened the daily tab: the claim is on the
+// quests tab.
+void ShowQuestsTab(QuestPopupController& popup) {
+    if (popup.Context().Value() == QuestPopupController::ActiveContext::Daily) popup.SelectQuests();
+}
+
 bool ClaimShown(const QuestElementUI& row) {
     return row.takeButton && row.takeButton->gameObject().ActiveInHierarchy();
 }
@@ -341,12 +347,13 @@ eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> t1_build_dorm_TutorialHa
     const std::shared_ptr<bool> alive = AliveFlag();
     _step = "quests entry";
     _availableFeature->AffectAvailable(FeatureType::Tasks_List, true);
-    eng::rx::Subject<bool> tapped;
-    auto enter = View().ShowEnterTaskPopup([&tapped] { tapped.OnNext(true); });
+    // The quests button shows with the switch, so a tap on it while the hint still fades in counts.
+    bool tapped = false;
+    auto enter = View().ShowEnterTaskPopup([&tapped] { tapped = true; });
     const t1_build_dorm_UITutorial::Handle enterHandle = co_await enter;
     ThrowIfStopped(alive);
     try {
-        auto tap = eng::async::FirstValue(tapped.AsObservable(), Token());
+        auto tap = eng::async::WaitUntil([&tapped] { return tapped; }, Token());
         co_await tap;
     } catch (...) {
         enterHandle->Dispose();
@@ -372,6 +379,7 @@ eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> t1_build_dorm_TutorialHa
     // A row whose claim button does not come (its quest was claimed before) is passed over.
     auto claimable = eng::async::WaitUntil(
         [&popup] {
+            if (popup) ShowQuestsTab(*popup);
             QuestElementUI* row = popup ? FirstRow(*popup) : nullptr;
             return row && ClaimShown(*row);
         },
@@ -415,6 +423,7 @@ eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> t1_build_dorm_TutorialHa
 
     _step = "follow";
     if (!popup) throw std::runtime_error("the quests popup is gone");
+    ShowQuestsTab(*popup);
     QuestElementUI* next = FirstRow(*popup);
     if (!next) throw std::runtime_error("the quest list has no rows");
     const eng::ObjectRef<QuestElementUI> followed(next);

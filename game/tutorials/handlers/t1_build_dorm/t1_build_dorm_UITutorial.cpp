@@ -90,7 +90,8 @@ eng::async::Task<> t1_build_dorm_UITutorial::HideHelpToBuild() {
 eng::async::Task<t1_build_dorm_UITutorial::Handle>
 t1_build_dorm_UITutorial::ShowEnterTaskPopup(std::function<void()> onClick) {
     auto handle = ZoneTap::Listen(nullptr, enterTasksZoneTrigger, std::move(onClick));
-    auto fade = Fade(enterTasksCanvas, 1, true);
+    // Not locked: the quests button under the zone is on screen from the fade's first frame.
+    auto fade = Fade(enterTasksCanvas, 1, false);
     co_await fade;
     co_return handle;
 }

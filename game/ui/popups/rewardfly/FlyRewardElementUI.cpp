@@ -1,13 +1,16 @@
 #include "game/ui/popups/rewardfly/FlyRewardElementUI.h"
 
+#include "engine/render/SceneWalk.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include <functional>
 
 #include "game/foundation/assets/RAddressables.h"
 #include "game/foundation/ui/RewardIconsProvider.h"
+#include "game/ui/indicators/hud/HudCounters.h"
 #include "game/ui/popups/rewardfly/IElementConfigurator.h"
 
 namespace game {
@@ -46,6 +49,7 @@ bool FlyRewardElementUI::Initialize(const ReadyRewardInfo& element) {
     const TemplateReference* icon =
         _rewardIconsProvider ? _rewardIconsProvider->GetHuge(element.element) : nullptr;
     if (!icon || !_assets) return false;
+    _element = element.element;
     const auto handle = RAddressables(_assets).InstantiateAsync(*icon, &gameObject());
     _spawnedElements.push_back(handle);
     eng::async::Forget(LoadIcon(element));
@@ -103,6 +107,25 @@ eng::async::TaskCompletionSource<> FlyRewardElementUI::Show(bool immediately) {
     return done;
 }
 
+std::optional<eng::Vector3> FlyRewardElementUI::CounterOf(const std::string& element) {
+    const eng::Transform* counter = nullptr;
+    if (element == GemsResource || element == GemResource) {
+        const auto gems = eng::FindActiveComponents<GemsIndicator>();
+        if (!gems.empty()) counter = &gems.front()->transform();
+    } else if (element == EnergyResource) {
+        const auto energy = eng::FindActiveComponents<EnergyIndicatorHandler>();
+        if (!energy.empty()) counter = &energy.front()->transform();
+    } else if (!element.empty()) {
+        for (ResourceBufferIndicator* shown : eng::FindActiveComponents<ResourceBufferIndicator>())
+            if (shown->ActualIconKey() == element) counter = &shown->transform();
+    }
+    const auto* rect = counter ? counter->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+    if (!rect) return std::nullopt;
+    // The interface's canvases share the screen's units: the counter's middle is where it is seen.
+    const eng::Vector2 middle = rect->WorldRect().Center();
+    return eng::Vector3{middle.x, middle.y, 0};
+}
+
 eng::async::TaskCompletionSource<> FlyRewardElementUI::FlyToPosition() {
     eng::async::TaskCompletionSource<> done;
     const eng::Vector3 start = transform().Position();
@@ -114,7 +137,7 @@ eng::async::TaskCompletionSource<> FlyRewardElementUI::FlyToPosition() {
     }
     cg->SetAlpha(1);
     eng::CanvasGroup* group = cg;
-    const eng::Vector3 target = start + eng::Vector3{0, 1, 0} * FlyHeight;
+    const eng::Vector3 target = CounterOf(_element).value_or(start + eng::Vector3{0, 1, 0} * FlyHeight);
     std::vector<std::shared_ptr<eng::tween::FloatTween>> tweens{
         eng::tween::To([this, group](float t) { group->SetAlpha(1 - flyAlphaCurve.Evaluate(t)); }, 0, 1,
                        flyDuration),

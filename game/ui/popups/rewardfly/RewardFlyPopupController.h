@@ -1,6 +1,7 @@
 #pragma once
 // The reward overlay: one icon per reward just given fades in at its place of a designer layout,
-// stands a moment, flies upwards while it fades, and the overlay then hides itself. It has no
+// stands a moment, flies to its counter, and the overlay then hides itself (the rewards are given
+// once it is hidden). It has no
 // buttons. The flight sequence runs in game time:
 //
 //   icon shows, 0.2 s apart  ->  all shown, or 0.5 s  ->  icon flights, 0.2 s apart

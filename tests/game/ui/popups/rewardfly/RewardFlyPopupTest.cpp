@@ -4,7 +4,9 @@
 
 #include "engine/json/Serializer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/indicators/hud/HudCounters.h"
 #include "game/ui/popups/rewardfly/FlyRewardElementUI.h"
 #include "game/ui/popups/rewardfly/RewardFlyPopupController.h"
 #include "tests/game/ui/popups/PopupTestWorld.h"
@@ -117,4 +119,27 @@ TEST(RewardFlyPopupTest, ABatchWithoutIconsHidesAtOnceAndAFlightRisesFiveUnits) 
     EXPECT_NEAR(icon->transform().Position().y - start.y, FlyRewardElementUI::FlyHeight, 1e-3);
     EXPECT_NEAR(icon->transform().Position().x, start.x, 1e-3);
     EXPECT_NEAR(Alpha(icon), 0, 1e-3);
+}
+
+// With the counter of the reward's resource on screen, the icon flies to that counter's middle, in
+// sight for most of the way, so the count that then changes is the one it reached.
+TEST(RewardFlyPopupTest, AFlightEndsOnTheCounterOfItsResource) {
+    Overlay o;
+    eng::GameObject& counter = o.w.s.Root("Counter");
+    auto& rect = counter.AddComponent<eng::RectTransform>();
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({0, 1});
+    rect.SetSizeDelta({200, 80});
+    rect.SetAnchoredPosition({300, -100});
+    counter.AddComponent<GemsIndicator>();
+    const eng::Vector2 middle = rect.WorldRect().Center();
+    o.popup->Initialize(Rewards({"gems"}));
+    FlyRewardElementUI* icon = o.popup->Spawned().at(0);
+    icon->flyDuration = 0.5f;
+    (void)icon->FlyToPosition();
+    o.w.Run(0.3);
+    EXPECT_GT(Alpha(icon), 0.9f) << "the icon is seen on its way";
+    o.w.Run(0.3);
+    EXPECT_NEAR(icon->transform().Position().x, middle.x, 1e-3);
+    EXPECT_NEAR(icon->transform().Position().y, middle.y, 1e-3);
 }
