@@ -1,7 +1,6 @@
 #include "game/colonists/ColonistsInstaller.h"
 
 #include "engine/core/App.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/colonists/ai/AISimpleColonistController.h"
 #include "game/colonists/creation/ColonistsCreation.h"
@@ -12,10 +11,11 @@
 namespace game {
 
 void ColonistsInstaller::InstallBindings(eng::di::Container& container) {
-    // The device's clock paces the bed and work place requests.
-    const std::shared_ptr<const eng::Clock> clock =
-        eng::App::HasCurrent() ? std::shared_ptr<const eng::Clock>(eng::App::Current().ClockPtr())
-                               : std::make_shared<eng::SystemClock>();
+    // The game's time paces the bed and work place requests, as it paces the states that ask.
+    std::shared_ptr<const eng::FrameTime> frameTime = container.TryResolve<const eng::FrameTime>();
+    if (!frameTime && eng::App::HasCurrent())
+        frameTime = std::shared_ptr<const eng::FrameTime>(std::shared_ptr<const eng::FrameTime>(),
+                                                          &eng::App::Current().Time());
     // The location's draws (colonists, boards), split from the run's generator on the project
     // context so that a seeded run repeats them; a fresh device seed without one.
     if (const auto run = container.TryResolve<IRandomService>())
@@ -28,8 +28,7 @@ void ColonistsInstaller::InstallBindings(eng::di::Container& container) {
         container.BindInstance(configsProvider);
         container.Bind<ColonistsFactory>().As<IColonistsFactory>().AsSingle();
         container.Bind<ColonistsViewCreateService>().As<IColonistsViewCreateService>().AsSingle();
-        auto controllers =
-            std::make_shared<SimpleAIControllerFactory>(container.Resolve<const eng::FrameTime>());
+        auto controllers = std::make_shared<SimpleAIControllerFactory>(frameTime);
         container.BindInstance(std::static_pointer_cast<IAIControllerFactory>(controllers))
             .WithId(ControllerFactoryId);
         container.Bind<ColonistsProvider>()
@@ -44,11 +43,11 @@ void ColonistsInstaller::InstallBindings(eng::di::Container& container) {
         .AsSingle()
         .NonLazy();
     container.Bind<FindBedToColonistService>().As<IFindBedToColonistService>().AsSingle().WithArguments(
-        clock);
+        frameTime);
     container.Bind<FindManufactureToColonistService>()
         .As<IFindManufactureToColonistService, eng::rx::IDisposable>()
         .AsSingle()
-        .WithArguments(clock);
+        .WithArguments(frameTime);
 }
 
 } // namespace game

@@ -67,19 +67,22 @@ public:
     }
 
     void Frames(int n, float dt = 1.0f / 60) { world.Frames(n, dt); }
-    // The device's clock moves on by seconds (the bed and work place requests follow it).
-    void Wait(double seconds) { world.scene.t.clock().Advance(eng::TimeSpan::FromSeconds(seconds)); }
+    // The device's clock moves on by seconds, without a frame (the requests do not follow it).
+    void MoveDeviceClock(double seconds) {
+        world.scene.t.clock().Advance(eng::TimeSpan::FromSeconds(seconds));
+    }
 
     LocationWorld world;
     Agent* agent = nullptr; // null with the scripted agent
     Walker colonist;
     std::shared_ptr<ColonistStateController> state;
     std::shared_ptr<BehaviourContext> context = std::make_shared<BehaviourContext>();
-    std::shared_ptr<const eng::Clock> clock = world.scene.t.app().ClockPtr();
+    std::shared_ptr<const eng::FrameTime> frameTime{std::shared_ptr<const eng::FrameTime>(),
+                                                    &world.scene.t.app().Time()};
     std::shared_ptr<FindBedToColonistService> beds =
-        std::make_shared<FindBedToColonistService>(world.ecs, clock);
+        std::make_shared<FindBedToColonistService>(world.ecs, frameTime);
     std::shared_ptr<FindManufactureToColonistService> workplaces =
-        std::make_shared<FindManufactureToColonistService>(world.ecs, clock);
+        std::make_shared<FindManufactureToColonistService>(world.ecs, frameTime);
     std::shared_ptr<ManufactureWorkstationTransformProvider> workstations =
         std::make_shared<ManufactureWorkstationTransformProvider>();
 };

@@ -4,38 +4,38 @@
 
 #include "engine/async/FrameWaits.h"
 #include "engine/async/SuppressCancel.h"
-#include "engine/core/TimeSpan.h"
 
 namespace game {
 
-bool RequestThrottle::Pass(int64_t colonistId, eng::DateTime now) {
-    const auto [entry, first] = requestTime.try_emplace(colonistId, eng::DateTime());
-    if (!first) {
-        const double elapsed = (now - entry->second).TotalSeconds();
-        // A negative time (the clock was set back) counts as passed.
-        if (elapsed >= 0 && elapsed < RequestDelayInSeconds) return false;
-    }
+namespace {
+// Frame deltas do not sum exactly: 30 frames of 0.1 s fall short of 3 s by a rounding error.
+constexpr double TimeTolerance = 1e-9;
+} // namespace
+
+bool RequestThrottle::Pass(int64_t colonistId, double now) {
+    const auto [entry, first] = requestTime.try_emplace(colonistId, now);
+    if (!first && now - entry->second + TimeTolerance < RequestDelayInSeconds) return false;
     entry->second = now;
     return true;
 }
 
 FindBedToColonistService::FindBedToColonistService(std::shared_ptr<IEcsContext> ecsContext,
-                                                   std::shared_ptr<const eng::Clock> clock)
-    : _ecsContext(std::move(ecsContext)), _clock(std::move(clock)) {}
+                                                   std::shared_ptr<const eng::FrameTime> frameTime)
+    : _ecsContext(std::move(ecsContext)), _frameTime(std::move(frameTime)) {}
 
 void FindBedToColonistService::FindBedToColonist(int64_t colonistId) {
-    if (!_ecsContext || !_clock || !_throttle.Pass(colonistId, _clock->Now())) return;
+    if (!_ecsContext || !_frameTime || !_throttle.Pass(colonistId, _frameTime->time)) return;
     _ecsContext->Contexts().taskRequest.CreateEntity()->Add<AssignColonistByBed>(colonistId);
 }
 
-FindManufactureToColonistService::FindManufactureToColonistService(std::shared_ptr<IEcsContext> ecsContext,
-                                                                   std::shared_ptr<const eng::Clock> clock)
-    : _ecsContext(std::move(ecsContext)), _clock(std::move(clock)) {}
+FindManufactureToColonistService::FindManufactureToColonistService(
+    std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<const eng::FrameTime> frameTime)
+    : _ecsContext(std::move(ecsContext)), _frameTime(std::move(frameTime)) {}
 
 FindManufactureToColonistService::~FindManufactureToColonistService() { _cts.Cancel(); }
 
 void FindManufactureToColonistService::FindManufacture(int64_t colonistId) {
-    if (!_ecsContext || !_clock || !_throttle.Pass(colonistId, _clock->Now())) return;
+    if (!_ecsContext || !_frameTime || !_throttle.Pass(colonistId, _frameTime->time)) return;
     _ecsContext->Contexts().taskRequest.CreateEntity()->Add<AssignColonistByManufacture>(
         AssignColonistByManufacture::Data{colonistId});
 }

@@ -1,17 +1,17 @@
 #pragma once
 // The senders of a colonist's bed and work place requests: each files a task request (the
-// task-request feature answers it) at most once every RequestDelayInSeconds per colonist, by the
-// device's clock. The first call for a colonist always files. A clock set back (the time since the
-// last request negative) files at once, as when the delay has passed: a colonist is never left
-// without requests until the clock catches up.
+// task-request feature answers it) at most once every RequestDelayInSeconds per colonist, in game
+// time. The first call for a colonist always files. The states that ask do so on game time (every
+// second, every 3 seconds), so the throttle counts the same time: on the device's clock a frame
+// loop that outruns it (a fast machine, a scripted run of fixed frames) would drop nearly every
+// request, and a colonist would wait in the shelter for minutes of play.
 #include <cstdint>
 #include <map>
 #include <memory>
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
-#include "engine/core/Clock.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/App.h"
 #include "engine/di/Deps.h"
 #include "engine/rx/Disposable.h"
 #include "game/ecs/context/IEcsContext.h"
@@ -37,24 +37,24 @@ class RequestThrottle {
 public:
     static constexpr double RequestDelayInSeconds = 3.0;
 
-    // True (and the time kept) when a request may be filed now for the colonist.
-    [[nodiscard]] bool Pass(int64_t colonistId, eng::DateTime now);
+    // True (and the time kept) when a request may be filed now, at game time `now` in seconds.
+    [[nodiscard]] bool Pass(int64_t colonistId, double now);
 
 private:
-    std::map<int64_t, eng::DateTime> requestTime;
+    std::map<int64_t, double> requestTime;
 };
 
 class FindBedToColonistService final : public IFindBedToColonistService {
 public:
     using Inject = eng::di::Deps<IEcsContext>;
     FindBedToColonistService(std::shared_ptr<IEcsContext> ecsContext,
-                             std::shared_ptr<const eng::Clock> clock);
+                             std::shared_ptr<const eng::FrameTime> frameTime);
 
     void FindBedToColonist(int64_t colonistId) override;
 
 private:
     std::shared_ptr<IEcsContext> _ecsContext;
-    std::shared_ptr<const eng::Clock> _clock;
+    std::shared_ptr<const eng::FrameTime> _frameTime;
     RequestThrottle _throttle;
 };
 
@@ -63,7 +63,7 @@ class FindManufactureToColonistService final : public IFindManufactureToColonist
 public:
     using Inject = eng::di::Deps<IEcsContext>;
     FindManufactureToColonistService(std::shared_ptr<IEcsContext> ecsContext,
-                                     std::shared_ptr<const eng::Clock> clock);
+                                     std::shared_ptr<const eng::FrameTime> frameTime);
     ~FindManufactureToColonistService() override;
 
     void FindManufacture(int64_t colonistId) override;
@@ -74,7 +74,7 @@ private:
     eng::async::Task<> FindAfter(int64_t colonistId, float delay, eng::async::CancellationToken token);
 
     std::shared_ptr<IEcsContext> _ecsContext;
-    std::shared_ptr<const eng::Clock> _clock;
+    std::shared_ptr<const eng::FrameTime> _frameTime;
     RequestThrottle _throttle;
     eng::async::CancellationTokenSource _cts;
 };

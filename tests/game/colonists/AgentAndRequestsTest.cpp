@@ -98,20 +98,20 @@ TEST(AgentTest, TheAvoidancePriorityIsDrawnEachPeriodIntoTheAcceptedRange) {
     EXPECT_EQ(Agent::AcceptedPriority(499), 99);
 }
 
-TEST(RequestServicesTest, RequestsAreFiledAtMostEveryThreeSecondsPerColonist) {
+TEST(RequestServicesTest, RequestsAreFiledAtMostEveryThreeSecondsOfGameTimePerColonist) {
     test::BehaviourHarness h;
     Filed beds(h.world, TaskRequestComponentsLookup::AssignColonistByBed);
     Filed workplaces(h.world, TaskRequestComponentsLookup::AssignColonistByManufacture);
     struct Call {
-        double after; // device seconds since the previous call
+        int frames; // frames of 0.1 s since the previous call
         int64_t colonist;
         int beds; // bed requests filed so far
     };
     const std::vector<Call> calls = {
-        {0, 1, 1}, {1, 1, 1}, {1, 2, 2}, {0.9, 1, 2}, {0.1, 1, 3}, {2.9, 1, 3}, {0.1, 1, 4},
+        {0, 1, 1}, {10, 1, 1}, {10, 2, 2}, {9, 1, 2}, {1, 1, 3}, {29, 1, 3}, {1, 1, 4},
     };
     for (const Call& call : calls) {
-        h.Wait(call.after);
+        h.Frames(call.frames, 0.1f);
         h.beds->FindBedToColonist(call.colonist);
         EXPECT_EQ(beds.count, call.beds);
     }
@@ -120,16 +120,25 @@ TEST(RequestServicesTest, RequestsAreFiledAtMostEveryThreeSecondsPerColonist) {
     EXPECT_EQ(workplaces.count, 1) << "its own throttle";
 }
 
-TEST(RequestServicesTest, AClockSetBackFilesAtOnceInsteadOfWaitingForItToCatchUp) {
+// Frames that outrun the device's clock (a fast machine, a scripted run) or a clock set back or
+// forward change nothing: the states ask on game time and the throttle counts game time.
+TEST(RequestServicesTest, TheDeviceClockNeitherHoldsNorHastensTheRequests) {
     test::BehaviourHarness h;
     Filed workplaces(h.world, TaskRequestComponentsLookup::AssignColonistByManufacture);
     h.workplaces->FindManufacture(7);
-    h.Wait(-3600); // the device's clock goes back an hour
+    for (int call = 0; call < 4; ++call) {
+        h.Frames(30, 0.1f); // three seconds of play within the same device second
+        h.workplaces->FindManufacture(7);
+    }
+    EXPECT_EQ(workplaces.count, 5) << "one every three seconds of play";
+    h.MoveDeviceClock(-3600);
     h.workplaces->FindManufacture(7);
-    EXPECT_EQ(workplaces.count, 2);
-    h.Wait(1);
+    h.MoveDeviceClock(7200);
     h.workplaces->FindManufacture(7);
-    EXPECT_EQ(workplaces.count, 2) << "throttled again";
+    EXPECT_EQ(workplaces.count, 5) << "no frame has passed since the last one";
+    h.Frames(30, 0.1f);
+    h.workplaces->FindManufacture(7);
+    EXPECT_EQ(workplaces.count, 6);
 }
 
 TEST(RequestServicesTest, ADelayedSearchFilesAfterItsGameTimeUnlessTheServiceIsDisposed) {

@@ -297,10 +297,7 @@ TEST(ColonistDayStatesTest, WithoutAWorkPlaceTheColonistWaitsInTheShelterAskingE
     AIWaitInShelterControllerState shelter(h.context, h.Id(), false);
     shelter.Reset({});
     const auto result = shelter.GetResult();
-    for (int second = 0; second < 12; ++second) {
-        h.Wait(1);
-        h.Frames(10, 0.1f);
-    }
+    h.Frames(120, 0.1f);
     EXPECT_LT(Flat(h.Position(), {-5.12f, 0, 19.19f}), 0.3f);
     EXPECT_FALSE(result.IsCompleted());
     EXPECT_GE(filed, 3);

@@ -171,10 +171,7 @@ TEST(LeafStatesTest, FindBedAsksOnceASecondThrottledToThreeSecondsUntilTheColoni
     find.Reset({});
     const auto result = find.GetResult();
     EXPECT_EQ(filed, 1) << "at once";
-    for (int second = 0; second < 7; ++second) {
-        h.Wait(1); // the device's clock keeps pace with the game
-        h.Frames(10, 0.1f);
-    }
+    h.Frames(70, 0.1f);
     EXPECT_EQ(filed, 3) << "at 0, 3 and 6 seconds";
     EXPECT_FALSE(result.IsCompleted());
     h.colonist.entity->Add<LinkedBedKeyComponent>("bed-1");
