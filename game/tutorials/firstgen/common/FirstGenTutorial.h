@@ -30,7 +30,7 @@
 #include "game/gui/input/TouchLocker.h"
 #include "game/meta/tasks/ITaskService.h"
 #include "game/tutorials/board/ComponentTutorialHandler.h"
-#include "game/tutorials/handlers/upgrade_base/TutorialLimits.h"
+#include "game/tutorials/presentation/TutorialLimits.h"
 
 namespace game {
 
