@@ -30,6 +30,11 @@ public:
     }
     ~ScopedDisposable() { Dispose(); }
 
+    // Disposes the handle held and holds this one instead.
+    void Reset(std::shared_ptr<IDisposable> handle) {
+        Dispose();
+        _handle = std::move(handle);
+    }
     // Disposes the handle before the scope ends; the end then does nothing more.
     void Dispose() {
         if (auto handle = std::exchange(_handle, nullptr)) handle->Dispose();

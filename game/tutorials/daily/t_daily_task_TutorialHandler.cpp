@@ -100,7 +100,7 @@ eng::async::Task<> t_daily_task_TutorialHandler::ShowTutorial() {
     // The player may have closed the window meanwhile; the speech follows all the same.
     if (popup) popup->SelectTasks();
 
-    auto speech = LateTutorials::Speak(view->ShowDialog1(), SpeechSeconds, view->OnZoneClicked(), Token());
+    auto speech = Speak(view->ShowDialog1(), SpeechSeconds);
     co_await speech;
     MarkPassed(TutorialConstants::_DailyTasksDescription);
     ForceStop();

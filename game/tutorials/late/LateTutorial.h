@@ -55,13 +55,6 @@ eng::async::Task<QuestPopupController*> ShowQuestsWindow(const eng::Component* o
                                                          std::string command, int frames,
                                                          eng::async::CancellationToken token);
 
-// The first of seconds of scaled time and a value of taps; true when the tap came first.
-eng::async::Task<bool> DelayOrTap(double seconds, eng::rx::Observable<uint32_t> taps,
-                                  eng::async::CancellationToken token);
-// The speech of a shown dialog for seconds or until a tap, then its animated hide (null: none).
-eng::async::Task<> Speak(std::shared_ptr<TutorialCharacterDialog::HideHandler> hide, double seconds,
-                         eng::rx::Observable<uint32_t> taps, eng::async::CancellationToken token);
-
 } // namespace LateTutorials
 
 template <typename TView, typename TEvent = TutorialEvents::BaseTutorialCompleteEvent>

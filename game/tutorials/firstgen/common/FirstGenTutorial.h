@@ -21,6 +21,7 @@
 #include "engine/di/DepsWithContainer.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Observable.h"
+#include "engine/rx/ScopedDisposable.h"
 #include "engine/scene/GameObject.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/foundation/contracts/IPlanesController.h"
@@ -38,43 +39,6 @@ class IEventBusesProvider;
 class ILocationInterfaceContextHandler;
 
 namespace FirstGen {
-
-// An input lock for the scope of a step: released when the scope ends, by an exception too.
-class StepLock {
-public:
-    explicit StepLock(const eng::Component* owner) : _handle(TouchLocker::Lock(owner)) {}
-    ~StepLock() { Release(); }
-    StepLock(const StepLock&) = delete;
-    StepLock& operator=(const StepLock&) = delete;
-    void Release() {
-        if (_handle) _handle->Dispose();
-        _handle.reset();
-    }
-
-private:
-    std::shared_ptr<eng::rx::IDisposable> _handle;
-};
-
-// A handle released when its scope ends (a lift, a pointer that follows something).
-class ScopedHandle {
-public:
-    ScopedHandle() = default;
-    explicit ScopedHandle(std::shared_ptr<eng::rx::IDisposable> handle) : _handle(std::move(handle)) {}
-    ~ScopedHandle() { Release(); }
-    ScopedHandle(const ScopedHandle&) = delete;
-    ScopedHandle& operator=(const ScopedHandle&) = delete;
-    void Reset(std::shared_ptr<eng::rx::IDisposable> handle) {
-        Release();
-        _handle = std::move(handle);
-    }
-    void Release() {
-        if (_handle) _handle->Dispose();
-        _handle.reset();
-    }
-
-private:
-    std::shared_ptr<eng::rx::IDisposable> _handle;
-};
 
 // The first of seconds of scaled time and a value of taps; true when the tap came first.
 eng::async::Task<bool> DelayOrTap(double seconds, eng::rx::Observable<uint32_t> taps,

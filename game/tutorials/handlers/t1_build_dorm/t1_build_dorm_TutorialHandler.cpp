@@ -230,6 +230,7 @@ eng::async::Task<> t1_build_dorm_TutorialHandler::AskToBuild() {
         co_await tap;
     }
     _buildPopup = nullptr;
+    // To OpenBuildPopupHandler: the building's build popup opens.
     UiInputBus::Send<std::string>(OpenBuildPopup, hostelKey);
     auto hide = View().HideClickBuy();
     co_await hide;
@@ -351,6 +352,7 @@ eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> t1_build_dorm_TutorialHa
     auto hideEnter = View().HideEnterTaskPopup();
     co_await hideEnter;
     ThrowIfStopped(alive);
+    // To OpenTaskPopupHandler: the quests window opens on its quests tab.
     UiInputBus::Send(OpenQuestsPopup);
 
     SetStep("quests popup");

@@ -143,6 +143,7 @@ eng::async::Task<> t3_fireplace_interaction_TutorialHandler::ShowCostAndExit() {
     auto first = Speak(View().ShowDialog1(), DialogSeconds);
     co_await first;
     SetStep("furnace panel");
+    // To InterfaceOpenHandler: the building's panel opens (ForceOpen).
     UiInputBus::Send<std::string>(OpenBuildingForce, firePlaceKey);
     auto find = FindFireplacePanel();
     FurnacePanelView* panel = co_await find;

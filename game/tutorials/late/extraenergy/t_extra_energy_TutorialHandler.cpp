@@ -139,15 +139,8 @@ eng::async::Task<> t_extra_energy_TutorialHandler::WaitEnterInContext() {
     if (context) context->Dispose();
     auto hidden = view->HideEnterContext();
     co_await hidden;
+    // To InterfaceOpenHandler: the building's panel opens (ForceOpen).
     UiInputBus::Send<std::string>(OpenBuildingForce, firePlaceKey);
-}
-
-eng::async::Task<>
-t_extra_energy_TutorialHandler::Speak(std::shared_ptr<TutorialCharacterDialog::HideHandler> hide) {
-    t_extra_energy_UITutorial* view = UiHandler.Get();
-    if (!view) throw std::runtime_error("no view");
-    auto spoken = LateTutorials::Speak(std::move(hide), DialogSeconds, view->OnZoneClicked(), Token());
-    co_await spoken;
 }
 
 eng::async::Task<> t_extra_energy_TutorialHandler::ShowCostAndExit() {

@@ -83,7 +83,6 @@ protected:
 private:
     [[nodiscard]] eng::GameObject* Linked(const std::string& key) const;
     eng::async::Task<> MoveCamera();
-    eng::async::Task<> Speak(std::shared_ptr<TutorialCharacterDialog::HideHandler> hide);
 
     std::shared_ptr<ITutorialContextAffector> _affector;
     std::shared_ptr<ICameraContextSwitchController> _cameraContextSwitchController;

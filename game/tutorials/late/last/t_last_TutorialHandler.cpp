@@ -47,11 +47,11 @@ eng::async::Task<> t_last_TutorialHandler::ShowTutorial() {
                                _cameraContextSwitchController.get());
     eng::async::Forget(view->ShowOverlay());
 
-    auto speech = LateTutorials::Speak(view->ShowDialog1(), SpeechSeconds, view->OnZoneClicked(), Token());
+    auto speech = Speak(view->ShowDialog1(), SpeechSeconds);
     co_await speech;
 
     eng::async::Forget(view->ShowLogo());
-    auto logo = LateTutorials::DelayOrTap(LogoSeconds, view->OnZoneClicked(), Token());
+    auto logo = DialogWait(LogoSeconds);
     co_await logo;
     eng::async::Forget(view->HideLogo());
     auto overlay = view->HideOverlay();
