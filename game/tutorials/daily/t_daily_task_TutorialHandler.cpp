@@ -35,9 +35,7 @@ eng::async::Task<> t_daily_task_UITutorial::Hide() {
 }
 
 std::shared_ptr<TutorialCharacterDialog::HideHandler> t_daily_task_UITutorial::ShowDialog1() {
-    std::shared_ptr<TutorialCharacterDialog::HideHandler> hide;
-    if (dialog1) dialog1->Show(hide);
-    return hide;
+    return Dialog(dialog1);
 }
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>

@@ -14,6 +14,7 @@
 #include "game/gui/input/ScopedInputLock.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/tutorials/core/events/TutorialEvents.h"
+#include "game/tutorials/presentation/BaseUITutorial.h"
 #include "game/tutorials/presentation/PopupOnScreen.h"
 #include "game/tutorials/presentation/TutorialHelpers.h"
 #include "game/tutorials/presentation/VignetteView.h"
@@ -125,15 +126,11 @@ eng::async::Task<> Expedition_UITutorial::HideButton(bool isImmediately) {
 }
 
 std::shared_ptr<TutorialCharacterDialog::HideHandler> Expedition_UITutorial::ShowDialog1() {
-    std::shared_ptr<TutorialCharacterDialog::HideHandler> hide;
-    if (dialog1) dialog1->Show(hide);
-    return hide;
+    return BaseUITutorial::Dialog(dialog1);
 }
 
 std::shared_ptr<TutorialCharacterDialog::HideHandler> Expedition_UITutorial::ShowDialog2() {
-    std::shared_ptr<TutorialCharacterDialog::HideHandler> hide;
-    if (dialog2) dialog2->Show(hide);
-    return hide;
+    return BaseUITutorial::Dialog(dialog2);
 }
 
 // ---- handler ------------------------------------------------------------------------------------

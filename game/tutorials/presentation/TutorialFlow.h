@@ -16,6 +16,7 @@
 // the end they stay for the next tutorial to set. The clock is given back at every stop.
 #include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -28,9 +29,11 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/rx/CompositeDisposable.h"
+#include "game/gui/input/ScopedInputLock.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/tutorials/presentation/BaseTutorial.h"
 #include "game/tutorials/presentation/TutorialCharacterDialog.h"
+#include "game/tutorials/presentation/TutorialHelpers.h"
 #include "game/tutorials/presentation/TutorialLimits.h"
 
 namespace game {
@@ -122,6 +125,35 @@ protected:
         auto hidden = dialog->Hide(false);
         co_await hidden;
         ThrowIfStopped(alive);
+    }
+
+    // One element pointed at for seconds: lifted (put back at the step's end, or at a failure),
+    // shown (show() yields the pointer's handle) under an input lock, looked at, then the pointer
+    // released and hidden (hide(), under an input lock when lockedHide).
+    template <typename TShow, typename THide>
+    eng::async::Task<> PointAt(eng::GameObject* element, TShow show, double seconds, THide hide,
+                               bool lockedHide) {
+        const std::shared_ptr<bool> alive = this->AliveFlag();
+        auto lift = TutorialHelpers::Overlay(element);
+        eng::rx::AddTo(lift, _stepHandles);
+        std::shared_ptr<eng::rx::IDisposable> pointer;
+        {
+            ScopedInputLock lock(this);
+            auto shown = show();
+            pointer = co_await shown;
+            ThrowIfStopped(alive);
+        }
+        auto look = eng::async::Delay(seconds, eng::TimeKind::Scaled, Token());
+        co_await look;
+        {
+            std::optional<ScopedInputLock> lock;
+            if (lockedHide) lock.emplace(this);
+            if (pointer) pointer->Dispose();
+            auto hidden = hide();
+            co_await hidden;
+            ThrowIfStopped(alive);
+        }
+        lift->Dispose();
     }
 
     [[nodiscard]] TutorialLimits& Limits() { return _limits; }

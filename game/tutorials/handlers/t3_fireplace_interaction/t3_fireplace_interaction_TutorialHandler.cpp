@@ -152,27 +152,10 @@ eng::async::Task<> t3_fireplace_interaction_TutorialHandler::ShowCostAndExit() {
     const eng::ObjectRef<eng::GameObject> toggle(FireToggle(*panel));
 
     SetStep("income");
-    {
-        auto lift = TutorialHelpers::Overlay(income.Get());
-        eng::rx::AddTo(lift, StepHandles());
-        t3_fireplace_interaction_UITutorial::Handle pointer;
-        {
-            ScopedInputLock lock(this);
-            auto show = View().ShowIncome(income.Get());
-            pointer = co_await show;
-            ThrowIfStopped(alive);
-        }
-        auto look = eng::async::Delay(2, TimeKind::Scaled, Token());
-        co_await look;
-        {
-            ScopedInputLock lock(this);
-            pointer->Dispose();
-            auto hide = View().HideIncome();
-            co_await hide;
-            ThrowIfStopped(alive);
-        }
-        lift->Dispose();
-    }
+    auto incomeStep = PointAt(
+        income.Get(), [this, income] { return View().ShowIncome(income.Get()); }, 2,
+        [this] { return View().HideIncome(); }, true);
+    co_await incomeStep;
 
     SetStep("dialog 2");
     auto second = View().ShowDialog2();
@@ -238,24 +221,10 @@ eng::async::Task<> t3_fireplace_interaction_TutorialHandler::ShowCostAndExit() {
     co_await third;
 
     SetStep("outcome");
-    {
-        auto lift = TutorialHelpers::Overlay(outcome.Get());
-        eng::rx::AddTo(lift, StepHandles());
-        t3_fireplace_interaction_UITutorial::Handle pointer;
-        {
-            ScopedInputLock lock(this);
-            auto show = View().ShowOutCome(outcome.Get());
-            pointer = co_await show;
-            ThrowIfStopped(alive);
-        }
-        auto look = eng::async::Delay(3, TimeKind::Scaled, Token());
-        co_await look;
-        pointer->Dispose();
-        auto hide = View().HideOutCome();
-        co_await hide;
-        ThrowIfStopped(alive);
-        lift->Dispose();
-    }
+    auto outcomeStep = PointAt(
+        outcome.Get(), [this, outcome] { return View().ShowOutCome(outcome.Get()); }, 3,
+        [this] { return View().HideOutCome(); }, false);
+    co_await outcomeStep;
 
     SetStep("dialog 4");
     auto fourth = Speak(View().ShowDialog4(), DialogSeconds);

@@ -15,9 +15,7 @@ void t_last_UITutorial::DeclareFields(TutorialViewFields& fields) const {
 }
 
 std::shared_ptr<TutorialCharacterDialog::HideHandler> t_last_UITutorial::ShowDialog1() {
-    std::shared_ptr<TutorialCharacterDialog::HideHandler> hide;
-    if (dialog1) dialog1->Show(hide);
-    return hide;
+    return Dialog(dialog1);
 }
 
 eng::async::Task<> t_last_UITutorial::ShowOverlay() { return ShowVignette(globalVignette); }
