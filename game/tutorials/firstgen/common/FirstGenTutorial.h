@@ -89,7 +89,6 @@ protected:
 
 private:
     TutorialLimits _limits;
-    bool _clockStopped = false;
 };
 
 template <typename TView>
