@@ -7,8 +7,8 @@
 // A flow that does not reach its end (it fails, or something stops the handler first) gives the
 // settlement back as it found it: the clock ticks again, the order and daily-task counts are as
 // before, and whatever the tutorial added through Undo is taken back; nothing is marked passed, so
-// the tutorial runs again at its next start. A flow that ends calls Finish, which keeps the Parts'
-// own end: the clock stays as the flow left it.
+// the tutorial runs again at its next start. A flow that ends calls Finish: the counts stay as the
+// flow left them, for the next tutorial to set, and the clock ticks again.
 #include <functional>
 #include <memory>
 #include <stdexcept>
