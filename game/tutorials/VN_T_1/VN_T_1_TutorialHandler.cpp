@@ -150,7 +150,7 @@ eng::async::Task<> VN_T_1_TutorialHandler::ShowTutorial() {
 
     _step = "view";
     {
-        HeldHandle lock(TouchLocker::Lock(this));
+        eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         auto prepare = PrepareView();
         co_await prepare;
     }
@@ -158,7 +158,8 @@ eng::async::Task<> VN_T_1_TutorialHandler::ShowTutorial() {
     _step = "panel";
     eng::ObjectRef<MergeTablePanelView> panel;
     {
-        HeldHandle lock(TouchLocker::Lock(this));
+        eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
+        // To InterfaceOpenHandler: the building's panel opens (ForceOpen).
         UiInputBus::Send<std::string>(OpenBuildingForce, hostelBuildingId);
         auto find = PanelView();
         panel = co_await find;
@@ -239,11 +240,11 @@ eng::async::Task<> VN_T_1_TutorialHandler::ShowMergeHint(const std::string& boar
     // The hand is placed on the board's picture: without one the merge cannot be shown.
     if (!activeBoardImage) throw NoBoardExists();
     {
-        HeldHandle lock(TouchLocker::Lock(this));
+        eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         auto settle = eng::async::Frames(BoardSettleFrames, Token());
         co_await settle;
     }
-    HeldHandle lift(TutorialHelpers::Overlay(image));
+    eng::rx::ScopedDisposable lift(TutorialHelpers::Overlay(image));
     BoardHintsSilencer quiet(_boardView);
     auto hints = View().ShowMergeHint(&board, boardKey, std::move(mergeHints), _boardService,
                                       activeBoardImage, Token());
@@ -260,7 +261,7 @@ VN_T_1_TutorialHandler::WaitGeneratorClick(std::vector<GeneratorWhiteListItem> g
     const eng::ObjectRef<eng::GameObject> generator(GameObjectIdentifier::Get(GeneratorKey));
     View().HideAll();
     for (const GeneratorWhiteListItem& item : generatorWhiteList) {
-        HeldHandle lock(TouchLocker::Lock(this));
+        eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         // The generator's output is the first update of the board that holds one more of the chosen
         // element than the board held now; an update by something else (an order filled meanwhile
         // takes its element off the board) is not.
@@ -280,23 +281,23 @@ VN_T_1_TutorialHandler::WaitGeneratorClick(std::vector<GeneratorWhiteListItem> g
             [produced, before, count](const std::shared_ptr<const BoardConfigDto>& model) {
                 if (count(model) > before) *produced = true;
             });
-        HeldHandle lift(TutorialHelpers::Overlay(generator.Get()));
+        eng::rx::ScopedDisposable lift(TutorialHelpers::Overlay(generator.Get()));
         board.AssignGeneratorWhiteList({{item.CellId, item.Element}});
         ScopeExit unforce([held] {
             if (IBoardTutorial* live = held.Get()) live->AssignGeneratorWhiteList({});
         });
-        HeldHandle pointer;
+        eng::rx::ScopedDisposable pointer;
         {
             auto show = View().ShowTransformClickHint(generator.Get());
             pointer.Reset(co_await show);
             ThrowIfStopped(alive);
         }
-        lock.Release();
+        lock.Dispose();
         auto tapped = eng::async::WaitUntil([produced] { return *produced; }, Token());
         co_await tapped;
         unforce.Run();
-        pointer.Release();
-        lift.Release();
+        pointer.Dispose();
+        lift.Dispose();
         watch.Dispose();
     }
     View().HideAll();
@@ -306,7 +307,7 @@ eng::async::Task<MergeTablePanelView*> VN_T_1_TutorialHandler::PanelView() {
     const std::shared_ptr<bool> alive = AliveFlag();
     eng::ObjectRef<MergeTablePanelView> found;
     const std::string key = hostelBuildingId;
-    HeldHandle search(FindBuildingContext<MergeTablePanelView>(
+    eng::rx::ScopedDisposable search(FindBuildingContext<MergeTablePanelView>(
         [key](MergeTablePanelView& view) { return !view.BuildingId().empty() && view.BuildingId() == key; },
         [&found](MergeTablePanelView& view) { found = &view; }));
     auto wait = eng::async::WaitUntil([&found] { return found.Get() != nullptr; }, Token());
@@ -347,10 +348,10 @@ eng::async::Task<> VN_T_1_TutorialHandler::PointAtOrder(MergeTablePanelView& pan
         _taskService->OnOrderCompleted().Subscribe([completed, orderId](const OrderReadOnlyPtr& order) {
             if (order && order->TaskId() == orderId) *completed = true;
         });
-    HeldHandle lift(TutorialHelpers::Overlay(&card->gameObject(), TutorialHelpers::TutorialLayer,
-                                             TutorialHelpers::BoardOverlayOrder));
+    eng::rx::ScopedDisposable lift(TutorialHelpers::Overlay(
+        &card->gameObject(), TutorialHelpers::TutorialLayer, TutorialHelpers::BoardOverlayOrder));
     View().HideAll();
-    HeldHandle pointer;
+    eng::rx::ScopedDisposable pointer;
     {
         auto show = View().ShowTransformClickHint(&card->gameObject());
         pointer.Reset(co_await show);
@@ -359,9 +360,9 @@ eng::async::Task<> VN_T_1_TutorialHandler::PointAtOrder(MergeTablePanelView& pan
     auto done = eng::async::WaitUntil([completed] { return *completed; }, Token());
     co_await done;
     watch.Dispose();
-    pointer.Release();
+    pointer.Dispose();
     SendEvent(Tutorial1(OrderCompleteStep));
-    lift.Release();
+    lift.Dispose();
 }
 
 void VN_T_1_TutorialHandler::Register(const eng::assets::AssetDatabase& assets) {

@@ -25,8 +25,8 @@
 #include "game/tutorials/board/MergeHint.h"
 #include "game/tutorials/board/TutorialStepProgress.h"
 #include "game/tutorials/core/events/TutorialEvents.h"
-#include "game/tutorials/handlers/upgrade_base/TutorialLimits.h"
 #include "game/tutorials/presentation/BaseTutorial.h"
+#include "game/tutorials/presentation/TutorialLimits.h"
 
 namespace eng::assets {
 class AssetDatabase;

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/gui/input/TouchLocker.h"
+#include "game/gui/input/ScopedInputLock.h"
 #include "game/gui/layout/LayoutTemplates.h"
 #include "game/tutorials/handlers/upgrade_base/BaseUpgrade_UITutorial.h"
 #include "game/tutorials/presentation/HandView.h"
@@ -32,15 +32,9 @@ eng::async::Task<> VN_T_1_UITutorial::ShowMergeHint(IBoardTutorial* boardTutoria
     auto hints = _mergeCanvasHandler->StartMergeHints(token);
     co_await hints;
     // The merge has landed: nothing is tapped while the canvas fades out.
-    const auto lock = TouchLocker::Lock(this);
-    try {
-        auto fade = AffectCanvas(group, 0);
-        co_await fade;
-    } catch (...) {
-        lock->Dispose();
-        throw;
-    }
-    lock->Dispose();
+    const ScopedInputLock lock(this);
+    auto fade = AffectCanvas(group, 0);
+    co_await fade;
 }
 
 eng::async::Task<std::shared_ptr<eng::rx::CompositeDisposable>>

@@ -176,6 +176,7 @@ eng::async::Task<> VN_T_2_TutorialHandler::WaitEnterInContext() {
             });
         auto frames = eng::async::Frames(PopupFrames, Token());
         co_await frames;
+        // To OpenTaskPopupHandler: the quests window opens on its quests tab.
         if (!*found) UiInputBus::Send(OpenQuestsPopup);
         auto shown = eng::async::WaitUntil([found] { return *found; }, Token());
         if (!*found) co_await shown;

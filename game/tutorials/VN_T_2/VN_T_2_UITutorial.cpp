@@ -18,24 +18,16 @@ void VN_T_2_UITutorial::DeclareFields(TutorialViewFields& fields) const {
 }
 
 std::shared_ptr<TutorialCharacterDialog::HideHandler> VN_T_2_UITutorial::ShowDialogHelp() {
-    std::shared_ptr<TutorialCharacterDialog::HideHandler> hide;
-    if (dialog) dialog->Show(hide);
-    return hide;
+    return Dialog(dialog);
 }
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
 VN_T_2_UITutorial::ShowEnterContext(eng::Transform* uiTransform, std::function<void()> onClick) {
-    auto step = ZoneTap::Listen(HandleUI(uiTransform ? &uiTransform->gameObject() : nullptr),
-                                clickFireplaceZone, std::move(onClick));
-    auto shown = ZoneTap::Locked(this, AffectCanvas(clickZoneCanvas, 1));
-    co_await shown;
-    co_return step;
+    return ShowStep(HandleUI(uiTransform ? &uiTransform->gameObject() : nullptr), clickFireplaceZone,
+                    clickZoneCanvas, std::move(onClick));
 }
 
-eng::async::Task<> VN_T_2_UITutorial::HideEnterContext() {
-    auto hidden = ZoneTap::Locked(this, AffectCanvas(clickZoneCanvas, 0));
-    co_await hidden;
-}
+eng::async::Task<> VN_T_2_UITutorial::HideEnterContext() { return HideStep(clickZoneCanvas); }
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
 VN_T_2_UITutorial::ShowTransformClickHint(eng::Transform* tr) {

@@ -10,7 +10,7 @@
 #include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/TutorialConstants.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
-#include "game/gui/input/TouchLocker.h"
+#include "game/gui/input/ScopedInputLock.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 
 namespace game {
@@ -57,14 +57,10 @@ eng::async::Task<> VN_T_4_TutorialHandler::Run() {
 
 eng::async::Task<> VN_T_4_TutorialHandler::ShowTutorial() {
     SetClockTicking(false);
-    const auto lock = TouchLocker::Lock(this);
-    try {
+    {
+        const ScopedInputLock lock(this);
         co_await PrepareView();
-    } catch (...) {
-        lock->Dispose();
-        throw;
     }
-    lock->Dispose();
     // Stored and saved now; published when the handle goes, one second on.
     const auto mark = _tutorialPassService->MarkTutorialPassedDelayed(TutorialConstants::VN_T_4);
     UiHandler->HideAll();

@@ -4,7 +4,7 @@
 // the step's wait).
 //
 //   {
-//       HeldHandle lock(TouchLocker::Lock(this));          // released at the end of the scope
+//       eng::rx::ScopedDisposable lock(TouchLocker::Lock(this)); // released at the end of the scope
 //       BoardHintsSilencer quiet(board);                   // the board's own hints stay off
 //       ...
 //   }
@@ -14,30 +14,10 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/rx/Disposable.h"
+#include "engine/rx/ScopedDisposable.h"
 #include "game/tutorials/board/BoardLookup.h"
 
 namespace game {
-
-// Disposes its handle (a lock, a lift, a pointer) when the scope ends; Release gives it back early.
-class HeldHandle final {
-public:
-    HeldHandle() = default;
-    explicit HeldHandle(std::shared_ptr<eng::rx::IDisposable> handle) : _handle(std::move(handle)) {}
-    HeldHandle(const HeldHandle&) = delete;
-    HeldHandle& operator=(const HeldHandle&) = delete;
-    ~HeldHandle() { Release(); }
-
-    void Reset(std::shared_ptr<eng::rx::IDisposable> handle) {
-        Release();
-        _handle = std::move(handle);
-    }
-    void Release() {
-        if (_handle) std::exchange(_handle, nullptr)->Dispose();
-    }
-
-private:
-    std::shared_ptr<eng::rx::IDisposable> _handle;
-};
 
 // Runs its action when the scope ends (once; Run runs it early).
 class ScopeExit final {

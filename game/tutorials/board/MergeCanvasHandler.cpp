@@ -4,6 +4,7 @@
 
 #include "engine/async/FrameWaits.h"
 #include "engine/core/App.h"
+#include "engine/rx/ScopedDisposable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
@@ -92,7 +93,11 @@ eng::async::Task<> MergeCanvasHandler::StartMergeHints(eng::async::CancellationT
             board->AssingClickWhitelist(std::vector<int>{hint.CellFrom});
             board->AssignMoveWhiteList(std::vector<int>{hint.CellTo});
         }
-        eng::rx::Subscription watch = _boardService->LoadBoard(_boardKey)->Subscribe(
+        // The board's restrictions go when the step ends, however it ends (not after the handler).
+        const eng::rx::ScopedDisposable restrictions(eng::rx::Disposable::Create([this, alive = AliveFlag()] {
+            if (*alive) LiftRestrictions();
+        }));
+        const eng::rx::Subscription watch = _boardService->LoadBoard(_boardKey)->Subscribe(
             [done, hint](const std::shared_ptr<const BoardConfigDto>& board) {
                 if (!board) return;
                 const auto cell = board->GetCell(hint.CellTo);
@@ -101,18 +106,10 @@ eng::async::Task<> MergeCanvasHandler::StartMergeHints(eng::async::CancellationT
         PlaceAnchor(_firstAnchor, hint.CellFrom);
         PlaceAnchor(_secondAnchor, hint.CellTo);
         StartHintAnimation();
-        try {
-            while (!*done) {
-                auto frame = eng::async::NextFrame(token);
-                co_await frame;
-            }
-        } catch (...) {
-            watch.Dispose();
-            LiftRestrictions();
-            throw;
+        while (!*done) {
+            auto frame = eng::async::NextFrame(token);
+            co_await frame;
         }
-        watch.Dispose();
-        LiftRestrictions();
     }
     SetAnchorsActive(false);
 }

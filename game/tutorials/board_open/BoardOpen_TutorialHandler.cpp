@@ -134,7 +134,7 @@ eng::async::Task<> BoardOpen_TutorialHandler::ShowTutorial() {
         _affector->SetDailyOrdersCount(0);
     }
     {
-        HeldHandle lock(TouchLocker::Lock(this));
+        eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         auto wait = eng::async::Delay(ViewDelaySeconds, eng::TimeKind::Scaled, Token());
         co_await wait;
         auto load = LoadView();
@@ -147,21 +147,21 @@ eng::async::Task<> BoardOpen_TutorialHandler::ShowTutorial() {
     _currentStep = 1;
 
     {
-        HeldHandle lock(TouchLocker::Lock(this));
+        eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         auto open = OpenField();
         co_await open;
         auto hold = eng::async::Delay(OpenFieldHoldSeconds, eng::TimeKind::Scaled, Token());
         co_await hold;
     }
 
-    HeldHandle viewLift(TutorialHelpers::Overlay(&Ui().gameObject()));
+    eng::rx::ScopedDisposable viewLift(TutorialHelpers::Overlay(&Ui().gameObject()));
     eng::GameObject* boardImage = GameObjectIdentifier::Get(BoardImageKey);
     if (!boardImage) throw NoBoardExists();
     _boardView = BoardRef(FindBoardTutorial());
     if (!_boardView) throw NoBoardExists();
     BoardHintsSilencer quiet(_boardView);
-    HeldHandle imageLift(TutorialHelpers::Overlay(boardImage, TutorialHelpers::TutorialLayer,
-                                                  TutorialHelpers::BoardOverlayOrder));
+    eng::rx::ScopedDisposable imageLift(TutorialHelpers::Overlay(boardImage, TutorialHelpers::TutorialLayer,
+                                                                 TutorialHelpers::BoardOverlayOrder));
     PlaceHandAnchors(*boardImage);
 
     auto first = Result1(1);
@@ -171,7 +171,7 @@ eng::async::Task<> BoardOpen_TutorialHandler::ShowTutorial() {
     co_await second;
     MarkPassed(2);
     _currentStep = 3;
-    imageLift.Release();
+    imageLift.Dispose();
     eng::async::Forget(Ui().HideMergeHints());
 
     auto produce = Result3(3);
@@ -191,7 +191,7 @@ eng::async::Task<> BoardOpen_TutorialHandler::ShowTutorial() {
     co_await wait;
     mark->Dispose();
     quiet.Stop();
-    viewLift.Release();
+    viewLift.Dispose();
     LiftBoardRestrictions();
 }
 
@@ -215,9 +215,9 @@ eng::async::Task<> BoardOpen_TutorialHandler::ShowClickOnSawmill(int step) {
     auto flight = eng::tween::AwaitCompletion(tween, Token());
     co_await flight;
 
-    HeldHandle pointer;
+    eng::rx::ScopedDisposable pointer;
     {
-        HeldHandle lock(TouchLocker::Lock(this));
+        eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         pointer.Reset(Ui().ShowOpenSawmill(&building));
         auto hold = eng::async::Delay(HintHoldSeconds, eng::TimeKind::Scaled, Token());
         co_await hold;
@@ -235,7 +235,7 @@ eng::async::Task<> BoardOpen_TutorialHandler::OpenField() {
         auto* open = handler ? handler->GetHandler<BaseBuildingOpenHandler>() : nullptr;
         if (open) open->ForceOpen();
     }
-    HeldHandle lock(TouchLocker::Lock(this));
+    eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
     const std::string key = buildingKey;
     auto panel = eng::async::WaitUntil([key] { return FindPanel(key) != nullptr; }, Token());
     co_await panel;
@@ -275,7 +275,7 @@ eng::async::Task<> BoardOpen_TutorialHandler::WaitBoardCell(int cell, std::strin
 }
 
 eng::async::Task<> BoardOpen_TutorialHandler::HoldAfterStep() {
-    HeldHandle lock(TouchLocker::Lock(this));
+    eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
     auto hold = eng::async::Delay(AfterStepHoldSeconds, eng::TimeKind::Scaled, Token());
     co_await hold;
 }
@@ -314,8 +314,8 @@ eng::async::Task<> BoardOpen_TutorialHandler::Result3(int step) {
     Ui().KillTweens();
     PlaceOver(Ui().generatorPos, generator);
     Ui().ShowMergeHint3();
-    HeldHandle lift(TutorialHelpers::Overlay(generator, TutorialHelpers::TutorialLayer,
-                                             TutorialHelpers::BoardOverlayOrder));
+    eng::rx::ScopedDisposable lift(TutorialHelpers::Overlay(generator, TutorialHelpers::TutorialLayer,
+                                                            TutorialHelpers::BoardOverlayOrder));
     Board().AssignGeneratorWhiteList({{FirstTo, Lumber1}});
     auto produced = WaitBoardCell(FirstTo, Lumber1);
     co_await produced;
@@ -333,7 +333,7 @@ eng::async::Task<> BoardOpen_TutorialHandler::Result4(int step) {
     Ui().ShowMergeHint4();
     // The order may ask for more than the lumber led so far: the board is the player's again.
     LiftBoardRestrictions();
-    HeldHandle lift(
+    eng::rx::ScopedDisposable lift(
         TutorialHelpers::Overlay(card, TutorialHelpers::TutorialLayer, TutorialHelpers::BoardOverlayOrder));
     // An order completed before the step began does not count.
     auto completed = eng::async::FirstValue(_taskService->OnOrderCompleted(), Token());

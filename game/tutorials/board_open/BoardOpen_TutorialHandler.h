@@ -22,7 +22,7 @@
 #include "game/tutorials/board/ComponentTutorialHandler.h"
 #include "game/tutorials/board/TutorialStepProgress.h"
 #include "game/tutorials/board_open/BoardOpen_UITutorial.h"
-#include "game/tutorials/handlers/upgrade_base/TutorialLimits.h"
+#include "game/tutorials/presentation/TutorialLimits.h"
 
 namespace eng::assets {
 class AssetDatabase;

@@ -96,6 +96,7 @@ eng::async::Task<> DailyTask_TutorialHandler::ShowTutorial() {
     if (_taskService) _taskService->SetActiveDailyTasksCount(1);
 
     int step = 0;
+    // To InterfaceOpenHandler: the building's panel opens (ForceOpen).
     UiInputBus::Send<std::string>(OpenBuildingForce, kitchenBuildingId);
     {
         const auto lock = TouchLocker::Lock(this);
@@ -228,6 +229,7 @@ eng::async::Task<> DailyTask_TutorialHandler::WaitOrderCompletion(int currentSte
             pointed->clear();
             if (!panel) {
                 // The player closed the kitchen: it is opened again.
+                // To InterfaceOpenHandler: the building's panel opens (ForceOpen).
                 UiInputBus::Send<std::string>(OpenBuildingForce, kitchenBuildingId);
                 auto reopened = WaitKitchenPanel();
                 MergeTablePanelView* reopenedPanel = co_await reopened;

@@ -35,9 +35,7 @@ eng::async::Task<> t_daily_task_UITutorial::Hide() {
 }
 
 std::shared_ptr<TutorialCharacterDialog::HideHandler> t_daily_task_UITutorial::ShowDialog1() {
-    std::shared_ptr<TutorialCharacterDialog::HideHandler> hide;
-    if (dialog1) dialog1->Show(hide);
-    return hide;
+    return Dialog(dialog1);
 }
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
@@ -100,7 +98,7 @@ eng::async::Task<> t_daily_task_TutorialHandler::ShowTutorial() {
     // The player may have closed the window meanwhile; the speech follows all the same.
     if (popup) popup->SelectTasks();
 
-    auto speech = LateTutorials::Speak(view->ShowDialog1(), SpeechSeconds, view->OnZoneClicked(), Token());
+    auto speech = Speak(view->ShowDialog1(), SpeechSeconds);
     co_await speech;
     MarkPassed(TutorialConstants::_DailyTasksDescription);
     ForceStop();

@@ -11,8 +11,10 @@
 #include "game/foundation/contracts/GuiEventBusConstants.h"
 #include "game/foundation/contracts/PopupData.h"
 #include "game/foundation/contracts/TutorialConstants.h"
+#include "game/gui/input/ScopedInputLock.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/tutorials/core/events/TutorialEvents.h"
+#include "game/tutorials/presentation/BaseUITutorial.h"
 #include "game/tutorials/presentation/PopupOnScreen.h"
 #include "game/tutorials/presentation/TutorialHelpers.h"
 #include "game/tutorials/presentation/VignetteView.h"
@@ -21,17 +23,6 @@
 
 namespace game {
 namespace {
-
-// An input lock of the handler for a step's scope; an exception passing through releases it too.
-struct StepLock {
-    explicit StepLock(const void* owner) : handle(TouchLocker::Lock(owner)) {}
-    ~StepLock() {
-        if (handle) handle->Dispose();
-    }
-    StepLock(const StepLock&) = delete;
-    StepLock& operator=(const StepLock&) = delete;
-    std::shared_ptr<eng::rx::IDisposable> handle;
-};
 
 eng::Vector3 PositionOf(const eng::GameObject* object, const char* what) {
     if (!object) throw std::runtime_error(std::string("the expedition popup has no ") + what);
@@ -135,15 +126,11 @@ eng::async::Task<> Expedition_UITutorial::HideButton(bool isImmediately) {
 }
 
 std::shared_ptr<TutorialCharacterDialog::HideHandler> Expedition_UITutorial::ShowDialog1() {
-    std::shared_ptr<TutorialCharacterDialog::HideHandler> hide;
-    if (dialog1) dialog1->Show(hide);
-    return hide;
+    return BaseUITutorial::Dialog(dialog1);
 }
 
 std::shared_ptr<TutorialCharacterDialog::HideHandler> Expedition_UITutorial::ShowDialog2() {
-    std::shared_ptr<TutorialCharacterDialog::HideHandler> hide;
-    if (dialog2) dialog2->Show(hide);
-    return hide;
+    return BaseUITutorial::Dialog(dialog2);
 }
 
 // ---- handler ------------------------------------------------------------------------------------
@@ -215,7 +202,7 @@ eng::async::Task<> Expedition_TutorialHandler::GoingToExpeditionClick() {
         auto frame = eng::async::NextFrame(Token());
         co_await frame;
     }
-    StepLock lock(this);
+    const ScopedInputLock lock(this);
     auto hidden = view->HideGoToExpedition(false);
     co_await hidden;
 }
@@ -224,7 +211,7 @@ eng::async::Task<> Expedition_TutorialHandler::GoToExpeditionClick() {
     Expedition_UITutorial* view = UiHandler.Get();
     if (!view) throw std::runtime_error("no view");
     {
-        StepLock lock(this);
+        const ScopedInputLock lock(this);
         auto opened = eng::async::WaitUntil([this] { return static_cast<bool>(_expeditionPopup); }, Token());
         co_await opened;
         auto settle = eng::async::Delay(RewardsDelaySeconds, eng::TimeKind::Scaled, Token());
@@ -263,7 +250,7 @@ eng::async::Task<> Expedition_TutorialHandler::GoToExpeditionClick() {
         auto hidden = view->HideButton(false);
         co_await hidden;
     }
-    StepLock lock(this);
+    const ScopedInputLock lock(this);
     for (int speech = 0; speech < 2; ++speech) {
         const auto hide = speech == 0 ? view->ShowDialog1() : view->ShowDialog2();
         auto spoken = eng::async::Delay(DialogSeconds, eng::TimeKind::Scaled, Token());

@@ -53,31 +53,13 @@ eng::async::Task<QuestPopupController*> ShowQuestsWindow(const eng::Component* o
         });
     auto waited = eng::async::Frames(frames, token);
     co_await waited;
+    // To OpenTaskPopupHandler: the quests window opens on the command's tab.
     if (!*found) UiInputBus::Send(command);
     auto shown = eng::async::WaitUntil([found] { return *found; }, token);
     co_await shown;
     watch.Dispose();
     lock->Dispose();
     co_return popup->Get();
-}
-
-eng::async::Task<bool> DelayOrTap(double seconds, eng::rx::Observable<uint32_t> taps,
-                                  eng::async::CancellationToken token) {
-    auto delay = eng::async::Delay(seconds, eng::TimeKind::Scaled, token);
-    auto tap = eng::async::FirstValue(taps, token);
-    auto first = eng::async::WhenAny(delay, tap);
-    const size_t chosen = co_await first;
-    token.ThrowIfCancellationRequested();
-    co_return chosen == 1;
-}
-
-eng::async::Task<> Speak(std::shared_ptr<TutorialCharacterDialog::HideHandler> hide, double seconds,
-                         eng::rx::Observable<uint32_t> taps, eng::async::CancellationToken token) {
-    auto spoken = DelayOrTap(seconds, std::move(taps), token);
-    co_await spoken;
-    if (!hide) co_return;
-    auto hidden = hide->Hide(false);
-    co_await hidden;
 }
 
 } // namespace game::LateTutorials

@@ -8,11 +8,9 @@
 // tutorial ends (its end, a failure or a stop from outside) or when its flow returns: the next link
 // takes it again for its own steps.
 //
-// A failed flow is never a soft lock: its exception is one error line naming the tutorial, then
-// the whole stop runs (input locks of the handler released, the clock ticking again, the limits
-// the flow set lifted, the view hidden and the handler gone) and nothing is marked passed, so the
-// chain offers the tutorial again at the next location load.
-#include <exception>
+// A failed flow is never a soft lock: it is the flow's whole stop (TutorialFlow.h), with the
+// handler's RestoreLimits, and nothing is marked passed, so the chain offers the tutorial again at
+// the next location load.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,8 +25,8 @@
 #include "game/gui/input/TouchLocker.h"
 #include "game/meta/tasks/ITaskService.h"
 #include "game/tutorials/core/events/TutorialEvents.h"
-#include "game/tutorials/presentation/BaseTutorial.h"
 #include "game/tutorials/presentation/TutorialCharacterDialog.h"
+#include "game/tutorials/presentation/TutorialFlow.h"
 
 namespace game {
 
@@ -38,9 +36,6 @@ class ITutorialContextAffector;
 class QuestPopupController;
 
 namespace LateTutorials {
-
-// The error line of a failed flow, naming the tutorial and what went wrong.
-inline constexpr const char* FailedLine = "tutorial '{0}' failed: {1}";
 
 // Switches the settlement's clock; nothing happens without a location entity.
 void SetTickTime(IEcsContext* ecs, bool on);
@@ -60,57 +55,36 @@ eng::async::Task<QuestPopupController*> ShowQuestsWindow(const eng::Component* o
                                                          std::string command, int frames,
                                                          eng::async::CancellationToken token);
 
-// The first of seconds of scaled time and a value of taps; true when the tap came first.
-eng::async::Task<bool> DelayOrTap(double seconds, eng::rx::Observable<uint32_t> taps,
-                                  eng::async::CancellationToken token);
-// The speech of a shown dialog for seconds or until a tap, then its animated hide (null: none).
-eng::async::Task<> Speak(std::shared_ptr<TutorialCharacterDialog::HideHandler> hide, double seconds,
-                         eng::rx::Observable<uint32_t> taps, eng::async::CancellationToken token);
-
 } // namespace LateTutorials
 
 template <typename TView, typename TEvent = TutorialEvents::BaseTutorialCompleteEvent>
-class LateTutorial : public BaseTutorial<TView, TEvent> {
-    using Base = BaseTutorial<TView, TEvent>;
+class LateTutorial : public TutorialFlow<TView, TEvent> {
+    using Base = TutorialFlow<TView, TEvent>;
 
 public:
     using InjectMethod = eng::di::DepsWithContainer<ITutorialPassService, IEcsContext, ITaskService>;
     void Construct(std::shared_ptr<ITutorialPassService> tutorialPassService,
                    std::shared_ptr<IEcsContext> ecsContext, std::shared_ptr<ITaskService> taskService,
                    eng::di::Container& container) {
-        Base::Construct(container);
+        Base::ConstructFlow(container, taskService, ecsContext);
         _tutorialPassService = std::move(tutorialPassService);
         _ecsContext = std::move(ecsContext);
         _taskService = std::move(taskService);
         InjectFields(container);
     }
 
-    void ForceStop() override {
-        GiveClockBack();
-        Base::ForceStop();
-    }
-
 protected:
-    void Start() override { eng::async::Forget(Run()); }
+    void Start() override { eng::async::Forget(this->Run(ShowTutorial())); }
 
     // Stops the settlement's clock for the tutorial's steps.
-    void HoldClock() {
-        _clockHeld = true;
-        LateTutorials::SetTickTime(_ecsContext.get(), false);
-    }
+    void HoldClock() { this->Limits().StopClock(); }
     // The clock runs again, when the tutorial holds it.
-    void GiveClockBack() {
-        if (!_clockHeld) return;
-        _clockHeld = false;
-        LateTutorials::SetTickTime(_ecsContext.get(), true);
-    }
+    void GiveClockBack() { this->Limits().GiveClockBack(); }
 
     // The tutorial's own steps; a failure is handled by Run.
     virtual eng::async::Task<> ShowTutorial() = 0;
     // The services the handler takes from the container besides those of Construct.
     virtual void InjectFields(eng::di::Container& /*container*/) {}
-    // Which tutorial the error line names.
-    [[nodiscard]] virtual std::string TutorialName() const = 0;
     // Lifts what the flow limited; called on a failure only (a normal end leaves the limits).
     virtual void RestoreLimits() {}
 
@@ -118,7 +92,8 @@ protected:
     eng::async::Task<> WaitFirstSynced() {
         const auto lock = TouchLocker::Lock(this);
         const std::shared_ptr<ITaskService> tasks = _taskService;
-        auto synced = eng::async::WaitUntil([tasks] { return !tasks || tasks->FirstSynced(); }, Token());
+        auto synced =
+            eng::async::WaitUntil([tasks] { return !tasks || tasks->FirstSynced(); }, this->Token());
         co_await synced;
         lock->Dispose();
     }
@@ -130,42 +105,15 @@ protected:
         if (const auto handle = _tutorialPassService->MarkTutorialPassedDelayed(id)) handle->Dispose();
     }
 
-    [[nodiscard]] eng::async::CancellationToken Token() { return Base::CancellationTokenSource().Token(); }
-
     std::shared_ptr<ITutorialPassService> _tutorialPassService;
     std::shared_ptr<IEcsContext> _ecsContext;
     std::shared_ptr<ITaskService> _taskService;
 
 private:
-    bool _clockHeld = false;
-
-    eng::async::Task<> Run() {
-        // The stop may destroy the handler while the flow is suspended: its token then cancels
-        // the wait, and nothing of the handler is touched after.
-        const std::shared_ptr<bool> alive = this->AliveFlag();
-        std::exception_ptr failure;
-        try {
-            auto flow = ShowTutorial();
-            co_await flow;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!*alive) co_return;
-        GiveClockBack();
-        if (!failure || Base::IsStopping()) co_return;
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& e) {
-            eng::Log::Error(LateTutorials::FailedLine, TutorialName(), std::string(e.what()));
-        } catch (...) {
-            eng::Log::Error(LateTutorials::FailedLine, TutorialName(), std::string("unknown error"));
-        }
-        TouchLocker::UnlockAll(static_cast<const eng::Component*>(this));
-        if (TView* view = Base::UiHandler.Get())
-            TouchLocker::UnlockAll(static_cast<const eng::Component*>(view));
+    void OnFailureStop() override {
+        // The settlement's clock ticks after a failure, held or not.
         LateTutorials::SetTickTime(_ecsContext.get(), true);
         RestoreLimits();
-        Base::ForceStop();
     }
 };
 

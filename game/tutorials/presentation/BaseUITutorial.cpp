@@ -17,6 +17,7 @@
 #include "game/gui/ui/Button.h"
 #include "game/tutorials/presentation/TutorialHelpers.h"
 #include "game/tutorials/presentation/VignetteView.h"
+#include "game/tutorials/presentation/ZoneTap.h"
 
 namespace game {
 
@@ -205,5 +206,26 @@ BaseUITutorial::HandleWorld(std::function<eng::Vector3()> target) {
 void BaseUITutorial::HandleUI(eng::Vector3 point) { MovePointers(point); }
 
 void BaseUITutorial::HandleWorld(eng::Vector3 point) { MovePointers(World2UI(point)); }
+
+std::shared_ptr<TutorialCharacterDialog::HideHandler>
+BaseUITutorial::Dialog(TutorialCharacterDialog* dialog) {
+    std::shared_ptr<TutorialCharacterDialog::HideHandler> hide;
+    if (dialog) dialog->Show(hide);
+    return hide;
+}
+
+eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
+BaseUITutorial::ShowStep(std::shared_ptr<eng::rx::IDisposable> hand, Button* zone, eng::CanvasGroup* group,
+                         std::function<void()> onClick) {
+    std::shared_ptr<eng::rx::IDisposable> step = ZoneTap::Listen(std::move(hand), zone, std::move(onClick));
+    auto shown = ZoneTap::Locked(this, AffectCanvas(group, 1));
+    co_await shown;
+    co_return step;
+}
+
+eng::async::Task<> BaseUITutorial::HideStep(eng::CanvasGroup* group) {
+    auto hidden = ZoneTap::Locked(this, AffectCanvas(group, 0));
+    co_await hidden;
+}
 
 } // namespace game

@@ -41,6 +41,7 @@
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Subject.h"
 #include "engine/scene/Component.h"
+#include "game/tutorials/presentation/TutorialCharacterDialog.h"
 
 namespace eng {
 class Camera;
@@ -108,6 +109,10 @@ public:
     virtual void Show();
     virtual eng::async::Task<> Hide();
 
+    // The dialog shown; its hide handle, null without a dialog.
+    [[nodiscard]] static std::shared_ptr<TutorialCharacterDialog::HideHandler>
+    Dialog(TutorialCharacterDialog* dialog);
+
     [[nodiscard]] eng::Camera* UICamera() const { return _uiCamera; }
     [[nodiscard]] eng::Camera* GameCamera() const { return _gameCamera; }
 
@@ -153,6 +158,13 @@ protected:
     // The pointer objects follow target (HandleUI) while the group fades in; the handle stops them.
     eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> PointWith(eng::CanvasGroup* canvasGroup,
                                                                       eng::Transform* target);
+
+    // A pointing step: the hand and the zone's taps (each calling onClick) in one handle, the
+    // step's group faded in under an input lock. HideStep fades the group out the same way.
+    eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
+    ShowStep(std::shared_ptr<eng::rx::IDisposable> hand, Button* zone, eng::CanvasGroup* group,
+             std::function<void()> onClick);
+    eng::async::Task<> HideStep(eng::CanvasGroup* group);
 
     [[nodiscard]] eng::Canvas* Canvas() const;
     [[nodiscard]] const std::vector<eng::CanvasGroup*>& AllCanvases() const;

@@ -40,8 +40,7 @@ eng::async::Task<> TutorialPreviewView::Play(eng::ObjectRef<eng::GameObject> tar
     });
     if (hand) hand->gameObject().SetActive(true);
     eng::async::Forget(ShowVignette(vignette));
-    std::shared_ptr<TutorialCharacterDialog::HideHandler> hide;
-    if (dialog) dialog->Show(hide);
+    const std::shared_ptr<TutorialCharacterDialog::HideHandler> hide = Dialog(dialog);
 
     const auto zones = OnZoneClicked();
     auto delay = eng::async::Delay(DialogSeconds, eng::TimeKind::Scaled, token);

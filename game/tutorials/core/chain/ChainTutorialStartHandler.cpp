@@ -20,7 +20,7 @@ void ChainTutorialStartHandler::StartListen() {
     LinkedTutorialStartHandler::StartListen();
     _disposable.Clear();
     _listening = true;
-    Listen(_disposable, [this] { StartTutorial(); });
+    if (_listenToRecords) Listen(_disposable, [this] { StartTutorial(); });
     if (_listening && HearsTrigger()) {
         EDITOR_TUTORIAL_TRIGGER::OnTrigger()
             .Where([key = _templateKey](const std::string& value) { return value == key; })

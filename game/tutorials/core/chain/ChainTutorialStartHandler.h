@@ -2,7 +2,8 @@
 // The common form of a chain link: it listens for its chain condition and for its template key on
 // the debug trigger, and starts its tutorial at most once per StartListen. Starting drops every
 // start subscription first, including those that delivered while StartListen was still
-// subscribing. A link may switch features on (BeforeStart) and hand its tutorial a datum (Datum).
+// subscribing. A link may listen to its debug trigger only (ListenToRecords). A link may switch features on
+// (BeforeStart) and hand its tutorial a datum (Datum).
 #include <any>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ public:
 
     [[nodiscard]] const std::string& TemplateKey() const { return _templateKey; }
     [[nodiscard]] bool IsListening() const { return _listening; }
+    // Whether the records (the location load, the predecessor's publication) start the tutorial;
+    // true unless a composer says otherwise. The debug trigger starts it either way.
+    void ListenToRecords(bool value) { _listenToRecords = value; }
 
 protected:
     // Further start conditions of a link, subscribed into _disposable after the common ones.
@@ -50,6 +54,7 @@ protected:
 private:
     std::string _templateKey;
     bool _listening = false;
+    bool _listenToRecords = true;
 };
 
 } // namespace game

@@ -136,6 +136,7 @@ eng::async::Task<> d_daily_task_processing_TutorialHandler::BeforeShow() {
     LateTutorials::HideShownPopups(ShowedPopupsProvider().get());
     if (pointed.buildings.empty() || Blank(pointed.buildings.front()))
         throw std::runtime_error(NoBuildingKey);
+    // To InterfaceOpenHandler: the building's panel opens (ForceOpen).
     UiInputBus::Send<std::string>(OpenBuildingForce, pointed.buildings.front());
     d_daily_task_processing_UITutorial* view = UiHandler.Get();
     if (!view) throw std::runtime_error(DailyTaskProcessing::NoView);

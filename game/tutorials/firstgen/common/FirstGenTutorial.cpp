@@ -55,23 +55,14 @@ LocationEntity* FirstGenTutorialBase::Location() const {
 }
 
 void FirstGenTutorialBase::StopClock() {
-    LocationEntity* location = Location();
-    if (!location) throw std::runtime_error("no location entity");
-    _clockStopped = true;
-    location->Set<TickTimeComponent>(false);
+    if (!Location()) throw std::runtime_error("no location entity");
+    _limits.StopClock();
 }
 
 void FirstGenTutorialBase::SilenceOrders() { _limits.SilenceOrders(_locationConfig.get()); }
 
-void FirstGenTutorialBase::GiveBack() {
-    _limits.Restore();
-    GiveClockBack();
-}
+void FirstGenTutorialBase::GiveBack() { _limits.Restore(); }
 
-void FirstGenTutorialBase::GiveClockBack() {
-    if (!_clockStopped) return;
-    _clockStopped = false;
-    if (LocationEntity* location = Location()) location->Set<TickTimeComponent>(true);
-}
+void FirstGenTutorialBase::GiveClockBack() { _limits.GiveClockBack(); }
 
 } // namespace game

@@ -7,8 +7,8 @@
 // A flow that does not reach its end (it fails, or something stops the handler first) gives the
 // settlement back as it found it: the clock ticks again, the order and daily-task counts are as
 // before, and whatever the tutorial added through Undo is taken back; nothing is marked passed, so
-// the tutorial runs again at its next start. A flow that ends calls Finish, which keeps the Parts'
-// own end: the clock stays as the flow left it.
+// the tutorial runs again at its next start. A flow that ends calls Finish: the counts stay as the
+// flow left them, for the next tutorial to set, and the clock ticks again.
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -21,6 +21,7 @@
 #include "engine/di/DepsWithContainer.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Observable.h"
+#include "engine/rx/ScopedDisposable.h"
 #include "engine/scene/GameObject.h"
 #include "game/ecs/context/IEcsContext.h"
 #include "game/foundation/contracts/IPlanesController.h"
@@ -30,7 +31,7 @@
 #include "game/gui/input/TouchLocker.h"
 #include "game/meta/tasks/ITaskService.h"
 #include "game/tutorials/board/ComponentTutorialHandler.h"
-#include "game/tutorials/handlers/upgrade_base/TutorialLimits.h"
+#include "game/tutorials/presentation/TutorialLimits.h"
 
 namespace game {
 
@@ -38,43 +39,6 @@ class IEventBusesProvider;
 class ILocationInterfaceContextHandler;
 
 namespace FirstGen {
-
-// An input lock for the scope of a step: released when the scope ends, by an exception too.
-class StepLock {
-public:
-    explicit StepLock(const eng::Component* owner) : _handle(TouchLocker::Lock(owner)) {}
-    ~StepLock() { Release(); }
-    StepLock(const StepLock&) = delete;
-    StepLock& operator=(const StepLock&) = delete;
-    void Release() {
-        if (_handle) _handle->Dispose();
-        _handle.reset();
-    }
-
-private:
-    std::shared_ptr<eng::rx::IDisposable> _handle;
-};
-
-// A handle released when its scope ends (a lift, a pointer that follows something).
-class ScopedHandle {
-public:
-    ScopedHandle() = default;
-    explicit ScopedHandle(std::shared_ptr<eng::rx::IDisposable> handle) : _handle(std::move(handle)) {}
-    ~ScopedHandle() { Release(); }
-    ScopedHandle(const ScopedHandle&) = delete;
-    ScopedHandle& operator=(const ScopedHandle&) = delete;
-    void Reset(std::shared_ptr<eng::rx::IDisposable> handle) {
-        Release();
-        _handle = std::move(handle);
-    }
-    void Release() {
-        if (_handle) _handle->Dispose();
-        _handle.reset();
-    }
-
-private:
-    std::shared_ptr<eng::rx::IDisposable> _handle;
-};
 
 // The first of seconds of scaled time and a value of taps; true when the tap came first.
 eng::async::Task<bool> DelayOrTap(double seconds, eng::rx::Observable<uint32_t> taps,
@@ -125,7 +89,6 @@ protected:
 
 private:
     TutorialLimits _limits;
-    bool _clockStopped = false;
 };
 
 template <typename TView>

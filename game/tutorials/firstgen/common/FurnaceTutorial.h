@@ -33,9 +33,9 @@ public:
 protected:
     // Taps of the zone before the pointer is up do not count. onTap runs at the tap.
     eng::async::Task<> PointAtFireplace(eng::GameObject* fireplace, std::function<void()> onTap) {
-        FirstGen::ScopedHandle hint;
+        eng::rx::ScopedDisposable hint;
         {
-            FirstGen::StepLock lock(this);
+            const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
             hint.Reset(this->Ui().ShowOpenFirePlace(fireplace));
             auto wait = this->Wait(0.5);
             co_await wait;
@@ -43,8 +43,8 @@ protected:
         auto tap = eng::async::FirstValue(this->Ui().OnZoneClicked.AsObservable(), this->Token());
         co_await tap;
         if (onTap) onTap();
-        hint.Release();
-        FirstGen::StepLock lock(this);
+        hint.Dispose();
+        const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         this->Ui().HideOpenFirePlace(false);
         auto* building = fireplace->GetComponent<LocationBuildingHandler>();
         BaseBuildingOpenHandler* open = building ? building->GetHandler<BaseBuildingOpenHandler>() : nullptr;
@@ -58,7 +58,7 @@ protected:
                                        std::function<void()> onDone) {
         FurnacePanelView* panel = nullptr;
         {
-            FirstGen::StepLock lock(this);
+            const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
             auto found = this->template WaitPanel<FurnacePanelView>();
             panel = co_await found;
         }
@@ -68,13 +68,13 @@ protected:
             selector = which == Selector::First ? selectors.front().Get() : selectors.back().Get();
         if (!selector) throw std::runtime_error("the furnace panel has no burn mode selector");
         {
-            FirstGen::StepLock lock(this);
+            const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
             auto shown =
                 this->Ui().ShowChangeToggle(BaseUpgrade_UITutorial::CentreOf(&selector->gameObject()));
             co_await shown;
         }
         {
-            FirstGen::ScopedHandle lift(TutorialHelpers::Overlay(selector));
+            eng::rx::ScopedDisposable lift(TutorialHelpers::Overlay(selector));
             auto burning = this->Until([this, done] {
                 const LocationEntity* location = this->Location();
                 return location && location->template Has<ActualBurnModeComponent>() &&
@@ -83,7 +83,7 @@ protected:
             co_await burning;
             if (onDone) onDone();
         }
-        FirstGen::StepLock lock(this);
+        const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         auto hidden = this->Ui().HideChangeToggle(false);
         co_await hidden;
     }
@@ -92,24 +92,24 @@ protected:
     eng::async::Task<> ShowFigureAndClose(Figure which, std::function<void()> afterShown) {
         FurnacePanelView* panel = nullptr;
         {
-            FirstGen::StepLock lock(this);
+            const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
             auto found = this->template WaitPanel<FurnacePanelView>();
             panel = co_await found;
         }
         eng::GameObject* figure = which == Figure::Income ? panel->IncomeRoot() : panel->OutComeRoot();
         if (!figure) throw std::runtime_error("the furnace panel has no such figure");
         {
-            FirstGen::StepLock lock(this);
+            const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
             auto shown = this->Ui().ShowIncome(BaseUpgrade_UITutorial::CentreOf(figure));
             co_await shown;
         }
         {
-            FirstGen::ScopedHandle lift(TutorialHelpers::Overlay(figure));
+            eng::rx::ScopedDisposable lift(TutorialHelpers::Overlay(figure));
             auto wait = this->Wait(2);
             co_await wait;
         }
         if (afterShown) afterShown();
-        FirstGen::StepLock lock(this);
+        const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         auto hidden = this->Ui().HideIncome(false);
         co_await hidden;
         if (_handler) _handler->Open();

@@ -17,12 +17,13 @@ namespace game {
 eng::async::Task<> SwitchFireplace_TutorialHandler::ShowTutorial() {
     StopClock();
     {
-        FirstGen::StepLock outer(this);
-        FirstGen::StepLock inner(this);
+        const eng::rx::ScopedDisposable outer(TouchLocker::Lock(this));
+        const eng::rx::ScopedDisposable inner(TouchLocker::Lock(this));
         auto wait = Wait(1);
         co_await wait;
         auto load = LoadView();
         co_await load;
+        // To InterfaceOpenHandler: the location's interface goes back to the map.
         UiInputBus::Send<std::string>(CloseBuilding, "");
     }
     auto hello = ProcessClickFireplaceStep();
@@ -48,7 +49,7 @@ eng::async::Task<> SwitchFireplace_TutorialHandler::ProcessClickFireplaceStep() 
     eng::GameObject& fireplace = Linked(firePlaceKey);
     eng::GameObject& indicator = Linked(TemperatureIndicatorKey);
     {
-        FirstGen::StepLock lock(this);
+        const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         eng::Transform* moved = &camera.transform();
         const eng::Vector3 target = fireplace.transform().Position() + cameraOffset;
         auto tween = eng::tween::To([moved] { return moved->Position(); },
@@ -60,7 +61,7 @@ eng::async::Task<> SwitchFireplace_TutorialHandler::ProcessClickFireplaceStep() 
     }
     auto greeting = FirstGen::DelayOrTap(GreetingSeconds, Ui().SkipClicks(), Token());
     co_await greeting;
-    FirstGen::StepLock lock(this);
+    const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
     Ui().HideCredits(false);
 }
 

@@ -27,7 +27,7 @@ eng::async::Task<> BuyHostel_TutorialHandler::ShowTutorial() {
 eng::async::Task<> BuyHostel_TutorialHandler::ShowOverlayUpgrade() {
     eng::GameObject* building = TryLinked(key);
     if (!building) co_return;
-    FirstGen::ScopedHandle pointer(Ui().ShowRewards(building));
+    eng::rx::ScopedDisposable pointer(Ui().ShowRewards(building));
     // The entity may come later than the step: it is looked for each frame.
     auto opened = Until([this] { return IsOpened(); });
     co_await opened;

@@ -20,8 +20,8 @@ namespace game {
 eng::async::Task<> KitchenDescription_TutorialHandler::ShowTutorial() {
     StopClock();
     {
-        FirstGen::StepLock outer(this);
-        FirstGen::StepLock inner(this);
+        const eng::rx::ScopedDisposable outer(TouchLocker::Lock(this));
+        const eng::rx::ScopedDisposable inner(TouchLocker::Lock(this));
         auto wait = Wait(1);
         co_await wait;
         auto load = LoadView();
@@ -41,12 +41,12 @@ eng::async::Task<> KitchenDescription_TutorialHandler::ShowTutorial() {
 
 eng::async::Task<> KitchenDescription_TutorialHandler::ProcessHelloState() {
     {
-        FirstGen::StepLock lock(this);
+        const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         Ui().ShowOpenFirePlace();
     }
     auto panel = FirstGen::DelayOrTap(PanelSeconds, Ui().SkipClicks(), Token());
     co_await panel;
-    FirstGen::StepLock lock(this);
+    const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
     Ui().HideOpenFirePlace(false);
 }
 
@@ -64,15 +64,16 @@ eng::async::Task<> KitchenDescription_TutorialHandler::ProcessHelloState2() {
         })
         .AddTo(_popupWatch);
     {
-        FirstGen::StepLock lock(this);
+        const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         Ui().ShowOpenFirePlace1();
     }
     auto panel = FirstGen::DelayOrTap(PanelSeconds, Ui().SkipClicks(), Token());
     co_await panel;
     // The quests window on its daily tab: the rows the go button belongs to.
+    // To OpenTaskPopupHandler: the quests window opens on its daily-tasks tab.
     UiInputBus::Send(OpenTasksPopup);
     SendEvent(TutorialEvents::All_tasks_click());
-    FirstGen::StepLock lock(this);
+    const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
     Ui().HideOpenFirePlace1(false);
 }
 
@@ -92,11 +93,11 @@ eng::async::Task<> KitchenDescription_TutorialHandler::WaitClickProcessDailyTask
                 break;
             }
     if (!row) throw std::runtime_error("the quests window shows no daily task");
-    FirstGen::ScopedHandle hand(Ui().ShowGoToTheTable(row->GoButtonRoot()));
+    eng::rx::ScopedDisposable hand(Ui().ShowGoToTheTable(row->GoButtonRoot()));
     auto tap = eng::async::FirstValue(Ui().GoClicks(), Token());
     co_await tap;
     SendEvent(TutorialEvents::Go_daily_click());
-    hand.Release();
+    hand.Dispose();
     Ui().HideGoToTheTable(false);
 }
 

@@ -12,7 +12,7 @@ namespace game {
 
 eng::async::Task<> Level1TutorialHandler::ShowTutorial() {
     {
-        FirstGen::StepLock lock(this);
+        const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         auto wait = Wait(WaitSeconds);
         co_await wait;
         auto load = LoadView();
@@ -29,8 +29,8 @@ eng::async::Task<> Level1TutorialHandler::ShowTutorial() {
 eng::async::Task<> Level1TutorialHandler::ShowCoinsTutorial() {
     eng::GameObject* gold = GameObjectIdentifier::Get(GoldKey);
     if (!gold) throw std::runtime_error(std::string("no interface element '") + GoldKey + "'");
-    FirstGen::ScopedHandle lift(TutorialHelpers::Overlay(gold, overCanvasName, overCanvasOrder));
-    FirstGen::StepLock lock(this);
+    eng::rx::ScopedDisposable lift(TutorialHelpers::Overlay(gold, overCanvasName, overCanvasOrder));
+    const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
     auto shown = Ui().ShowCredits(gold->transform().Position());
     co_await shown;
     auto wait = Wait(WaitSeconds);

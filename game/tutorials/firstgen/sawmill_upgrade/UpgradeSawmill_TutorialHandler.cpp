@@ -28,15 +28,15 @@ int UpgradeSawmill_TutorialHandler::Level() const {
 eng::async::Task<> UpgradeSawmill_TutorialHandler::ShowTutorial() {
     StopClock();
     {
-        FirstGen::StepLock outer(this);
-        FirstGen::StepLock inner(this);
+        const eng::rx::ScopedDisposable outer(TouchLocker::Lock(this));
+        const eng::rx::ScopedDisposable inner(TouchLocker::Lock(this));
         auto load = LoadView();
         co_await load;
     }
     auto upgrade = ProcessUpgrade();
     co_await upgrade;
     {
-        FirstGen::StepLock lock(this);
+        const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         if (_locationInterfaceContextHandler) eng::async::Forget(_locationInterfaceContextHandler->Close());
         auto wait = Wait(CloseSeconds);
         co_await wait;
@@ -57,6 +57,7 @@ eng::async::Task<> UpgradeSawmill_TutorialHandler::ProcessUpgrade() {
         if (!panel || !panel->UpgradeButtonRoot())
             throw std::runtime_error("no merge-table panel with an upgrade button is open");
         const std::string key = buildingKey;
+        // The tap is sent to OpenUpgradePopupHandler: the building's upgrade popup opens.
         Ui().ShowUpgradeRequest(BaseUpgrade_UITutorial::CentreOf(panel->UpgradeButtonRoot()),
                                 [key] { UiInputBus::Send<std::string>(OpenUpgradePopup, key); });
 
@@ -85,10 +86,10 @@ eng::async::Task<> UpgradeSawmill_TutorialHandler::ProcessUpgrade() {
             popup->OnPopupStartHiding().Subscribe([&hiding](IPopup*) { hiding = true; }).AddTo(step);
             eng::GameObject* button = popup->BuildButtonRoot();
             // The popup comes from a pool: its button is put back when this showing ends.
-            FirstGen::ScopedHandle lift(TutorialHelpers::Overlay(button));
-            FirstGen::ScopedHandle hand(Ui().HelpToUpgrade(button));
+            eng::rx::ScopedDisposable lift(TutorialHelpers::Overlay(button));
+            eng::rx::ScopedDisposable hand(Ui().HelpToUpgrade(button));
             {
-                FirstGen::StepLock lock(this);
+                const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
                 auto hold = Wait(PopupLockSeconds);
                 co_await hold;
             }

@@ -51,7 +51,7 @@ void StartGame_TutorialHandler::Undo() {
 
 eng::async::Task<> StartGame_TutorialHandler::ShowTutorial() {
     {
-        FirstGen::StepLock lock(this);
+        const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         const std::shared_ptr<ITaskService> tasks = _taskService;
         auto synced = Until([tasks] { return !tasks || tasks->FirstSynced(); });
         co_await synced;
@@ -59,9 +59,9 @@ eng::async::Task<> StartGame_TutorialHandler::ShowTutorial() {
     SilenceOrders();
     StopClock();
     {
-        FirstGen::StepLock camera(this);
+        const eng::rx::ScopedDisposable camera(TouchLocker::Lock(this));
         TakeCamera();
-        FirstGen::StepLock view(this);
+        const eng::rx::ScopedDisposable view(TouchLocker::Lock(this));
         auto wait = Wait(1);
         co_await wait;
         auto load = LoadView();
@@ -91,12 +91,12 @@ eng::async::Task<> StartGame_TutorialHandler::ProcessHelloState() {
     SendEvent(TutorialEvents::Furnace_Start());
     eng::GameObject& indicator = Linked(TemperatureIndicatorKey);
     {
-        FirstGen::StepLock lock(this);
+        const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         Ui().ShowCredits(indicator.transform().Position());
     }
     auto greeting = FirstGen::DelayOrTap(GreetingSeconds, Ui().SkipClicks(), Token());
     co_await greeting;
-    FirstGen::StepLock lock(this);
+    const eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
     Ui().HideCredits(false);
 }
 

@@ -15,8 +15,8 @@ public:
     TutorialCharacterDialog* dialog1 = nullptr;
     TutorialCharacterDialog* dialog2 = nullptr;
 
-    DialogHandle PlayDialog1() { return ShowDialog(dialog1); }
-    DialogHandle PlayDialog2() { return ShowDialog(dialog2); }
+    DialogHandle PlayDialog1() { return Dialog(dialog1); }
+    DialogHandle PlayDialog2() { return Dialog(dialog2); }
 };
 
 class BuildHostel2_TutorialHandler final

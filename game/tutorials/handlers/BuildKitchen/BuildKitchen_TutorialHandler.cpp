@@ -32,6 +32,7 @@ eng::async::Task<> BuildKitchen_TutorialHandler::BeforeBuildTutorial() {
         auto shortly = eng::async::Frames(QuestsWindowFrames, Token());
         auto first = eng::async::WhenAny(shown, shortly);
         co_await first;
+        // To OpenTaskPopupHandler: the quests window opens on its quests tab.
         if (!shown.IsCompleted()) UiInputBus::Send(OpenQuestsPopup);
         window = co_await shown;
     }

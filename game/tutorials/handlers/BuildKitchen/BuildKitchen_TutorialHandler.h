@@ -16,7 +16,7 @@ public:
     TutorialCharacterDialog* dialog1 = nullptr;
     eng::CanvasGroup* buildCanvas = nullptr;
 
-    DialogHandle ShowDialog1() { return ShowDialog(dialog1); }
+    DialogHandle ShowDialog1() { return Dialog(dialog1); }
     // The pointers follow the element and the hint over it fades in.
     eng::async::Task<Handle> ShowGoKitchen(eng::GameObject* element) {
         return ShowFollowing(buildCanvas, element);

@@ -128,6 +128,7 @@ protected:
             this->SetStep("build request");
             {
                 ScopedInputLock lock(this);
+                // The tap is sent to OpenBuildPopupHandler: the building's build popup opens.
                 auto request = this->View().ShowBuildRequest(
                     &building, [key] { UiInputBus::Send<std::string>(OpenBuildPopup, key); });
                 handles.Add(co_await request);

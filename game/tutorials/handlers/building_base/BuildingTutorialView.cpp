@@ -13,12 +13,6 @@ eng::Vector3 BuildingTutorialView::CentreOf(eng::GameObject* element) {
     return {area.x + area.width / 2, area.y + area.height / 2, 0};
 }
 
-BuildingTutorialView::DialogHandle BuildingTutorialView::ShowDialog(TutorialCharacterDialog* dialog) {
-    DialogHandle hide;
-    if (dialog) dialog->Show(hide);
-    return hide;
-}
-
 eng::async::Task<BuildingTutorialView::Handle>
 BuildingTutorialView::ShowFollowing(eng::CanvasGroup* group, eng::GameObject* element, bool await) {
     const eng::ObjectRef<eng::GameObject> target(element);

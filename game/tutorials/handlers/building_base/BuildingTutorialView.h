@@ -19,8 +19,6 @@ public:
 
     // The middle of an interface element's rectangle, wherever its pivot lies.
     [[nodiscard]] static eng::Vector3 CentreOf(eng::GameObject* element);
-    // Shows the dialog; its hide handle (null without a dialog).
-    static DialogHandle ShowDialog(TutorialCharacterDialog* dialog);
 
 protected:
     // The pointers follow the element's middle; then the group fades in (awaited when await is set).

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/rx/ReactiveProperty.h"
+#include "engine/rx/ScopedDisposable.h"
 #include "engine/scene/GameObject.h"
 #include "game/colonists/creation/ColonistsCreation.h"
 #include "game/ecs/components/AgentComponents.h"
@@ -24,11 +25,11 @@
 #include "game/foundation/contracts/TutorialConstants.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
+#include "game/gui/input/ScopedInputLock.h"
 #include "game/gui/ui/Button.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/tutorials/presentation/TutorialHelpers.h"
 #include "game/tutorials/presentation/ZoneTap.h"
-#include "game/ui/indicators/rewards/ScopedInputLock.h"
 #include "game/ui/popups/building/BuildPopupController.h"
 #include "game/ui/popups/quests/QuestElementUI.h"
 #include "game/ui/popups/quests/QuestPopupController.h"
@@ -88,7 +89,7 @@ void t1_build_dorm_TutorialHandler::Construct(
     std::shared_ptr<ITutorialContextAffector> tutorialContextAffector,
     std::shared_ptr<IAvailableFeaturesService> availableFeature,
     std::shared_ptr<IRequestNewColonistAfterBedsAdd> colonistRequester, eng::di::Container& container) {
-    BaseTutorial::Construct(container);
+    ConstructFlow(container, taskService, ecsContext);
     _tutorialPassService = std::move(tutorialPassService);
     _locationLinksProvider = std::move(locationLinksProvider);
     _ecsContext = std::move(ecsContext);
@@ -119,7 +120,9 @@ void t1_build_dorm_TutorialHandler::Start() {
     eng::async::Forget(ShowTutorial());
 }
 
-const char* t1_build_dorm_TutorialHandler::Identifier() const { return TutorialConstants::_InitialTutorial; }
+std::string t1_build_dorm_TutorialHandler::TutorialName() const {
+    return TutorialConstants::_InitialTutorial;
+}
 
 eng::GameObject* t1_build_dorm_TutorialHandler::ShelterObject() const {
     const auto& links = _locationLinksProvider->GuidProviders();
@@ -145,17 +148,17 @@ eng::async::Task<> t1_build_dorm_TutorialHandler::ShowTutorial() {
         auto synced = eng::async::WaitUntil([this] { return _taskService->FirstSynced(); }, Token());
         co_await synced;
     }
-    auto guarded = Guarded(Flow());
+    auto guarded = Run(Flow());
     co_await guarded;
 }
 
 eng::async::Task<> t1_build_dorm_TutorialHandler::Flow() {
     const std::shared_ptr<bool> alive = AliveFlag();
-    _step = "start";
+    SetStep("start");
     SendEvent(Tutorial1("start"));
     LimitMeta(_tutorialContextAffector, 1, 0, std::nullopt);
     if (handler1) handler1->SetActive(false);
-    StopClock(_ecsContext);
+    Limits().StopClock();
     {
         ScopedInputLock lock(this);
         SetCamera(cinemachineCamera, true);
@@ -194,7 +197,7 @@ void t1_build_dorm_TutorialHandler::OnFailureStop() {
 
 eng::async::Task<> t1_build_dorm_TutorialHandler::ProcessHelloState() {
     const std::shared_ptr<bool> alive = AliveFlag();
-    _step = "greeting";
+    SetStep("greeting");
     auto intro = View().ShowIntroText();
     co_await intro;
     ThrowIfStopped(alive);
@@ -215,7 +218,7 @@ eng::async::Task<> t1_build_dorm_TutorialHandler::ProcessHelloState() {
 
 eng::async::Task<> t1_build_dorm_TutorialHandler::AskToBuild() {
     const std::shared_ptr<bool> alive = AliveFlag();
-    _step = "build zone";
+    SetStep("build zone");
     eng::GameObject* shelter = ShelterObject();
     if (!shelter) throw std::runtime_error(std::string("no scene object for ") + hostelKey);
     if (buildCamera) {
@@ -227,15 +230,13 @@ eng::async::Task<> t1_build_dorm_TutorialHandler::AskToBuild() {
     auto show = View().ShowClickBuy(shelter, [&tapped] { tapped.OnNext(true); });
     const t1_build_dorm_UITutorial::Handle pointer = co_await show;
     ThrowIfStopped(alive);
-    try {
+    {
+        const eng::rx::ScopedDisposable releasePointer(pointer);
         auto tap = eng::async::FirstValue(tapped.AsObservable(), Token());
         co_await tap;
-    } catch (...) {
-        pointer->Dispose();
-        throw;
     }
-    pointer->Dispose();
     _buildPopup = nullptr;
+    // To OpenBuildPopupHandler: the building's build popup opens.
     UiInputBus::Send<std::string>(OpenBuildPopup, hostelKey);
     auto hide = View().HideClickBuy();
     co_await hide;
@@ -248,14 +249,14 @@ eng::async::Task<> t1_build_dorm_TutorialHandler::ShowPopupInfo() {
     while (true) {
         if (!plusSent) SendEvent(Tutorial1("dorm1_plus_click"));
         plusSent = true;
-        _step = "build popup";
+        SetStep("build popup");
         auto found = eng::async::WaitUntil([this] { return _buildPopup.Get() != nullptr; }, Token());
         co_await found;
         BuildPopupController* popup = _buildPopup.Get();
         eng::GameObject* button = popup->BuildButtonRoot();
         // The lift is undone when the step ends: a later showing of the popup is drawn as usual.
         auto lift = TutorialHelpers::Overlay(button);
-        eng::rx::AddTo(lift, _lifts);
+        eng::rx::AddTo(lift, StepHandles());
         // Watched before the pointer fades in: a quick tap on the button must not slip past.
         bool hiding = false;
         bool hidden = false;
@@ -265,14 +266,11 @@ eng::async::Task<> t1_build_dorm_TutorialHandler::ShowPopupInfo() {
         auto help = View().HelpToBuild(button);
         const t1_build_dorm_UITutorial::Handle pointer = co_await help;
         ThrowIfStopped(alive);
-        try {
+        {
+            const eng::rx::ScopedDisposable releasePointer(pointer);
             auto started = eng::async::WaitUntil([&hiding] { return hiding; }, Token());
             co_await started;
-        } catch (...) {
-            pointer->Dispose();
-            throw;
         }
-        pointer->Dispose();
         auto hideHelp = View().HideHelpToBuild();
         co_await hideHelp;
         ThrowIfStopped(alive);
@@ -315,7 +313,7 @@ eng::async::Task<> t1_build_dorm_TutorialHandler::PlaceArrived(ColonistsEntity* 
 
 eng::async::Task<> t1_build_dorm_TutorialHandler::ShowComeCutscene() {
     const std::shared_ptr<bool> alive = AliveFlag();
-    _step = "arrival";
+    SetStep("arrival");
     if (handler1) handler1->SetActive(true);
     _colonistCreated = _ecsContext->Contexts().colonists.OnEntityCreated.Connect(
         [context = _ecsContext](eng::ecs::Context&, eng::ecs::Entity& entity) {
@@ -345,28 +343,26 @@ eng::async::Task<> t1_build_dorm_TutorialHandler::ShowComeCutscene() {
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> t1_build_dorm_TutorialHandler::ShowTasksPopup() {
     const std::shared_ptr<bool> alive = AliveFlag();
-    _step = "quests entry";
+    SetStep("quests entry");
     _availableFeature->AffectAvailable(FeatureType::Tasks_List, true);
     // The quests button shows with the switch, so a tap on it while the hint still fades in counts.
     bool tapped = false;
     auto enter = View().ShowEnterTaskPopup([&tapped] { tapped = true; });
     const t1_build_dorm_UITutorial::Handle enterHandle = co_await enter;
     ThrowIfStopped(alive);
-    try {
+    {
+        const eng::rx::ScopedDisposable releaseEnter(enterHandle);
         auto tap = eng::async::WaitUntil([&tapped] { return tapped; }, Token());
         co_await tap;
-    } catch (...) {
-        enterHandle->Dispose();
-        throw;
     }
-    enterHandle->Dispose();
     SendEvent(Tutorial1("quests_enter"));
     auto hideEnter = View().HideEnterTaskPopup();
     co_await hideEnter;
     ThrowIfStopped(alive);
+    // To OpenTaskPopupHandler: the quests window opens on its quests tab.
     UiInputBus::Send(OpenQuestsPopup);
 
-    _step = "quests popup";
+    SetStep("quests popup");
     eng::ObjectRef<QuestPopupController> popup;
     {
         eng::rx::Subscription search = FindPopup<QuestPopupController>(
@@ -375,7 +371,7 @@ eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> t1_build_dorm_TutorialHa
         co_await shown;
     }
 
-    _step = "claim";
+    SetStep("claim");
     // A row whose claim button does not come (its quest was claimed before) is passed over.
     auto claimable = eng::async::WaitUntil(
         [&popup] {
@@ -396,23 +392,19 @@ eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> t1_build_dorm_TutorialHa
         auto show = View().ShowClaim(ObjectOf(row->GoButtonRoot()), [&claimTapped] { claimTapped = true; });
         const t1_build_dorm_UITutorial::Handle claimHandle = co_await show;
         ThrowIfStopped(alive);
-        try {
-            auto tap = eng::async::WaitUntil([&claimTapped] { return claimTapped; }, Token());
-            co_await tap;
-        } catch (...) {
-            claimHandle->Dispose();
-            throw;
-        }
+        eng::rx::ScopedDisposable releaseClaim(claimHandle);
+        auto tap = eng::async::WaitUntil([&claimTapped] { return claimTapped; }, Token());
+        co_await tap;
         SendEvent(Tutorial1("quest1_claim"));
         const eng::ObjectRef<QuestElementUI> claimed(row);
         if (claimed) ZoneTap::PassOn([&claimed] { claimed->TryClaim(); });
         auto hideClaim = View().HideClaim();
         co_await hideClaim;
-        claimHandle->Dispose();
+        releaseClaim.Dispose();
         ThrowIfStopped(alive);
     }
 
-    _step = "pass";
+    SetStep("pass");
     std::shared_ptr<eng::rx::IDisposable> pass =
         _tutorialPassService->MarkTutorialPassedDelayed(TutorialConstants::_InitialTutorial);
     {
@@ -421,7 +413,7 @@ eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> t1_build_dorm_TutorialHa
         co_await delay;
     }
 
-    _step = "follow";
+    SetStep("follow");
     if (!popup) throw std::runtime_error("the quests popup is gone");
     ShowQuestsTab(*popup);
     QuestElementUI* next = FirstRow(*popup);
@@ -431,17 +423,13 @@ eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> t1_build_dorm_TutorialHa
     auto show = View().ShowClaim(ObjectOf(next->GoButtonRoot()), [&followTapped] { followTapped = true; });
     const t1_build_dorm_UITutorial::Handle followHandle = co_await show;
     ThrowIfStopped(alive);
-    try {
-        auto tap = eng::async::WaitUntil([&followTapped] { return followTapped; }, Token());
-        co_await tap;
-    } catch (...) {
-        followHandle->Dispose();
-        throw;
-    }
+    eng::rx::ScopedDisposable releaseFollow(followHandle);
+    auto tap = eng::async::WaitUntil([&followTapped] { return followTapped; }, Token());
+    co_await tap;
     if (followed) ZoneTap::PassOn([&followed] { followed->TryGo(); });
     auto hideFollow = View().HideClaim();
     co_await hideFollow;
-    followHandle->Dispose();
+    releaseFollow.Dispose();
     ThrowIfStopped(alive);
     co_return pass;
 }

@@ -84,7 +84,7 @@ public:
 
 protected:
     void Start() override;
-    [[nodiscard]] const char* Identifier() const override;
+    [[nodiscard]] std::string TutorialName() const override;
     void OnFailureStop() override;
 
 private:

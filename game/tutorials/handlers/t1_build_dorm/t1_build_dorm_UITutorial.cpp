@@ -47,17 +47,9 @@ eng::async::Task<> t1_build_dorm_UITutorial::HideIntroText() {
     co_return;
 }
 
-t1_build_dorm_UITutorial::DialogHandle t1_build_dorm_UITutorial::ShowDialog1() {
-    DialogHandle hide;
-    if (dialog1) dialog1->Show(hide);
-    return hide;
-}
+t1_build_dorm_UITutorial::DialogHandle t1_build_dorm_UITutorial::ShowDialog1() { return Dialog(dialog1); }
 
-t1_build_dorm_UITutorial::DialogHandle t1_build_dorm_UITutorial::ShowDialog2() {
-    DialogHandle hide;
-    if (dialog2) dialog2->Show(hide);
-    return hide;
-}
+t1_build_dorm_UITutorial::DialogHandle t1_build_dorm_UITutorial::ShowDialog2() { return Dialog(dialog2); }
 
 eng::async::Task<t1_build_dorm_UITutorial::Handle>
 t1_build_dorm_UITutorial::ShowClickBuy(eng::GameObject* worldObject, std::function<void()> onClick) {

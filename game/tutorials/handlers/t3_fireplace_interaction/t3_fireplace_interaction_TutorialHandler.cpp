@@ -11,6 +11,7 @@
 #include "engine/async/TaskCombinators.h"
 #include "engine/core/Log.h"
 #include "engine/json/Serializer.h"
+#include "engine/rx/ScopedDisposable.h"
 #include "engine/scene/GameObject.h"
 #include "game/ecs/components/LocationComponents.h"
 #include "game/ecs/components/SharedComponents.h"
@@ -21,10 +22,10 @@
 #include "game/foundation/contracts/RewardPopupContracts.h"
 #include "game/foundation/contracts/TutorialConstants.h"
 #include "game/foundation/events/UiInputBus.h"
+#include "game/gui/input/ScopedInputLock.h"
 #include "game/meta/flight/WidgetOrderUIView.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/tutorials/presentation/TutorialHelpers.h"
-#include "game/ui/indicators/rewards/ScopedInputLock.h"
 #include "game/ui/planes/FurnacePanel.h"
 #include "game/ui/popups/elementinfo/MergeElementInfoPopupController.h"
 
@@ -59,7 +60,7 @@ void t3_fireplace_interaction_TutorialHandler::Construct(
     std::shared_ptr<ILocationInterfaceContextHandler> locationInterfaceContextHandler,
     std::shared_ptr<ICameraContextSwitchController> cameraContextSwitchController,
     std::shared_ptr<IDataManager> dataManager, eng::di::Container& container) {
-    BaseTutorial::Construct(container);
+    ConstructFlow(container, taskService, ecsContext);
     _tutorialPassService = std::move(tutorialPassService);
     _ecsContext = std::move(ecsContext);
     _taskService = std::move(taskService);
@@ -73,7 +74,7 @@ void t3_fireplace_interaction_TutorialHandler::Construct(
 
 void t3_fireplace_interaction_TutorialHandler::Start() { eng::async::Forget(ShowTutorial()); }
 
-const char* t3_fireplace_interaction_TutorialHandler::Identifier() const {
+std::string t3_fireplace_interaction_TutorialHandler::TutorialName() const {
     return TutorialConstants::_InitialTutorial1;
 }
 
@@ -83,15 +84,15 @@ eng::async::Task<> t3_fireplace_interaction_TutorialHandler::ShowTutorial() {
         auto synced = eng::async::WaitUntil([this] { return _taskService->FirstSynced(); }, Token());
         co_await synced;
     }
-    _step = "limits";
+    SetStep("limits");
     LimitMeta(_affector, 1, 0, std::vector<std::string>{firePlaceKey});
-    auto guarded = Guarded(Flow());
+    auto guarded = Run(Flow());
     co_await guarded;
 }
 
 eng::async::Task<> t3_fireplace_interaction_TutorialHandler::Flow() {
     const std::shared_ptr<bool> alive = AliveFlag();
-    StopClock(_ecsContext);
+    Limits().StopClock();
     {
         ScopedInputLock lock(this);
         auto prepare = PrepareView();
@@ -115,17 +116,13 @@ eng::async::Task<FurnacePanelView*> t3_fireplace_interaction_TutorialHandler::Fi
     const std::shared_ptr<bool> alive = AliveFlag();
     ScopedInputLock lock(this);
     eng::ObjectRef<FurnacePanelView> panel;
-    const auto search = FindBuildingContext<FurnacePanelView>(
-        [](FurnacePanelView& view) { return view.Model() && view.Model()->BuidlingID() == firePlaceKey; },
-        [&panel](FurnacePanelView& view) { panel = &view; });
-    try {
+    {
+        const eng::rx::ScopedDisposable search(FindBuildingContext<FurnacePanelView>(
+            [](FurnacePanelView& view) { return view.Model() && view.Model()->BuidlingID() == firePlaceKey; },
+            [&panel](FurnacePanelView& view) { panel = &view; }));
         auto found = eng::async::WaitUntil([&panel] { return panel.Get() != nullptr; }, Token());
         co_await found;
-    } catch (...) {
-        search->Dispose();
-        throw;
     }
-    search->Dispose();
     ThrowIfStopped(alive);
     co_return panel.Get();
 }
@@ -142,10 +139,11 @@ void t3_fireplace_interaction_TutorialHandler::GrantWood() {
 
 eng::async::Task<> t3_fireplace_interaction_TutorialHandler::ShowCostAndExit() {
     const std::shared_ptr<bool> alive = AliveFlag();
-    _step = "dialog 1";
+    SetStep("dialog 1");
     auto first = Speak(View().ShowDialog1(), DialogSeconds);
     co_await first;
-    _step = "furnace panel";
+    SetStep("furnace panel");
+    // To InterfaceOpenHandler: the building's panel opens (ForceOpen).
     UiInputBus::Send<std::string>(OpenBuildingForce, firePlaceKey);
     auto find = FindFireplacePanel();
     FurnacePanelView* panel = co_await find;
@@ -153,36 +151,19 @@ eng::async::Task<> t3_fireplace_interaction_TutorialHandler::ShowCostAndExit() {
     const eng::ObjectRef<eng::GameObject> outcome(panel->OutComeRoot());
     const eng::ObjectRef<eng::GameObject> toggle(FireToggle(*panel));
 
-    _step = "income";
-    {
-        auto lift = TutorialHelpers::Overlay(income.Get());
-        eng::rx::AddTo(lift, _lifts);
-        t3_fireplace_interaction_UITutorial::Handle pointer;
-        {
-            ScopedInputLock lock(this);
-            auto show = View().ShowIncome(income.Get());
-            pointer = co_await show;
-            ThrowIfStopped(alive);
-        }
-        auto look = eng::async::Delay(2, TimeKind::Scaled, Token());
-        co_await look;
-        {
-            ScopedInputLock lock(this);
-            pointer->Dispose();
-            auto hide = View().HideIncome();
-            co_await hide;
-            ThrowIfStopped(alive);
-        }
-        lift->Dispose();
-    }
+    SetStep("income");
+    auto incomeStep = PointAt(
+        income.Get(), [this, income] { return View().ShowIncome(income.Get()); }, 2,
+        [this] { return View().HideIncome(); }, true);
+    co_await incomeStep;
 
-    _step = "dialog 2";
+    SetStep("dialog 2");
     auto second = View().ShowDialog2();
     auto wait = DialogWait(DialogSeconds);
     co_await wait;
     if (second) eng::async::Forget(second->Hide(false));
 
-    _step = "wood";
+    SetStep("wood");
     GrantWood();
     {
         ScopedInputLock lock(this);
@@ -199,10 +180,10 @@ eng::async::Task<> t3_fireplace_interaction_TutorialHandler::ShowCostAndExit() {
         co_await closed;
     }
 
-    _step = "burn mode";
+    SetStep("burn mode");
     {
         auto lift = TutorialHelpers::Overlay(toggle.Get());
-        eng::rx::AddTo(lift, _lifts);
+        eng::rx::AddTo(lift, StepHandles());
         t3_fireplace_interaction_UITutorial::Handle pointer;
         {
             ScopedInputLock lock(this);
@@ -214,24 +195,20 @@ eng::async::Task<> t3_fireplace_interaction_TutorialHandler::ShowCostAndExit() {
         if (!location) throw std::runtime_error("the location has no entity");
         bool on = false;
         const auto mode = EntityExtensions::ReactiveComponent<ActualBurnModeComponent>(*location);
+        // The step's handles go when it ends, however it ends: the watch, the mode, the pointer.
+        eng::rx::ScopedDisposable releasePointer(pointer);
+        eng::rx::ScopedDisposable releaseMode(mode);
         auto watch = mode->Value().Subscribe([&on](const ActualBurnModeComponent* value) {
             if (FireOn(value)) on = true;
         });
-        try {
-            auto fire = eng::async::WaitUntil([&on] { return on; }, Token());
-            co_await fire;
-        } catch (...) {
-            watch.Dispose();
-            mode->Dispose();
-            pointer->Dispose();
-            throw;
-        }
+        auto fire = eng::async::WaitUntil([&on] { return on; }, Token());
+        co_await fire;
         {
             ScopedInputLock lock(this);
             SendEvent(Tutorial1("fire_on"));
             watch.Dispose();
-            mode->Dispose();
-            pointer->Dispose();
+            releaseMode.Dispose();
+            releasePointer.Dispose();
             auto hide = View().HideToggle();
             co_await hide;
             ThrowIfStopped(alive);
@@ -239,46 +216,31 @@ eng::async::Task<> t3_fireplace_interaction_TutorialHandler::ShowCostAndExit() {
         lift->Dispose();
     }
 
-    _step = "dialog 3";
+    SetStep("dialog 3");
     auto third = Speak(View().ShowDialog3(), DialogSeconds);
     co_await third;
 
-    _step = "outcome";
-    {
-        auto lift = TutorialHelpers::Overlay(outcome.Get());
-        eng::rx::AddTo(lift, _lifts);
-        t3_fireplace_interaction_UITutorial::Handle pointer;
-        {
-            ScopedInputLock lock(this);
-            auto show = View().ShowOutCome(outcome.Get());
-            pointer = co_await show;
-            ThrowIfStopped(alive);
-        }
-        auto look = eng::async::Delay(3, TimeKind::Scaled, Token());
-        co_await look;
-        pointer->Dispose();
-        auto hide = View().HideOutCome();
-        co_await hide;
-        ThrowIfStopped(alive);
-        lift->Dispose();
-    }
+    SetStep("outcome");
+    auto outcomeStep = PointAt(
+        outcome.Get(), [this, outcome] { return View().ShowOutCome(outcome.Get()); }, 3,
+        [this] { return View().HideOutCome(); }, false);
+    co_await outcomeStep;
 
-    _step = "dialog 4";
+    SetStep("dialog 4");
     auto fourth = Speak(View().ShowDialog4(), DialogSeconds);
     co_await fourth;
 }
 
 eng::async::Task<> t3_fireplace_interaction_TutorialHandler::ProcessInfoPopup() {
     const std::shared_ptr<bool> alive = AliveFlag();
-    _step = "fireplace orders";
+    SetStep("fireplace orders");
     std::vector<std::pair<std::string, int>> counts;
     if (const BuildingsConfig* buildings = _locationConfig->BuildingConfig())
         for (const auto& building : buildings->Buildings())
             counts.emplace_back(building.BuildingId(), building.BuildingId() == firePlaceKey ? 1 : 0);
-    _taskService->SetActiveOrdersCountForBuilding(counts);
-    LimitOrders(_taskService);
+    Limits().LimitOrders(counts);
 
-    _step = "order card";
+    SetStep("order card");
     eng::ObjectRef<WidgetOrderUIView> card;
     {
         auto find = FindFireplacePanel();
@@ -301,34 +263,30 @@ eng::async::Task<> t3_fireplace_interaction_TutorialHandler::ProcessInfoPopup() 
         }
     }
 
-    _step = "element info";
+    SetStep("element info");
     eng::ObjectRef<MergeElementInfoPopupController> popup;
     {
         auto lift = TutorialHelpers::Overlay(&card->gameObject(), TutorialHelpers::TutorialLayer,
                                              TutorialHelpers::BoardOverlayOrder);
-        eng::rx::AddTo(lift, _lifts);
+        eng::rx::AddTo(lift, StepHandles());
         auto show = View().ShowClickTask(&card->gameObject());
         const t3_fireplace_interaction_UITutorial::Handle pointer = co_await show;
         ThrowIfStopped(alive);
         eng::rx::Subscription search = FindPopup<MergeElementInfoPopupController>(
             nullptr, [&popup](MergeElementInfoPopupController& found) { popup = &found; });
-        try {
-            auto opened = eng::async::WaitUntil([&popup] { return popup.Get() != nullptr; }, Token());
-            co_await opened;
-        } catch (...) {
-            pointer->Dispose();
-            throw;
-        }
+        eng::rx::ScopedDisposable releasePointer(pointer);
+        auto opened = eng::async::WaitUntil([&popup] { return popup.Get() != nullptr; }, Token());
+        co_await opened;
         search.Dispose();
-        pointer->Dispose();
+        releasePointer.Dispose();
         eng::async::Forget(View().HideClickTask());
         lift->Dispose();
     }
 
-    _step = "producers";
+    SetStep("producers");
     {
         auto lift = TutorialHelpers::Overlay(popup->generatorsRoot);
-        eng::rx::AddTo(lift, _lifts);
+        eng::rx::AddTo(lift, StepHandles());
         ScopedInputLock lock(this);
         auto show = View().ShowInfoPopupGenerator();
         co_await show;
@@ -341,7 +299,7 @@ eng::async::Task<> t3_fireplace_interaction_TutorialHandler::ProcessInfoPopup() 
         lift->Dispose();
     }
 
-    _step = "dialog 5";
+    SetStep("dialog 5");
     auto fifth = View().ShowDialog5();
     const t3_fireplace_interaction_UITutorial::DialogHandle hide = co_await fifth;
     auto wait = DialogWait(LastDialogSeconds);

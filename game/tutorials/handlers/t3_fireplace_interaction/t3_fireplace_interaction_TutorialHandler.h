@@ -65,7 +65,7 @@ public:
 
 protected:
     void Start() override;
-    [[nodiscard]] const char* Identifier() const override;
+    [[nodiscard]] std::string TutorialName() const override;
 
 private:
     eng::async::Task<> ShowTutorial();

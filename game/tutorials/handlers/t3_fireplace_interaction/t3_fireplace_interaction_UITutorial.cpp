@@ -22,29 +22,22 @@ void t3_fireplace_interaction_UITutorial::DeclareFields(TutorialViewFields& fiel
     fields.Add(&V::clickTaskCanvas, FieldAccess::Public);
 }
 
-t3_fireplace_interaction_UITutorial::DialogHandle
-t3_fireplace_interaction_UITutorial::ShowDialog(TutorialCharacterDialog* dialog) {
-    DialogHandle hide;
-    if (dialog) dialog->Show(hide);
-    return hide;
-}
-
 t3_fireplace_interaction_UITutorial::DialogHandle t3_fireplace_interaction_UITutorial::ShowDialog1() {
-    return ShowDialog(dialog1);
+    return Dialog(dialog1);
 }
 t3_fireplace_interaction_UITutorial::DialogHandle t3_fireplace_interaction_UITutorial::ShowDialog2() {
-    return ShowDialog(dialog2);
+    return Dialog(dialog2);
 }
 t3_fireplace_interaction_UITutorial::DialogHandle t3_fireplace_interaction_UITutorial::ShowDialog3() {
-    return ShowDialog(dialog3);
+    return Dialog(dialog3);
 }
 t3_fireplace_interaction_UITutorial::DialogHandle t3_fireplace_interaction_UITutorial::ShowDialog4() {
-    return ShowDialog(dialog4);
+    return Dialog(dialog4);
 }
 
 eng::async::Task<t3_fireplace_interaction_UITutorial::DialogHandle>
 t3_fireplace_interaction_UITutorial::ShowDialog5() {
-    co_return ShowDialog(dialog5);
+    co_return Dialog(dialog5);
 }
 
 t3_fireplace_interaction_UITutorial::Handle

@@ -57,7 +57,6 @@ protected:
     void DeclareFields(TutorialViewFields& fields) const override;
 
 private:
-    static DialogHandle ShowDialog(TutorialCharacterDialog* dialog);
     [[nodiscard]] Handle Point(eng::GameObject* element);
     eng::async::Task<Handle> PointAndDarken(eng::GameObject* element);
 };

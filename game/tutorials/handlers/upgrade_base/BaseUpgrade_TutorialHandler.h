@@ -88,6 +88,7 @@ protected:
         const std::shared_ptr<bool> alive = this->AliveFlag();
         auto speak = this->Speak(std::move(dialog));
         co_await speak;
+        // To OpenTaskPopupHandler: the quests window opens on its quests tab.
         UiInputBus::Send(OpenQuestsPopup);
         ScopedInputLock lock(this);
         auto hold = eng::async::Delay(QuestsLockSeconds, eng::TimeKind::Scaled, this->Token());
@@ -134,6 +135,7 @@ private:
             IPanelView* panel = nullptr;
             {
                 ScopedInputLock lock(this);
+                // To InterfaceOpenHandler: the building's panel opens (ForceOpen).
                 if (!reopened) UiInputBus::Send<std::string>(OpenBuildingForce, buildingKey);
                 auto find = PanelView();
                 if (reopened) {
@@ -141,6 +143,7 @@ private:
                     auto shortly = eng::async::Frames(2, this->Token());
                     auto first = eng::async::WhenAny(find, shortly);
                     co_await first;
+                    // To InterfaceOpenHandler: the building's panel opens (ForceOpen).
                     if (!find.IsCompleted()) UiInputBus::Send<std::string>(OpenBuildingForce, buildingKey);
                 }
                 panel = co_await find;

@@ -44,8 +44,6 @@ void BaseUpgrade_UITutorial::LinkHints(BaseUpgrade_UITutorial& view, LayoutLinks
         view.indicatorElementRoots.push_back(&TutorialViewParts::LinkHand(links, path).gameObject());
 }
 
-BaseUpgrade_UITutorial::DialogHandle BaseUpgradeDialog_UITutorial::ShowDialog1() {
-    return ShowDialog(dialog1);
-}
+BaseUpgrade_UITutorial::DialogHandle BaseUpgradeDialog_UITutorial::ShowDialog1() { return Dialog(dialog1); }
 
 } // namespace game

@@ -30,17 +30,11 @@ void t_claim_all_quests_UITutorial::DeclareFields(TutorialViewFields& fields) co
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
 t_claim_all_quests_UITutorial::ShowEnterContext(eng::Transform* uiTransform, std::function<void()> onClick) {
-    auto step = ZoneTap::Listen(HandleUI(uiTransform ? &uiTransform->gameObject() : nullptr),
-                                clickFireplaceZone, std::move(onClick));
-    auto shown = ZoneTap::Locked(this, AffectCanvas(clickZoneCanvas, 1));
-    co_await shown;
-    co_return step;
+    return ShowStep(HandleUI(uiTransform ? &uiTransform->gameObject() : nullptr), clickFireplaceZone,
+                    clickZoneCanvas, std::move(onClick));
 }
 
-eng::async::Task<> t_claim_all_quests_UITutorial::HideEnterContext() {
-    auto hidden = ZoneTap::Locked(this, AffectCanvas(clickZoneCanvas, 0));
-    co_await hidden;
-}
+eng::async::Task<> t_claim_all_quests_UITutorial::HideEnterContext() { return HideStep(clickZoneCanvas); }
 
 void t_claim_all_quests_TutorialHandler::Configure(const std::any& data) {
     if (const auto* datum = std::any_cast<ClaimAllQuests::Qwe>(&data)) {

@@ -36,29 +36,16 @@ void t_extra_energy_UITutorial::DeclareFields(TutorialViewFields& fields) const 
     fields.Add(&t_extra_energy_UITutorial::changeModeCanvas, FieldAccess::Public);
 }
 
-std::shared_ptr<TutorialCharacterDialog::HideHandler>
-t_extra_energy_UITutorial::ShowDialog(TutorialCharacterDialog* dialog) {
-    std::shared_ptr<TutorialCharacterDialog::HideHandler> hide;
-    if (dialog) dialog->Show(hide);
-    return hide;
-}
-
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
 t_extra_energy_UITutorial::ShowEnterContext(eng::Transform* worldTransform, std::function<void()> onClick) {
     const eng::ObjectRef<eng::GameObject> followed(worldTransform ? &worldTransform->gameObject() : nullptr);
-    auto step = ZoneTap::Listen(HandleWorld([followed]() -> eng::Vector3 {
-                                    return followed ? followed->transform().Position() : eng::Vector3{};
-                                }),
-                                clickFireplaceZone, std::move(onClick));
-    auto shown = ZoneTap::Locked(this, AffectCanvas(clickZoneCanvas, 1));
-    co_await shown;
-    co_return step;
+    return ShowStep(HandleWorld([followed]() -> eng::Vector3 {
+                        return followed ? followed->transform().Position() : eng::Vector3{};
+                    }),
+                    clickFireplaceZone, clickZoneCanvas, std::move(onClick));
 }
 
-eng::async::Task<> t_extra_energy_UITutorial::HideEnterContext() {
-    auto hidden = ZoneTap::Locked(this, AffectCanvas(clickZoneCanvas, 0));
-    co_await hidden;
-}
+eng::async::Task<> t_extra_energy_UITutorial::HideEnterContext() { return HideStep(clickZoneCanvas); }
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
 t_extra_energy_UITutorial::ShowToggle(eng::Transform* uiPosition) {
@@ -139,15 +126,8 @@ eng::async::Task<> t_extra_energy_TutorialHandler::WaitEnterInContext() {
     if (context) context->Dispose();
     auto hidden = view->HideEnterContext();
     co_await hidden;
+    // To InterfaceOpenHandler: the building's panel opens (ForceOpen).
     UiInputBus::Send<std::string>(OpenBuildingForce, firePlaceKey);
-}
-
-eng::async::Task<>
-t_extra_energy_TutorialHandler::Speak(std::shared_ptr<TutorialCharacterDialog::HideHandler> hide) {
-    t_extra_energy_UITutorial* view = UiHandler.Get();
-    if (!view) throw std::runtime_error("no view");
-    auto spoken = LateTutorials::Speak(std::move(hide), DialogSeconds, view->OnZoneClicked(), Token());
-    co_await spoken;
 }
 
 eng::async::Task<> t_extra_energy_TutorialHandler::ShowCostAndExit() {

@@ -41,9 +41,9 @@ public:
     eng::CanvasGroup* changeModeCanvas = nullptr;
 
     // The hide handle of that speech; null without its dialog.
-    std::shared_ptr<TutorialCharacterDialog::HideHandler> ShowDialog1() { return ShowDialog(dialog1); }
-    std::shared_ptr<TutorialCharacterDialog::HideHandler> ShowDialog2() { return ShowDialog(dialog2); }
-    std::shared_ptr<TutorialCharacterDialog::HideHandler> ShowDialog3() { return ShowDialog(dialog3); }
+    std::shared_ptr<TutorialCharacterDialog::HideHandler> ShowDialog1() { return Dialog(dialog1); }
+    std::shared_ptr<TutorialCharacterDialog::HideHandler> ShowDialog2() { return Dialog(dialog2); }
+    std::shared_ptr<TutorialCharacterDialog::HideHandler> ShowDialog3() { return Dialog(dialog3); }
     // The hand after the world object and the tap zone, taps calling onClick; the handle stops both.
     eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> ShowEnterContext(eng::Transform* worldTransform,
                                                                              std::function<void()> onClick);
@@ -54,9 +54,6 @@ public:
 
 protected:
     void DeclareFields(TutorialViewFields& fields) const override;
-
-private:
-    static std::shared_ptr<TutorialCharacterDialog::HideHandler> ShowDialog(TutorialCharacterDialog* dialog);
 };
 
 class t_extra_energy_TutorialHandler final : public LateTutorial<t_extra_energy_UITutorial> {
@@ -83,7 +80,6 @@ protected:
 private:
     [[nodiscard]] eng::GameObject* Linked(const std::string& key) const;
     eng::async::Task<> MoveCamera();
-    eng::async::Task<> Speak(std::shared_ptr<TutorialCharacterDialog::HideHandler> hide);
 
     std::shared_ptr<ITutorialContextAffector> _affector;
     std::shared_ptr<ICameraContextSwitchController> _cameraContextSwitchController;

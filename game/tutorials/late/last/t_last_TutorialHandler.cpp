@@ -15,9 +15,7 @@ void t_last_UITutorial::DeclareFields(TutorialViewFields& fields) const {
 }
 
 std::shared_ptr<TutorialCharacterDialog::HideHandler> t_last_UITutorial::ShowDialog1() {
-    std::shared_ptr<TutorialCharacterDialog::HideHandler> hide;
-    if (dialog1) dialog1->Show(hide);
-    return hide;
+    return Dialog(dialog1);
 }
 
 eng::async::Task<> t_last_UITutorial::ShowOverlay() { return ShowVignette(globalVignette); }
@@ -47,11 +45,11 @@ eng::async::Task<> t_last_TutorialHandler::ShowTutorial() {
                                _cameraContextSwitchController.get());
     eng::async::Forget(view->ShowOverlay());
 
-    auto speech = LateTutorials::Speak(view->ShowDialog1(), SpeechSeconds, view->OnZoneClicked(), Token());
+    auto speech = Speak(view->ShowDialog1(), SpeechSeconds);
     co_await speech;
 
     eng::async::Forget(view->ShowLogo());
-    auto logo = LateTutorials::DelayOrTap(LogoSeconds, view->OnZoneClicked(), Token());
+    auto logo = DialogWait(LogoSeconds);
     co_await logo;
     eng::async::Forget(view->HideLogo());
     auto overlay = view->HideOverlay();

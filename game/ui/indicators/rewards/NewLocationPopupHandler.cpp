@@ -3,9 +3,9 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/core/Log.h"
 #include "game/foundation/contracts/RewardPopupContracts.h"
+#include "game/gui/input/ScopedInputLock.h"
 #include "game/gui/popups/IPopupsController.h"
 #include "game/ui/indicators/rewards/PopupWaits.h"
-#include "game/ui/indicators/rewards/ScopedInputLock.h"
 
 namespace game {
 bool NewLocationPopupHandler::IsProcess(const NotifiedElementQueueItem* element) const {

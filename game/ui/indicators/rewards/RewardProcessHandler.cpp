@@ -11,10 +11,10 @@
 #include "engine/core/Log.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/contracts/RewardPopupContracts.h"
+#include "game/gui/input/ScopedInputLock.h"
 #include "game/gui/popups/IPopupsController.h"
 #include "game/ui/indicators/rewards/PopupWaits.h"
 #include "game/ui/indicators/rewards/RewardAnalyticsData.h"
-#include "game/ui/indicators/rewards/ScopedInputLock.h"
 
 namespace game {
 namespace {

@@ -21,6 +21,7 @@
 #include "game/foundation/contracts/LocationCameraType.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
+#include "game/gui/input/ScopedInputLock.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/gui/ui/Button.h"
 #include "game/ui/popups/common/PopupSteps.h"
@@ -221,8 +222,8 @@ eng::async::Task<> MergeElementInfoPopupController::MoveToBuilding(std::string b
     co_await frame;
     if (_locationInterfaceContextHandler) eng::async::Forget(_locationInterfaceContextHandler->Close());
     if (_cameraContextSwitchController) _cameraContextSwitchController->FocusOnWorld();
-    std::shared_ptr<eng::rx::IDisposable> lock = TouchLocker::Lock(this);
-    try {
+    {
+        const ScopedInputLock lock(this);
         BuildingEntity* building =
             _ecsContext ? GetEntityWithKey(_ecsContext->Contexts().building, buildingId) : nullptr;
         const auto* view = building && building->Has<BuildingViewComponent>()
@@ -240,10 +241,7 @@ eng::async::Task<> MergeElementInfoPopupController::MoveToBuilding(std::string b
                                [moved](eng::Vector3 p) { moved->SetPosition(p); }, target, FlightDuration);
             auto flight = eng::tween::AwaitCompletion(tween, token);
             co_await flight;
-            if (token.IsCancellationRequested()) {
-                lock->Dispose();
-                co_return;
-            }
+            if (token.IsCancellationRequested()) co_return;
             if (auto* lens = camera->GetComponent<eng::VirtualCamera>())
                 lens->SetFieldOfView(FlightFieldOfView);
             if (_inGameCamera) {
@@ -253,11 +251,7 @@ eng::async::Task<> MergeElementInfoPopupController::MoveToBuilding(std::string b
             }
             camera->transform().SetPosition(target);
         }
-    } catch (...) {
-        lock->Dispose();
-        throw;
     }
-    lock->Dispose();
     // To OpenBuildPopupHandler, which shows the build popup.
     UiInputBus::Send<std::string>(OpenBuildPopup, buildingId);
 }

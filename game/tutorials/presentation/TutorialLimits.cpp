@@ -1,4 +1,4 @@
-#include "game/tutorials/handlers/upgrade_base/TutorialLimits.h"
+#include "game/tutorials/presentation/TutorialLimits.h"
 
 #include <stdexcept>
 #include <utility>
@@ -14,6 +14,7 @@
 #include "game/meta/daily/IDailyTasksService.h"
 #include "game/meta/quests/IQuestService.h"
 #include "game/meta/tasks/ITaskService.h"
+#include "game/tutorials/core/context/ITutorialContextAffector.h"
 
 namespace game {
 
@@ -30,9 +31,14 @@ void TutorialLimits::SilenceOrders(const LocationConfig* locationConfig) {
         for (const auto& building : locationConfig->BuildingConfig()->Buildings())
             pairs.emplace_back(building.BuildingId(), 0);
     if (!_dailyBefore && _dailyTasks) _dailyBefore = _dailyTasks->MaxActiveOrdersCount();
-    _ordersSilenced = true;
-    _taskService->SetActiveOrdersCountForBuilding(pairs);
+    LimitOrders(pairs);
     _taskService->SetActiveDailyTasksCount(0);
+}
+
+void TutorialLimits::LimitOrders(const std::vector<std::pair<std::string, int>>& counts) {
+    if (!_taskService) return;
+    _ordersSilenced = true;
+    _taskService->SetActiveOrdersCountForBuilding(counts);
 }
 
 void TutorialLimits::StopClock() {
@@ -50,7 +56,21 @@ void TutorialLimits::BeforeQuestLimit() {
     if (!_questsBefore && _questService) _questsBefore = _questService->QuestsCount().Value();
 }
 
+void TutorialLimits::LimitMeta(std::shared_ptr<ITutorialContextAffector> affector, int quests, int daily,
+                               const std::optional<std::vector<std::string>>& orders) {
+    _affector = std::move(affector);
+    if (!_affector) return;
+    _affector->SetQuestsCount(quests);
+    _affector->SetDailyOrdersCount(daily);
+    _affector->SetOrdersForBuildings(orders);
+}
+
 void TutorialLimits::Restore() {
+    if (const auto affector = std::exchange(_affector, nullptr)) {
+        affector->ResetOrdersForBuildings();
+        affector->ResetDailyOrdersCount();
+        affector->ResetOrdersCount();
+    }
     if (_ordersSilenced && _taskService) {
         _taskService->ResetActiveOrdersCountForBuilding();
         if (_dailyBefore) _taskService->SetActiveDailyTasksCount(*_dailyBefore);
