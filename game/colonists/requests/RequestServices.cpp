@@ -5,6 +5,7 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/async/SuppressCancel.h"
 #include "engine/core/TimeSpan.h"
+#include "game/ecs/contexts/Contexts.h"
 
 namespace game {
 
