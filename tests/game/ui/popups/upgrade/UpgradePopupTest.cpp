@@ -6,6 +6,7 @@
 #include "engine/json/Serializer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/gui/ui/Button.h"
 #include "game/location/buildings/BuildingLevelHandler.h"
