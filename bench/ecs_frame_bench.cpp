@@ -15,6 +15,7 @@
 #include "bench/Rounds.h"
 #include "engine/rx/Disposable.h"
 #include "game/ecs/context/EcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/entities/IDisposeHandlersEntityExtensions.h"
 #include "tests/support/LocationWorld.h"
 

@@ -11,6 +11,7 @@
 
 #include "bench/Rounds.h"
 #include "engine/json/Serializer.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/assets/ConfigLoader.h"
 #include "game/foundation/contracts/AgentContracts.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"

@@ -26,6 +26,7 @@
 #include "engine/storage/MemoryStorage.h"
 #include "game/colonists/navigation/Agent.h"
 #include "game/ecs/context/EcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "tests/support/LocationWorld.h"
 
 namespace {

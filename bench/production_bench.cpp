@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/ResourcesBufferContainer.h"
 #include "tests/support/LocationWorld.h"
 

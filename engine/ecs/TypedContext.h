@@ -20,24 +20,42 @@ template <class E> class TypedContext : public Context {
 public:
     using EntityType = E;
 
-    explicit TypedContext(std::string name)
-        : Context(std::move(name), E::Components::Infos(),
-                  EntityClass{TypeIdOf<E>(), sizeof(E), alignof(E), &MakeEntity, &DestroyEntity},
-                  &MakeGroup) {
-        static_assert(std::is_base_of_v<TypedEntity<E, typename E::Components>, E>,
-                      "an entity class derives from TypedEntity<itself, its component list>");
-    }
+    explicit TypedContext(std::string name);
 
-    E* CreateEntity() { return static_cast<E*>(Context::CreateEntity()); }
-    [[nodiscard]] EntityList<E> GetEntities() const { return EntityList<E>(Snapshot()); }
-    TypedGroup<E>& GetGroup(const Matcher& matcher) {
-        return static_cast<TypedGroup<E>&>(Context::GetGroup(matcher));
-    }
+    E* CreateEntity();
+    [[nodiscard]] EntityList<E> GetEntities() const;
+    TypedGroup<E>& GetGroup(const Matcher& matcher);
 
 private:
-    static Entity* MakeEntity(void* memory) { return new (memory) E(); }
-    static void DestroyEntity(Entity* entity) { static_cast<E*>(entity)->~E(); }
-    static Group* MakeGroup(const Matcher& matcher) { return new TypedGroup<E>(matcher); }
+    static Entity* MakeEntity(void* memory);
+    static void DestroyEntity(Entity* entity);
+    static Group* MakeGroup(const Matcher& matcher);
 };
+
+// Defined apart from the class (not inline), so that a context whose header declares its
+// instantiation `extern template` is compiled once, where it is instantiated.
+template <class E>
+TypedContext<E>::TypedContext(std::string name)
+    : Context(std::move(name), E::Components::Infos(),
+              EntityClass{TypeIdOf<E>(), sizeof(E), alignof(E), &MakeEntity, &DestroyEntity}, &MakeGroup) {
+    static_assert(std::is_base_of_v<TypedEntity<E, typename E::Components>, E>,
+                  "an entity class derives from TypedEntity<itself, its component list>");
+}
+
+template <class E> E* TypedContext<E>::CreateEntity() { return static_cast<E*>(Context::CreateEntity()); }
+
+template <class E> EntityList<E> TypedContext<E>::GetEntities() const { return EntityList<E>(Snapshot()); }
+
+template <class E> TypedGroup<E>& TypedContext<E>::GetGroup(const Matcher& matcher) {
+    return static_cast<TypedGroup<E>&>(Context::GetGroup(matcher));
+}
+
+template <class E> Entity* TypedContext<E>::MakeEntity(void* memory) { return new (memory) E(); }
+
+template <class E> void TypedContext<E>::DestroyEntity(Entity* entity) { static_cast<E*>(entity)->~E(); }
+
+template <class E> Group* TypedContext<E>::MakeGroup(const Matcher& matcher) {
+    return new TypedGroup<E>(matcher);
+}
 
 } // namespace eng::ecs

@@ -9,6 +9,12 @@ namespace eng::json {
 
 void Serializer::Fail(std::string message) { throw JsonError(std::move(message)); }
 
+Json ParseText(std::string_view text) { return Json::parse(text.begin(), text.end()); }
+
+std::string CompactText(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 namespace detail {
 
 std::string TypeName(const std::type_info& type) { return eng::TypeName(type); }
@@ -38,6 +44,8 @@ std::string DescribeFailure(const std::exception& e) {
     if (const auto* error = dynamic_cast<const JsonError*>(&e)) return Excerpt(error->Describe());
     return Excerpt(e.what());
 }
+
+std::string Dump(const Json& json) { return json.dump(); }
 
 } // namespace detail
 } // namespace eng::json

@@ -104,6 +104,8 @@ template <typename T> constexpr bool PointeeHasCodec() {
 [[noreturn]] void ThrowMismatch(std::string_view expected, const Json& found);
 // The text of a failure for an error Result (a JsonError with its path, or what()).
 [[nodiscard]] std::string DescribeFailure(const std::exception& e);
+// The value as compact text (json.dump()), for failure messages.
+[[nodiscard]] std::string Dump(const Json& json);
 
 // Runs fn and adds a step (prepend(error)) to the path of any failure it raises.
 template <typename Prepend, typename Fn> void WithPath(Prepend&& prepend, Fn&& fn) {
@@ -272,7 +274,7 @@ template <typename T> void Serializer::ReadDefault(const Json& in, T& value) con
             const double number = in.get<double>();
             if constexpr (std::is_same_v<T, float>) {
                 if (number > std::numeric_limits<float>::max() || number < -std::numeric_limits<float>::max())
-                    Fail("number out of range for a float: " + in.dump());
+                    Fail("number out of range for a float: " + detail::Dump(in));
             }
             value = static_cast<T>(number);
         } else if constexpr (std::is_same_v<T, std::string>) {
@@ -354,12 +356,12 @@ void Serializer::ReadField(const Json& in, const FieldDef<C, M>& field, T& recor
 template <typename T> T Serializer::ReadInteger(const Json& in) {
     if (in.is_number_unsigned()) {
         const auto number = in.get<uint64_t>();
-        if (!std::in_range<T>(number)) Fail("number out of range: " + in.dump());
+        if (!std::in_range<T>(number)) Fail("number out of range: " + detail::Dump(in));
         return static_cast<T>(number);
     }
     if (in.is_number_integer()) {
         const auto number = in.get<int64_t>();
-        if (!std::in_range<T>(number)) Fail("number out of range: " + in.dump());
+        if (!std::in_range<T>(number)) Fail("number out of range: " + detail::Dump(in));
         return static_cast<T>(number);
     }
     if (in.is_number_float()) {
@@ -370,13 +372,19 @@ template <typename T> T Serializer::ReadInteger(const Json& in) {
             static_cast<double>(static_cast<int64_t>(number)) != number)
             detail::ThrowMismatch("an integer", in);
         const auto whole = static_cast<int64_t>(number);
-        if (!std::in_range<T>(whole)) Fail("number out of range: " + in.dump());
+        if (!std::in_range<T>(whole)) Fail("number out of range: " + detail::Dump(in));
         return static_cast<T>(whole);
     }
     detail::ThrowMismatch("an integer", in);
 }
 
 // ---------------------------------------------------------------------------------------------
+// JSON text as a value; bad text throws the JSON library's parse error. The parser and the writer
+// are compiled once, in Serializer.cpp, rather than in every file that reads or writes a record.
+[[nodiscard]] Json ParseText(std::string_view text);
+// Compact text; text that is not valid UTF-8 is written with replacement characters.
+[[nodiscard]] std::string CompactText(const Json& json);
+
 // Entry points. Without settings they use SerializerSettings::Default() as it is at the call.
 
 template <typename T>
@@ -407,8 +415,7 @@ Serialize(const T& value, const SerializerSettings& settings = SerializerSetting
     Result<Json> json = ToJson(value, settings);
     if (!json) return Result<std::string>::Failure(json.Error());
     try {
-        return Result<std::string>::Success(
-            json.Value().dump(-1, ' ', false, Json::error_handler_t::replace));
+        return Result<std::string>::Success(CompactText(json.Value()));
     } catch (const std::exception& e) {
         return Result<std::string>::Failure(detail::DescribeFailure(e));
     }
@@ -420,7 +427,7 @@ template <typename T>
                                     const SerializerSettings& settings = SerializerSettings::Default()) {
     Json json;
     try {
-        json = Json::parse(text.begin(), text.end());
+        json = ParseText(text);
     } catch (const std::exception& e) {
         return Result<T>::Failure("invalid JSON: " + Excerpt(e.what()));
     }

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/colonists/states/ScheduleHandlers.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/save/ILocationSaveHandler.h"
 #include "game/foundation/assets/MotionLibrary.h"
 #include "game/foundation/contracts/BuildingsConfig.h"

@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/colonists/bear/BearCreation.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/location/camera/RoofHandler.h"
 #include "game/scenes/UiBuilder.h"

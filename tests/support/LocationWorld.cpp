@@ -1,5 +1,6 @@
 #include "tests/support/LocationWorld.h"
 
+#include "game/ecs/contexts/Contexts.h"
 #include "game/location/startup/LocationContextStartHandler.h"
 
 namespace game::test {

@@ -12,6 +12,7 @@
 #include "game/colonists/states/SleepAndExpeditionStates.h"
 #include "game/colonists/states/WorkStates.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/ai/BehaviourContext.h"
 #include "game/foundation/contracts/INotifiedElementsQueue.h"

@@ -12,6 +12,7 @@
 #include "game/colonists/creation/ColonistSettings.h"
 #include "game/colonists/view/StateControllers.h"
 #include "game/colonists/view/ViewComponents.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/entities/IDisposeHandlersEntityExtensions.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/ai/IBehaviourContext.h"

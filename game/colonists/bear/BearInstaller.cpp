@@ -6,6 +6,7 @@
 #include "game/colonists/bear/BearCreation.h"
 #include "game/colonists/bear/BearService.h"
 #include "game/colonists/bear/BearStates.h"
+#include "game/ecs/contexts/Contexts.h"
 
 namespace game {
 

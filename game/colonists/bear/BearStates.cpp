@@ -4,6 +4,7 @@
 
 #include "engine/rx/Sources.h"
 #include "game/colonists/ai/ControllerParts.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/INotifiedElementsQueue.h"
 #include "game/foundation/contracts/NotifiedElementQueueItem.h"
 

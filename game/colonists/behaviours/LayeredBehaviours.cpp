@@ -7,6 +7,7 @@
 #include "game/colonists/ai/AIContextConstants.h"
 #include "game/colonists/ai/AiDebug.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/location/buildings/ManufactureWorkstationTransformProvider.h"
 #include "game/location/schedule/IMainScheduleService.h"

@@ -19,6 +19,7 @@
 #include "game/colonists/view/StateControllers.h"
 #include "game/colonists/view/ViewComponents.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/entities/IDisposeHandlersEntityExtensions.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/save/ILocationSaveHandler.h"

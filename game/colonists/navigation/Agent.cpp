@@ -6,6 +6,7 @@
 #include "engine/rx/Sources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {

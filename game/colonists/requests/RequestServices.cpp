@@ -4,6 +4,8 @@
 
 #include "engine/async/FrameWaits.h"
 #include "engine/async/SuppressCancel.h"
+#include "engine/core/TimeSpan.h"
+#include "game/ecs/contexts/Contexts.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/async/SuppressCancel.h"
 #include "engine/core/Log.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/ILocationTimeService.h"
 #include "game/location/schedule/IMainScheduleService.h"
 

@@ -5,6 +5,7 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/async/SuppressCancel.h"
 #include "engine/rx/Sources.h"
+#include "game/ecs/contexts/Contexts.h"
 
 namespace game {
 

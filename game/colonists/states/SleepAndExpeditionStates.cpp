@@ -6,6 +6,7 @@
 #include "engine/async/SuppressCancel.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
 
 namespace game {

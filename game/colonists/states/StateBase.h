@@ -9,6 +9,7 @@
 #include "game/colonists/ai/AIContextConstants.h"
 #include "game/colonists/ai/IAIState.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/ai/IBehaviourContext.h"
 

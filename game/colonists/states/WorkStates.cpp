@@ -7,6 +7,7 @@
 #include "engine/async/SuppressCancel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
 #include "game/foundation/random/RandomService.h"
 

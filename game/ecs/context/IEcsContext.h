@@ -1,7 +1,7 @@
 #pragma once
 // The entity world of the loaded location, as the rest of the game reaches it.
 #include "engine/core/Signal.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextsFwd.h"
 
 namespace game {
 

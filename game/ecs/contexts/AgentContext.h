@@ -23,3 +23,6 @@ struct AgentMatcher : ContextMatcher<AgentEntity> {
 };
 
 } // namespace game
+
+// Compiled once, in Contexts.cpp.
+extern template class eng::ecs::TypedContext<game::AgentEntity>;

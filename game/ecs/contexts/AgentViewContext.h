@@ -21,3 +21,6 @@ public:
 struct AgentViewMatcher : ContextMatcher<AgentViewEntity> {};
 
 } // namespace game
+
+// Compiled once, in Contexts.cpp.
+extern template class eng::ecs::TypedContext<game::AgentViewEntity>;

@@ -25,3 +25,6 @@ struct BearMatcher : ContextMatcher<BearEntity> {
 };
 
 } // namespace game
+
+// Compiled once, in Contexts.cpp.
+extern template class eng::ecs::TypedContext<game::BearEntity>;

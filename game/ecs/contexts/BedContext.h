@@ -23,3 +23,6 @@ struct BedMatcher : ContextMatcher<BedEntity> {
 };
 
 } // namespace game
+
+// Compiled once, in Contexts.cpp.
+extern template class eng::ecs::TypedContext<game::BedEntity>;

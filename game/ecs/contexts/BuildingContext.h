@@ -26,3 +26,6 @@ struct BuildingMatcher : ContextMatcher<BuildingEntity> {
 };
 
 } // namespace game
+
+// Compiled once, in Contexts.cpp.
+extern template class eng::ecs::TypedContext<game::BuildingEntity>;

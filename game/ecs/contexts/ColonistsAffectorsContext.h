@@ -21,3 +21,6 @@ public:
 struct ColonistsAffectorsMatcher : ContextMatcher<ColonistsAffectorsEntity> {};
 
 } // namespace game
+
+// Compiled once, in Contexts.cpp.
+extern template class eng::ecs::TypedContext<game::ColonistsAffectorsEntity>;

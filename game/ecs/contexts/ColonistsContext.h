@@ -29,3 +29,6 @@ struct ColonistsMatcher : ContextMatcher<ColonistsEntity> {
 };
 
 } // namespace game
+
+// Compiled once, in Contexts.cpp.
+extern template class eng::ecs::TypedContext<game::ColonistsEntity>;

@@ -23,3 +23,6 @@ struct ColonistsStatsMatcher : ContextMatcher<ColonistsStatsEntity> {
 };
 
 } // namespace game
+
+// Compiled once, in Contexts.cpp.
+extern template class eng::ecs::TypedContext<game::ColonistsStatsEntity>;

@@ -21,3 +21,6 @@ public:
 struct ColonistsStatusMatcher : ContextMatcher<ColonistsStatusEntity> {};
 
 } // namespace game
+
+// Compiled once, in Contexts.cpp.
+extern template class eng::ecs::TypedContext<game::ColonistsStatusEntity>;

@@ -82,3 +82,21 @@ void Contexts::DestroyCompanionsOf(const ColonistsEntity& colonist) {
 }
 
 } // namespace game
+
+// The sixteen typed contexts, compiled here only (their headers declare them extern).
+template class eng::ecs::TypedContext<game::AgentEntity>;
+template class eng::ecs::TypedContext<game::AgentViewEntity>;
+template class eng::ecs::TypedContext<game::BearEntity>;
+template class eng::ecs::TypedContext<game::BedEntity>;
+template class eng::ecs::TypedContext<game::BuildingEntity>;
+template class eng::ecs::TypedContext<game::ColonistsAffectorsEntity>;
+template class eng::ecs::TypedContext<game::ColonistsEntity>;
+template class eng::ecs::TypedContext<game::ColonistsStatsEntity>;
+template class eng::ecs::TypedContext<game::ColonistsStatusEntity>;
+template class eng::ecs::TypedContext<game::LocationEntity>;
+template class eng::ecs::TypedContext<game::ResourceManufacturerEntity>;
+template class eng::ecs::TypedContext<game::ResourceProcessorEntity>;
+template class eng::ecs::TypedContext<game::ResourcesBufferEntity>;
+template class eng::ecs::TypedContext<game::TaskRequestEntity>;
+template class eng::ecs::TypedContext<game::ThingEntity>;
+template class eng::ecs::TypedContext<game::UpgradeProcessorEntity>;

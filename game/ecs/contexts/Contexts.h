@@ -1,6 +1,7 @@
 #pragma once
 // The registry of a location world's sixteen entity contexts, and the place where the world's
-// thirty-four entity indices are created (their typed lookups are in indices/ContextsExtensions.h).
+// thirty-four entity indices are created, under the names of ContextIndexNames.h (their typed
+// lookups are in indices/ContextsExtensions.h).
 // One instance per location; the contexts are read through the members named after them.
 //
 // A colonist is four entities joined by the colonist's Id (its own, and its stats, status and
@@ -20,6 +21,7 @@
 #include "game/ecs/contexts/ColonistsContext.h"
 #include "game/ecs/contexts/ColonistsStatsContext.h"
 #include "game/ecs/contexts/ColonistsStatusContext.h"
+#include "game/ecs/contexts/ContextIndexNames.h"
 #include "game/ecs/contexts/LocationContext.h"
 #include "game/ecs/contexts/ResourceManufacturerContext.h"
 #include "game/ecs/contexts/ResourceProcessorContext.h"
@@ -30,25 +32,8 @@
 
 namespace game {
 
-class Contexts {
+class Contexts : public ContextIndexNames {
 public:
-    // The names under which the entity indices are registered in their contexts (one name may be
-    // used in several contexts).
-    static constexpr std::string_view BoardKey = "BoardKey";
-    static constexpr std::string_view BuildReference = "BuildReference";
-    static constexpr std::string_view Id = "Id";
-    static constexpr std::string_view Key = "Key";
-    static constexpr std::string_view LinkedAgent = "LinkedAgent";
-    static constexpr std::string_view LinkedBedKey = "LinkedBedKey";
-    static constexpr std::string_view LinkedColonistId = "LinkedColonistId";
-    static constexpr std::string_view LinkedResourceManufacturerKey = "LinkedResourceManufacturerKey";
-    static constexpr std::string_view ManufacturerSource = "ManufacturerSource";
-    static constexpr std::string_view RequestBuildingUpgrade = "RequestBuildingUpgrade";
-    static constexpr std::string_view ResourceKey = "ResourceKey";
-    static constexpr std::string_view ResourcesBufferKey = "ResourcesBufferKey";
-    static constexpr std::string_view TargetBuildingKey = "TargetBuildingKey";
-    static constexpr std::string_view TargetResourceBuffer = "TargetResourceBuffer";
-
     static constexpr int ContextCount = 16;
 
     // Creates the contexts in the order below, then their entity indices.

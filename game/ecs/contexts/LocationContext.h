@@ -42,3 +42,6 @@ struct LocationMatcher : ContextMatcher<LocationEntity> {
 };
 
 } // namespace game
+
+// Compiled once, in Contexts.cpp.
+extern template class eng::ecs::TypedContext<game::LocationEntity>;

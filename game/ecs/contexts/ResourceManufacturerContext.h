@@ -32,3 +32,6 @@ struct ResourceManufacturerMatcher : ContextMatcher<ResourceManufacturerEntity> 
 };
 
 } // namespace game
+
+// Compiled once, in Contexts.cpp.
+extern template class eng::ecs::TypedContext<game::ResourceManufacturerEntity>;

@@ -29,3 +29,6 @@ struct ResourceProcessorMatcher : ContextMatcher<ResourceProcessorEntity> {
 };
 
 } // namespace game
+
+// Compiled once, in Contexts.cpp.
+extern template class eng::ecs::TypedContext<game::ResourceProcessorEntity>;

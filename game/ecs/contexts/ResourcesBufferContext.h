@@ -23,3 +23,6 @@ struct ResourcesBufferMatcher : ContextMatcher<ResourcesBufferEntity> {
 };
 
 } // namespace game
+
+// Compiled once, in Contexts.cpp.
+extern template class eng::ecs::TypedContext<game::ResourcesBufferEntity>;

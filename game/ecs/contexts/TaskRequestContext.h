@@ -28,3 +28,6 @@ struct TaskRequestMatcher : ContextMatcher<TaskRequestEntity> {
 };
 
 } // namespace game
+
+// Compiled once, in Contexts.cpp.
+extern template class eng::ecs::TypedContext<game::TaskRequestEntity>;

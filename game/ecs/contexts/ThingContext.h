@@ -28,3 +28,6 @@ struct ThingMatcher : ContextMatcher<ThingEntity> {
 };
 
 } // namespace game
+
+// Compiled once, in Contexts.cpp.
+extern template class eng::ecs::TypedContext<game::ThingEntity>;

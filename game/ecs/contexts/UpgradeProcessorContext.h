@@ -23,3 +23,6 @@ struct UpgradeProcessorMatcher : ContextMatcher<UpgradeProcessorEntity> {
 };
 
 } // namespace game
+
+// Compiled once, in Contexts.cpp.
+extern template class eng::ecs::TypedContext<game::UpgradeProcessorEntity>;

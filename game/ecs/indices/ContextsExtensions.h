@@ -5,16 +5,15 @@
 // absent key (GetEntitiesWith...): iterate it, and copy it (ToVector) before changing the indexed
 // component of its members. String keys compare exactly; a LinkedAgent key is the agent entity
 // itself.
-#include <algorithm>
 #include <concepts>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
 #include "engine/ecs/EntityIndex.h"
 #include "engine/ecs/EntityList.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextIndexNames.h"
+#include "game/ecs/contexts/ContextsFwd.h"
 
 namespace game {
 
@@ -62,14 +61,15 @@ template <class C, class K>
 template <index_detail::OneOf<BuildingContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType> GetEntitiesWithBoardKey(const C& context,
                                                                               const std::string& key) {
-    return index_detail::All(context, Contexts::BoardKey, index_detail::BoardKeySlot, key);
+    return index_detail::All(context, ContextIndexNames::BoardKey, index_detail::BoardKeySlot, key);
 }
 
 // BuildReference: the manufacturers, beds or things of a building.
 template <index_detail::OneOf<ResourceManufacturerContext, BedContext, ThingContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType> GetEntitiesWithBuildReference(const C& context,
                                                                                     const std::string& key) {
-    return index_detail::All(context, Contexts::BuildReference, index_detail::BuildReferenceSlot, key);
+    return index_detail::All(context, ContextIndexNames::BuildReference, index_detail::BuildReferenceSlot,
+                             key);
 }
 
 // Id: the entity with a location-wide id.
@@ -78,7 +78,7 @@ template <index_detail::OneOf<LocationContext, BuildingContext, ThingContext, Ag
                               ColonistsContext, ColonistsStatsContext>
               C>
 [[nodiscard]] typename C::EntityType* GetEntityWithId(const C& context, int64_t value) {
-    return index_detail::One(context, Contexts::Id, index_detail::IdSlot, value);
+    return index_detail::One(context, ContextIndexNames::Id, index_detail::IdSlot, value);
 }
 
 // Key: the entity with a stable key.
@@ -86,40 +86,41 @@ template <index_detail::OneOf<LocationContext, BuildingContext, ResourceManufact
                               BedContext, ThingContext>
               C>
 [[nodiscard]] typename C::EntityType* GetEntityWithKey(const C& context, const std::string& value) {
-    return index_detail::One(context, Contexts::Key, index_detail::KeySlot, value);
+    return index_detail::One(context, ContextIndexNames::Key, index_detail::KeySlot, value);
 }
 // A processor's key is its manufacturer's key, shared by one processor per output: the set of the
 // processors of the manufacturer with that key.
 template <index_detail::OneOf<ResourceProcessorContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType> GetEntitiesWithKey(const C& context,
                                                                          const std::string& value) {
-    return index_detail::All(context, Contexts::Key, index_detail::KeySlot, value);
+    return index_detail::All(context, ContextIndexNames::Key, index_detail::KeySlot, value);
 }
 
 // LinkedAgent: the colonist or the bear that a navigation agent moves.
 template <index_detail::OneOf<ColonistsContext, BearContext> C>
 [[nodiscard]] typename C::EntityType* GetEntityWithLinkedAgent(const C& context, AgentEntity* value) {
-    return index_detail::One(context, Contexts::LinkedAgent, index_detail::LinkedAgentSlot, value);
+    return index_detail::One(context, ContextIndexNames::LinkedAgent, index_detail::LinkedAgentSlot, value);
 }
 
 // LinkedBedKey: the colonists of a bed.
 template <index_detail::OneOf<ColonistsContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType> GetEntitiesWithLinkedBedKey(const C& context,
                                                                                   const std::string& value) {
-    return index_detail::All(context, Contexts::LinkedBedKey, index_detail::LinkedBedKeySlot, value);
+    return index_detail::All(context, ContextIndexNames::LinkedBedKey, index_detail::LinkedBedKeySlot, value);
 }
 
 // LinkedColonistId: the stats, affector or status entity of a colonist.
 template <index_detail::OneOf<ColonistsStatsContext, ColonistsAffectorsContext, ColonistsStatusContext> C>
 [[nodiscard]] typename C::EntityType* GetEntityWithLinkedColonistId(const C& context, int64_t value) {
-    return index_detail::One(context, Contexts::LinkedColonistId, index_detail::LinkedColonistIdSlot, value);
+    return index_detail::One(context, ContextIndexNames::LinkedColonistId, index_detail::LinkedColonistIdSlot,
+                             value);
 }
 
 // LinkedResourceManufacturerKey: the colonists working at a manufacturer.
 template <index_detail::OneOf<ColonistsContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType>
 GetEntitiesWithLinkedResourceManufacturerKey(const C& context, const std::string& value) {
-    return index_detail::All(context, Contexts::LinkedResourceManufacturerKey,
+    return index_detail::All(context, ContextIndexNames::LinkedResourceManufacturerKey,
                              index_detail::LinkedResourceManufacturerKeySlot, value);
 }
 
@@ -127,14 +128,15 @@ GetEntitiesWithLinkedResourceManufacturerKey(const C& context, const std::string
 template <index_detail::OneOf<ResourceProcessorContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType> GetEntitiesWithManufacturerSource(const C& context,
                                                                                         int64_t id) {
-    return index_detail::All(context, Contexts::ManufacturerSource, index_detail::ManufacturerSourceSlot, id);
+    return index_detail::All(context, ContextIndexNames::ManufacturerSource,
+                             index_detail::ManufacturerSourceSlot, id);
 }
 
 // RequestBuildingUpgrade: the upgrade requests of a building, by its key.
 template <index_detail::OneOf<TaskRequestContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType>
 GetEntitiesWithRequestBuildingUpgrade(const C& context, const std::string& buildingKey) {
-    return index_detail::All(context, Contexts::RequestBuildingUpgrade,
+    return index_detail::All(context, ContextIndexNames::RequestBuildingUpgrade,
                              index_detail::RequestBuildingUpgradeSlot, buildingKey);
 }
 
@@ -142,53 +144,40 @@ GetEntitiesWithRequestBuildingUpgrade(const C& context, const std::string& build
 template <index_detail::OneOf<ResourcesBufferContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType>
 GetEntitiesWithResourceKey(const C& context, const std::string& resourceId) {
-    return index_detail::All(context, Contexts::ResourceKey, index_detail::ResourceKeySlot, resourceId);
+    return index_detail::All(context, ContextIndexNames::ResourceKey, index_detail::ResourceKeySlot,
+                             resourceId);
 }
 
 // The buffer a reward of a resource fills: one without a capacity if there is one, else the first.
-template <index_detail::OneOf<ResourcesBufferContext> C>
-[[nodiscard]] typename C::EntityType* GetRewardBufferOfResource(const C& context,
-                                                                const std::string& resourceId) {
-    typename C::EntityType* first = nullptr;
-    for (typename C::EntityType* buffer : GetEntitiesWithResourceKey(context, resourceId)) {
-        if (!buffer->template Has<MaxResourcesCountComponent>()) return buffer;
-        if (!first) first = buffer;
-    }
-    return first;
-}
+[[nodiscard]] ResourcesBufferEntity* GetRewardBufferOfResource(const ResourcesBufferContext& context,
+                                                               const std::string& resourceId);
 
 // How far a reward fills a buffer: its capacity, or its reward cap where that is larger; no limit
 // without a capacity.
-[[nodiscard]] inline double RewardLimit(const ResourcesBufferEntity& buffer) {
-    if (!buffer.Has<MaxResourcesCountComponent>()) return std::numeric_limits<double>::max();
-    double limit = buffer.Get<MaxResourcesCountComponent>().Value;
-    if (buffer.Has<TooMaxResourcesCountComponent>())
-        limit = std::max(limit, buffer.Get<TooMaxResourcesCountComponent>().Value);
-    return limit;
-}
+[[nodiscard]] double RewardLimit(const ResourcesBufferEntity& buffer);
 
 // ResourcesBufferKey: the buffer with a key.
 template <index_detail::OneOf<ResourcesBufferContext> C>
 [[nodiscard]] typename C::EntityType* GetEntityWithResourcesBufferKey(const C& context,
                                                                       const std::string& value) {
-    return index_detail::One(context, Contexts::ResourcesBufferKey, index_detail::ResourcesBufferKeySlot,
-                             value);
+    return index_detail::One(context, ContextIndexNames::ResourcesBufferKey,
+                             index_detail::ResourcesBufferKeySlot, value);
 }
 
 // TargetBuildingKey: the upgrade processors of a building.
 template <index_detail::OneOf<UpgradeProcessorContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType>
 GetEntitiesWithTargetBuildingKey(const C& context, const std::string& value) {
-    return index_detail::All(context, Contexts::TargetBuildingKey, index_detail::TargetBuildingKeySlot,
-                             value);
+    return index_detail::All(context, ContextIndexNames::TargetBuildingKey,
+                             index_detail::TargetBuildingKeySlot, value);
 }
 
 // TargetResourceBuffer: the processors that deliver into a buffer.
 template <index_detail::OneOf<ResourceProcessorContext> C>
 [[nodiscard]] IndexedEntities<typename C::EntityType>
 GetEntitiesWithTargetResourceBuffer(const C& context, const std::string& value) {
-    return index_detail::All(context, Contexts::TargetResourceBuffer, index_detail::TargetResourceBufferSlot,
-                             value);
+    return index_detail::All(context, ContextIndexNames::TargetResourceBuffer,
+                             index_detail::TargetResourceBufferSlot, value);
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/save/LocationProgressRecords.h"
 #include "game/ecs/save/ProgressText.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/ecs/contexts/ColonistsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/save/LocationProgressRecords.h"
 #include "game/ecs/save/ProgressText.h"

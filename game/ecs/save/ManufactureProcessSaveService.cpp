@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/save/LocationProgressRecords.h"
 #include "game/ecs/save/ManufactureProcessorsSerializeHandler.h"

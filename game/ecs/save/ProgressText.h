@@ -65,7 +65,7 @@ private:
     }
     [[nodiscard]] static eng::json::Json Parse(std::string_view text) {
         try {
-            return eng::json::Json::parse(text.begin(), text.end());
+            return eng::json::ParseText(text);
         } catch (const std::exception& e) {
             throw LocationProgressError("not valid JSON: " + eng::Excerpt(e.what()));
         }

@@ -6,6 +6,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/rx/Operators.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/meta/orders/OrderRecords.h"
 

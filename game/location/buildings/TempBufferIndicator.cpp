@@ -4,6 +4,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {

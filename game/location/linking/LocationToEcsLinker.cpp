@@ -5,6 +5,7 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
 #include "game/foundation/contracts/IPanelsLinker.h"

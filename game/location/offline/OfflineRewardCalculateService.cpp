@@ -10,6 +10,7 @@
 #include "engine/rx/SerialDisposable.h"
 #include "engine/rx/Sources.h"
 #include "engine/storage/FrameCommit.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/di/Container.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
 #include "game/foundation/events/UiInputBus.h"

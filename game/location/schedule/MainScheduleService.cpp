@@ -1,5 +1,7 @@
 #include "game/location/schedule/MainScheduleService.h"
 
+#include "game/ecs/contexts/Contexts.h"
+
 #include <cstddef>
 #include <utility>
 #include <vector>

@@ -4,6 +4,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/rx/Operators.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/NotifiedElementQueueItem.h"
 
 namespace game {

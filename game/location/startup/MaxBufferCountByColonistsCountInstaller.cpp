@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/rx/Sources.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {

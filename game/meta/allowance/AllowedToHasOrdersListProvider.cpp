@@ -1,5 +1,7 @@
 #include "game/meta/allowance/AllowedToHasOrdersListProvider.h"
 
+#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/entities/BuildingEntity.h"
 #include "game/ecs/extensions/EntityExtensions.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 

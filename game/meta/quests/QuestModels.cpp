@@ -8,6 +8,7 @@
 #include "engine/json/Serializer.h"
 #include "engine/rx/Operators.h"
 #include "engine/rx/Sources.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/extensions/ReactiveComponent.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 

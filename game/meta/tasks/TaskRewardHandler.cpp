@@ -1,6 +1,7 @@
 #include "game/meta/tasks/TaskRewardHandler.h"
 
 #include "engine/core/Log.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/RewardBusData.h"
 

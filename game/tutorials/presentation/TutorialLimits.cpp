@@ -8,6 +8,7 @@
 #include "game/ecs/components/BuildingComponents.h"
 #include "game/ecs/components/LocationComponents.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/BuildingsConfig.h"
 #include "game/foundation/contracts/LocationConfig.h"

@@ -10,6 +10,7 @@
 #include "game/board/instructions/IInstructionsProcessor.h"
 #include "game/board/view/IBoard.h"
 #include "game/board/wiring/BaseBoardLinkProvider.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/extensions/EntityExtensions.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/events/UiInputBus.h"

@@ -22,7 +22,7 @@
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/ecs/context/IEcsContext.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextsFwd.h"
 #include "game/foundation/contracts/LocationConfig.h"
 #include "game/foundation/contracts/LocationSceneContracts.h"
 #include "game/ui/planes/PanelBases.h"

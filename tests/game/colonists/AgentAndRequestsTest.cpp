@@ -9,6 +9,7 @@
 #include "engine/ecs/Matcher.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/colonists/navigation/Agent.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/random/RandomService.h"
 #include "tests/support/BehaviourHarness.h"
 

@@ -11,6 +11,7 @@
 #include "engine/storage/MemoryStorage.h"
 #include "game/colonists/bear/BearStates.h"
 #include "game/colonists/view/StateControllers.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/ai/BehaviourContext.h"
 #include "game/foundation/contracts/INotifiedElementsQueue.h"
 #include "game/foundation/contracts/NotifiedElementQueueItem.h"

@@ -10,6 +10,7 @@
 #include "game/colonists/ai/AISimpleColonistController.h"
 #include "game/colonists/states/SleepAndExpeditionStates.h"
 #include "game/colonists/states/WorkStates.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
 #include "game/location/expeditions/IExpeditionService.h"
 #include "game/location/schedule/IMainScheduleService.h"

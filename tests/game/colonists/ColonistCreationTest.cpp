@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/colonists/creation/ColonistsCreation.h"
 #include "game/colonists/navigation/AgentFactory.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/save/ColonistsSaveService.h"
 #include "game/ecs/save/LocationSaveHandler.h"
 #include "tests/support/LocationWorld.h"

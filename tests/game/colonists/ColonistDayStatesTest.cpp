@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/colonists/states/SleepAndExpeditionStates.h"
 #include "game/colonists/states/WorkStates.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
 #include "game/foundation/random/RandomService.h"
 #include "tests/support/BehaviourFakes.h"

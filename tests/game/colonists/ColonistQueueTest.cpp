@@ -8,6 +8,7 @@
 
 #include "game/colonists/states/ColonistQueue.h"
 #include "game/colonists/states/EatStates.h"
+#include "game/ecs/contexts/Contexts.h"
 
 using namespace game;
 

@@ -12,6 +12,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/colonists/states/EatStates.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/systems/time/LocationTimeService.h"
 #include "game/location/places/LocationPlaces.h"
 #include "tests/support/BehaviourFakes.h"

@@ -7,6 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/colonists/behaviours/LayeredBehaviours.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/location/schedule/IMainScheduleService.h"
 #include "tests/support/BehaviourFakes.h"
 #include "tests/support/BehaviourHarness.h"

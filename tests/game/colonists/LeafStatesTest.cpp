@@ -8,6 +8,7 @@
 #include "engine/ecs/Event.h"
 #include "engine/ecs/Matcher.h"
 #include "game/colonists/states/LeafStates.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "tests/support/BehaviourHarness.h"
 
 using namespace game;

@@ -8,6 +8,7 @@
 
 #include "engine/storage/MemoryStorage.h"
 #include "game/ecs/context/EcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/meta/allowance/AllowedToHasOrdersListProvider.h"
 #include "tests/support/SceneTestUtil.h"
 

@@ -9,6 +9,7 @@
 #include "engine/storage/MemoryStorage.h"
 #include "game/board/model/BoardService.h"
 #include "game/ecs/context/EcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/RewardBusData.h"
 #include "game/meta/tasks/TaskService.h"
 #include "tests/game/meta/OrdersWorld.h"

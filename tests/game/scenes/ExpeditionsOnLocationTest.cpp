@@ -8,6 +8,7 @@
 
 #include "engine/storage/MemoryStorage.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/IExpeditionService.h"
 #include "game/foundation/contracts/IRewardGiveHandler.h"

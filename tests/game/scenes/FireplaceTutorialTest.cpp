@@ -7,6 +7,7 @@
 #include "engine/render/SceneWalk.h"
 #include "game/ecs/components/BuildingComponents.h"
 #include "game/ecs/components/SharedComponents.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/entities/BuildingEntity.h"
 #include "game/foundation/contracts/FurnaceMode.h"
 #include "game/meta/daily/IDailyTasksService.h"

@@ -22,6 +22,7 @@
 #include "game/ecs/components/RequestComponents.h"
 #include "game/ecs/components/ResourceComponents.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/entities/ColonistsEntity.h"
 #include "game/ecs/entities/ResourcesBufferEntity.h"
 #include "game/ecs/entities/TaskRequestEntity.h"

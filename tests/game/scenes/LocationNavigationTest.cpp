@@ -18,6 +18,7 @@
 #include "game/colonists/navigation/AgentFactory.h"
 #include "game/colonists/requests/RequestServices.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/random/IRandomService.h"
 #include "game/scenes/LocationPicture.h"
 #include "tests/game/scenes/GameFixture.h"

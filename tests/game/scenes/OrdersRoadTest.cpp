@@ -23,6 +23,7 @@
 #include "game/board/model/IBoardService.h"
 #include "game/ecs/components/ResourceComponents.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/bootstrap/TB.h"
 #include "game/foundation/contracts/GuiEventBusConstants.h"

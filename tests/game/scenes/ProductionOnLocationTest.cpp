@@ -15,6 +15,7 @@
 #include "engine/storage/SqliteStorage.h"
 #include "engine/ui/InputReplay.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/save/ILocationSaveHandler.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/IEnergyProvider.h"
 #include "game/foundation/contracts/ILocationStarsProgress.h"

@@ -8,6 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/storage/MemoryStorage.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/save/ILocationSaveHandler.h"
 #include "game/foundation/bootstrap/TB.h"
 #include "game/foundation/contracts/ILocationTimeService.h"

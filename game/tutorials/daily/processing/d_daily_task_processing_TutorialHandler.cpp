@@ -8,6 +8,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/layout/LayoutTemplates.h"

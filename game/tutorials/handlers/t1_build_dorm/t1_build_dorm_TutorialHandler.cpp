@@ -18,6 +18,7 @@
 #include "game/ecs/components/AgentComponents.h"
 #include "game/ecs/components/BeingComponents.h"
 #include "game/ecs/components/LocationComponents.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/entities/AgentEntity.h"
 #include "game/ecs/entities/ColonistsEntity.h"
 #include "game/ecs/indices/ContextsExtensions.h"

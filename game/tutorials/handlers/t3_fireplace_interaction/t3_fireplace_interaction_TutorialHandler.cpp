@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/ecs/components/LocationComponents.h"
 #include "game/ecs/components/SharedComponents.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/extensions/EntityExtensions.h"
 #include "game/foundation/contracts/BuildingsConfig.h"
 #include "game/foundation/contracts/FurnaceMode.h"

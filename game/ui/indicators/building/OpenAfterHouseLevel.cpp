@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {

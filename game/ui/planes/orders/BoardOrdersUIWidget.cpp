@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/rx/Sources.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/gui/particles/BaseParticleHandler.h"
 #include "game/ui/planes/PanelModels.h"

@@ -13,6 +13,7 @@
 #include "engine/tween/TweenAwait.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIShiny.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/assets/ConfigLoader.h"
 #include "game/foundation/assets/GameObjectWrapper.h"

@@ -10,6 +10,7 @@
 #include "engine/storage/MemoryStorage.h"
 #include "game/ecs/context/EcsContext.h"
 #include "game/ecs/context/IdEntityExtensions.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/entities/IDisposeHandlersEntityExtensions.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "tests/support/TestApp.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/save/EcsComponentSerializer.h"
 #include "game/ecs/save/LocationProgressError.h"
 #include "game/ecs/save/ManufactureProcessorsSerializeHandler.h"

@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/FrameCommit.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/save/LocationProgressInspectorHandler.h"
 #include "game/ecs/save/LocationSaveHandler.h"
 #include "game/gui/input/TouchLocker.h"

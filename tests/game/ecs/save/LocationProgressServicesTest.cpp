@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/json/Serializer.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/save/BufferProgressSaveService.h"
 #include "game/ecs/save/BuildingsProgressService.h"
 #include "game/ecs/save/ColonistsSaveService.h"

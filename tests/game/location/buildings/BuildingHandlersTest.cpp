@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/systems/manufactureview/ReadyToProcessManufactures.h"
 #include "game/foundation/contracts/LocationSceneContracts.h"
 #include "game/foundation/events/UiInputBus.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/ecs/contexts/Contexts.h"
 #include "tests/game/location/expeditions/ExpeditionWorld.h"
 
 using namespace game;

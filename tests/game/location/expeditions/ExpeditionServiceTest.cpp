@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/ecs/contexts/Contexts.h"
 #include "tests/game/location/expeditions/ExpeditionWorld.h"
 #include "tests/support/LogCapture.h"
 

@@ -11,6 +11,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/rx/Subject.h"
 #include "engine/storage/MemoryStorage.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/save/LocationSaveHandler.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
 #include "game/foundation/data/DataManager.h"

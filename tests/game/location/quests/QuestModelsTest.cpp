@@ -1,6 +1,7 @@
 // The quest models: their saved progress and reward flag, and how each kind follows the settlement.
 #include <gtest/gtest.h>
 
+#include "game/ecs/contexts/Contexts.h"
 #include "tests/game/location/quests/QuestWorld.h"
 
 using namespace game;

@@ -2,6 +2,7 @@
 // follow actions of shown quests.
 #include <gtest/gtest.h>
 
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/meta/quests/QuestVisualProgressService.h"
 #include "tests/game/location/quests/QuestWorld.h"

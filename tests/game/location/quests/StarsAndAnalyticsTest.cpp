@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdk/SdkCallSink.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/location/analytics/LocationAnalyticsService.h"
 #include "game/location/stars/StarsEcsApplyListener.h"
 #include "tests/game/location/quests/QuestWorld.h"

@@ -6,6 +6,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/rx/CompositeDisposable.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/location/schedule/MainScheduleService.h"
 #include "tests/support/LocationWorld.h"
 

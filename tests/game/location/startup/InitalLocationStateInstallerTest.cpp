@@ -1,4 +1,5 @@
 #include "game/location/startup/InitalLocationStateInstaller.h"
+#include "game/ecs/contexts/Contexts.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/json/Serializer.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/assets/ConfigLoader.h"
 #include "tests/game/location/startup/StartupWorld.h"
 #include "tests/support/LogCapture.h"

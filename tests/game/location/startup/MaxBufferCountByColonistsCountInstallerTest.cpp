@@ -1,4 +1,5 @@
 #include "game/location/startup/MaxBufferCountByColonistsCountInstaller.h"
+#include "game/ecs/contexts/Contexts.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/rx/ReactiveProperty.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
 #include "tests/support/LocationWorld.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/rx/CompositeDisposable.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/LocationServiceContracts.h"
 #include "tests/support/LocationWorld.h"
 #include "tests/support/LogCapture.h"

@@ -1,6 +1,7 @@
 // The location's level sums and upgrade progress, on a location world.
 #include <gtest/gtest.h>
 
+#include "game/ecs/contexts/Contexts.h"
 #include "tests/support/LocationWorld.h"
 
 using namespace game;

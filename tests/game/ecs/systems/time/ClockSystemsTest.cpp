@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "tests/game/location/startup/TestLocation.h"
 #include "tests/support/LocationWorld.h"
 

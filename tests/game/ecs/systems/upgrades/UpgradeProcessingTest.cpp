@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ecs/contexts/Contexts.h"
 #include "tests/support/LocationWorld.h"
 #include "tests/support/LogCapture.h"
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/ecs/contexts/Contexts.h"
 #include "tests/support/FakeWalkers.h"
 #include "tests/support/LocationWorld.h"
 

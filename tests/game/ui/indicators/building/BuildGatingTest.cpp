@@ -10,6 +10,7 @@
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/ui/indicators/building/AllowToBuyBuildingsHandle.h"
 #include "game/ui/indicators/building/BuildBuildingPopupOpenHandler.h"

@@ -19,6 +19,7 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/MainScheduleConfig.h"
 #include "game/foundation/contracts/ResourcesBufferContainer.h"
 #include "game/foundation/contracts/ResourcesContainer.h"

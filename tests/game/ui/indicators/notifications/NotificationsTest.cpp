@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/save/LocationSaveHandler.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
 #include "game/foundation/contracts/ResourcesBufferContainer.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/IRewardGiveHandler.h"
 #include "game/ui/indicators/rewards/GemGiveHandler.h"
 #include "tests/game/ui/indicators/rewards/RewardWorld.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/RewardBusData.h"
 #include "game/gui/input/TouchLocker.h"
 #include "tests/game/ui/indicators/rewards/FakePopups.h"

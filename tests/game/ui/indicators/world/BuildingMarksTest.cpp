@@ -3,6 +3,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ui/indicators/world/BuildingInformationUIController.h"
 #include "game/ui/indicators/world/LocationOrderIndicatorUIController.h"
 #include "tests/game/ui/indicators/world/IndicatorWorld.h"

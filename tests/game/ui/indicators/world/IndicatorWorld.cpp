@@ -1,5 +1,7 @@
 #include "tests/game/ui/indicators/world/IndicatorWorld.h"
 
+#include "game/ecs/contexts/Contexts.h"
+
 namespace game::test {
 
 std::shared_ptr<eng::rx::IReadOnlyReactiveProperty<bool>> FakeFeatures::IsAvailable(FeatureType type) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/AgentContracts.h"
 #include "game/gui/identification/InstanceKeyProvider.h"
 #include "game/ui/indicators/world/ColonistStatusesController.h"

@@ -6,6 +6,7 @@
 #include "engine/json/Serializer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/gui/ui/Button.h"
 #include "game/ui/popups/building/BuildPopupController.h"
 #include "game/ui/popups/rows/BuildingPopupRows.h"

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIShiny.h"
 #include "game/board/wiring/BoardTemplates.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/assets/ConfigLoader.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/identification/InstanceKeyProvider.h"

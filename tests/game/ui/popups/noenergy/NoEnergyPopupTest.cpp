@@ -8,6 +8,7 @@
 #include "engine/json/Serializer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/NotifiedElementQueueItem.h"
 #include "game/gui/ui/Button.h"
 #include "game/ui/popups/noenergy/NoEnergyPopupController.h"

@@ -5,6 +5,7 @@
 
 #include "engine/json/Serializer.h"
 #include "engine/ui/Text.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ui/popups/rows/BuildingPopupRows.h"
 #include "tests/game/ui/popups/building/BuildingPopupWorld.h"
 

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/ecs/components/LocationComponents.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/MainScheduleConfig.h"
 #include "game/ui/popups/UtilityPopupTemplates.h"
 #include "game/ui/popups/scheduler/SchedulerPopupsController.h"
