@@ -104,12 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
         // The sawmill's free merge: its quest's zone, then its order done with the hint on the card.
         KillPoint{"VN_T_2_AtItsQuest", "VN_T_2] tap the tutorial zone", 2.0, "VN_T_2"},
         KillPoint{"VN_T_2_WithTheOrderDoneOnTheCard", "VN_T_2] the done order card", 0, "VN_T_2"},
-        KillPoint{"VN_T_2_AsTheOrderCompletes", "VN_T_2] the done order card", 1.0, "_UpgradeSawmill"},
+        KillPoint{"VN_T_2_AsTheOrderCompletes", "VN_T_2] the done order card", 0.7, "VN_T_2"},
+        KillPoint{"VN_T_2_OnceTheOrderIsThrough", "VN_T_2] the done order card", 1.0, "_UpgradeSawmill"},
         // The kitchen's board tutorial.
         KillPoint{"Kitchen_AfterTheFirstMerge", "daily-task-tutorial] drag along the merge hint", 1.0,
                   "_DailyTaskTutorialTEMP"},
         KillPoint{"Kitchen_WithTheHandOnTheOrderCard",
                   "daily-task-tutorial] tap where the hand points, on Planes/MergeTablePanel/Orders", 0,
+                  "_DailyTaskTutorialTEMP"},
+        KillPoint{"Kitchen_AsTheOrderCompletes",
+                  "daily-task-tutorial] tap where the hand points, on Planes/MergeTablePanel/Orders", 0.8,
                   "_DailyTaskTutorialTEMP"}),
     [](const ::testing::TestParamInfo<KillPoint>& kill) { return kill.param.name; });
 

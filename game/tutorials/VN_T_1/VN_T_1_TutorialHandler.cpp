@@ -18,6 +18,7 @@
 #include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/meta/flight/WidgetOrderUIView.h"
+#include "game/meta/orders/IOrdersSyncable.h"
 #include "game/meta/orders/OrderRecords.h"
 #include "game/meta/tasks/ITaskConfigProvider.h"
 #include "game/meta/tasks/ITaskService.h"
@@ -56,6 +57,7 @@ void VN_T_1_TutorialHandler::Construct(std::shared_ptr<ITutorialPassService> tut
     _locationConfig = container.TryResolve<const LocationConfig>();
     _ecsContext = container.TryResolve<IEcsContext>();
     _taskTypeProvider = container.TryResolve<ITaskTypeProvider>();
+    _orderService = container.TryResolve<IOrderService>();
     _analyticsAdapter = container.TryResolve<IAnalyticsAdapter>();
     _passed = TutorialStepProgress(std::move(dataManager), ProgressKey);
     _limits = TutorialLimits(container, _taskService, _ecsContext);
@@ -197,6 +199,9 @@ eng::async::Task<> VN_T_1_TutorialHandler::ShowTutorial() {
     }
 
     _step = "order";
+    // A shelter order already completed before this start (a game ended between the order's
+    // commit and the tutorial's) is the outcome the step teaches: no card may come for it again.
+    if (_orderService && _orderService->HasCompletedOrderOf(hostelBuildingId)) _orderDoneAhead = true;
     if (_orderDoneAhead) {
         SendEvent(Tutorial1(OrderCompleteStep));
     } else {
