@@ -88,6 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         KillPoint{"VN_T_1_AfterTheFirstMerge", "[VN_T_1] drag along the merge hint", 1.0, "VN_T_1"},
         KillPoint{"VN_T_1_WithTheHandOnTheGenerator",
                   "[VN_T_1] tap where the hand points, on Planes/MergeTablePanel/Generate", 0, "VN_T_1"},
+        // Its output is stored with the board, the step is not.
+        KillPoint{"VN_T_1_AfterTheGeneratorsTap",
+                  "[VN_T_1] tap where the hand points, on Planes/MergeTablePanel/Generate", 0.5, "VN_T_1"},
         KillPoint{"VN_T_1_WithTheHandOnTheOrderCard",
                   "[VN_T_1] tap where the hand points, on Planes/MergeTablePanel/Orders", 0, "VN_T_1"},
         KillPoint{"VN_T_1_AsTheOrderCompletes",

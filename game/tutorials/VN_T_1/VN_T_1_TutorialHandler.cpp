@@ -265,13 +265,19 @@ VN_T_1_TutorialHandler::WaitGeneratorClick(std::vector<GeneratorWhiteListItem> g
     const eng::ObjectRef<eng::GameObject> generator(GameObjectIdentifier::Get(GeneratorKey));
     View().HideAll();
     for (const GeneratorWhiteListItem& item : generatorWhiteList) {
+        const auto property = _boardService ? _boardService->LoadBoard(dromBoardKey) : nullptr;
+        if (!property) throw NoBoardExists();
+        // The chosen element already in its cell is this tap's output, kept by a game that ended
+        // before the step was recorded: the cell is taken, so the generator could not put it there
+        // again.
+        const auto now = property->Value();
+        const auto chosen = now ? now->GetCell(item.CellId) : nullptr;
+        if (chosen && chosen->Element && chosen->Element->ElementId() == item.Element) continue;
         HeldHandle lock(TouchLocker::Lock(this));
         // The generator's output is the first update of the board that holds one more of the chosen
         // element than the board held now; an update by something else (an order filled meanwhile
         // takes its element off the board) is not.
         auto produced = std::make_shared<bool>(false);
-        const auto property = _boardService ? _boardService->LoadBoard(dromBoardKey) : nullptr;
-        if (!property) throw NoBoardExists();
         const std::string element = item.Element;
         const auto count = [element](const std::shared_ptr<const BoardConfigDto>& model) {
             int found = 0;

@@ -209,16 +209,17 @@ std::optional<ChainPlayer::Gesture> ChainPlayer::Pointed() {
             const eng::GameObject& object = button->gameObject();
             if (!object.Parent() || object.Parent()->Name() != "Zone" || !Usable(&object)) continue;
             if (const auto at = eng::InputReplay::ScreenPointOf(object))
-                if (auto tap = TapAt(*at, "tap the tutorial zone " + PathOf(object))) return tap;
+                if (auto tap = TapAt(*at, "tap the tutorial zone " + PathOf(object), false)) return tap;
         }
     return std::nullopt;
 }
 
-std::optional<ChainPlayer::Gesture> ChainPlayer::TapAt(eng::Vector2 point, const std::string& what) {
+std::optional<ChainPlayer::Gesture> ChainPlayer::TapAt(eng::Vector2 point, const std::string& what,
+                                                       bool countRepeats) {
     const double now = _app->Time().unscaledTime;
     const bool same = _lastTap && (_lastTap->first - point).Magnitude() < 8;
     if (same && now - _lastTap->second < SameTapAgainAfter) return std::nullopt;
-    _sameTaps = same ? _sameTaps + 1 : 0;
+    _sameTaps = same && countRepeats ? _sameTaps + 1 : 0;
     if (_sameTaps >= TapsBeforeOwnMoves) {
         _sameTaps = 0;
         _lastTap.reset();

@@ -92,7 +92,10 @@ private:
     [[nodiscard]] std::optional<Gesture> Pointed();
     [[nodiscard]] std::optional<Gesture> OwnMove(double idle);
     [[nodiscard]] std::optional<Gesture> OnTheBoard();
-    [[nodiscard]] std::optional<Gesture> TapAt(eng::Vector2 point, const std::string& what);
+    // countRepeats: whether taps again at the point count towards the player's own moves (not for a
+    // tutorial's zone, which the next row of a list may take over in the same place).
+    [[nodiscard]] std::optional<Gesture> TapAt(eng::Vector2 point, const std::string& what,
+                                               bool countRepeats = true);
     void Make(Gesture gesture);
 
     eng::App* _app;

@@ -185,6 +185,36 @@ TEST(FirstMergeTutorialTest, AGameEndedAfterTheOrdersCommitPassesTheTutorialAtTh
     EXPECT_EQ(log.sink().Count(eng::LogLevel::Error) + log.sink().Count(eng::LogLevel::Exception), 0u);
 }
 
+TEST(FirstMergeTutorialTest, AGameEndedAfterTheGeneratorsTapGoesOnToTheMergeAfterIt) {
+    // The generator's output is kept with the board, its step is recorded only with the merge that
+    // follows: at the next start the chosen cell holds the output already, so the generator could
+    // not put it there again. The tutorial goes on to the merge.
+    eng::test::LogCapture log;
+    FirstMergeRun run;
+    ASSERT_NE(run.location, nullptr);
+    for (int merge = 0; merge < 2; ++merge) {
+        ASSERT_TRUE(run.Until(
+            [&run, merge] {
+                return run.MergeShown() && run.Handler()->Passed().size() == static_cast<size_t>(merge);
+            },
+            5));
+        run.f->Frames(10);
+        run.DragAsPointed();
+    }
+    ASSERT_TRUE(run.Until([&run] { return run.PointerShown(); }, 3)) << "the generator is pointed at";
+    run.Tap(GameObjectIdentifier::Get(MergeTablePanelTemplate::ShelterGeneratorKey));
+    ASSERT_TRUE(run.Until([&run] { return run.Cell(17) == "KVL_hostel_furniture_1"; }, 3));
+    run.Restart(R"(["_InitialTutorial","FirstInGameTutorial"])");
+    ASSERT_NE(run.location, nullptr);
+    EXPECT_EQ(run.device->GetString(VN_T_1_TutorialHandler::ProgressKey), "[0,1]");
+    ASSERT_TRUE(run.Until([&run] { return run.MergeShown(); }, 5)) << "the merge after the generator";
+    EXPECT_FALSE(run.PointerShown());
+    run.f->Frames(10);
+    run.DragAsPointed();
+    ASSERT_TRUE(run.Until([&run] { return run.Handler() && run.PointerShown(); }, 5)) << "the order card";
+    EXPECT_EQ(log.sink().Count(eng::LogLevel::Error) + log.sink().Count(eng::LogLevel::Exception), 0u);
+}
+
 TEST(FirstMergeTutorialTest, DoesNotStartOncePassed) {
     FirstMergeRun run(R"(["_InitialTutorial","FirstInGameTutorial","VN_T_1"])");
     ASSERT_NE(run.location, nullptr);
