@@ -13,7 +13,8 @@
 namespace app::test {
 
 struct BinaryRun {
-    int code = -1;
+    int code = -1;  // -1 when a signal ended it
+    int signal = 0; // the signal that ended it, 0 when it exited
     std::string output;
 
     [[nodiscard]] std::vector<std::string> Lines() const {
@@ -27,10 +28,11 @@ struct BinaryRun {
 
 // `environment` is put before the binary ("VAR=value ..."); arguments are passed to a shell as given.
 // `runner`, when given, is a command that runs the binary (e.g. as another user).
-inline BinaryRun RunThawline(const std::string& arguments, const std::string& environment = {},
-                             const std::string& runner = {}) {
-    const std::string command = "env " + environment + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                                runner + " '" + std::string(THAWLINE_BINARY) + "' " + arguments + " 2>&1";
+inline BinaryRun RunBinary(const std::string& binary, const std::string& arguments,
+                           const std::string& environment = {}, const std::string& runner = {}) {
+    const std::string command = "exec env " + environment +
+                                " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + runner + " '" + binary +
+                                "' " + arguments + " 2>&1";
     BinaryRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -39,8 +41,14 @@ inline BinaryRun RunThawline(const std::string& arguments, const std::string& en
     while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
         run.output.append(buffer.data(), n);
     const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (WIFEXITED(status)) run.code = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
     return run;
+}
+
+inline BinaryRun RunThawline(const std::string& arguments, const std::string& environment = {},
+                             const std::string& runner = {}) {
+    return RunBinary(THAWLINE_BINARY, arguments, environment, runner);
 }
 
 // A fresh folder, removed with the object.

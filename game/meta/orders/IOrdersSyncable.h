@@ -50,6 +50,8 @@ public:
     virtual eng::async::Task<> SetCountForBuilding(std::vector<std::pair<std::string, int>> pairs) = 0;
     // Every building back to its configured count, then a refill.
     virtual eng::async::Task<> ResetCountForBuildings() = 0;
+    // Whether an order of the building is among the saved completions.
+    [[nodiscard]] virtual bool HasCompletedOrderOf(const std::string& buildingId) const = 0;
 };
 
 } // namespace game

@@ -98,6 +98,13 @@ void OrderService::ProcessBlackList() {
     UpdateOrdersList();
 }
 
+bool OrderService::HasCompletedOrderOf(const std::string& buildingId) const {
+    for (const OrderModelSerializable& order : _ordersConfigProvider->LoadOrders(_locationId))
+        if (order.BuildingId == buildingId && OrdersSaveModelExtensions::Contains(_ordersModel, order.Id))
+            return true;
+    return false;
+}
+
 // ---- refill -------------------------------------------------------------------------------------
 
 std::vector<OrderDtoPtr> OrderService::FindActiveOrdersForBuilding(const std::string& buildingId,

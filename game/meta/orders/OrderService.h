@@ -50,6 +50,7 @@ public:
     LoadActiveOrdersForBuilding(const std::string& buildingId) override;
     eng::async::Task<> SetCountForBuilding(std::vector<std::pair<std::string, int>> pairs) override;
     eng::async::Task<> ResetCountForBuildings() override;
+    [[nodiscard]] bool HasCompletedOrderOf(const std::string& buildingId) const override;
 
     void Dispose() override;
 

@@ -99,10 +99,12 @@ eng::async::Task<> TaskService::CompleteTask(std::string taskId) {
     // Not completed (its elements were taken meanwhile, or the location went away): nothing is given.
     if (!completed || !*alive) co_return;
     _taskRewardHandler.HandleRewards(taskId, rewards, type == TaskType::Order ? record : nullptr);
+    // Told before the commit, so that what a listener records of the completion (a tutorial's
+    // step) goes with it.
+    _onOrderCompleted.OnNext(record);
     // One commit for the completion, the elements it took off the board and what it pays (the
     // settlement's power, or the queued reward of a "give" message).
     _dataManager->ForceSave();
-    _onOrderCompleted.OnNext(record);
 }
 
 } // namespace game

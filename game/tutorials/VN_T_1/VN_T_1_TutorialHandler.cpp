@@ -18,6 +18,7 @@
 #include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/gui/input/TouchLocker.h"
 #include "game/meta/flight/WidgetOrderUIView.h"
+#include "game/meta/orders/IOrdersSyncable.h"
 #include "game/meta/orders/OrderRecords.h"
 #include "game/meta/tasks/ITaskConfigProvider.h"
 #include "game/meta/tasks/ITaskService.h"
@@ -56,6 +57,7 @@ void VN_T_1_TutorialHandler::Construct(std::shared_ptr<ITutorialPassService> tut
     _locationConfig = container.TryResolve<const LocationConfig>();
     _ecsContext = container.TryResolve<IEcsContext>();
     _taskTypeProvider = container.TryResolve<ITaskTypeProvider>();
+    _orderService = container.TryResolve<IOrderService>();
     _analyticsAdapter = container.TryResolve<IAnalyticsAdapter>();
     _passed = TutorialStepProgress(std::move(dataManager), ProgressKey);
     _limits = TutorialLimits(container, _taskService, _ecsContext);
@@ -198,6 +200,9 @@ eng::async::Task<> VN_T_1_TutorialHandler::ShowTutorial() {
     }
 
     _step = "order";
+    // A shelter order already completed before this start (a game ended between the order's
+    // commit and the tutorial's) is the outcome the step teaches: no card may come for it again.
+    if (_orderService && _orderService->HasCompletedOrderOf(hostelBuildingId)) _orderDoneAhead = true;
     if (_orderDoneAhead) {
         SendEvent(Tutorial1(OrderCompleteStep));
     } else {
@@ -261,13 +266,19 @@ VN_T_1_TutorialHandler::WaitGeneratorClick(std::vector<GeneratorWhiteListItem> g
     const eng::ObjectRef<eng::GameObject> generator(GameObjectIdentifier::Get(GeneratorKey));
     View().HideAll();
     for (const GeneratorWhiteListItem& item : generatorWhiteList) {
+        const auto property = _boardService ? _boardService->LoadBoard(dromBoardKey) : nullptr;
+        if (!property) throw NoBoardExists();
+        // The chosen element already in its cell is this tap's output, kept by a game that ended
+        // before the step was recorded: the cell is taken, so the generator could not put it there
+        // again.
+        const auto now = property->Value();
+        const auto chosen = now ? now->GetCell(item.CellId) : nullptr;
+        if (chosen && chosen->Element && chosen->Element->ElementId() == item.Element) continue;
         eng::rx::ScopedDisposable lock(TouchLocker::Lock(this));
         // The generator's output is the first update of the board that holds one more of the chosen
         // element than the board held now; an update by something else (an order filled meanwhile
         // takes its element off the board) is not.
         auto produced = std::make_shared<bool>(false);
-        const auto property = _boardService ? _boardService->LoadBoard(dromBoardKey) : nullptr;
-        if (!property) throw NoBoardExists();
         const std::string element = item.Element;
         const auto count = [element](const std::shared_ptr<const BoardConfigDto>& model) {
             int found = 0;

@@ -4,7 +4,9 @@
 // follow, then the shelter's first order card pointed at until that order is completed; "VN_T_1"
 // is stored at once and published a second later. Each finished board step is kept under
 // "--VN_T_1-tutorial-progress--"; a start after a restart skips the board steps already done (and
-// reports the skipped merges again). The order step always runs.
+// reports the skipped merges again). The order step always runs; a shelter order already among the
+// saved completions when it begins (a game ended after the order's commit, before the tutorial's)
+// is its outcome reached.
 //
 // It limits the meta game (1 quest, no daily task, orders only for the shelter) and stops the
 // clock; after a normal end both stay as they are and the handler stays, hidden, until the scene
@@ -37,6 +39,7 @@ namespace game {
 class IBoardService;
 class IBoardTutorial;
 class IEcsContext;
+class IOrderService;
 class ITaskService;
 class ITaskTypeProvider;
 class ITutorialContextAffector;
@@ -109,6 +112,7 @@ private:
     std::shared_ptr<const LocationConfig> _locationConfig;
     std::shared_ptr<IEcsContext> _ecsContext;
     std::shared_ptr<ITaskTypeProvider> _taskTypeProvider;
+    std::shared_ptr<IOrderService> _orderService;
     std::shared_ptr<IAnalyticsAdapter> _analyticsAdapter;
     TutorialStepProgress _passed{nullptr, ProgressKey};
     TutorialLimits _limits;

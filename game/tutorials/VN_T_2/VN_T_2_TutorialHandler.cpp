@@ -69,6 +69,11 @@ eng::async::Task<> VN_T_2_TutorialHandler::LockedDelay(double seconds) {
 eng::async::Task<> VN_T_2_TutorialHandler::ShowTutorial() {
     auto synced = WaitFirstSynced();
     co_await synced;
+    if (_passed.Contains(OrderDoneStep)) {
+        auto passed = Pass();
+        co_await passed;
+        co_return;
+    }
     HoldClock();
     _limited = true;
     if (_affector) {
@@ -112,7 +117,10 @@ eng::async::Task<> VN_T_2_TutorialHandler::ShowTutorial() {
                           .Where([firstOrder](const OrderReadOnlyPtr& done) {
                               return done && done->TaskId() == firstOrder;
                           })
-                          .Subscribe([firstDone](const OrderReadOnlyPtr&) { *firstDone = true; }));
+                          .Subscribe([this, firstDone](const OrderReadOnlyPtr&) {
+                              *firstDone = true;
+                              MarkPassed(OrderDoneStep);
+                          }));
 
     VN_T_2_UITutorial* view = UiHandler.Get();
     if (!view) throw std::runtime_error("no view");
@@ -143,7 +151,7 @@ eng::async::Task<> VN_T_2_TutorialHandler::ShowTutorial() {
         lifted->Dispose();
         image->Dispose();
     }
-    MarkPassed(0);
+    MarkPassed(MergedStep);
     // A card gone without its order filled (the strip made anew): the hand goes to a card of the
     // sawmill that is still there.
     eng::ObjectRef<WidgetOrderUIView> target = card;
@@ -156,6 +164,11 @@ eng::async::Task<> VN_T_2_TutorialHandler::ShowTutorial() {
         target = {};
     }
 
+    auto passed = Pass();
+    co_await passed;
+}
+
+eng::async::Task<> VN_T_2_TutorialHandler::Pass() {
     const auto mark = _tutorialPassService->MarkTutorialPassedDelayed(TutorialConstants::VN_T_2);
     auto publish = eng::async::Delay(PublishDelaySeconds, eng::TimeKind::Scaled, Token());
     co_await publish;
@@ -262,7 +275,10 @@ eng::async::Task<bool> VN_T_2_TutorialHandler::WaitOrderCompleted(WidgetOrderUIV
                    .Where([order](const OrderReadOnlyPtr& completed) {
                        return completed && completed->TaskId() == order;
                    })
-                   .Subscribe([done](const OrderReadOnlyPtr&) { *done = true; }));
+                   .Subscribe([this, done](const OrderReadOnlyPtr&) {
+                       *done = true;
+                       MarkPassed(OrderDoneStep);
+                   }));
     const eng::ObjectRef<WidgetOrderUIView> card(&target);
     auto hinted = view->ShowTransformClickHint(&target.transform());
     group->Add(co_await hinted);

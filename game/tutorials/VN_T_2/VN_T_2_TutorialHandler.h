@@ -3,7 +3,8 @@
 // the go button of the quest "q_1_5"; the character speaks over the sawmill's first order card;
 // the board image and the generator are lifted while the player merges until every listed element
 // lies movable on the board; then the hand points at that order card until that order is done.
-// "VN_T_2" is marked passed (published a second later) and the tutorial stops.
+// "VN_T_2" is marked passed (published a second later) and the tutorial stops. A start after a game
+// ended between the order's completion and that mark passes it at once.
 //
 // Whatever way it ends, the board's tap, move and generator restrictions are lifted, the clock
 // ticks again and the handler stops. A failure (no board, no card of the sawmill's orders, the
@@ -42,6 +43,10 @@ public:
     // The sawmill's board (its read model is published under the board's id, not the building's).
     static constexpr const char* SawmillBoardKey = "Board_1a9c7800-6a46-4d63-a97b-3e9aeb65c1fd";
     static constexpr int PopupFrames = 5;
+    // The steps kept under ProgressKey: the merges done, the order filled (recorded in the commit
+    // of the order's completion; a start that finds it passes the tutorial at once).
+    static constexpr int MergedStep = 0;
+    static constexpr int OrderDoneStep = 1;
     static constexpr double AfterQuestsSeconds = 0.5;
     static constexpr double DialogSeconds = 2.0;
     static constexpr double PublishDelaySeconds = 1.0;
@@ -62,6 +67,8 @@ public:
 protected:
     void Start() override;
     eng::async::Task<> ShowTutorial() override;
+    // Marks the tutorial passed, publishes it a second later and stops.
+    eng::async::Task<> Pass();
     void InjectFields(eng::di::Container& container) override;
     [[nodiscard]] std::string TutorialName() const override { return TemplateKey; }
     void RestoreLimits() override;

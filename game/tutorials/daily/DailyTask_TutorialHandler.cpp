@@ -27,6 +27,7 @@
 #include "game/location/buildings/BuildingOpenHandlers.h"
 #include "game/location/buildings/LocationBuildingHandler.h"
 #include "game/meta/flight/WidgetOrderUIView.h"
+#include "game/meta/orders/IOrdersSyncable.h"
 #include "game/tutorials/board/BoardLookup.h"
 #include "game/tutorials/core/context/ITutorialContextAffector.h"
 #include "game/tutorials/presentation/TutorialHelpers.h"
@@ -68,6 +69,7 @@ void DailyTask_TutorialHandler::InjectFields(eng::di::Container& container) {
     _energyProvider = container.TryResolve<IEnergyProvider>();
     _energyDecrementService = container.TryResolve<IEnergyDecrementService>();
     _passed = TutorialStepProgress(container.Resolve<IDataManager>(), ProgressKey);
+    _orderService = container.TryResolve<IOrderService>();
 }
 
 void DailyTask_TutorialHandler::Start() {
@@ -206,6 +208,9 @@ WidgetOrderUIView* DailyTask_TutorialHandler::PointedCard(const MergeTablePanelV
 eng::async::Task<> DailyTask_TutorialHandler::WaitOrderCompletion(int currentStep,
                                                                   eng::ObjectRef<MergeTablePanelView> panel) {
     if (_passed.Contains(currentStep)) co_return;
+    // A kitchen order already among the saved completions (a game ended after the order's commit,
+    // before this tutorial's) is the outcome the step teaches: no card may come for it again.
+    if (_orderService && _orderService->HasCompletedOrderOf(kitchenBuildingId)) co_return;
     DailyTask_UITutorial* view = UiHandler.Get();
     if (!view) throw std::runtime_error("no view");
     eng::async::Forget(view->HideMergeHints());

@@ -4,7 +4,9 @@
 // the kitchen's order card until the player completes that order; "_DailyTaskTutorialTEMP" is
 // then marked passed (stored at once, published a second later). The merges done are kept on the
 // device ("--daily-task-tutorial-progress--"): after a restart the flow runs again from its start
-// and a merge already done ends at once.
+// and a merge already done ends at once; a kitchen order already among the saved completions when
+// the order step begins (a game ended after the order's commit, before the tutorial's) is its
+// outcome reached.
 //
 // The kitchen's board picture and orders strip are those of the kitchen's open merge table panel.
 // A failure is one error line, then the whole stop (input locks released, the clock ticking, the
@@ -33,6 +35,7 @@ class IBoardService;
 class IBoardTutorial;
 class IEnergyDecrementService;
 class IEnergyProvider;
+class IOrderService;
 class ILocationLinksProvider;
 class MergeElementInfoPopupController;
 class ITutorialContextAffector;
@@ -158,6 +161,7 @@ private:
     std::shared_ptr<ILocationLinksProvider> _locationLinksProvider;
     std::shared_ptr<IEnergyProvider> _energyProvider;
     std::shared_ptr<IEnergyDecrementService> _energyDecrementService;
+    std::shared_ptr<IOrderService> _orderService;
     eng::ObjectRef<MergeElementInfoPopupController> _infoPopup;
     TutorialStepProgress _passed{nullptr, ProgressKey};
     bool _limited = false;

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/contracts/GuiEventBusConstants.h"
 #include "game/foundation/contracts/PopupData.h"
 #include "game/foundation/contracts/TutorialConstants.h"
@@ -24,9 +25,19 @@
 namespace game {
 namespace {
 
+// Where the hands point on an interface object: the middle of its rectangle (an object's position
+// is its pivot, which may sit on an edge, as the main screen's buttons' does), else its position.
+eng::Vector3 PointOn(const eng::GameObject& object) {
+    const eng::Vector3 position = object.transform().Position();
+    const auto* rect = object.GetComponent<eng::RectTransform>();
+    if (!rect) return position;
+    const eng::Vector2 middle = rect->WorldRect().Center();
+    return {middle.x, middle.y, position.z};
+}
+
 eng::Vector3 PositionOf(const eng::GameObject* object, const char* what) {
     if (!object) throw std::runtime_error(std::string("the expedition popup has no ") + what);
-    return object->transform().Position();
+    return PointOn(*object);
 }
 
 } // namespace
@@ -60,7 +71,7 @@ eng::async::Task<> Expedition_UITutorial::AffectCanvas(eng::CanvasGroup* group, 
 }
 
 void Expedition_UITutorial::Update() {
-    if (_followed) PlacePointers(_followed->transform().Position());
+    if (_followed) PlacePointers(PointOn(*_followed));
 }
 
 void Expedition_UITutorial::PlacePointers(eng::Vector3 position) {

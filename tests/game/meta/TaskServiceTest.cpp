@@ -163,9 +163,10 @@ TEST(TaskServiceTest, ADailyTaskIsCompletedThroughTheFacadeWithoutPower) {
     EXPECT_EQ(w.tasks->GetDailyTasks<OrderModelReadOnlyUI>().Count(), 0);
 }
 
-// The game killed at the moment a completion through the facade ends (its announcement): the store
-// has the task recorded and the element it took gone from the board together, for an order and
-// for a daily task.
+// The game killed at the announcement of a completion through the facade, and right after the
+// completion: the store has neither the task's record nor the element it took gone from the board
+// at the first (a listener is told before the commit, so that what it records goes with it), and
+// both together at the second; for an order and for a daily task.
 TEST(TaskServiceTest, AKillAsACompletionEndsFindsTheRecordAndTheBoardTogether) {
     struct Case {
         const char* id;
@@ -185,12 +186,15 @@ TEST(TaskServiceTest, AKillAsACompletionEndsFindsTheRecordAndTheBoardTogether) {
         w.world.board.scene.Frames(2);
         const size_t before = count(w.world.board.storage->KilledCopy()->GetString(boardKey, ""), c.element);
         ASSERT_GT(before, 0u);
-        std::shared_ptr<eng::MemoryStorage> killed;
+        std::shared_ptr<eng::MemoryStorage> atTheAnnouncement;
         const auto kill = w.tasks->OnOrderCompleted().Subscribe(
-            [&](const OrderReadOnlyPtr&) { killed = w.world.board.storage->KilledCopy(); });
+            [&](const OrderReadOnlyPtr&) { atTheAnnouncement = w.world.board.storage->KilledCopy(); });
         ASSERT_TRUE(w.Complete(c.id).IsCompletedSuccessfully());
-        ASSERT_NE(killed, nullptr);
-        EXPECT_NE(killed->GetString(c.recordKey, "").find(c.id), std::string::npos);
-        EXPECT_EQ(count(killed->GetString(boardKey, ""), c.element), before - 1);
+        ASSERT_NE(atTheAnnouncement, nullptr);
+        EXPECT_EQ(atTheAnnouncement->GetString(c.recordKey, "").find(c.id), std::string::npos);
+        EXPECT_EQ(count(atTheAnnouncement->GetString(boardKey, ""), c.element), before);
+        const std::shared_ptr<eng::MemoryStorage> after = w.world.board.storage->KilledCopy();
+        EXPECT_NE(after->GetString(c.recordKey, "").find(c.id), std::string::npos);
+        EXPECT_EQ(count(after->GetString(boardKey, ""), c.element), before - 1);
     }
 }

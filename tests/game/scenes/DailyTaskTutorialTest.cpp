@@ -74,6 +74,17 @@ struct KitchenRun : test::LocationRun {
         Restart(PassedBefore);
         GiveKitchenOrders();
     }
+    // The kitchen built, then the game started again with the kitchen's merges done and the
+    // device's further entries.
+    void RestartWithTheMergesDone(const std::vector<std::pair<std::string, std::string>>& stored = {}) {
+        BuildKitchen();
+        device->SetString(H::ProgressKey, "[0,1]");
+        for (const auto& [key, value] : stored)
+            device->SetString(key, value);
+        Restart(PassedBefore);
+        ASSERT_NE(location, nullptr);
+        GiveKitchenOrders();
+    }
     // The location's kitchen reaches its last level when built; one level more gives it orders.
     void GiveKitchenOrders() { Building(Kitchen).Replace<MaxLevelComponent>(2); }
 
@@ -199,16 +210,26 @@ TEST(DailyTaskTutorialTest, AfterARestartTheMergesDoneEndAtOnceAndTheirStepsAreS
     eng::test::LogCapture log;
     KitchenRun run;
     ASSERT_NE(run.location, nullptr);
-    run.BuildKitchen();
-    run.device->SetString(H::ProgressKey, "[0,1]");
-    run.Restart(PassedBefore);
-    ASSERT_NE(run.location, nullptr);
-    run.GiveKitchenOrders();
+    run.RestartWithTheMergesDone();
     ASSERT_TRUE(
         run.Until([&run] { return run.View() && test::LocationRun::IsShown(run.View()->helloCanvas2); }, 5))
         << "straight to the order";
     EXPECT_EQ(run.Steps(), (std::vector<std::string>{"quest6_claim", "kitchen_merge_1", "kitchen_merge_2"}));
     EXPECT_NE(KitchenRun::KitchenCard(), nullptr);
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
+TEST(DailyTaskTutorialTest, AGameEndedAfterTheOrdersCommitPassesTheTutorialAtTheNextStart) {
+    // Killed as the pointed order completed: its completion is stored, the tutorial is not, and no
+    // card comes for that order again. The next start counts it as done.
+    eng::test::LogCapture log;
+    KitchenRun run;
+    ASSERT_NE(run.location, nullptr);
+    run.RestartWithTheMergesDone(
+        {{"Location_Orders_location-1", R"({"CompletedOrders":["order_kitchen_1"]})"}});
+    ASSERT_NE(run.location, nullptr);
+    ASSERT_TRUE(run.Until([&run] { return run.Stored("_DailyTaskTutorialTEMP"); }, 5))
+        << "the tutorial reaches its end";
     EXPECT_EQ(log.Errors(), 0u);
 }
 

@@ -76,8 +76,10 @@ TEST(ExpeditionTutorialTest, TheButtonThePopupsRewardsAndButtonsLeadToAnExpediti
     EXPECT_EQ(run.Steps(), std::vector<std::string>{"start"});
     run.f->Frames(10);
     EXPECT_TRUE(test::LocationRun::IsShown(run.View()->goExpeditionCanvas));
-    EXPECT_EQ(run.View()->indicatorElementRoots.front()->transform().Position(),
-              ExpeditionRun::MainScreenButton()->transform().Position())
+    // The hand's tip stands where a tap lands on the button (its pivot is on its top edge).
+    const eng::Vector3 tip = run.View()->indicatorElementRoots.front()->transform().Position();
+    EXPECT_EQ((eng::Vector2{tip.x, tip.y}),
+              eng::InputReplay::ScreenPointOf(*ExpeditionRun::MainScreenButton()))
         << "the hand is on the button";
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
     EXPECT_TRUE(run.Ticking()) << "the clock is left alone";
@@ -104,8 +106,9 @@ TEST(ExpeditionTutorialTest, TheButtonThePopupsRewardsAndButtonsLeadToAnExpediti
     auto* popup = run.popups->Last<ExpeditionPopupController>();
     ASSERT_TRUE(run.Until([&run] { return test::LocationRun::IsShown(run.View()->rewardCanvas); }, 2));
     EXPECT_GT(TouchLocker::LockersCount().Value(), 0) << "the rewards are shown with input locked";
-    EXPECT_EQ(run.View()->indicatorElementRoots.front()->transform().Position(),
-              popup->RewardsRoot()->transform().Position());
+    const eng::Vector3 onRewards = run.View()->indicatorElementRoots.front()->transform().Position();
+    EXPECT_EQ((eng::Vector2{onRewards.x, onRewards.y}),
+              eng::InputReplay::ScreenPointOf(*popup->RewardsRoot()));
     run.f->Frames(20);
     test::ExpectDrawnAbove(*popup->RewardsRoot(), run.View()->onlyOneVingette->gameObject());
     ASSERT_TRUE(run.Until([&run] { return test::LocationRun::IsShown(run.View()->buttonsCanvas); }, 4));

@@ -41,13 +41,16 @@ constexpr const char* Shelter = "9f184851-2337-4f35-8f60-9a9e3158f326-[shelter-1
 constexpr const char* ShelterBoard = "daf7d8ff-ccb5-4f12-a5e5-31b9381d4d8e-[hostel-board]";
 struct FirstMergeRun : test::BoardTutorialRun {
     // The location as the first tutorial leaves it: the shelter built.
+    // stored: further device entries.
     explicit FirstMergeRun(const char* passed = R"(["_InitialTutorial","FirstInGameTutorial"])",
-                           const char* progress = nullptr, const std::function<void()>& beforeStart = {})
-        : BoardTutorialRun(passed, {Shelter}, Stored(progress), beforeStart) {}
+                           const char* progress = nullptr, const std::function<void()>& beforeStart = {},
+                           std::vector<std::pair<std::string, std::string>> stored = {})
+        : BoardTutorialRun(passed, {Shelter}, Stored(progress, std::move(stored)), beforeStart) {}
 
-    static std::vector<std::pair<std::string, std::string>> Stored(const char* progress) {
-        if (!progress) return {};
-        return {{VN_T_1_TutorialHandler::ProgressKey, progress}};
+    static std::vector<std::pair<std::string, std::string>>
+    Stored(const char* progress, std::vector<std::pair<std::string, std::string>> stored) {
+        if (progress) stored.emplace_back(VN_T_1_TutorialHandler::ProgressKey, progress);
+        return stored;
     }
     [[nodiscard]] VN_T_1_TutorialHandler* Handler() const {
         return BoardTutorialRun::Handler<VN_T_1_TutorialHandler>();
@@ -167,6 +170,49 @@ TEST(FirstMergeTutorialTest, StoredOpeningMergesAreSkippedButReportedAgainAndThe
     EXPECT_EQ(run.Steps(), std::vector<std::string>{"dorms_merge_1"});
     EXPECT_EQ(run.device->GetString(VN_T_1_TutorialHandler::ProgressKey), "[0,1]");
     EXPECT_EQ(log.sink().Count(eng::LogLevel::Exception), 0u);
+}
+
+TEST(FirstMergeTutorialTest, AGameEndedAfterTheOrdersCommitPassesTheTutorialAtTheNextStart) {
+    // Killed as the pointed order completed: its completion is stored, the tutorial is not, and the
+    // shelter offers no order card again. The next start counts the order as done.
+    eng::test::LogCapture log;
+    FirstMergeRun run(R"(["_InitialTutorial","FirstInGameTutorial"])", "[0,1,2]", {},
+                      {{"Location_Orders_location-1", R"({"CompletedOrders":["order_shelter1_1"]})"}});
+    ASSERT_NE(run.location, nullptr);
+    ASSERT_TRUE(run.Until([&run] { return run.Passed().find("\"VN_T_1\"") != std::string::npos; }, 5))
+        << "the tutorial reaches its end";
+    EXPECT_EQ(run.Steps(), (std::vector<std::string>{"dorms_merge_1", "dorms_order_complete"}));
+    EXPECT_EQ(log.sink().Count(eng::LogLevel::Error) + log.sink().Count(eng::LogLevel::Exception), 0u);
+}
+
+TEST(FirstMergeTutorialTest, AGameEndedAfterTheGeneratorsTapGoesOnToTheMergeAfterIt) {
+    // The generator's output is kept with the board, its step is recorded only with the merge that
+    // follows: at the next start the chosen cell holds the output already, so the generator could
+    // not put it there again. The tutorial goes on to the merge.
+    eng::test::LogCapture log;
+    FirstMergeRun run;
+    ASSERT_NE(run.location, nullptr);
+    for (int merge = 0; merge < 2; ++merge) {
+        ASSERT_TRUE(run.Until(
+            [&run, merge] {
+                return run.MergeShown() && run.Handler()->Passed().size() == static_cast<size_t>(merge);
+            },
+            5));
+        run.f->Frames(10);
+        run.DragAsPointed();
+    }
+    ASSERT_TRUE(run.Until([&run] { return run.PointerShown(); }, 3)) << "the generator is pointed at";
+    run.Tap(GameObjectIdentifier::Get(MergeTablePanelTemplate::ShelterGeneratorKey));
+    ASSERT_TRUE(run.Until([&run] { return run.Cell(17) == "KVL_hostel_furniture_1"; }, 3));
+    run.Restart(R"(["_InitialTutorial","FirstInGameTutorial"])");
+    ASSERT_NE(run.location, nullptr);
+    EXPECT_EQ(run.device->GetString(VN_T_1_TutorialHandler::ProgressKey), "[0,1]");
+    ASSERT_TRUE(run.Until([&run] { return run.MergeShown(); }, 5)) << "the merge after the generator";
+    EXPECT_FALSE(run.PointerShown());
+    run.f->Frames(10);
+    run.DragAsPointed();
+    ASSERT_TRUE(run.Until([&run] { return run.Handler() && run.PointerShown(); }, 5)) << "the order card";
+    EXPECT_EQ(log.sink().Count(eng::LogLevel::Error) + log.sink().Count(eng::LogLevel::Exception), 0u);
 }
 
 TEST(FirstMergeTutorialTest, DoesNotStartOncePassed) {

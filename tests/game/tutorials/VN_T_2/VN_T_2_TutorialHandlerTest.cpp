@@ -159,6 +159,7 @@ TEST_F(VN_T_2_TutorialHandlerTest, FromTheQuestRowToTheBoardToThePointedOrderAnd
     w.Seconds(2);
     EXPECT_TRUE(w.pass->stored.empty());
     Complete("order_saws_1");
+    EXPECT_EQ(Stored(), "[0,1]") << "the filled order is recorded as it is told, before its commit";
     w.Frames(2);
     EXPECT_TRUE(w.pass->stored.count("VN_T_2"));
     EXPECT_FALSE(w.pass->published.Contains("VN_T_2"));
@@ -214,6 +215,23 @@ TEST_F(VN_T_2_TutorialHandlerTest, AnIdListedTwiceNeedsTwoMovableElements) {
     boards->Put(2, "KVL_sawmill_lumbert_3");
     w.Frames(2);
     EXPECT_EQ(Stored(), "[0]");
+}
+
+TEST_F(VN_T_2_TutorialHandlerTest, AStartThatFindsItsOrderFilledPassesAtOnce) {
+    // A game ended between the order's completion and the tutorial's mark: no card comes for that
+    // order again, so the next start passes the tutorial without leading anything.
+    eng::test::LogCapture log;
+    data->SetString(Handler::ProgressKey, "[0,1]");
+    Card("order_saws_2", Handler::SawmillKey, 0);
+    screen->Show();
+    Start({"KVL_sawmill_lumbert_3"});
+    w.Seconds(2);
+    EXPECT_EQ(log.Errors(), 0u);
+    EXPECT_TRUE(w.pass->published.Contains("VN_T_2"));
+    EXPECT_TRUE(w.Steps().empty()) << "nothing was led";
+    EXPECT_FALSE(handlerObject) << "the tutorial is through";
+    EXPECT_TRUE(LateTutorials::IsTickTime(w.Ecs()));
+    EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
 }
 
 TEST_F(VN_T_2_TutorialHandlerTest, APlayerAheadOfTheTutorialIsMetWhereHeStands) {
