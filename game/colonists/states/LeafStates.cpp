@@ -86,11 +86,11 @@ AIWaitState::AIWaitState(const std::shared_ptr<IBehaviourContext>& context, bool
 }
 
 eng::async::Task<bool> AIWaitState::GetResult() {
-    eng::rx::EveryUpdate()
-        .Subscribe([this](int64_t) {
-            if (_token.IsCancellationRequested()) MarkStopped(false);
-        })
-        .AddTo(_disposable);
+    // Stops at the first frame's update after the token is cancelled; until then the wait costs
+    // the frames nothing.
+    _cancelWatch = _token.Register([this] {
+        eng::rx::EveryUpdate().Subscribe([this](int64_t) { MarkStopped(false); }).AddTo(_disposable);
+    });
     return Result();
 }
 
@@ -102,6 +102,7 @@ void AIWaitState::MarkStopped(bool result) {
 
 void AIWaitState::Reset(eng::async::CancellationToken token) {
     Renew(std::move(token));
+    _cancelWatch.Dispose();
     _disposable.Clear();
 }
 

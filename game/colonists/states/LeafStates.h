@@ -67,6 +67,7 @@ private:
     void MarkStopped(bool result);
 
     eng::rx::CompositeDisposable _disposable;
+    eng::async::CancellationRegistration _cancelWatch;
 };
 
 class AIWaitTimeState final : public StateBase {
