@@ -197,12 +197,12 @@ private:
     static inline const void* s_pumpingOwner = &s_pumping;
 
     App& _app;
-    // Per timing, the two arrays and the one that takes new waits.
-    Queue _queues[2][2];
-    Queue* _adding[2] = {&_queues[0][0], &_queues[1][0]};
     // Per timing, the plain handles queued for the coming pump, and those a pump is resuming.
     HandleList _handles[2];
     HandleList _resuming[2];
+    // Per timing, the two arrays and the one that takes new waits.
+    Queue _queues[2][2];
+    Queue* _adding[2] = {&_queues[0][0], &_queues[1][0]};
     int64_t _lastPump[2] = {-1, -1}; // the frame of each timing's last pump
     uint32_t _pumps[2] = {0, 0};     // the pumps run, per timing
     uint64_t _nextOrder = 0;
