@@ -1,6 +1,7 @@
 #include "engine/async/CancellationToken.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/async/OperationCanceled.h"
 #include "engine/core/Log.h"
@@ -25,9 +26,26 @@ namespace {
 
 void RemoveCallback(detail::CancellationState& state, uint64_t id) noexcept {
     auto& callbacks = state.callbacks;
-    const auto it = std::find_if(callbacks.begin(), callbacks.end(),
-                                 [id](const detail::CancellationState::Callback& c) { return c.id == id; });
-    if (it != callbacks.end()) callbacks.erase(it);
+    if (!callbacks.empty() && callbacks.back().id == id) {
+        // The latest one: gone with the emptied ones before it.
+        callbacks.pop_back();
+        while (!callbacks.empty() && !callbacks.back().fn) {
+            callbacks.pop_back();
+            if (state.emptied > 0) --state.emptied; // (Cancel empties what it runs without counting)
+        }
+        return;
+    }
+    const auto it = std::lower_bound(
+        callbacks.begin(), callbacks.end(), id,
+        [](const detail::CancellationState::Callback& c, uint64_t wanted) { return c.id < wanted; });
+    if (it == callbacks.end() || it->id != id || !it->fn) return;
+    it->fn = nullptr;
+    ++state.emptied;
+    // Not while Cancel walks the list.
+    if (!state.canceled && state.emptied > 16 && state.emptied * 2 > callbacks.size()) {
+        std::erase_if(callbacks, [](const detail::CancellationState::Callback& c) { return !c.fn; });
+        state.emptied = 0;
+    }
 }
 
 } // namespace
@@ -71,9 +89,10 @@ void CancellationTokenSource::Cancel() {
     _state->canceled = true;
     // Keep the state alive while callbacks run: one of them may drop the last handle to this source.
     const auto keep = _state;
-    while (!keep->callbacks.empty()) {
-        auto callback = std::move(keep->callbacks.front().fn);
-        keep->callbacks.erase(keep->callbacks.begin());
+    // By index: a callback may take out others (emptied in place) but adds none (they run at once).
+    for (size_t i = 0; i < keep->callbacks.size(); ++i) {
+        std::function<void()> callback = std::exchange(keep->callbacks[i].fn, nullptr);
+        if (!callback) continue;
         try {
             callback();
         } catch (const std::exception& e) {
@@ -82,6 +101,8 @@ void CancellationTokenSource::Cancel() {
             Log::Error("Cancellation callback threw a non-standard exception");
         }
     }
+    keep->callbacks.clear();
+    keep->emptied = 0;
 }
 
 void CancellationTokenSource::Dispose() {

@@ -13,6 +13,7 @@
 // disposes (and so cancels) the source.
 //
 // A default CancellationToken is CancellationToken::None(): it is never cancelled.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,14 +26,18 @@ class CompositeDisposable;
 namespace eng::async {
 
 namespace detail {
+// The callbacks in registration order, so by rising id: one leaving is found by a binary search
+// and emptied in place (many flows wait on one token, each taking its callback out again soon), and
+// the emptied ones are closed up once they are most of the list.
 struct CancellationState {
     struct Callback {
         uint64_t id;
-        std::function<void()> fn;
+        std::function<void()> fn; // empty once taken out
     };
     bool canceled = false;
     bool disposed = false;
     uint64_t nextId = 1;
+    size_t emptied = 0;
     std::vector<Callback> callbacks;
 };
 } // namespace detail

@@ -66,10 +66,16 @@ FrameScheduler::~FrameScheduler() {
     while (_frames)
         _frames->handle.destroy();
     // Waits still queued belong to frames of another App; they will not be resumed.
+    auto release = [](Queue& queue) {
+        for (Entry& entry : queue)
+            if (entry.bits) entry.Wait()->_flags &= static_cast<uint8_t>(~FrameWait::Queued);
+    };
     for (Queue(&pair)[2] : _queues)
         for (Queue& queue : pair)
-            for (Entry& entry : queue)
-                if (entry.bits) entry.Wait()->_flags &= static_cast<uint8_t>(~FrameWait::Queued);
+            release(queue);
+    for (Queue& queue : _delays)
+        release(queue);
+    release(_dueDelays);
 }
 
 void FrameScheduler::Track(FrameNode& node) noexcept {
@@ -90,6 +96,62 @@ void FrameScheduler::Untrack(FrameNode& node) noexcept {
     node.owner = nullptr;
 }
 
+void FrameScheduler::TakeDueDelays(int64_t frame) {
+    const FrameTime& time = _app.Time();
+    const double deltas[2] = {time.deltaTime, time.unscaledDeltaTime};
+    _dueDelays.Truncate(0);
+    for (int kind = 0; kind < 2; ++kind) {
+        Queue& queue = _delays[kind];
+        double* const deadlines = queue.Deadlines();
+        const long double before = _counted[kind];
+        _counted[kind] += deltas[kind];
+        // A delay counts from the frame after it started: one queued before this pump, from this
+        // frame's count on; one queued after the last pump, from the count before this frame's.
+        for (uint32_t i = _settled[kind]; i < queue.size(); ++i)
+            if (queue[i].bits)
+                deadlines[i] = static_cast<double>((queue[i].startFrame > frame ? _counted[kind] : before) +
+                                                   deadlines[i]);
+        const double limit = static_cast<double>(_counted[kind] + DelayTolerance);
+        const uint32_t count = queue.size();
+        const uint32_t dueBefore = _dueDelays.size();
+        uint32_t kept = 0;
+        for (uint32_t i = 0; i < count; ++i) {
+            if (deadlines[i] > limit || (queue[i].bits && queue[i].startFrame > frame)) [[likely]] {
+                if (kept != i) {
+                    queue[kept] = queue[i];
+                    deadlines[kept] = deadlines[i];
+                    queue[kept].Wait()->_index = kept;
+                }
+                ++kept;
+                continue;
+            }
+            Entry& entry = queue[i];
+            if (!entry.bits) continue; // left the queue
+            FrameWait* const wait = entry.Wait();
+            wait->_queue = &_dueDelays;
+            wait->_index = _dueDelays.size();
+            _dueDelays.Next() = entry;
+            _dueDelays.Push();
+        }
+        queue.Truncate(kept);
+        _settled[kind] = kept;
+        // Each kind's due delays are in start order; the two lists are merged.
+        if (dueBefore > 0 && _dueDelays.size() > dueBefore) {
+            std::inplace_merge(_dueDelays.begin(), _dueDelays.begin() + dueBefore, _dueDelays.end(),
+                               [](const Entry& a, const Entry& b) { return a.order < b.order; });
+            for (uint32_t i = 0; i < _dueDelays.size(); ++i)
+                _dueDelays[i].Wait()->_index = i;
+        }
+    }
+}
+
+void FrameScheduler::ResumeEntry(Entry& entry) {
+    FrameWait* const wait = entry.Wait();
+    entry.bits = 0;
+    wait->_flags &= static_cast<uint8_t>(~FrameWait::Queued);
+    std::coroutine_handle<>::from_address(wait->_handle).resume();
+}
+
 void FrameScheduler::Pump(Timing timing) {
     const int t = static_cast<int>(timing);
     // Waits queued while this pump runs go to the other array and wait for a later frame.
@@ -100,11 +162,28 @@ void FrameScheduler::Pump(Timing timing) {
     handles.Swap(_handles[t]);
     FrameScheduler* const outer = s_pumping;
     SetPumping(this);
-    const FrameTime& time = _app.Time();
-    const int64_t frame = time.frameCount;
+    const int64_t frame = _app.Time().frameCount;
     _lastPump[t] = frame;
+    // The handles resumed now were queued since the last pump: a delay started then comes after
+    // those queued before it; one started earlier comes before all of them.
+    const uint32_t lastPumps = _pumps[t]++;
+    if (timing == Timing::Update) TakeDueDelays(frame);
+    uint32_t nextDelay = 0;
     // Handles are only added to the other list while this one is walked.
     const std::coroutine_handle<>* next = handles.begin();
+    // The due delays that started before `order`, each after the handles queued before it.
+    auto resumeDelaysBefore = [&](uint64_t order) {
+        while (nextDelay < _dueDelays.size() && _dueDelays[nextDelay].order < order) {
+            Entry& delay = _dueDelays[nextDelay++];
+            if (!delay.bits) continue;
+            if (delay.pumps == lastPumps)
+                if (const std::coroutine_handle<>* const until = handles.begin() + delay.handlesBefore;
+                    next < until)
+                    ResumeHandles(next, until);
+            // A flow resumed before may have taken it out meanwhile.
+            if (delay.bits) ResumeEntry(delay);
+        }
+    };
     // Nothing is added to `processing` while it is walked (resumed flows queue into `queued`);
     // entries only get cleared. Waits that keep waiting move down in place, ahead of the read position.
     Entry* const entries = processing.begin();
@@ -112,32 +191,22 @@ void FrameScheduler::Pump(Timing timing) {
     uint32_t kept = 0;
     for (uint32_t i = 0; i < count; ++i) {
         Entry& entry = entries[i];
+        if (nextDelay < _dueDelays.size()) resumeDelaysBefore(entry.order);
         if (const std::coroutine_handle<>* const until = handles.begin() + entry.handlesBefore; next < until)
             ResumeHandles(next, until);
         if (!entry.bits) continue;
         bool resume = frame >= entry.startFrame;
-        if (resume) {
-            switch (static_cast<FrameWait::Kind>(entry.Kind())) {
-            case FrameWait::Kind::Frames:
-                break;
-            case FrameWait::Kind::Delay:
-                entry.elapsed += entry.Scaled() ? time.deltaTime : time.unscaledDeltaTime;
-                resume = entry.elapsed + DelayTolerance >= entry.duration;
-                break;
-            case FrameWait::Kind::Until: {
-                FrameWait::Condition& condition = *entry.Wait()->GetCondition();
-                try {
-                    resume = condition.predicate();
-                } catch (...) {
-                    condition.exception = std::current_exception();
-                    resume = true;
-                }
-                // The condition may have cancelled this very wait (and so resumed and freed it).
-                if (!entry.bits) continue;
-                if (condition.exception) entry.Wait()->_flags |= FrameWait::Failed;
-                break;
+        if (resume && static_cast<FrameWait::Kind>(entry.Kind()) == FrameWait::Kind::Until) {
+            FrameWait::Condition& condition = *entry.Wait()->GetCondition();
+            try {
+                resume = condition.predicate();
+            } catch (...) {
+                condition.exception = std::current_exception();
+                resume = true;
             }
-            }
+            // The condition may have cancelled this very wait (and so resumed and freed it).
+            if (!entry.bits) continue;
+            if (condition.exception) entry.Wait()->_flags |= FrameWait::Failed;
         }
         if (!resume) {
             // Every handle is resumed by the end of this pump: the kept waits go ahead of those
@@ -152,11 +221,10 @@ void FrameScheduler::Pump(Timing timing) {
             ++kept;
             continue;
         }
-        FrameWait* const wait = entry.Wait();
-        entry.bits = 0;
-        wait->_flags &= static_cast<uint8_t>(~FrameWait::Queued);
-        std::coroutine_handle<>::from_address(wait->_handle).resume();
+        ResumeEntry(entry);
     }
+    resumeDelaysBefore(~uint64_t{0});
+    _dueDelays.Truncate(0);
     ResumeHandles(next, handles.end());
     handles.Clear();
     SetPumping(outer);
@@ -190,6 +258,10 @@ void FrameScheduler::Queue::Grow() {
     auto entries = std::make_unique<Entry[]>(_capacity);
     std::copy(begin(), end(), entries.get());
     _entries = std::move(entries);
+    if (!_hasDeadlines) return;
+    auto deadlines = std::make_unique<double[]>(_capacity);
+    if (_deadlines) std::copy(_deadlines.get(), _deadlines.get() + _size, deadlines.get());
+    _deadlines = std::move(deadlines);
 }
 
 void FrameScheduler::HandleList::Grow() {

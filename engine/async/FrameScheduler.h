@@ -13,6 +13,11 @@
 // waits queued while a pump runs go to the other one, and those kept from before are put ahead of
 // them at the end of the pump. Nothing is allocated per wait once the arrays have grown.
 //
+// Delays are kept apart, one array per time kind, in start order too, with each one's deadline in an
+// array of their own: the pump counts each time kind's frame deltas once, and a delay is due when
+// that count reaches its deadline, so a delay that runs on costs the pump one read. Due ones are
+// taken out and resumed among the other waits in the order all of them started.
+//
 // Most flows wait for the next frame with no token that could cancel, and such a wait can only go
 // away with its frame, which this scheduler destroys itself. When the flow's frame is this
 // scheduler's and the wait ends at the coming pump, only the flow's handle is kept, in a plain list
@@ -35,14 +40,14 @@ namespace eng::async::detail {
 
 class FrameScheduler {
 public:
-    // 40 bytes. The wait's kind and time kind ride in the low bits of its address, so that the
-    // pump decides about a wait (and passes over a delay that runs on) without reading the wait.
+    // 32 bytes. The wait's kind and time kind ride in the low bits of its address, so that the
+    // pump decides about a wait without reading the wait.
     struct Entry {
         uintptr_t bits;         // the FrameWait's address | kind | scaled << 2; 0 once it left the queue
         int64_t startFrame;     // first frame at which the wait is looked at
-        double elapsed;         // delays: time counted so far
-        double duration;        // delays: time to count
+        uint64_t order;         // when it started, among all the waits of its pump
         uint32_t handlesBefore; // the plain handles queued ahead of this wait
+        uint32_t pumps;         // delays: the pumps run before it started
 
         static constexpr uintptr_t KindMask = 3;
         static constexpr uintptr_t ScaledBit = 4;
@@ -72,12 +77,19 @@ public:
         void Push() { ++_size; }
         void Truncate(uint32_t size) { _size = size; }
 
+        // A delay queue's deadlines, by entry: a delay's length until the pump sets its deadline.
+        [[nodiscard]] bool HasDeadlines() const { return _hasDeadlines; }
+        void KeepDeadlines() { _hasDeadlines = true; }
+        [[nodiscard]] double* Deadlines() const { return _deadlines.get(); }
+
     private:
         void Grow();
 
         std::unique_ptr<Entry[]> _entries; // all initialised: a reused entry holds an earlier wait's
+        std::unique_ptr<double[]> _deadlines;
         uint32_t _size = 0;
         uint32_t _capacity = 0;
+        bool _hasDeadlines = false;
     };
 
     // The handles of plain next-frame waits of one pump, in start order.
@@ -106,7 +118,10 @@ public:
         std::coroutine_handle<>* _limit = nullptr;
     };
 
-    explicit FrameScheduler(App& app) : _app(app) {}
+    explicit FrameScheduler(App& app) : _app(app) {
+        for (Queue& delays : _delays)
+            delays.KeepDeadlines();
+    }
     FrameScheduler(const FrameScheduler&) = delete;
     FrameScheduler& operator=(const FrameScheduler&) = delete;
     ~FrameScheduler();
@@ -153,8 +168,12 @@ public:
         _handles[t].Push(handle);
         return true;
     }
-    // Takes a queued wait out of its queue.
-    static void Remove(Queue& queue, uint32_t index) noexcept { queue[index].bits = 0; }
+    // Takes a queued wait out of its queue (a delay's deadline is set to come at once, so that the
+    // next pump drops its entry).
+    static void Remove(Queue& queue, uint32_t index) noexcept {
+        queue[index].bits = 0;
+        if (queue.HasDeadlines()) queue.Deadlines()[index] = -1e300;
+    }
 
     void Track(FrameNode& node) noexcept;
     void Untrack(FrameNode& node) noexcept;
@@ -164,6 +183,10 @@ private:
     void Pump(Timing timing);
     // Resumes the plain handles from `next` up to `end`, advancing `next`.
     static void ResumeHandles(const std::coroutine_handle<>*& next, const std::coroutine_handle<>* end);
+    // Counts this frame's time, sets the deadlines of the delays queued since the last pump and
+    // moves those that are due to _dueDelays, in start order.
+    void TakeDueDelays(int64_t frame);
+    static void ResumeEntry(Entry& entry);
 
     static void SetPumping(FrameScheduler* scheduler) {
         s_pumping = scheduler;
@@ -174,13 +197,21 @@ private:
     static inline const void* s_pumpingOwner = &s_pumping;
 
     App& _app;
-    // Per timing, the two arrays and the one that takes new waits.
-    Queue _queues[2][2];
-    Queue* _adding[2] = {&_queues[0][0], &_queues[1][0]};
     // Per timing, the plain handles queued for the coming pump, and those a pump is resuming.
     HandleList _handles[2];
     HandleList _resuming[2];
+    // Per timing, the two arrays and the one that takes new waits.
+    Queue _queues[2][2];
+    Queue* _adding[2] = {&_queues[0][0], &_queues[1][0]};
     int64_t _lastPump[2] = {-1, -1}; // the frame of each timing's last pump
+    uint32_t _pumps[2] = {0, 0};     // the pumps run, per timing
+    uint64_t _nextOrder = 0;
+    // The delays (all of the Update pump), per time kind (scaled, unscaled), and what each kind's
+    // frames have counted; the entries from `_settled` on have their length yet in the deadline.
+    Queue _delays[2];
+    uint32_t _settled[2] = {0, 0};
+    long double _counted[2] = {0, 0};
+    Queue _dueDelays;
     FrameNode* _frames = nullptr;
     Connection _connections[2];
 };

@@ -192,21 +192,24 @@ inline void FrameScheduler::Add(FrameWait& wait) {
     static_assert(FrameWait::ScaledBit == Entry::ScaledBit);
     const uint8_t shape = wait._shape;
     const Timing timing = wait.GetTiming();
-    Queue& queue = *_adding[static_cast<int>(timing)];
-    // Only what the pump reads for the wait's kind is written; a delay's time so far and its
-    // length are read for delays alone.
+    const int t = static_cast<int>(timing);
+    const bool delay = wait.GetKind() == FrameWait::Kind::Delay;
+    // Delays go to their time kind's queue (a delay waits on the Update pump).
+    Queue& queue = delay ? _delays[(shape & Entry::ScaledBit) ? 0 : 1] : *_adding[t];
     Entry& entry = queue.Next();
     entry.bits = reinterpret_cast<uintptr_t>(&wait) | (shape & (Entry::KindMask | Entry::ScaledBit));
-    entry.handlesBefore = static_cast<uint32_t>(_handles[static_cast<int>(timing)].size());
+    entry.handlesBefore = static_cast<uint32_t>(_handles[t].size());
+    entry.order = _nextOrder++;
     switch (wait.GetKind()) {
     case FrameWait::Kind::Frames:
         entry.startFrame = FirstPumpFrame(timing) + wait._frames - 1;
         break;
     case FrameWait::Kind::Delay:
-        // Counts the deltas of frames that begin after the wait started.
+        // Counts the deltas of frames that begin after the wait started; the pump makes the length
+        // a deadline.
         entry.startFrame = _app.Time().frameCount + 1;
-        entry.elapsed = 0;
-        entry.duration = wait._seconds;
+        entry.pumps = _pumps[t];
+        queue.Deadlines()[queue.size()] = wait._seconds;
         break;
     case FrameWait::Kind::Until:
         entry.startFrame = FirstPumpFrame(timing);

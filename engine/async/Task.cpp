@@ -6,12 +6,30 @@
 
 namespace eng::async::detail {
 
-void TaskStateBase::AddWaiter(std::coroutine_handle<> waiter) { _continuations.push_back({waiter, {}}); }
+void TaskStateBase::Append(Continuation continuation) {
+    if (_first.Empty())
+        _first = std::move(continuation);
+    else
+        _more.push_back(std::move(continuation));
+}
+
+void TaskStateBase::PromoteNext() {
+    _first = {};
+    if (_more.empty()) return;
+    _first = std::move(_more.front());
+    _more.erase(_more.begin());
+}
+
+void TaskStateBase::AddWaiter(std::coroutine_handle<> waiter) { Append({waiter, {}}); }
 
 void TaskStateBase::RemoveWaiter(std::coroutine_handle<> waiter) noexcept {
-    const auto it = std::find_if(_continuations.begin(), _continuations.end(),
+    if (_first.waiter == waiter && !_first.Empty()) {
+        PromoteNext();
+        return;
+    }
+    const auto it = std::find_if(_more.begin(), _more.end(),
                                  [waiter](const Continuation& c) { return c.waiter == waiter; });
-    if (it != _continuations.end()) _continuations.erase(it);
+    if (it != _more.end()) _more.erase(it);
 }
 
 void TaskStateBase::AddCallback(std::function<void(const TaskStateBase&)> callback) {
@@ -19,7 +37,7 @@ void TaskStateBase::AddCallback(std::function<void(const TaskStateBase&)> callba
         callback(*this);
         return;
     }
-    _continuations.push_back({{}, std::move(callback)});
+    Append({{}, std::move(callback)});
 }
 
 bool TaskStateBase::TrySucceed() { return Finish(TaskStatus::Succeeded, nullptr); }
@@ -52,9 +70,9 @@ bool TaskStateBase::Finish(TaskStatus status, std::exception_ptr exception) {
     const auto keepAlive = weak_from_this().lock();
     // One at a time from the front: a resumed flow may drop a later waiter (its frame destroyed), and
     // that waiter must then be gone from the list rather than resumed.
-    while (!_continuations.empty()) {
-        Continuation next = std::move(_continuations.front());
-        _continuations.erase(_continuations.begin());
+    while (!_first.Empty()) {
+        Continuation next = std::move(_first);
+        PromoteNext();
         if (next.waiter) {
             next.waiter.resume();
             continue;

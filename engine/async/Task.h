@@ -81,12 +81,19 @@ private:
     struct Continuation {
         std::coroutine_handle<> waiter;
         std::function<void(const TaskStateBase&)> callback;
+        [[nodiscard]] bool Empty() const { return !waiter && !callback; }
     };
     bool Finish(TaskStatus status, std::exception_ptr exception);
+    void Append(Continuation continuation);
+    // The first of the rest moves up into the inline place.
+    void PromoteNext();
 
     TaskStatus _status = TaskStatus::Pending;
     std::exception_ptr _exception;
-    std::vector<Continuation> _continuations;
+    // The continuations in the order they came: the first inline (most tasks have one awaiter, and
+    // then nothing is allocated for it), the rest after it. _first is empty only when _more is.
+    Continuation _first;
+    std::vector<Continuation> _more;
 };
 
 template <typename T> class TaskState final : public TaskStateBase {

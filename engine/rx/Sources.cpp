@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/rx/FrameTicker.h"
+#include "engine/rx/TimerQueue.h"
 
 namespace eng::rx {
 namespace {
@@ -33,40 +34,18 @@ double ValidSeconds(double seconds, std::string_view source) {
     return 0;
 }
 
-struct TimerState {
-    Observer<int64_t> observer;
-    int64_t startFrame = 0;
-    double elapsed = 0;
-    int64_t ticks = 0;
-    Connection connection;
-};
-
 Observable<int64_t> TimeSource(double seconds, TimeKind kind, bool repeat, const char* name) {
     seconds = ValidSeconds(seconds, name);
     return Observable<int64_t>([seconds, kind, repeat, name](Observer<int64_t> observer) -> Subscription {
         App* app = BindApp(name);
         if (!app) return {};
-        auto state = std::make_shared<TimerState>();
-        state->observer = std::move(observer);
-        state->startFrame = app->Time().frameCount + 1;
-        std::weak_ptr<TimerState> weak = state;
-        state->connection = app->AddHandler(Stage::UpdateObservers, [app, weak, seconds, kind, repeat] {
-            const auto s = weak.lock();
-            if (!s) return;
-            const FrameTime& time = app->Time();
-            if (time.frameCount < s->startFrame) return;
-            s->elapsed += kind == TimeKind::Scaled ? time.deltaTime : time.unscaledDeltaTime;
-            if (s->elapsed + detail::TimeTolerance < seconds) return;
-            s->elapsed -= seconds;
-            if (repeat) {
-                s->observer.Next(s->ticks++);
-                return;
-            }
-            s->connection.Disconnect();
-            s->observer.Next(0);
-            s->observer.Completed();
-        });
-        return Disposable::Create([state] { state->connection.Disconnect(); });
+        auto timer = std::make_shared<detail::TimerState>();
+        timer->observer = std::move(observer);
+        timer->seconds = seconds;
+        timer->repeat = repeat;
+        timer->kind = kind == TimeKind::Scaled ? 0 : 1;
+        detail::TimerQueue::For(*app)->Start(timer);
+        return Disposable::Create([timer] { timer->Stop(); });
     });
 }
 

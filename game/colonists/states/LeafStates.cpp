@@ -45,25 +45,20 @@ eng::async::Task<bool> AIMoveState::GetResult() {
     agent->Replace<NavMeshDestinationComponent>(*_targetPosition);
     agent->Set<FollowNavMeshComponent>(true);
     if (IColonistStateController* state = StateController()) state->AffectWalking(true);
-    eng::rx::EveryUpdate()
-        .Subscribe([this](int64_t) {
-            const AgentEntity* walker = ColonistAgent();
-            if (!walker || !walker->Has<AgentRefComponent>() || !walker->Get<AgentRefComponent>().Value)
-                return;
-            CheckGoneToPosition(walker->Get<AgentRefComponent>().Value->Position().Value());
-        })
-        .AddTo(_disposable);
+    eng::rx::EveryUpdate().Subscribe([this](int64_t) { CheckGoneToPosition(); }).AddTo(_disposable);
     return Result();
 }
 
-void AIMoveState::CheckGoneToPosition(eng::Vector3) {
+void AIMoveState::CheckGoneToPosition() {
+    // Looked at while the colonist's agent has its navigation agent.
+    const AgentEntity* agent = ColonistAgent();
+    if (!agent || !agent->Has<AgentRefComponent>() || !agent->Get<AgentRefComponent>().Value) return;
     if (!_targetPosition) return;
     if (_token.IsCancellationRequested() && IsInterruptible()) {
         MarkAsStopped(false, true);
         return;
     }
-    const AgentEntity* agent = ColonistAgent();
-    if (!agent || !agent->Has<PositionComponent>()) return;
+    if (!agent->Has<PositionComponent>()) return;
     const float d = _calculateCloseDistance();
     const eng::Vector3 at = agent->Get<PositionComponent>().Value;
     const float dx = _targetPosition->x - at.x;
@@ -92,11 +87,11 @@ AIWaitState::AIWaitState(const std::shared_ptr<IBehaviourContext>& context, bool
 }
 
 eng::async::Task<bool> AIWaitState::GetResult() {
-    eng::rx::EveryUpdate()
-        .Subscribe([this](int64_t) {
-            if (_token.IsCancellationRequested()) MarkStopped(false);
-        })
-        .AddTo(_disposable);
+    // Stops at the first frame's update after the token is cancelled; until then the wait costs
+    // the frames nothing.
+    _cancelWatch = _token.Register([this] {
+        eng::rx::EveryUpdate().Subscribe([this](int64_t) { MarkStopped(false); }).AddTo(_disposable);
+    });
     return Result();
 }
 
@@ -108,6 +103,7 @@ void AIWaitState::MarkStopped(bool result) {
 
 void AIWaitState::Reset(eng::async::CancellationToken token) {
     Renew(std::move(token));
+    _cancelWatch.Dispose();
     _disposable.Clear();
 }
 

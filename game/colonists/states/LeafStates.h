@@ -46,8 +46,8 @@ public:
     [[nodiscard]] const std::optional<eng::Vector3>& TargetPosition() const { return _targetPosition; }
     // Ends the walk: the arrival watch always; once, the destination, walking off and the result.
     void MarkAsStopped(bool result, bool canInterrupt);
-    // The arrival check of every frame (the argument is not used: the agent entity's Position is).
-    void CheckGoneToPosition(eng::Vector3 position);
+    // The arrival check of every frame, on the agent entity's Position.
+    void CheckGoneToPosition();
 
 private:
     std::function<float()> _calculateCloseDistance;
@@ -67,6 +67,7 @@ private:
     void MarkStopped(bool result);
 
     eng::rx::CompositeDisposable _disposable;
+    eng::async::CancellationRegistration _cancelWatch;
 };
 
 class AIWaitTimeState final : public StateBase {

@@ -95,6 +95,50 @@ TEST(CancellationTokenTest, CallbacksRunInsideCancelInRegistrationOrderOnce) {
     EXPECT_EQ(trace.back(), "late") << "registering on a cancelled token runs at once";
 }
 
+// Many flows on one token register and leave in every order (the latest first, scattered, most of
+// them, again after that); the ones left run once at Cancel in registration order, and the first
+// one, taking out a later one while Cancel runs, keeps that one from running.
+TEST(CancellationTokenTest, ManyRegistrationsLeavingInAnyOrderKeepTheRestInOrder) {
+    CancellationTokenSource source;
+    std::vector<int> ran;
+    std::vector<std::optional<CancellationRegistration>> registrations;
+    std::vector<bool> kept;
+    size_t takenOut = 0;
+    auto add = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            const int id = static_cast<int>(registrations.size());
+            registrations.emplace_back(source.Token().Register([&, id] {
+                ran.push_back(id);
+                if (id == 0) registrations[takenOut]->Dispose();
+            }));
+            kept.push_back(true);
+        }
+    };
+    auto drop = [&](size_t id) {
+        registrations[id]->Dispose();
+        kept[id] = false;
+    };
+    add(300);
+    for (size_t id = 299; id >= 290; --id) // the latest first
+        drop(id);
+    uint32_t seed = 7;
+    for (int i = 0; i < 200; ++i) { // scattered, enough to close up the emptied ones
+        seed = seed * 1664525u + 1013904223u;
+        if (const size_t id = seed % 289 + 1; kept[id]) drop(id);
+    }
+    add(50);
+    drop(registrations.size() - 1);
+    takenOut = registrations.size() - 2;
+    kept[takenOut] = false;
+
+    std::vector<int> expected;
+    for (size_t id = 0; id < kept.size(); ++id)
+        if (kept[id]) expected.push_back(static_cast<int>(id));
+    source.Cancel();
+    source.Cancel();
+    EXPECT_EQ(ran, expected);
+}
+
 TEST(CancellationTokenTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
     test::LogCapture log;
     CancellationTokenSource source;

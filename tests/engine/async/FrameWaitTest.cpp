@@ -326,3 +326,134 @@ TEST(FrameWaitTest, ANextFrameWaitStartedByPostedWorkEndsAtTheNextFrame) {
     app.Frames(2);
     EXPECT_EQ(*trace, (std::vector<std::string>{"early@1", "early@2", "plain@3", "token@3"}));
 }
+
+namespace {
+
+// One step of a flow's script: a frame count (0 seconds) or a delay.
+struct WaitStep {
+    bool delay;
+    int frames;
+    double seconds;
+    TimeKind kind;
+};
+
+// Runs the script, writing "<frame> <flow> <step>" as each wait ends; with a token that can cancel,
+// a cancelled wait ends the flow with "<frame> <flow> cancelled".
+Task<> Scripted(int flow, std::vector<WaitStep> script, CancellationToken token, test::Trace trace) {
+    for (size_t step = 0; step < script.size(); ++step) {
+        const WaitStep& s = script[step];
+        bool waited = true;
+        if (token.CanBeCanceled() && s.delay)
+            waited = co_await SuppressCancel(Delay(s.seconds, s.kind, token));
+        else if (token.CanBeCanceled())
+            waited = co_await SuppressCancel(Frames(s.frames, token));
+        else if (s.delay)
+            co_await Delay(s.seconds, s.kind);
+        else if (s.frames == 1)
+            co_await NextFrame();
+        else
+            co_await Frames(s.frames);
+        const std::string at = std::to_string(App::Current().Time().frameCount) + " " + std::to_string(flow);
+        if (!waited) {
+            trace->push_back(at + " cancelled");
+            co_return;
+        }
+        trace->push_back(at + " " + std::to_string(step));
+    }
+}
+
+} // namespace
+
+// Many flows at once run scripts of delays (of either time kind, some of no time) and frame waits,
+// some with tokens that are cancelled on the way, while the frame time and the time scale change.
+// A plain model of the pump - every wait in the order it started, each delay counting its own
+// frames' time - gives the same trace: when each wait ends and in which order within a pump.
+TEST(FrameWaitTest, DelaysAmongOtherWaitsEndAsAPlainCountdownInStartOrder) {
+    test::TestApp app;
+    auto trace = test::MakeTrace();
+    constexpr int FlowCount = 60;
+    std::vector<std::vector<WaitStep>> scripts(FlowCount);
+    uint32_t seed = 99;
+    auto draw = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    const double lengths[] = {0.0, 1.0 / 60, 0.1, 0.25, 0.5, 1.0, 3.0};
+    for (auto& script : scripts)
+        for (int step = 0; step < 12; ++step) {
+            if (draw(3) == 0)
+                script.push_back({false, static_cast<int>(draw(4)) + 1, 0, TimeKind::Scaled});
+            else
+                script.push_back({true, 0, lengths[draw(std::size(lengths))],
+                                  draw(4) == 0 ? TimeKind::Unscaled : TimeKind::Scaled});
+        }
+    std::vector<CancellationTokenSource> sources(FlowCount);
+    std::vector<Task<>> flows;
+    for (int flow = 0; flow < FlowCount; ++flow)
+        flows.push_back(Scripted(
+            flow, scripts[static_cast<size_t>(flow)],
+            flow % 2 ? CancellationToken::None() : sources[static_cast<size_t>(flow)].Token(), trace));
+
+    // The model: the waits pending, in start order.
+    struct Pending {
+        int flow;
+        size_t step;
+        int64_t startFrame;
+        double elapsed;
+    };
+    std::vector<Pending> pending;
+    auto start = [&](int flow, size_t step, int64_t frame) {
+        if (step >= scripts[static_cast<size_t>(flow)].size()) return;
+        const WaitStep& s = scripts[static_cast<size_t>(flow)][step];
+        pending.push_back({flow, step, s.delay ? frame + 1 : frame + s.frames, 0});
+    };
+    for (int flow = 0; flow < FlowCount; ++flow)
+        start(flow, 0, 0);
+    std::vector<std::string> expected;
+    const double deltas[] = {1.0 / 60, 0.05, 1.0 / 60, 0.3, 1.0 / 30};
+    const float scales[] = {1, 0, 2, 1, 0.5f};
+    for (int64_t frame = 1; frame <= 400; ++frame) {
+        if (frame % 37 == 0) {
+            const int flow = static_cast<int>(draw(FlowCount / 2)) * 2;
+            sources[static_cast<size_t>(flow)].Cancel();
+            for (size_t i = 0; i < pending.size(); ++i)
+                if (pending[i].flow == flow) {
+                    expected.push_back(std::to_string(frame - 1) + " " + std::to_string(flow) + " cancelled");
+                    pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+                    break;
+                }
+        }
+        if (frame % 53 == 0)
+            app.app().SetTimeScale(scales[static_cast<size_t>(frame / 53) % std::size(scales)]);
+        const double dt = deltas[static_cast<size_t>(frame) % std::size(deltas)];
+        const double scaled = dt * app.Time().timeScale;
+        app.Frame(dt);
+        const std::vector<Pending> pump = std::move(pending);
+        pending.clear();
+        std::vector<Pending> kept;
+        for (Pending p : pump) {
+            const WaitStep& s = scripts[static_cast<size_t>(p.flow)][p.step];
+            bool due = frame >= p.startFrame;
+            if (due && s.delay) {
+                p.elapsed += s.kind == TimeKind::Scaled ? scaled : dt;
+                due = p.elapsed + 1e-9 >= s.seconds;
+            }
+            if (!due) {
+                kept.push_back(p);
+                continue;
+            }
+            expected.push_back(std::to_string(frame) + " " + std::to_string(p.flow) + " " +
+                               std::to_string(p.step));
+            start(p.flow, p.step + 1, frame);
+        }
+        kept.insert(kept.end(), pending.begin(), pending.end());
+        pending = std::move(kept);
+    }
+    EXPECT_GT(expected.size(), 400u);
+    size_t same = 0;
+    while (same < trace->size() && same < expected.size() && (*trace)[same] == expected[same])
+        ++same;
+    EXPECT_TRUE(same == trace->size() && same == expected.size())
+        << "first difference at " << same << ": " << (same < trace->size() ? (*trace)[same] : "(none)")
+        << " where the model has " << (same < expected.size() ? expected[same] : "(none)");
+}

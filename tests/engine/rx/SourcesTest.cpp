@@ -75,6 +75,89 @@ TEST(TimerTest, EmitsOnceAfterTheTimeThenCompletes) {
     EXPECT_EQ(trace, (std::vector<std::string>{"0@2", "done"}));
 }
 
+// Many timers at once tick as each would counting its own frame deltas: a plain model here does
+// that counting per timer (from the frame after its start), and when several are due in one frame
+// they tick in the order they started. Timers start between frames, inside the observers' stage
+// (before and after the timers' own handler) and in the late update; some are disposed on the way;
+// the frame time and the time scale vary.
+TEST(IntervalTest, ManyTimersTickAsEachCountingItsOwnFrameTime) {
+    test::TestApp app;
+    struct Model {
+        double seconds;
+        bool repeat;
+        bool scaled;
+        int64_t startFrame;
+        double elapsed = 0;
+        int64_t ticks = 0;
+        bool done = false;
+        bool disposed = false;
+    };
+    std::vector<Model> models;
+    std::vector<std::string> expected;
+    std::vector<std::string> actual;
+    std::vector<Subscription> subscriptions;
+    const double periods[] = {0.0, 1.0 / 60, 0.1, 0.25, 1.0 / 3, 1.0, 2.5, 0.05};
+    auto start = [&](int index) {
+        const double seconds = periods[static_cast<size_t>(index) % std::size(periods)];
+        const bool repeat = index % 3 != 2;
+        const bool scaled = index % 4 != 3;
+        const size_t id = models.size();
+        models.push_back({seconds, repeat, scaled, app.Time().frameCount + 1});
+        const TimeKind kind = scaled ? TimeKind::Scaled : TimeKind::Unscaled;
+        auto tick = [&, id](int64_t v) {
+            actual.push_back(std::to_string(app.Time().frameCount) + " t" + std::to_string(id) + " " +
+                             std::to_string(v));
+        };
+        auto done = [&, id] { actual.push_back("t" + std::to_string(id) + " done"); };
+        subscriptions.push_back(repeat ? Interval(seconds, kind).Subscribe(tick)
+                                       : Timer(seconds, kind).Subscribe(tick, done));
+    };
+    int started = 0;
+    // The model counts first in every frame, before any timer is made.
+    const auto model = EveryUpdate().Subscribe([&](int64_t frame) {
+        for (size_t id = 0; id < models.size(); ++id) {
+            Model& m = models[id];
+            if (m.done || m.disposed || frame < m.startFrame) continue;
+            m.elapsed += m.scaled ? app.Time().deltaTime : app.Time().unscaledDeltaTime;
+            if (m.elapsed + 1e-9 < m.seconds) continue;
+            m.elapsed -= m.seconds;
+            const std::string at = std::to_string(frame) + " t" + std::to_string(id) + " ";
+            if (m.repeat) {
+                expected.push_back(at + std::to_string(m.ticks++));
+                continue;
+            }
+            m.done = true;
+            expected.push_back(at + "0");
+            expected.push_back("t" + std::to_string(id) + " done");
+        }
+        if (frame % 7 == 3) start(started++); // inside the stage, ahead of the timers' handler
+    });
+    start(started++);
+    const auto late = EveryLateUpdate().Subscribe([&](int64_t frame) {
+        if (frame % 5 == 1) start(started++); // after the timers' handler
+    });
+    const double deltas[] = {1.0 / 60, 1.0 / 30, 0.1, 1.0 / 60, 0.5, 1.0 / 60};
+    const float scales[] = {1, 1, 0, 2, 1, 0.5f};
+    for (int frame = 0; frame < 900; ++frame) {
+        if (frame % 11 == 0) start(started++); // between frames
+        if (frame % 13 == 5 && !subscriptions.empty()) {
+            const size_t id = static_cast<size_t>(frame) % subscriptions.size();
+            subscriptions[id].Dispose();
+            models[id].disposed = true;
+        }
+        if (frame % 97 == 0)
+            app.app().SetTimeScale(scales[static_cast<size_t>(frame / 97) % std::size(scales)]);
+        app.Frame(deltas[static_cast<size_t>(frame) % std::size(deltas)]);
+    }
+    EXPECT_GT(expected.size(), 1000u);
+    size_t same = 0;
+    while (same < actual.size() && same < expected.size() && actual[same] == expected[same])
+        ++same;
+    EXPECT_TRUE(same == actual.size() && same == expected.size())
+        << "first difference at " << same << ": " << (same < actual.size() ? actual[same] : "(none)")
+        << " where the model has " << (same < expected.size() ? expected[same] : "(none)");
+}
+
 TEST(ApplicationSignalsTest, PauseAndFocusAreObservables) {
     test::TestApp app;
     std::vector<std::string> trace;
