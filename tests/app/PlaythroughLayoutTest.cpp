@@ -8,6 +8,8 @@
 //   rectangle as it is aligned) meets no other visible text's.
 // - No counter or progress reads over its limit ("70/50").
 // - No world indicator shows an empty plate: a plain box with parts that carry nothing drawn.
+// - No card of the HUD (the quest card, a notification card) lies over a building's name or plate,
+//   at the steps and on the map the playthrough ends on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +33,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGraphics.h"
 #include "game/tutorials/presentation/TutorialHelpers.h"
+#include "game/ui/indicators/hud/QuestPanel.h"
+#include "game/ui/indicators/notifications/NotificationCards.h"
 #include "game/ui/indicators/world/WorldIndicatorController.h"
 #include "tests/app/BinaryRun.h"
 
@@ -238,6 +242,24 @@ std::vector<std::string> Faults(const std::vector<eng::UiGraphic>& graphics) {
                                  PathOf(labels[j].first->entry->graphic->gameObject()) + ")");
         }
 
+    // The HUD's cards keep off the settlement's names and plates.
+    for (const Drawn& card : drawn) {
+        if (card.entry->worldSpace) continue;
+        const eng::GameObject& object = card.entry->graphic->gameObject();
+        if (!Above<game::QuestUiController>(object) && !Above<game::LocalNotificationUIElement>(object))
+            continue;
+        for (const Drawn& mark : drawn) {
+            const eng::GameObject& marked = mark.entry->graphic->gameObject();
+            // A building's name is drawn in the world; its plates over it, on the screen.
+            const bool name = mark.entry->worldSpace && !mark.text.empty();
+            if (!name && !Above<game::WorldIndicatorController>(marked)) continue;
+            const Box room = mark.text.empty() ? mark.box : Ink(mark);
+            if (room.Meet(card.box).Area() > 0.2f * room.Area())
+                faults.push_back("the card " + PathOf(object) + " " + Text(card.box) + " lies over " +
+                                 PathOf(marked) + (mark.text.empty() ? "" : " \"" + mark.text + "\""));
+        }
+    }
+
     // World indicators: a plain plate shows only with something drawn in it.
     for (const Drawn& plate : drawn) {
         const auto* image = dynamic_cast<const eng::Image*>(plate.entry->graphic);
@@ -277,6 +299,9 @@ TEST(PlaythroughLayoutTest, EveryStepShowsFreeTargetsApartLabelsTrueCountersAndN
                 ADD_FAILURE() << name << ": " << fault;
         }
     }
+    // The map the chain leaves, once the last cards have come and gone.
+    for (const std::string& fault : Faults(eng::CollectUiGraphics()))
+        ADD_FAILURE() << "the end: " << fault;
     session.Leave();
     EXPECT_GT(steps, 30) << "the playthrough reached its last steps";
 }
