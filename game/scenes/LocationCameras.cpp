@@ -38,9 +38,15 @@ const std::vector<AspectSettings> BuildingZoom{
     {0.46f, "tall phones", 500, 0.2f}, {0.5625f, "16:9", 420, 0.17f}, {0.75f, "tablets", 320, 0.15f}};
 // Roofs show on the world view only.
 constexpr float RoofSize = 600;
-// How far the world camera's centre may be dragged from the middle of the settlement.
+// Where the world camera's centre may be: sideways either way of the middle of the settlement, and
+// from a little above its middle upwards. There the whole settlement shows on phones with the top
+// row of buildings (their names and the plates over them) below the HUD's top bar and quest card,
+// the bottom row above the bottom buttons; a lower camera would push the top row under the quest
+// card. Further up, the top row comes out from under the HUD where the screen shows less of the
+// settlement (tablets).
 constexpr float DragRangeX = 120;
-constexpr float DragRangeY = 200;
+constexpr float LowestLift = 100;
+constexpr float DragRangeUp = 200;
 constexpr float HudTopShare = 400.0f / Height;
 constexpr float HudBottomShare = 0.04f;
 constexpr float HudSideShare = 0.02f;
@@ -95,6 +101,7 @@ LocationCameras LocationCameras::Build(eng::Scene& scene, LocationLinksProvider&
     cameras.brain = &brain;
 
     eng::VirtualCamera& world = VirtualCamera(root, "WorldCamera", WorldCameraKey, WorldZoom);
+    world.transform().SetPosition({Width / 2, Height / 2 + LowestLift, -CameraDistance});
     // The camera that flights to a building move.
     world.gameObject().AddComponent<InstanceKeyProvider>().key = CommonCameraKey;
     eng::VirtualCamera& building = VirtualCamera(root, "BuildingCamera", BuildingCameraKey, BuildingZoom);
@@ -103,7 +110,7 @@ LocationCameras LocationCameras::Build(eng::Scene& scene, LocationLinksProvider&
     eng::GameObject& states = root.CreateChild("CameraStates");
     auto& drag = states.AddComponent<WorldCameraDragController>();
     drag.camera = &world;
-    drag.bounds = {Width / 2 - DragRangeX, Height / 2 - DragRangeY, 2 * DragRangeX, 2 * DragRangeY};
+    drag.bounds = {Width / 2 - DragRangeX, Height / 2 + LowestLift, 2 * DragRangeX, DragRangeUp};
     // The touches that drag the world camera sit on their own object, which a tutorial switches off
     // while the camera must stay where it flew.
     eng::GameObject& dragInput = states.CreateChild("CameraDragController");

@@ -6,7 +6,8 @@
 //
 // The settlement is drawn in world space through the real camera: its canvases keep the layout's
 // rectangle of the game screen (1080 x 1920), one world unit a layout pixel, so the world camera
-// centred on it at the game screen's half height shows it as the layout places it.
+// centred on it at the game screen's half height would show it as the layout places it; the world
+// camera rests a little higher, to keep the top row of buildings clear of the HUD.
 namespace eng {
 class Camera;
 class CameraBrain;

@@ -8,6 +8,8 @@
 //   rectangle as it is aligned) meets no other visible text's.
 // - No counter or progress reads over its limit ("70/50").
 // - No world indicator shows an empty plate: a plain box with parts that carry nothing drawn.
+// - No card of the HUD (the quest card, a notification card) lies over a building's name or plate,
+//   at the steps, at each second between them and on the map the playthrough ends on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +33,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGraphics.h"
 #include "game/tutorials/presentation/TutorialHelpers.h"
+#include "game/ui/indicators/hud/QuestPanel.h"
+#include "game/ui/indicators/notifications/NotificationCards.h"
 #include "game/ui/indicators/world/WorldIndicatorController.h"
 #include "tests/app/BinaryRun.h"
 
@@ -146,8 +150,8 @@ double Amount(const std::string& digits, const std::string& suffix) {
     return value;
 }
 
-// The faults of one screen, one line each.
-std::vector<std::string> Faults(const std::vector<eng::UiGraphic>& graphics) {
+// What is on the screen: the graphics drawn and seen, in their drawing order.
+std::vector<Drawn> OnScreen(const std::vector<eng::UiGraphic>& graphics) {
     std::vector<Drawn> drawn;
     for (const eng::UiGraphic& g : graphics) {
         // What a camera draws into a picture of its own is not on the screen as such.
@@ -162,6 +166,35 @@ std::vector<std::string> Faults(const std::vector<eng::UiGraphic>& graphics) {
         }
         drawn.push_back(d);
     }
+    return drawn;
+}
+
+// The HUD's cards (the quest card, the notification cards) keep off the settlement's names and
+// plates.
+std::vector<std::string> CardFaults(const std::vector<Drawn>& drawn) {
+    std::vector<std::string> faults;
+    for (const Drawn& card : drawn) {
+        if (card.entry->worldSpace) continue;
+        const eng::GameObject& object = card.entry->graphic->gameObject();
+        if (!Above<game::QuestUiController>(object) && !Above<game::LocalNotificationUIElement>(object))
+            continue;
+        for (const Drawn& mark : drawn) {
+            const eng::GameObject& marked = mark.entry->graphic->gameObject();
+            // A building's name is drawn in the world; its plates over it, on the screen.
+            const bool name = mark.entry->worldSpace && !mark.text.empty();
+            if (!name && !Above<game::WorldIndicatorController>(marked)) continue;
+            const Box room = mark.text.empty() ? mark.box : Ink(mark);
+            if (room.Meet(card.box).Area() > 0.2f * room.Area())
+                faults.push_back("the card " + PathOf(object) + " " + Text(card.box) + " lies over " +
+                                 PathOf(marked) + (mark.text.empty() ? "" : " \"" + mark.text + "\""));
+        }
+    }
+    return faults;
+}
+
+// The faults of one screen, one line each.
+std::vector<std::string> Faults(const std::vector<eng::UiGraphic>& graphics) {
+    const std::vector<Drawn> drawn = OnScreen(graphics);
     const float screenArea =
         static_cast<float>(eng::Device::ScreenWidth()) * static_cast<float>(eng::Device::ScreenHeight());
     std::vector<std::string> faults;
@@ -238,6 +271,9 @@ std::vector<std::string> Faults(const std::vector<eng::UiGraphic>& graphics) {
                                  PathOf(labels[j].first->entry->graphic->gameObject()) + ")");
         }
 
+    const std::vector<std::string> cards = CardFaults(drawn);
+    faults.insert(faults.end(), cards.begin(), cards.end());
+
     // World indicators: a plain plate shows only with something drawn in it.
     for (const Drawn& plate : drawn) {
         const auto* image = dynamic_cast<const eng::Image*>(plate.entry->graphic);
@@ -270,6 +306,10 @@ TEST(PlaythroughLayoutTest, EveryStepShowsFreeTargetsApartLabelsTrueCountersAndN
     int steps = 0;
     for (int frame = 0; frame < options.frames; ++frame) {
         session.app.Step(options.dt);
+        // The cards come and go between the steps: each second of the play is looked at for them.
+        if (frame % 10 == 0)
+            for (const std::string& fault : CardFaults(OnScreen(eng::CollectUiGraphics())))
+                ADD_FAILURE() << "frame " << frame << ": " << fault;
         while (const auto step = session.tutorialScreenshots->Due()) {
             ++steps;
             const std::string name = std::filesystem::path(*step).stem().string();
@@ -277,6 +317,9 @@ TEST(PlaythroughLayoutTest, EveryStepShowsFreeTargetsApartLabelsTrueCountersAndN
                 ADD_FAILURE() << name << ": " << fault;
         }
     }
+    // The map the chain leaves, once the last cards have come and gone.
+    for (const std::string& fault : Faults(eng::CollectUiGraphics()))
+        ADD_FAILURE() << "the end: " << fault;
     session.Leave();
     EXPECT_GT(steps, 30) << "the playthrough reached its last steps";
 }

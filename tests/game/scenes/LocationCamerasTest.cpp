@@ -168,12 +168,15 @@ TEST_F(LocationCamerasTest, TheBuildingCommandsOpenSwitchAndCloseAsTheOpenBuildi
 
 TEST_F(LocationCamerasTest, DraggingTheGroundPansTheWorldCameraUnlessAPopupIsShown) {
     const eng::Vector3 start = world->transform().Position();
-    Drag(GroundPoint, {GroundPoint.x - 100, GroundPoint.y + 100});
+    Drag(GroundPoint, {GroundPoint.x - 100, GroundPoint.y - 100});
     // One world unit a pixel at this zoom: the ground follows the pointer.
     EXPECT_NEAR(world->transform().Position().x, start.x + 100, 1e-2f);
-    EXPECT_NEAR(world->transform().Position().y, start.y - 100, 1e-2f);
+    EXPECT_NEAR(world->transform().Position().y, start.y + 100, 1e-2f);
     EXPECT_EQ(OpenBuilding(), ""); // a drag that ends on the ground opens nothing
-    // The map stops at its edge.
+    // The map stops at its edges; the camera starts as low as it goes, so the top row of buildings
+    // stays below the HUD's quest card.
+    Drag(GroundPoint, {GroundPoint.x, GroundPoint.y + 1000});
+    EXPECT_NEAR(world->transform().Position().y, start.y, 1e-2f);
     Drag(GroundPoint, {GroundPoint.x - 1000, GroundPoint.y});
     EXPECT_LT(world->transform().Position().x, start.x + 200);
     Drag(GroundPoint, {GroundPoint.x + 1000, GroundPoint.y});
@@ -185,11 +188,11 @@ TEST_F(LocationCamerasTest, DraggingTheGroundPansTheWorldCameraUnlessAPopupIsSho
     Popup(GuiEventBusConstants::Popups::Showing, reinterpret_cast<IPopup*>(&popupA));
     Popup(GuiEventBusConstants::Popups::Showing, reinterpret_cast<IPopup*>(&popupB));
     Popup(GuiEventBusConstants::Popups::Hidden, reinterpret_cast<IPopup*>(&popupA));
-    Drag(GroundPoint, {GroundPoint.x, GroundPoint.y + 100});
+    Drag(GroundPoint, {GroundPoint.x, GroundPoint.y - 100});
     EXPECT_EQ(world->transform().Position(), before);
     Popup(GuiEventBusConstants::Popups::Hidden, reinterpret_cast<IPopup*>(&popupB));
-    Drag(GroundPoint, {GroundPoint.x, GroundPoint.y + 100});
-    EXPECT_NEAR(world->transform().Position().y, before.y - 100, 1e-2f);
+    Drag(GroundPoint, {GroundPoint.x, GroundPoint.y - 100});
+    EXPECT_NEAR(world->transform().Position().y, before.y + 100, 1e-2f);
 }
 
 TEST_F(LocationCamerasTest, WhereverTheCameraLooksItSeesGroundNotTheSkyBeyond) {
@@ -219,7 +222,7 @@ TEST_F(LocationCamerasTest, WhereverTheCameraLooksItSeesGroundNotTheSkyBeyond) {
         // The world camera at each corner of the range a drag keeps it in.
         const eng::Vector3 middle = world->transform().Position();
         for (const float dx : {-120.0f, 120.0f})
-            for (const float dy : {-200.0f, 200.0f}) {
+            for (const float dy : {100.0f, 300.0f}) {
                 world->transform().SetPosition({540 + dx, 960 + dy, middle.z});
                 f.Frames(2);
                 expectGround(std::string(shape.name) + " map at " + std::to_string(dx) + ", " +
