@@ -22,6 +22,7 @@
 #include "game/gui/input/TouchLocker.h"
 #include "game/location/buildings/BuildingOpenHandlers.h"
 #include "game/location/buildings/LocationBuildingHandler.h"
+#include "game/meta/flight/WidgetOrderUIView.h"
 #include "game/meta/tasks/ITaskService.h"
 #include "game/tutorials/board/BoardStepScope.h"
 #include "game/tutorials/board/MergeCanvasHandler.h"
@@ -56,6 +57,14 @@ MergeTablePanelView* FindPanel(const std::string& buildingKey) {
 
 void PlaceOver(eng::GameObject* anchor, eng::GameObject* target) {
     if (anchor && target) anchor->transform().SetPosition(BaseUpgrade_UITutorial::CentreOf(target));
+}
+
+// Where a tap hands the card's order over: its building icon. An item of the card takes a tap as a
+// question about its element and opens the element's info.
+eng::GameObject* CardTapPoint(eng::GameObject* card) {
+    const auto* view = card ? card->GetComponent<WidgetOrderUIView>() : nullptr;
+    eng::GameObject* icon = view ? view->iconRoot.Get() : nullptr;
+    return icon ? icon : card;
 }
 
 } // namespace
@@ -329,7 +338,7 @@ eng::async::Task<> BoardOpen_TutorialHandler::Result4(int step) {
     eng::GameObject* orders = GameObjectIdentifier::Get(OrdersKey);
     eng::GameObject* card = orders && !orders->Children().empty() ? orders->Children().front() : nullptr;
     Ui().KillTweens();
-    PlaceOver(Ui().orderPos, card);
+    PlaceOver(Ui().orderPos, CardTapPoint(card));
     Ui().ShowMergeHint4();
     // The order may ask for more than the lumber led so far: the board is the player's again.
     LiftBoardRestrictions();

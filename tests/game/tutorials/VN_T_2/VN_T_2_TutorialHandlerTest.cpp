@@ -102,8 +102,9 @@ protected:
     }
     [[nodiscard]] bool HandOn(const eng::GameObject& target) {
         VN_T_2_UITutorial* view = View();
-        return view && eng::Vector3::Distance(view->indicatorElementRoots.front()->transform().Position(),
-                                              target.transform().Position()) < 0.01f;
+        return view && view->indicatorElementRoots.front()->ActiveInHierarchy() &&
+               eng::Vector3::Distance(view->indicatorElementRoots.front()->transform().Position(),
+                                      target.transform().Position()) < 0.01f;
     }
     [[nodiscard]] std::string Stored() { return data->GetString(Handler::ProgressKey); }
 
