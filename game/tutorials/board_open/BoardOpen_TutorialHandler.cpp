@@ -59,14 +59,6 @@ void PlaceOver(eng::GameObject* anchor, eng::GameObject* target) {
     if (anchor && target) anchor->transform().SetPosition(BaseUpgrade_UITutorial::CentreOf(target));
 }
 
-// Where a tap hands the card's order over: its building icon. An item of the card takes a tap as a
-// question about its element and opens the element's info.
-eng::GameObject* CardTapPoint(eng::GameObject* card) {
-    const auto* view = card ? card->GetComponent<WidgetOrderUIView>() : nullptr;
-    eng::GameObject* icon = view ? view->iconRoot.Get() : nullptr;
-    return icon ? icon : card;
-}
-
 } // namespace
 
 void BoardOpen_TutorialHandler::Construct(std::shared_ptr<IBoardService> boardService,
@@ -338,7 +330,8 @@ eng::async::Task<> BoardOpen_TutorialHandler::Result4(int step) {
     eng::GameObject* orders = GameObjectIdentifier::Get(OrdersKey);
     eng::GameObject* card = orders && !orders->Children().empty() ? orders->Children().front() : nullptr;
     Ui().KillTweens();
-    PlaceOver(Ui().orderPos, CardTapPoint(card));
+    auto* cardView = card ? card->GetComponent<WidgetOrderUIView>() : nullptr;
+    PlaceOver(Ui().orderPos, cardView ? &cardView->HandOverPoint() : card);
     Ui().ShowMergeHint4();
     // The order may ask for more than the lumber led so far: the board is the player's again.
     LiftBoardRestrictions();
