@@ -94,6 +94,12 @@ public:
     [[nodiscard]] eng::GameObject* GameObject() override { return &gameObject(); }
     [[nodiscard]] const OrderReadOnlyPtr& Model() const { return _model; }
     [[nodiscard]] bool Clicked() const { return _clicked; }
+    // Where a tap hands the order over and nothing else: the building icon (a tap on an item asks
+    // about its element), else the card itself.
+    [[nodiscard]] eng::GameObject& HandOverPoint() {
+        eng::GameObject* icon = iconRoot.Get();
+        return icon ? *icon : gameObject();
+    }
 
     bool IsDaily = false; // set by the creator before Initialize
 

@@ -280,7 +280,7 @@ eng::async::Task<bool> VN_T_2_TutorialHandler::WaitOrderCompleted(WidgetOrderUIV
                        MarkPassed(OrderDoneStep);
                    }));
     const eng::ObjectRef<WidgetOrderUIView> card(&target);
-    auto hinted = view->ShowTransformClickHint(&target.transform());
+    auto hinted = view->ShowTransformClickHint(&target.HandOverPoint().transform());
     group->Add(co_await hinted);
     auto completed = eng::async::WaitUntil([done, card] { return *done || !card; }, Token());
     if (!*done && card) co_await completed;

@@ -23,11 +23,19 @@ std::shared_ptr<TutorialCharacterDialog::HideHandler> VN_T_2_UITutorial::ShowDia
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
 VN_T_2_UITutorial::ShowEnterContext(eng::Transform* uiTransform, std::function<void()> onClick) {
+    ShowHand(true);
     return ShowStep(HandleUI(uiTransform ? &uiTransform->gameObject() : nullptr), clickFireplaceZone,
                     clickZoneCanvas, std::move(onClick));
 }
 
-eng::async::Task<> VN_T_2_UITutorial::HideEnterContext() { return HideStep(clickZoneCanvas); }
+eng::async::Task<> VN_T_2_UITutorial::HideEnterContext() {
+    ShowHand(false);
+    return HideStep(clickZoneCanvas);
+}
+
+void VN_T_2_UITutorial::ShowHand(bool shown) {
+    if (hand) hand->SetActive(shown);
+}
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
 VN_T_2_UITutorial::ShowTransformClickHint(eng::Transform* tr) {
@@ -35,10 +43,11 @@ VN_T_2_UITutorial::ShowTransformClickHint(eng::Transform* tr) {
         generatorClickCanvas->gameObject().SetActive(true);
         generatorClickCanvas->SetAlpha(0);
     }
-    std::shared_ptr<eng::rx::IDisposable> hand = HandleUI(tr ? &tr->gameObject() : nullptr);
+    ShowHand(true);
+    std::shared_ptr<eng::rx::IDisposable> following = HandleUI(tr ? &tr->gameObject() : nullptr);
     auto shown = AffectCanvas(generatorClickCanvas, 1);
     co_await shown;
-    co_return hand;
+    co_return following;
 }
 
 void VN_T_2_UITutorial::Register(const eng::assets::AssetDatabase& assets) {
@@ -48,7 +57,8 @@ void VN_T_2_UITutorial::Register(const eng::assets::AssetDatabase& assets) {
         view.clickFireplaceZone = &links.Get<Button>("Zone/Button", "clickFireplaceZone");
         view.dialog = &TutorialViewParts::LinkDialog(links, "Dialog");
         view.generatorClickCanvas = &links.Get<eng::CanvasGroup>("OrderHint", "generatorClickCanvas");
-        view.indicatorElementRoots.push_back(&TutorialViewParts::LinkHand(links, "Hand").gameObject());
+        view.hand = &TutorialViewParts::LinkHand(links, "Hand").gameObject();
+        view.indicatorElementRoots.push_back(view.hand);
         view.indicatorElementRoots.push_back(&links.Find("Zone", "indicatorElementRoots"));
         view.skipButtons.push_back(view.dialog->skipButton);
     });

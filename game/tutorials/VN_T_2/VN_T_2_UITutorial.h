@@ -10,6 +10,7 @@
 
 namespace eng {
 class CanvasGroup;
+class GameObject;
 class Transform;
 namespace assets {
 class AssetDatabase;
@@ -30,6 +31,8 @@ public:
     // The tap zone inside clickZoneCanvas; a tap stands for a tap on the pointed button.
     Button* clickFireplaceZone = nullptr;
     eng::CanvasGroup* generatorClickCanvas = nullptr;
+    // The pointing hand, one of the indicator roots; hidden until a step points.
+    eng::GameObject* hand = nullptr;
 
     // The hide handle of the dialog's showing; null without a dialog.
     std::shared_ptr<TutorialCharacterDialog::HideHandler> ShowDialogHelp();
@@ -46,6 +49,9 @@ public:
 
 protected:
     void DeclareFields(TutorialViewFields& fields) const override;
+
+private:
+    void ShowHand(bool shown);
 };
 
 } // namespace game

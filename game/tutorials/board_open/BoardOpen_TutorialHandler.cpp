@@ -22,6 +22,7 @@
 #include "game/gui/input/TouchLocker.h"
 #include "game/location/buildings/BuildingOpenHandlers.h"
 #include "game/location/buildings/LocationBuildingHandler.h"
+#include "game/meta/flight/WidgetOrderUIView.h"
 #include "game/meta/tasks/ITaskService.h"
 #include "game/tutorials/board/BoardStepScope.h"
 #include "game/tutorials/board/MergeCanvasHandler.h"
@@ -329,7 +330,8 @@ eng::async::Task<> BoardOpen_TutorialHandler::Result4(int step) {
     eng::GameObject* orders = GameObjectIdentifier::Get(OrdersKey);
     eng::GameObject* card = orders && !orders->Children().empty() ? orders->Children().front() : nullptr;
     Ui().KillTweens();
-    PlaceOver(Ui().orderPos, card);
+    auto* cardView = card ? card->GetComponent<WidgetOrderUIView>() : nullptr;
+    PlaceOver(Ui().orderPos, cardView ? &cardView->HandOverPoint() : card);
     Ui().ShowMergeHint4();
     // The order may ask for more than the lumber led so far: the board is the player's again.
     LiftBoardRestrictions();

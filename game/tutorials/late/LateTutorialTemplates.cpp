@@ -19,7 +19,8 @@ void Register(const eng::assets::AssetDatabase& assets) {
             auto& view = root.AddComponent<t_claim_all_quests_UITutorial>();
             view.clickZoneCanvas = &links.Get<eng::CanvasGroup>("Zone", "clickZoneCanvas");
             view.clickFireplaceZone = &links.Get<Button>("Zone/Button", "clickFireplaceZone");
-            view.indicatorElementRoots.push_back(&TutorialViewParts::LinkHand(links, "Hand").gameObject());
+            view.hand = &TutorialViewParts::LinkHand(links, "Hand").gameObject();
+            view.indicatorElementRoots.push_back(view.hand);
             view.indicatorElementRoots.push_back(&links.Find("Zone", "indicatorElementRoots"));
         });
     TutorialHandlerTemplates::RegisterWithView<t_claim_all_quests_TutorialHandler,

@@ -202,8 +202,7 @@ std::optional<ChainPlayer::Gesture> ChainPlayer::Pointed() {
         if (auto tap = TapAt(samples.back().at, "tap where the hand points, on " + Under(samples.back().at)))
             return tap;
     }
-    // A tutorial's tap zone shown over what it stands for (the claim zone over a quest row shows
-    // no hand of its own).
+    // A tutorial's tap zone shown over what it stands for (before its hand has come to rest).
     for (game::BaseUITutorial* view : Everywhere<game::BaseUITutorial>())
         for (game::Button* button : view->gameObject().GetComponentsInChildren<game::Button>()) {
             const eng::GameObject& object = button->gameObject();

@@ -22,6 +22,7 @@
 #include "game/tutorials/presentation/TutorialHelpers.h"
 #include "game/tutorials/presentation/VignetteView.h"
 #include "game/ui/planes/PanelTemplates.h"
+#include "game/ui/popups/elementinfo/MergeElementInfoPopupController.h"
 #include "tests/game/scenes/BoardTutorialRun.h"
 #include "tests/support/LogCapture.h"
 
@@ -129,13 +130,20 @@ TEST(BoardOpenTutorialTest, OpensTheSawmillBoardLeadsTwoMergesTheGeneratorAndAnO
     ASSERT_EQ(run.Cell(23), "KVL_sawmill_firewood_1");
     ASSERT_EQ(run.Cell(19), "KVL_sawmill_firewood_1");
     run.f->Frames(30);
+    // The hand rests where a tap hands the order over, off the card's items (a tap on an item asks
+    // about its element).
+    eng::GameObject* pointer = view->orderPos;
+    run.Tap(pointer);
+    run.f->Frames(10);
+    EXPECT_EQ(run.popups->Last<MergeElementInfoPopupController>(), nullptr)
+        << "a tap where the hand points opens no element info over the card";
     run.Drag(BoardOpenRun::CellOnScreen(23), BoardOpenRun::CellOnScreen(19));
     ASSERT_TRUE(run.Until([&run] { return run.Cell(19) == "KVL_sawmill_firewood_2"; }, 3));
     std::vector<std::string> published;
     auto watch = run.location->Resolve<ITutorialPassService>()->PassedTutorials().ObserveAdd().Subscribe(
         [&published](const eng::rx::CollectionAddEvent<std::string>& e) { published.push_back(e.value); });
     ASSERT_TRUE(run.Until([card] { return card->Model() && card->Model()->IsDone().Value(); }, 3));
-    run.Tap(&card->gameObject());
+    run.Tap(pointer);
     ASSERT_TRUE(run.Until([&run] { return run.Record() == "[0,1,2,3,4]"; }, 5));
     EXPECT_TRUE(run.location->Resolve<ITutorialPassService>()->IsTutorialPassed("BoardOpenTutorial"));
     EXPECT_TRUE(published.empty()) << "published a second after it is stored";

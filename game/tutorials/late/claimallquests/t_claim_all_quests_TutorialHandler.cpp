@@ -1,11 +1,14 @@
 #include "game/tutorials/late/claimallquests/t_claim_all_quests_TutorialHandler.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/async/FrameWaits.h"
 #include "engine/rx/CompositeDisposable.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,11 +33,15 @@ void t_claim_all_quests_UITutorial::DeclareFields(TutorialViewFields& fields) co
 
 eng::async::Task<std::shared_ptr<eng::rx::IDisposable>>
 t_claim_all_quests_UITutorial::ShowEnterContext(eng::Transform* uiTransform, std::function<void()> onClick) {
+    if (hand) hand->SetActive(true);
     return ShowStep(HandleUI(uiTransform ? &uiTransform->gameObject() : nullptr), clickFireplaceZone,
                     clickZoneCanvas, std::move(onClick));
 }
 
-eng::async::Task<> t_claim_all_quests_UITutorial::HideEnterContext() { return HideStep(clickZoneCanvas); }
+eng::async::Task<> t_claim_all_quests_UITutorial::HideEnterContext() {
+    if (hand) hand->SetActive(false);
+    return HideStep(clickZoneCanvas);
+}
 
 void t_claim_all_quests_TutorialHandler::Configure(const std::any& data) {
     if (const auto* datum = std::any_cast<ClaimAllQuests::Qwe>(&data)) {
@@ -88,32 +95,57 @@ eng::async::Task<> t_claim_all_quests_TutorialHandler::ShowTutorial() {
 
 eng::async::Task<> t_claim_all_quests_TutorialHandler::ShowClaim() {
     if (!UiHandler) throw std::runtime_error("no view");
-    auto showing =
-        LateTutorials::ShowQuestsWindow(this, ShowedPopupsProvider(), OpenQuestsPopup, PopupFrames, Token());
-    const eng::ObjectRef<QuestPopupController> popup(co_await showing);
-
-    if (_affector) _affector->SetQuestsCount(2);
-    QuestsUIController* list = popup ? popup->GetQuestsUIController() : nullptr;
-    if (!list) throw std::runtime_error("the quests window has no quest list");
-    std::vector<eng::ObjectRef<QuestElementUI>> rows;
-    for (QuestElementUI* row : list->SpawnedElements())
-        if (row && row->Model() && row->Model()->IsCompleted()) rows.emplace_back(row);
-    _count = static_cast<int>(rows.size()) + 1;
-    if (_affector) _affector->SetQuestsCount(_count);
-
-    const eng::ObjectRef<QuestsUIController> shownList(list);
-    for (const eng::ObjectRef<QuestElementUI>& row : rows) {
-        // A row the player claimed before its turn has left the list: it counts as claimed.
-        if (!Listed(shownList, row)) {
-            if (!shownList) throw std::runtime_error(WindowClosedError);
-            CountClaimed();
-            continue;
+    // The quests complete when the window first came; a window the player closes before they are
+    // all claimed is opened again on the rows still to claim.
+    std::optional<std::vector<std::string>> toClaim;
+    while (!toClaim || !toClaim->empty()) {
+        auto showing = LateTutorials::ShowQuestsWindow(this, ShowedPopupsProvider(), OpenQuestsPopup,
+                                                       PopupFrames, Token());
+        const eng::ObjectRef<QuestPopupController> popup(co_await showing);
+        QuestsUIController* list = popup ? popup->GetQuestsUIController() : nullptr;
+        if (!list) throw std::runtime_error("the quests window has no quest list");
+        if (!toClaim) {
+            if (_affector) _affector->SetQuestsCount(2);
+            toClaim.emplace();
+            for (QuestElementUI* row : list->SpawnedElements())
+                if (row && row->Model() && row->Model()->IsCompleted()) toClaim->push_back(row->Model()->Id);
+            _count = static_cast<int>(toClaim->size()) + 1;
+            if (_affector) _affector->SetQuestsCount(_count);
         }
-        auto claimed = ClaimRow(shownList, *row.Get());
-        co_await claimed;
+        std::vector<std::pair<std::string, eng::ObjectRef<QuestElementUI>>> rows;
+        for (const std::string& id : *toClaim)
+            rows.emplace_back(id, eng::ObjectRef<QuestElementUI>(RowOf(*list, id)));
+        toClaim->clear();
+
+        const eng::ObjectRef<QuestsUIController> shownList(list);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const eng::ObjectRef<QuestElementUI>& row = rows[i].second;
+            // A row the player claimed before its turn has left the list: it counts as claimed.
+            if (shownList && !Listed(shownList, row)) {
+                CountClaimed();
+                continue;
+            }
+            bool claimed = false;
+            if (shownList) {
+                auto claiming = ClaimRow(shownList, *row.Get());
+                claimed = co_await claiming;
+            }
+            if (claimed) continue;
+            // The window closed: this row and the ones after it wait for the window to come again.
+            for (std::size_t rest = i; rest < rows.size(); ++rest)
+                toClaim->push_back(rows[rest].first);
+            break;
+        }
     }
     if (EventFinish && EventFinish->find_first_not_of(" \t\r\n") != std::string::npos)
         SendEvent(TutorialEvents::Tutorial1(*EventFinish));
+}
+
+QuestElementUI* t_claim_all_quests_TutorialHandler::RowOf(const QuestsUIController& list,
+                                                          const std::string& id) {
+    for (QuestElementUI* row : list.SpawnedElements())
+        if (row && row->Model() && row->Model()->Id == id) return row;
+    return nullptr;
 }
 
 void t_claim_all_quests_TutorialHandler::CountClaimed() {
@@ -128,8 +160,8 @@ bool t_claim_all_quests_TutorialHandler::Listed(const eng::ObjectRef<QuestsUICon
     return std::find(spawned.begin(), spawned.end(), row.Get()) != spawned.end();
 }
 
-eng::async::Task<> t_claim_all_quests_TutorialHandler::ClaimRow(eng::ObjectRef<QuestsUIController> list,
-                                                                QuestElementUI& target) {
+eng::async::Task<bool> t_claim_all_quests_TutorialHandler::ClaimRow(eng::ObjectRef<QuestsUIController> list,
+                                                                    QuestElementUI& target) {
     t_claim_all_quests_UITutorial* view = UiHandler.Get();
     if (!view) throw std::runtime_error("no view");
     const eng::ObjectRef<QuestElementUI> row(&target);
@@ -149,7 +181,11 @@ eng::async::Task<> t_claim_all_quests_TutorialHandler::ClaimRow(eng::ObjectRef<Q
     onClaim.Dispose();
     if (!*claimed) {
         if (context) context->Dispose();
-        throw std::runtime_error(WindowClosedError);
+        if (UiHandler) {
+            auto hidden = UiHandler->HideEnterContext();
+            co_await hidden;
+        }
+        co_return false;
     }
 
     CountClaimed();
@@ -169,6 +205,7 @@ eng::async::Task<> t_claim_all_quests_TutorialHandler::ClaimRow(eng::ObjectRef<Q
         Token());
     co_await overlays;
     lock->Dispose();
+    co_return true;
 }
 
 } // namespace game

@@ -3,6 +3,8 @@
 // every quest that was complete when the window came. One template runs at five links of the
 // chain; the start datum says which id the run marks passed and which step it sends at its end.
 //
+// A window closed before its rows are all claimed is opened again on the rows still to claim.
+//
 // The quest list is limited to the rows still to claim plus one, down by one per claim, so it
 // ends at one quest. Between two rows input is locked for half a second and then for as long as
 // a reward overlay is on screen.
@@ -11,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/scene/ObjectRef.h"
@@ -20,6 +23,7 @@
 
 namespace eng {
 class CanvasGroup;
+class GameObject;
 class Transform;
 } // namespace eng
 
@@ -38,6 +42,8 @@ public:
     // The tap zone over the pointed row's claim button; it follows the row with the hand.
     Button* clickFireplaceZone = nullptr;
     eng::CanvasGroup* clickZoneCanvas = nullptr;
+    // The pointing hand, one of the indicator roots; hidden while no row is pointed at.
+    eng::GameObject* hand = nullptr;
 
     // The hand and the tap zone on uiTransform, taps calling onClick; the handle stops both.
     eng::async::Task<std::shared_ptr<eng::rx::IDisposable>> ShowEnterContext(eng::Transform* uiTransform,
@@ -55,7 +61,6 @@ public:
     static constexpr const char* OpenQuestsPopup = "open-quests-popup";
     static constexpr int PopupFrames = 5;
     static constexpr double RowPauseSeconds = 0.5;
-    static constexpr const char* WindowClosedError = "the quests window closed before its rows were claimed";
 
     // A ClaimAllQuests::Qwe sets both; a string only the id; anything else changes nothing.
     void Configure(const std::any& data) override;
@@ -74,7 +79,9 @@ protected:
 private:
     // One row fewer to claim: the quest list shrinks with it.
     void CountClaimed();
-    eng::async::Task<> ClaimRow(eng::ObjectRef<QuestsUIController> list, QuestElementUI& row);
+    // Whether the row was claimed; false when the window closed with it unclaimed.
+    eng::async::Task<bool> ClaimRow(eng::ObjectRef<QuestsUIController> list, QuestElementUI& row);
+    [[nodiscard]] static QuestElementUI* RowOf(const QuestsUIController& list, const std::string& id);
     // Whether the row still stands in the window's quest list (claimed rows leave it at once).
     [[nodiscard]] static bool Listed(const eng::ObjectRef<QuestsUIController>& list,
                                      const eng::ObjectRef<QuestElementUI>& row);

@@ -74,6 +74,10 @@ protected:
         eng::GameObject& object = orders->CreateChild(id);
         eng::test::MakeImageAt(object, {x, 0, 120, 120});
         auto& card = object.AddComponent<WidgetOrderUIView>();
+        // The building icon at the card's left, off its items.
+        eng::GameObject& icon = object.CreateChild("Icon");
+        eng::test::PlaceRect(icon, {x + 10, 10, 40, 40});
+        card.iconRoot = eng::ObjectRef<eng::GameObject>(&icon);
         card.Initialize(std::make_shared<OrderModelReadOnlyUI>(
                             id, building, "", "", std::make_shared<BoolProperty>(false),
                             std::vector<std::shared_ptr<const OrderItemReadOnlyUI>>{}),
@@ -100,10 +104,13 @@ protected:
         Button::SetLastClickTime(Button::NeverClicked);
         View()->clickFireplaceZone->ProcessClick();
     }
-    [[nodiscard]] bool HandOn(const eng::GameObject& target) {
+    // The hand shown on the card, where a tap hands its order over.
+    [[nodiscard]] bool HandOn(WidgetOrderUIView& card) {
+        const eng::GameObject& target = card.HandOverPoint();
         VN_T_2_UITutorial* view = View();
-        return view && eng::Vector3::Distance(view->indicatorElementRoots.front()->transform().Position(),
-                                              target.transform().Position()) < 0.01f;
+        return view && view->indicatorElementRoots.front()->ActiveInHierarchy() &&
+               eng::Vector3::Distance(view->indicatorElementRoots.front()->transform().Position(),
+                                      target.transform().Position()) < 0.01f;
     }
     [[nodiscard]] std::string Stored() { return data->GetString(Handler::ProgressKey); }
 
@@ -153,7 +160,7 @@ TEST_F(VN_T_2_TutorialHandlerTest, FromTheQuestRowToTheBoardToThePointedOrderAnd
     boards->Put(5, "KVL_sawmill_lumbert_3");
     w.Seconds(0.5);
     EXPECT_EQ(Stored(), "[0]");
-    EXPECT_TRUE(HandOn(sawmill.gameObject()));
+    EXPECT_TRUE(HandOn(sawmill));
     // Only the pointed order ends the step.
     Complete("order_saws_2");
     w.Seconds(2);
@@ -256,7 +263,7 @@ TEST_F(VN_T_2_TutorialHandlerTest, APlayerAheadOfTheTutorialIsMetWhereHeStands) 
             boards->Put(5, "KVL_sawmill_lumbert_3");
             w.Seconds(0.5);
             EXPECT_EQ(Stored(), "[0]");
-            EXPECT_TRUE(HandOn(other->gameObject()));
+            EXPECT_TRUE(HandOn(*other));
             Complete("order_saws_2");
         } else {
             Complete("order_saws_1");

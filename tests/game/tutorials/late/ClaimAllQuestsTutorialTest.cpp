@@ -212,23 +212,35 @@ TEST_F(ClaimAllQuestsTutorialTest, ARowThePlayerClaimedBeforeItsTurnIsPassedOver
     EXPECT_TRUE(w.pass->published.Contains("_ClaimAllQuests0"));
 }
 
-TEST_F(ClaimAllQuestsTutorialTest, AWindowClosedBeforeItsRowsAreClaimedStopsTheRunWholeAndMarksNothing) {
+TEST_F(ClaimAllQuestsTutorialTest, AWindowClosedBeforeItsRowsAreClaimedComesBackOnTheRowsStillToClaim) {
     eng::test::LogCapture log;
-    List({"q1+", "q2+"});
+    List({"q1+", "q2+", "q3+"});
     ShowWindow();
     Start();
     w.Seconds(1);
     ASSERT_EQ(Pointed(), "q1+");
+    TapZone();
+    w.Seconds(1);
+    ASSERT_EQ(Pointed(), "q2+");
     CloseWindow();
-    w.Frames(5);
-    EXPECT_EQ(log.Errors(), 1u);
-    EXPECT_TRUE(log.Has(eng::LogLevel::Error, Handler::WindowClosedError));
-    EXPECT_TRUE(w.pass->stored.empty());
+    w.Frames(2);
+    EXPECT_FALSE(View()->hand->ActiveSelf()) << "no hand over a window that has gone";
+    EXPECT_FALSE(LateTutorials::IsTickTime(w.Ecs()));
+    w.Seconds(1);
+    EXPECT_EQ(openCommands, 1);
+    EXPECT_EQ(Pointed(), "q2+");
+    TapZone();
+    w.Seconds(1);
+    EXPECT_EQ(Pointed(), "q3+");
+    TapZone();
+    w.Seconds(1);
+    EXPECT_EQ(quests->collected, (Lines{"q1+", "q2+", "q3+"}));
+    EXPECT_EQ(QuestLimits(), (Lines{"quests 2", "quests 4", "quests 3", "quests 2", "quests 1"}));
+    EXPECT_TRUE(w.pass->published.Contains("_ClaimAllQuests0"));
     EXPECT_EQ(w.finished, 1);
+    EXPECT_EQ(log.Errors(), 0u);
     EXPECT_TRUE(LateTutorials::IsTickTime(w.Ecs()));
     EXPECT_FALSE((TouchLocker::LockersCount().Value() > 0));
-    const Lines restored(w.journal.end() - 3, w.journal.end());
-    EXPECT_EQ(restored, (Lines{"reset daily", "reset orders", "reset quests"}));
 }
 
 TEST_F(ClaimAllQuestsTutorialTest, ARunWithoutAnIdToMarkStopsBeforeItTouchesAnything) {

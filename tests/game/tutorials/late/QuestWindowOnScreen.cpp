@@ -63,7 +63,10 @@ QuestElementUI* QuestWindowOnScreen::Row(const std::string& id) const {
 
 std::string QuestWindowOnScreen::Pointed(const BaseUITutorial* view, const eng::CanvasGroup* zone) const {
     if (!view || !zone || !zone->gameObject().ActiveSelf() || zone->Alpha() < 1) return "";
-    const eng::Vector3 hand = view->indicatorElementRoots.front()->transform().Position();
+    // A zone with no hand over it points at nothing the player can see.
+    const eng::GameObject* pointer = view->indicatorElementRoots.front();
+    if (!pointer->ActiveInHierarchy()) return "";
+    const eng::Vector3 hand = pointer->transform().Position();
     for (QuestElementUI* row : window->GetQuestsUIController()->SpawnedElements())
         if (eng::Vector3::Distance(hand, row->GoButtonRoot()->Position()) < 0.01f) return row->Model()->Id;
     return "?";
