@@ -87,6 +87,14 @@ function(thaw_add_subdirectories dir)
     endforeach()
 endfunction()
 
+# Unity builds: a module's files are compiled THAW_UNITY_BATCH at a time, as one translation unit,
+# so the headers they share are parsed and their templates instantiated once per batch instead of
+# once per file. File-local names therefore carry their file's context (two files of one module may
+# not both define a `Parse` in an unnamed namespace). Configure with -DTHAW_UNITY=OFF to compile file
+# by file, as a check that every file includes what it uses.
+option(THAW_UNITY "Compile each module's files in batches (unity build)" ON)
+set(THAW_UNITY_BATCH 8 CACHE STRING "Files per unity batch of a module")
+
 # thaw_module(<target> [SDL] [DEPS <targets...>])
 # One static library from every .cpp below the calling directory (an interface library when
 # there is none yet). Includes are rooted at the repository: #include "engine/core/App.h".
@@ -98,6 +106,14 @@ function(thaw_module target)
         add_library(${target} STATIC ${srcs})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE thaw_warnings)
+        if(THAW_UNITY)
+            set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${THAW_UNITY_BATCH})
+            # GCC takes a batch's files for headers, and reports each class of a file that holds a
+            # member of a file-local type; every file is in exactly one batch, so none is shared.
+            if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+                target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+            endif()
+        endif()
         if(M_SDL)
             thaw_use_pch(${target} SDL)
         else()

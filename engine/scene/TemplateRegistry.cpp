@@ -11,7 +11,7 @@
 namespace eng {
 namespace {
 
-std::map<std::string, TemplateBuilder, std::less<>>& Builders() {
+std::map<std::string, TemplateBuilder, std::less<>>& TemplateBuilders() {
     static std::map<std::string, TemplateBuilder, std::less<>> builders;
     return builders;
 }
@@ -24,19 +24,21 @@ std::string LastSegment(std::string_view address) {
 } // namespace
 
 void TemplateRegistry::Register(std::string address, TemplateBuilder builder) {
-    Builders()[std::move(address)] = std::move(builder);
+    TemplateBuilders()[std::move(address)] = std::move(builder);
 }
 
 void TemplateRegistry::Unregister(std::string_view address) {
-    const auto it = Builders().find(address);
-    if (it != Builders().end()) Builders().erase(it);
+    const auto it = TemplateBuilders().find(address);
+    if (it != TemplateBuilders().end()) TemplateBuilders().erase(it);
 }
 
-bool TemplateRegistry::Has(std::string_view address) { return Builders().find(address) != Builders().end(); }
+bool TemplateRegistry::Has(std::string_view address) {
+    return TemplateBuilders().find(address) != TemplateBuilders().end();
+}
 
 const TemplateBuilder* TemplateRegistry::Find(std::string_view address) {
-    const auto it = Builders().find(address);
-    return it == Builders().end() ? nullptr : &it->second;
+    const auto it = TemplateBuilders().find(address);
+    return it == TemplateBuilders().end() ? nullptr : &it->second;
 }
 
 GameObject* Instantiate(std::string_view address, GameObject* parent) {

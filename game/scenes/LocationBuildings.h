@@ -26,7 +26,7 @@ class Scene;
 namespace game {
 
 class BuildingCameraFraming;
-class BuildingsConfig;
+struct BuildingsConfig;
 
 struct LocationBuildings {
     static constexpr int SortingOrder = 1; // over the ground, under every interface of the location

@@ -9,7 +9,7 @@ class AssetDatabase;
 
 namespace game {
 
-class LocationConfig;
+struct LocationConfig;
 struct LocationCameras;
 struct SoundMixers;
 

@@ -43,7 +43,7 @@ class IOrderService;
 class ITaskService;
 class ITaskTypeProvider;
 class ITutorialContextAffector;
-class LocationConfig;
+struct LocationConfig;
 class MergeTablePanelView;
 
 class VN_T_1_TutorialHandler final

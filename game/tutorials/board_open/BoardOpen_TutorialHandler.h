@@ -34,7 +34,7 @@ class IBoardService;
 class IEcsContext;
 class ITaskService;
 class ITutorialContextAffector;
-class LocationConfig;
+struct LocationConfig;
 
 class BoardOpen_TutorialHandler final : public ComponentTutorialHandler<BoardOpen_UITutorial> {
 public:

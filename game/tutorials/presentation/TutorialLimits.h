@@ -19,7 +19,7 @@ class IEcsContext;
 class IQuestService;
 class ITaskService;
 class ITutorialContextAffector;
-class LocationConfig;
+struct LocationConfig;
 
 class TutorialLimits {
 public:
