@@ -83,7 +83,8 @@ eng::async::Task<> AIWaitInQueueState::Wait(std::shared_ptr<IAIState<bool>> inne
                 _queueProvider ? _queueProvider->QueueElements() : std::vector<IQueuePositionHandler*>{};
             if (!places.empty()) {
                 if (index == 0) break;
-                const IQueuePositionHandler* place = places[std::min<size_t>(index, places.size() - 1)];
+                const IQueuePositionHandler* place =
+                    places[std::min(static_cast<size_t>(index), places.size() - 1)];
                 _moveToNeededPositionState.MarkAsStopped(false, true);
                 _moveToNeededPositionState.Reset(_token);
                 _moveToNeededPositionState.SetTargetPosition(place->Position());

@@ -65,7 +65,7 @@ eng::async::Task<> UpgradeSawmill_TutorialHandler::ProcessUpgrade() {
         {
             eng::rx::CompositeDisposable watch;
             popups.OnTriggeredKey<PopupData>(GuiEventBusConstants::Popups::Showing)
-                .Subscribe([&popup, &watch](const std::shared_ptr<PopupData>& data) {
+                .Subscribe([&popup](const std::shared_ptr<PopupData>& data) {
                     auto* found = data ? dynamic_cast<UpgradeBuildPopupController*>(data->Popup) : nullptr;
                     if (!found || popup) return;
                     popup = found;
