@@ -71,39 +71,57 @@ int Animator::StringToHash(std::string_view name) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
     _values.clear();
+    _transitions.clear();
+    _stateHashes.clear();
+    _resolvedTransitionCount = 0;
     _state = -1;
     _stateTime = 0;
     _targets.clear();
     _clipDone = true;
     if (!_controller) return;
-    for (const auto& p : _controller->parameters)
-        _values[StringToHash(p.name)] = Value{p.type, p.name, p.defaultFloat, p.defaultInt, p.defaultBool};
+    for (const auto& p : _controller->parameters) {
+        Value value{StringToHash(p.name), p.type, p.name, p.defaultFloat, p.defaultInt, p.defaultBool};
+        const int at = FindValue(value.id);
+        if (at >= 0)
+            _values[static_cast<size_t>(at)] = std::move(value);
+        else
+            _values.push_back(std::move(value));
+    }
+    ResolveTransitions();
     if (!_controller->states.empty()) Enter(_controller->states.front(), 0);
 }
 
 Animator::Value* Animator::Writable(int id, std::string_view name, AnimatorParameterType type,
                                     const char* operation) {
-    const auto it = _values.find(id);
-    if (it == _values.end()) {
+    const int at = FindValue(id);
+    if (at < 0) {
         if (_controller) {
             Log::Warning("Animator.{0}: parameter '{1}' does not exist on '{2}'", operation, Label(id, name),
                          gameObject().Name());
             return nullptr;
         }
-        return &_values.emplace(id, Value{type, std::string(name)}).first->second;
+        _values.push_back(Value{id, type, std::string(name)});
+        return &_values.back();
     }
-    if (it->second.type != type) {
+    Value& value = _values[static_cast<size_t>(at)];
+    if (value.type != type) {
         Log::Warning("Animator.{0}: parameter '{1}' of '{2}' is a {3}, not a {4}", operation,
-                     Label(id, it->second.name.empty() ? name : std::string_view(it->second.name)),
-                     gameObject().Name(), TypeName(it->second.type), TypeName(type));
+                     Label(id, value.name.empty() ? name : std::string_view(value.name)), gameObject().Name(),
+                     TypeName(value.type), TypeName(type));
         return nullptr;
     }
-    return &it->second;
+    return &value;
+}
+
+int Animator::FindValue(int id) const {
+    for (size_t i = 0; i < _values.size(); ++i)
+        if (_values[i].id == id) return static_cast<int>(i);
+    return -1;
 }
 
 const Animator::Value* Animator::Readable(int id) const {
-    const auto it = _values.find(id);
-    return it == _values.end() ? nullptr : &it->second;
+    const int at = FindValue(id);
+    return at < 0 ? nullptr : &_values[static_cast<size_t>(at)];
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
@@ -166,9 +184,38 @@ void Animator::ResetTrigger(int id) {
 
 const AnimatorState* Animator::FindState(int hash) const {
     if (!_controller) return nullptr;
-    for (const auto& s : _controller->states)
-        if (StringToHash(s.name) == hash) return &s;
+    const auto& states = _controller->states;
+    const bool known = _stateHashes.size() == states.size();
+    for (size_t i = 0; i < states.size(); ++i)
+        if ((known ? _stateHashes[i] : StringToHash(states[i].name)) == hash) return &states[i];
     return nullptr;
+}
+
+int Animator::StateIndex(std::string_view stateName) const {
+    const AnimatorState* state = _controller->FindState(stateName);
+    return state ? static_cast<int>(state - _controller->states.data()) : ResolvedTransition::NoState;
+}
+
+void Animator::ResolveTransitions() {
+    _transitions.clear();
+    _stateHashes.clear();
+    _resolvedTransitionCount = 0;
+    if (!_controller) return;
+    for (const AnimatorState& state : _controller->states)
+        _stateHashes.push_back(StringToHash(state.name));
+    for (const AnimatorTransition& transition : _controller->transitions) {
+        ResolvedTransition resolved;
+        resolved.from = transition.from.empty() ? ResolvedTransition::AnyState : StateIndex(transition.from);
+        resolved.to = StateIndex(transition.to);
+        if (!transition.parameter.empty()) {
+            const int at = FindValue(StringToHash(transition.parameter));
+            resolved.parameter = at >= 0 ? at : ResolvedTransition::UnknownParameter;
+        }
+        resolved.value = transition.value;
+        resolved.exitTime = transition.exitTime;
+        _transitions.push_back(resolved);
+    }
+    _resolvedTransitionCount = _controller->transitions.size();
 }
 
 const AnimatorState* Animator::CurrentState() const {
@@ -253,23 +300,25 @@ void Animator::Restore(const Target& t) {
 void Animator::TakeTransition() {
     const AnimatorState* current = CurrentState();
     if (!current || _controller->transitions.empty()) return;
+    if (_resolvedTransitionCount != _controller->transitions.size() ||
+        _stateHashes.size() != _controller->states.size())
+        ResolveTransitions();
     const float normalized = Normalized(*current, _stateTime);
-    for (const AnimatorTransition& transition : _controller->transitions) {
-        if (!transition.from.empty() && transition.from != current->name) continue;
-        if (transition.parameter.empty() && transition.exitTime < 0) continue;
+    for (const ResolvedTransition& transition : _transitions) {
+        if (transition.from != ResolvedTransition::AnyState && transition.from != _state) continue;
+        if (transition.parameter == ResolvedTransition::NoParameter && transition.exitTime < 0) continue;
         if (transition.exitTime >= 0 && normalized < transition.exitTime) continue;
         Value* value = nullptr;
-        if (!transition.parameter.empty()) {
-            const auto it = _values.find(StringToHash(transition.parameter));
-            if (it == _values.end()) continue;
-            value = &it->second;
+        if (transition.parameter != ResolvedTransition::NoParameter) {
+            if (transition.parameter == ResolvedTransition::UnknownParameter) continue;
+            value = &_values[static_cast<size_t>(transition.parameter)];
             const bool holds = value->type == AnimatorParameterType::Trigger ? value->b
                                : value->type == AnimatorParameterType::Bool  ? value->b == transition.value
                                                                              : false;
             if (!holds) continue;
         }
-        const AnimatorState* next = _controller->FindState(transition.to);
-        if (!next) continue;
+        if (transition.to < 0) continue;
+        const AnimatorState* next = &_controller->states[static_cast<size_t>(transition.to)];
         // A bool that still holds moves only once, not again every frame from the state it led to.
         if (value && value->type == AnimatorParameterType::Bool && next == current) continue;
         if (value && value->type == AnimatorParameterType::Trigger) value->b = false;
@@ -353,7 +402,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
     const AnimatorState* state = CurrentState();
     if (!state) return {};
     const float normalized = Normalized(*state, _stateTime);
-    return {state->name, StringToHash(state->name), normalized, state->length, state->loop};
+    const auto index = static_cast<size_t>(_state);
+    const int hash = index < _stateHashes.size() ? _stateHashes[index] : StringToHash(state->name);
+    return {state->name, hash, normalized, state->length, state->loop};
 }
 
 void Animator::Advance(float dt) {

@@ -20,7 +20,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/AnimatorController.h"
@@ -83,23 +82,45 @@ protected:
 
 private:
     struct Value {
-        AnimatorParameterType type;
+        int id = 0; // StringToHash(name)
+        AnimatorParameterType type = AnimatorParameterType::Float;
         std::string name;
         float f = 0;
         int i = 0;
         bool b = false;
     };
 
+    // A controller's transition with its states and parameter looked up once: indices into the
+    // controller's states and into _values.
+    struct ResolvedTransition {
+        static constexpr int AnyState = -1;
+        static constexpr int NoState = -2; // names a state the controller does not have
+        static constexpr int NoParameter = -1;
+        static constexpr int UnknownParameter = -2;
+        int from = AnyState;
+        int to = NoState;
+        int parameter = NoParameter;
+        bool value = true;
+        float exitTime = -1;
+    };
+
     // Null with a warning (naming the operation) when the parameter cannot take the type; adds it
     // when there is no controller.
     Value* Writable(int id, std::string_view name, AnimatorParameterType type, const char* operation);
     [[nodiscard]] const Value* Readable(int id) const;
+    [[nodiscard]] int FindValue(int id) const; // index into _values, -1 when absent
     [[nodiscard]] const AnimatorState* FindState(int hash) const;
+    [[nodiscard]] int StateIndex(std::string_view stateName) const;
+    // Looks the controller's transitions and state names up again when it has grown.
+    void ResolveTransitions();
     void SetBoolLike(int id, std::string_view name, AnimatorParameterType type, bool value,
                      const char* operation);
 
     std::shared_ptr<const AnimatorController> _controller;
-    std::unordered_map<int, Value> _values;
+    std::vector<Value> _values;
+    std::vector<ResolvedTransition> _transitions;
+    std::vector<int> _stateHashes; // StringToHash of each of the controller's states
+    size_t _resolvedTransitionCount = 0;
     [[nodiscard]] const AnimatorState* CurrentState() const;
     void Enter(const AnimatorState& state, float normalizedTime);
     void TakeTransition();
