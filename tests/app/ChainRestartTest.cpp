@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "daily-task-tutorial] tap where the hand points, on Planes/MergeTablePanel/Orders", 0,
                   "_DailyTaskTutorialTEMP"},
         KillPoint{"Kitchen_AsTheOrderCompletes",
-                  "daily-task-tutorial] tap where the hand points, on Planes/MergeTablePanel/Orders", 0.8,
+                  "daily-task-tutorial] tap where the hand points, on Planes/MergeTablePanel/Orders", 0.7,
                   "_DailyTaskTutorialTEMP"}),
     [](const ::testing::TestParamInfo<KillPoint>& kill) { return kill.param.name; });
 
