@@ -178,49 +178,63 @@ eng::async::Task<> VN_T_2_TutorialHandler::Pass() {
 }
 
 eng::async::Task<> VN_T_2_TutorialHandler::WaitEnterInContext() {
-    eng::ObjectRef<QuestPopupController> popup;
-    {
-        const auto lock = TouchLocker::Lock(this);
-        auto found = std::make_shared<bool>(false);
-        eng::rx::Subscription watch =
-            FindPopup<QuestPopupController>({}, [&popup, found](QuestPopupController& shown) {
-                popup = eng::ObjectRef<QuestPopupController>(&shown);
-                *found = true;
+    // A window closed before its row was tapped is opened again, and the hand points at the row
+    // anew: the step ends only with the tap.
+    for (bool tappedAll = false; !tappedAll;) {
+        eng::ObjectRef<QuestPopupController> popup;
+        {
+            const auto lock = TouchLocker::Lock(this);
+            auto found = std::make_shared<bool>(false);
+            eng::rx::Subscription watch =
+                FindPopup<QuestPopupController>({}, [&popup, found](QuestPopupController& shown) {
+                    popup = eng::ObjectRef<QuestPopupController>(&shown);
+                    *found = true;
+                });
+            auto frames = eng::async::Frames(PopupFrames, Token());
+            co_await frames;
+            // To OpenTaskPopupHandler: the quests window opens on its quests tab.
+            if (!*found) UiInputBus::Send(OpenQuestsPopup);
+            auto shown = eng::async::WaitUntil([found] { return *found; }, Token());
+            if (!*found) co_await shown;
+            watch.Dispose();
+            lock->Dispose();
+        }
+        QuestsUIController* list = popup ? popup->GetQuestsUIController() : nullptr;
+        std::vector<eng::ObjectRef<QuestElementUI>> rows;
+        if (list)
+            for (QuestElementUI* row : list->SpawnedElements())
+                if (row && row->Model() && row->Model()->Id == QuestId) rows.emplace_back(row);
+        tappedAll = true;
+        for (const eng::ObjectRef<QuestElementUI>& row : rows) {
+            if (!row) {
+                tappedAll = false;
+                break;
+            }
+            VN_T_2_UITutorial* view = UiHandler.Get();
+            if (!view) throw std::runtime_error("no view");
+            auto triggered = std::make_shared<bool>(false);
+            auto entered = view->ShowEnterContext(row->GoButtonRoot(), [row, triggered] {
+                ZoneTap::PassOn([row] {
+                    if (QuestElementUI* r = row.Get()) r->TryGo();
+                });
+                *triggered = true;
             });
-        auto frames = eng::async::Frames(PopupFrames, Token());
-        co_await frames;
-        // To OpenTaskPopupHandler: the quests window opens on its quests tab.
-        if (!*found) UiInputBus::Send(OpenQuestsPopup);
-        auto shown = eng::async::WaitUntil([found] { return *found; }, Token());
-        if (!*found) co_await shown;
-        watch.Dispose();
-        lock->Dispose();
-    }
-    QuestsUIController* list = popup ? popup->GetQuestsUIController() : nullptr;
-    std::vector<eng::ObjectRef<QuestElementUI>> rows;
-    if (list)
-        for (QuestElementUI* row : list->SpawnedElements())
-            if (row && row->Model() && row->Model()->Id == QuestId) rows.emplace_back(row);
-    for (const eng::ObjectRef<QuestElementUI>& row : rows) {
-        if (!row) throw std::runtime_error(WindowClosedError);
-        VN_T_2_UITutorial* view = UiHandler.Get();
-        if (!view) throw std::runtime_error("no view");
-        auto triggered = std::make_shared<bool>(false);
-        auto entered = view->ShowEnterContext(row->GoButtonRoot(), [row, triggered] {
-            ZoneTap::PassOn([row] {
-                if (QuestElementUI* r = row.Get()) r->TryGo();
-            });
-            *triggered = true;
-        });
-        const std::shared_ptr<eng::rx::IDisposable> context = co_await entered;
-        Disposables().Add(context);
-        // A window closed meanwhile takes its rows: nothing is left to tap.
-        auto tapped = eng::async::WaitUntil([row, triggered] { return *triggered || !row; }, Token());
-        if (!*triggered) co_await tapped;
-        if (context) context->Dispose();
-        if (!*triggered) throw std::runtime_error(WindowClosedError);
-        SendEvent(TutorialEvents::Tutorial1(GoStep));
-        eng::async::Forget(view->HideEnterContext());
+            const std::shared_ptr<eng::rx::IDisposable> context = co_await entered;
+            Disposables().Add(context);
+            // A window closed meanwhile takes its rows: nothing is left to tap there.
+            auto tapped = eng::async::WaitUntil([row, triggered] { return *triggered || !row; }, Token());
+            if (!*triggered) co_await tapped;
+            if (context) context->Dispose();
+            if (!*triggered) {
+                // Hidden whole before the hand shows again.
+                auto hide = view->HideEnterContext();
+                co_await hide;
+                tappedAll = false;
+                break;
+            }
+            SendEvent(TutorialEvents::Tutorial1(GoStep));
+            eng::async::Forget(view->HideEnterContext());
+        }
     }
     auto settle = LockedDelay(AfterQuestsSeconds);
     co_await settle;

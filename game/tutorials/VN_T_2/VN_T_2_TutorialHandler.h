@@ -7,9 +7,9 @@
 // ended between the order's completion and that mark passes it at once.
 //
 // Whatever way it ends, the board's tap, move and generator restrictions are lifted, the clock
-// ticks again and the handler stops. A failure (no board, no card of the sawmill's orders, the
-// quests window closed before its row was tapped) is one error line; the limits it set are lifted
-// and nothing is marked, so the chain offers it again at the next load.
+// ticks again and the handler stops. A quests window closed before its row was tapped opens again
+// on the row. A failure (no board, no card of the sawmill's orders) is one error line; the limits
+// it set are lifted and nothing is marked, so the chain offers it again at the next load.
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +51,6 @@ public:
     static constexpr double DialogSeconds = 2.0;
     static constexpr double PublishDelaySeconds = 1.0;
     static constexpr const char* NoCardError = "the sawmill's table shows no order card of the building";
-    static constexpr const char* WindowClosedError = "the quests window closed before its row was tapped";
 
     // ---- template data ------------------------------------------------------------------------
     BlockingItems _blockingItems;

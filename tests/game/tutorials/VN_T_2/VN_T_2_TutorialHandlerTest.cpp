@@ -178,6 +178,27 @@ TEST_F(VN_T_2_TutorialHandlerTest, FromTheQuestRowToTheBoardToThePointedOrderAnd
     EXPECT_EQ(TouchLocker::LockersCount().Value(), 0);
 }
 
+TEST_F(VN_T_2_TutorialHandlerTest, AWindowClosedBeforeItsRowIsTappedOpensAgainOnTheRow) {
+    screen->List({"q_1_4", Handler::QuestId});
+    screen->Show();
+    Card("order_saws_1", Handler::SawmillKey, 0);
+    const eng::test::LogCapture log;
+    Start({"KVL_sawmill_lumbert_3"});
+    w.Seconds(1);
+    ASSERT_EQ(screen->Pointed(View(), View()->clickZoneCanvas), Handler::QuestId);
+    screen->Close();
+    w.Seconds(1);
+    EXPECT_EQ(screen->openCommands, 1);
+    EXPECT_EQ(screen->Pointed(View(), View()->clickZoneCanvas), Handler::QuestId);
+    EXPECT_TRUE(w.Steps().empty());
+    TapZone();
+    w.Frames(2);
+    EXPECT_EQ(screen->follow->followed, Lines{Handler::QuestId});
+    EXPECT_EQ(w.Steps(), Lines{Handler::GoStep});
+    EXPECT_EQ(w.finished, 0);
+    EXPECT_EQ(log.Errors(), 0u);
+}
+
 TEST_F(VN_T_2_TutorialHandlerTest, WithoutTheQuestRowNoGoStepAndAnEmptyListMeetsTheFirstBoard) {
     const struct {
         int showAfterFrames; // -1: only on the command
