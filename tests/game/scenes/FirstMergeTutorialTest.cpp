@@ -76,6 +76,21 @@ struct FirstMergeRun : test::BoardTutorialRun {
         Drag(view->_mergeCanvasHandler->_firstAnchor, view->_mergeCanvasHandler->_secondAnchor);
     }
     [[nodiscard]] std::string Cell(int cell) const { return BoardTutorialRun::Cell(ShelterBoard, cell); }
+    // The two opening merges, each dragged as the hand shows it once its step is on; false when a
+    // step does not come.
+    [[nodiscard]] bool MakeTheTwoOpeningMerges() {
+        for (int merge = 0; merge < 2; ++merge) {
+            if (!Until(
+                    [this, merge] {
+                        return MergeShown() && Handler()->Passed().size() == static_cast<size_t>(merge);
+                    },
+                    5))
+                return false;
+            f->Frames(10);
+            DragAsPointed();
+        }
+        return true;
+    }
 };
 
 } // namespace
@@ -192,15 +207,7 @@ TEST(FirstMergeTutorialTest, AGameEndedAfterTheGeneratorsTapGoesOnToTheMergeAfte
     eng::test::LogCapture log;
     FirstMergeRun run;
     ASSERT_NE(run.location, nullptr);
-    for (int merge = 0; merge < 2; ++merge) {
-        ASSERT_TRUE(run.Until(
-            [&run, merge] {
-                return run.MergeShown() && run.Handler()->Passed().size() == static_cast<size_t>(merge);
-            },
-            5));
-        run.f->Frames(10);
-        run.DragAsPointed();
-    }
+    ASSERT_TRUE(run.MakeTheTwoOpeningMerges());
     ASSERT_TRUE(run.Until([&run] { return run.PointerShown(); }, 3)) << "the generator is pointed at";
     run.Tap(GameObjectIdentifier::Get(MergeTablePanelTemplate::ShelterGeneratorKey));
     ASSERT_TRUE(run.Until([&run] { return run.Cell(17) == "KVL_hostel_furniture_1"; }, 3));
@@ -256,15 +263,7 @@ TEST(FirstMergeTutorialTest, AnOrderCollectedWhileTheHandIsOnTheGeneratorCountsA
     eng::test::LogCapture log;
     FirstMergeRun run;
     ASSERT_NE(run.location, nullptr);
-    for (int merge = 0; merge < 2; ++merge) {
-        ASSERT_TRUE(run.Until(
-            [&run, merge] {
-                return run.MergeShown() && run.Handler()->Passed().size() == static_cast<size_t>(merge);
-            },
-            5));
-        run.f->Frames(10);
-        run.DragAsPointed();
-    }
+    ASSERT_TRUE(run.MakeTheTwoOpeningMerges());
     ASSERT_TRUE(run.Until([&run] { return run.PointerShown(); }, 3)) << "the generator is pointed at";
     eng::GameObject* cards = GameObjectIdentifier::Get(MergeTablePanelTemplate::OrdersContainerKey);
     ASSERT_NE(cards, nullptr);
