@@ -179,8 +179,17 @@ void Churn(BenchContext& context, int count) {
     if (context.GetGroup(M::AllOf<PositionComponent, VelocityComponent>()).Count() != count) std::abort();
 }
 
-// Reads the velocity and writes the position in place through the getters.
-void WalkInPlace(const eng::ecs::TypedGroup<BenchEntity>& group) {
+// Reads the velocity and writes the position in place, over the group's packed rows.
+void WalkInPlace(eng::ecs::TypedGroup<BenchEntity>& group) {
+    group.Each<PositionComponent, VelocityComponent>(
+        [](PositionComponent& position, const VelocityComponent& velocity) {
+            position.X += velocity.X;
+            position.Y += velocity.Y;
+        });
+}
+
+// The same through the members' getters.
+void WalkInPlaceByGetters(const eng::ecs::TypedGroup<BenchEntity>& group) {
     for (BenchEntity* entity : group.GetEntities()) {
         PositionComponent& position = entity->Get<PositionComponent>();
         const VelocityComponent& velocity = entity->Get<VelocityComponent>();
@@ -189,7 +198,9 @@ void WalkInPlace(const eng::ecs::TypedGroup<BenchEntity>& group) {
     }
 }
 
-void GroupWalk(benchmark::State& state, const char* name, bool churn) {
+enum class Walk { Packed, Getters };
+
+void GroupWalk(benchmark::State& state, const char* name, bool churn, Walk walk = Walk::Packed) {
     const int count = static_cast<int>(state.range(0));
     std::vector<Plain> plain = MakePlain(count);
     BenchContext context;
@@ -199,9 +210,12 @@ void GroupWalk(benchmark::State& state, const char* name, bool churn) {
     bench::Rounds rounds(state, bench::CaseName(name, state));
     for (auto _ : state) {
         rounds.Baseline([&] { WalkPlain(plain); });
-        rounds.Measured([&] { WalkInPlace(group); });
+        if (walk == Walk::Packed)
+            rounds.Measured([&] { WalkInPlace(group); });
+        else
+            rounds.Measured([&] { WalkInPlaceByGetters(group); });
     }
-    rounds.Report("a plain vector", count <= EntityCount ? 2 : 2.5);
+    rounds.Report("a plain vector", walk == Walk::Getters ? 0 : count <= EntityCount ? 2 : 2.5);
 }
 
 void BM_GroupWalkInPlace(benchmark::State& state) { GroupWalk(state, "GroupWalkInPlace", false); }
@@ -213,6 +227,17 @@ BENCHMARK(BM_GroupWalkInPlace)
 
 void BM_GroupWalkAfterChurn(benchmark::State& state) { GroupWalk(state, "GroupWalkAfterChurn", true); }
 BENCHMARK(BM_GroupWalkAfterChurn)
+    ->Arg(EntityCount)
+    ->Arg(100'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The getters' walk after churn, for comparison (no goal: game code that needs the entity or a
+// component the group does not require walks so).
+void BM_GroupWalkByGetters(benchmark::State& state) {
+    GroupWalk(state, "GroupWalkByGetters", true, Walk::Getters);
+}
+BENCHMARK(BM_GroupWalkByGetters)
     ->Arg(EntityCount)
     ->Arg(100'000)
     ->UseManualTime()

@@ -101,10 +101,10 @@ Group& Context::GetGroup(const Matcher& matcher) {
                            ": the context has no component index " + std::to_string(index) + ".");
 
     std::unique_ptr<Group> made(_makeGroup(matcher));
-    made->_context = this;
+    made->Start(*this);
     for (size_t i = 0; i < _entities.SlotCount(); ++i) {
         Entity* entity = _entities.SlotAt(i);
-        if (entity && matcher.Matches(*entity)) made->_members.Add(entity);
+        if (entity && matcher.Matches(*entity)) made->Fill(*entity);
     }
     Group& group = *made;
     _groups.emplace(matcher, std::move(made));

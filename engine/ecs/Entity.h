@@ -105,6 +105,7 @@ protected:
 
 private:
     friend class Context;
+    friend class Group;
     friend class Matcher;
     enum class State : uint8_t { Enabled, Destroying, Destroyed, Parked };
     struct EventSet {

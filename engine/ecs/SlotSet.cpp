@@ -86,6 +86,12 @@ const SlotSet& SlotSet::EmptySet() {
     return empty;
 }
 
+int32_t SlotSet::ScanFor(const Entity* entity) const {
+    for (size_t i = 0; i < _slots.size(); ++i)
+        if (_slots[i] == entity) return static_cast<int32_t>(i);
+    return -1;
+}
+
 void SlotSet::SetPosition(const Entity* entity, int32_t slotPlusOne) {
     const auto key = static_cast<size_t>(entity->StorageIndex());
     if (key >= _positions.size())

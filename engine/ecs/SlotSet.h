@@ -33,6 +33,15 @@ public:
     [[nodiscard]] bool Contains(const Entity* entity) const { return SlotOf(entity) >= 0; }
     void Clear();
 
+    // The member's slot, or -1 when the entity is no member.
+    [[nodiscard]] int32_t SlotOf(const Entity* entity) const {
+        if (_indexed) {
+            const auto key = static_cast<size_t>(entity->StorageIndex());
+            return key < _positions.size() ? _positions[key] - 1 : -1;
+        }
+        return ScanFor(entity);
+    }
+
     [[nodiscard]] int Count() const { return _count; }
     [[nodiscard]] bool Empty() const { return _count == 0; }
     // Changes with every change of membership; caches compare it.
@@ -50,15 +59,7 @@ public:
 private:
     static constexpr size_t ScanLimit = 16;
 
-    [[nodiscard]] int32_t SlotOf(const Entity* entity) const {
-        if (_indexed) {
-            const auto key = static_cast<size_t>(entity->StorageIndex());
-            return key < _positions.size() ? _positions[key] - 1 : -1;
-        }
-        for (size_t i = 0; i < _slots.size(); ++i)
-            if (_slots[i] == entity) return static_cast<int32_t>(i);
-        return -1;
-    }
+    [[nodiscard]] int32_t ScanFor(const Entity* entity) const;
     void SetPosition(const Entity* entity, int32_t slotPlusOne);
     void StartIndexing();
     // The dense array no longer follows the slots (made again at the next Dense()).
