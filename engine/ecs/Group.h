@@ -76,10 +76,10 @@ protected:
     // is not visited, nor is one that joins while the walk is under way (one that leaves and joins
     // again included); a component replaced before the member's turn is seen as the new object.
     // A vacated slot's row is null throughout: the walk tests the entry at `test`, one it reads
-    // anyway.
-    template <class Visit> void Walk(size_t test, Visit&& visit) {
+    // anyway. `Stride`, when not 0, is the row's length known to the caller.
+    template <size_t Stride, class Visit> void Walk(size_t test, Visit&& visit) {
         const uint64_t version = _members.Version();
-        const size_t stride = _packed.size();
+        const size_t stride = Stride != 0 ? Stride : _packed.size();
         const size_t slots = RowCount();
         void* const* rows = _rows.data();
         for (size_t slot = 0; slot < slots; ++slot) {
@@ -144,10 +144,27 @@ public:
         static_assert((!IsFlag<T> && ...), "a flag component has no object to walk");
         static_assert((E::Components::template Contains<T> && ...),
                       "the component is not in this entity's component list");
-        const std::array<size_t, sizeof...(T)> offsets{RowOffsetOf(E::template IndexOf<T>)...};
-        Walk(offsets[0], [this, &fn, &offsets](size_t slot, void* const* row) {
-            Visit<T...>(fn, slot, row, offsets, std::index_sequence_for<T...>{});
-        });
+        constexpr size_t count = sizeof...(T);
+        const std::array<size_t, count> offsets{RowOffsetOf(E::template IndexOf<T>)...};
+        // Walking the whole row in its order (the usual case) reads it at places known here.
+        bool wholeRow = PackedIndices().size() == count;
+        for (size_t i = 0; i < count; ++i)
+            wholeRow = wholeRow && offsets[i] == i;
+        if (wholeRow) {
+            static constexpr std::array<size_t, count> inOrder = [] {
+                std::array<size_t, count> places{};
+                for (size_t i = 0; i < count; ++i)
+                    places[i] = i;
+                return places;
+            }();
+            Walk<count>(0, [this, &fn](size_t slot, void* const* row) {
+                Visit<T...>(fn, slot, row, inOrder, std::index_sequence_for<T...>{});
+            });
+        } else {
+            Walk<0>(offsets[0], [this, &fn, &offsets](size_t slot, void* const* row) {
+                Visit<T...>(fn, slot, row, offsets, std::index_sequence_for<T...>{});
+            });
+        }
     }
 
 private:
