@@ -64,17 +64,18 @@ AgentFollowNavMeshSystem::AgentFollowNavMeshSystem(Contexts& contexts)
           AgentMatcher::AllOf({Lookup::Position, Lookup::Rotation, Lookup::AgentRef}))) {}
 
 void AgentFollowNavMeshSystem::Execute() {
-    _agents.GetEntities(Buffer);
-    for (AgentEntity* agent : Buffer) {
-        IAgent* navigation = NavigationAgent(*agent);
-        if (!navigation) continue;
-        // Replaced only when it moved or turned: nothing reacts to the agent's own place, which
-        // the walkers read from it every frame.
-        const eng::Vector3 position = navigation->Position().Value();
-        if (agent->Get<PositionComponent>().Value != position) agent->Replace<PositionComponent>(position);
-        const eng::Quaternion rotation = navigation->Rotation().Value();
-        if (agent->Get<RotationComponent>().Value != rotation) agent->Replace<RotationComponent>(rotation);
-    }
+    _agents.Each<PositionComponent, RotationComponent, AgentRefComponent>(
+        [](AgentEntity& agent, const PositionComponent& place, const RotationComponent& turn,
+           const AgentRefComponent& ref) {
+            IAgent* navigation = ref.Value.get();
+            if (!navigation) return;
+            // Replaced only when it moved or turned: nothing reacts to the agent's own place, which
+            // the walkers read from it every frame.
+            const eng::Vector3 position = navigation->Position().Value();
+            if (place.Value != position) agent.Replace<PositionComponent>(position);
+            const eng::Quaternion rotation = navigation->Rotation().Value();
+            if (turn.Value != rotation) agent.Replace<RotationComponent>(rotation);
+        });
 }
 
 RemoveNavMeshDestinationSystem::RemoveNavMeshDestinationSystem(Contexts& contexts)

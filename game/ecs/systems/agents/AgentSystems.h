@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/ecs/Group.h"
+#include "engine/ecs/ISystem.h"
 #include "game/ecs/contexts/Contexts.h"
-#include "game/ecs/extensions/BufferedExecuteSystem.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 
 namespace game {
@@ -51,7 +51,7 @@ protected:
     void Execute(const std::vector<AgentEntity*>& agents) override;
 };
 
-class AgentFollowNavMeshSystem final : public BufferedExecuteSystem<AgentEntity> {
+class AgentFollowNavMeshSystem final : public eng::ecs::IExecuteSystem {
 public:
     explicit AgentFollowNavMeshSystem(Contexts& contexts);
 

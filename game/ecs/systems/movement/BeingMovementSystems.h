@@ -15,17 +15,20 @@
 #include <vector>
 
 #include "engine/ecs/Group.h"
+#include "engine/ecs/ISystem.h"
 #include "engine/ecs/Matcher.h"
-#include "game/ecs/extensions/BufferedExecuteSystem.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 #include "game/foundation/contracts/AgentContracts.h"
 
 namespace game {
 
-// The walker's agent, when it has a place to follow.
-template <class TEntity> [[nodiscard]] const AgentEntity* PlacedAgent(const TEntity& walker) {
-    const AgentEntity* agent = walker.template Get<LinkedAgent>().Value;
+// The linked agent, when it has a place to follow.
+[[nodiscard]] inline const AgentEntity* PlacedAgent(const LinkedAgent& link) {
+    const AgentEntity* agent = link.Value;
     return agent && agent->Has<PositionComponent>() && agent->Has<RotationComponent>() ? agent : nullptr;
+}
+template <class TEntity> [[nodiscard]] const AgentEntity* PlacedAgent(const TEntity& walker) {
+    return PlacedAgent(walker.template Get<LinkedAgent>());
 }
 
 // True when the walker is of the followers' group and followed its agent in this frame.
@@ -34,23 +37,23 @@ template <class TEntity>
     return followers.ContainsEntity(&walker) && PlacedAgent(walker);
 }
 
-template <class TEntity> class FollowAgentSystem : public BufferedExecuteSystem<TEntity> {
+template <class TEntity> class FollowAgentSystem : public eng::ecs::IExecuteSystem {
 public:
     void Execute() override {
-        _walkers.GetEntities(this->Buffer);
-        for (TEntity* walker : this->Buffer) {
-            const AgentEntity* agent = PlacedAgent(*walker);
-            if (!agent) continue;
-            const eng::Vector3& position = agent->Get<PositionComponent>().Value;
-            const eng::Quaternion& rotation = agent->Get<RotationComponent>().Value;
-            walker->template Get<PositionComponent>().Value = position;
-            walker->template Get<RotationComponent>().Value = rotation;
-            if (!walker->template Has<TransformProviderComponent>()) continue;
-            if (const auto& view = walker->template Get<TransformProviderComponent>().Value) {
-                view->SetPosition(position);
-                view->SetRotation(rotation);
-            }
-        }
+        _walkers.template Each<PositionComponent, RotationComponent, LinkedAgent>(
+            [](TEntity& walker, PositionComponent& place, RotationComponent& turn, const LinkedAgent& link) {
+                const AgentEntity* agent = PlacedAgent(link);
+                if (!agent) return;
+                const eng::Vector3& position = agent->Get<PositionComponent>().Value;
+                const eng::Quaternion& rotation = agent->Get<RotationComponent>().Value;
+                place.Value = position;
+                turn.Value = rotation;
+                if (!walker.template Has<TransformProviderComponent>()) return;
+                if (const auto& view = walker.template Get<TransformProviderComponent>().Value) {
+                    view->SetPosition(position);
+                    view->SetRotation(rotation);
+                }
+            });
     }
 
 protected:

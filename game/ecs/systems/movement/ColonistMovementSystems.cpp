@@ -23,15 +23,14 @@ AgentVelocityApplyByNavigationSystem::AgentVelocityApplyByNavigationSystem(Conte
     : _colonists(contexts.colonists.GetGroup(ColonistsMatcher::AllOf({Colonist::LinkedAgent}))) {}
 
 void AgentVelocityApplyByNavigationSystem::Execute() {
-    _colonists.GetEntities(Buffer);
-    for (ColonistsEntity* colonist : Buffer) {
-        const AgentEntity* agent = colonist->Get<LinkedAgent>().Value;
-        if (!agent || !agent->Is<SimpleAgentComponent>() || !colonist->Is<FollowByAgentComponent>()) continue;
-        if (!agent->Has<AgentStateControllerComponent>() || !agent->Has<AgentRefComponent>()) continue;
+    _colonists.Each<LinkedAgent>([](const ColonistsEntity& colonist, const LinkedAgent& linked) {
+        const AgentEntity* agent = linked.Value;
+        if (!agent || !agent->Is<SimpleAgentComponent>() || !colonist.Is<FollowByAgentComponent>()) return;
+        if (!agent->Has<AgentStateControllerComponent>() || !agent->Has<AgentRefComponent>()) return;
         const auto& controller = agent->Get<AgentStateControllerComponent>().Value;
         const auto& navigation = agent->Get<AgentRefComponent>().Value;
         if (controller && navigation) controller->AffectMove(navigation->Velocity().Magnitude());
-    }
+    });
 }
 
 PositionApplySystem::PositionApplySystem(Contexts& contexts)

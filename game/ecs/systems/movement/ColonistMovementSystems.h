@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/ecs/Group.h"
+#include "engine/ecs/ISystem.h"
 #include "game/ecs/contexts/Contexts.h"
-#include "game/ecs/extensions/BufferedExecuteSystem.h"
 #include "game/ecs/systems/movement/BeingMovementSystems.h"
 
 namespace game {
@@ -20,7 +20,7 @@ public:
     explicit ColonistFollowAgentSystem(Contexts& contexts);
 };
 
-class AgentVelocityApplyByNavigationSystem final : public BufferedExecuteSystem<ColonistsEntity> {
+class AgentVelocityApplyByNavigationSystem final : public eng::ecs::IExecuteSystem {
 public:
     explicit AgentVelocityApplyByNavigationSystem(Contexts& contexts);
 
