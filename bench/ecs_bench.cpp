@@ -1,8 +1,9 @@
 // The entity world against a plain std::vector of structs doing the same work, with a position
 // and a velocity per entity: create and destroy (10,000 entities); a group walk that updates the
-// position in place from the velocity, on a fresh context and after churn (entities destroyed and
-// made again in a scattered order, as a settlement's colonists and task requests come and go), at
-// 10,000 and 100,000 entities; the same walk replacing the position. The walks run in alternate
+// position in place from the velocity over the group's packed rows (Each), on a fresh context and
+// after churn (entities destroyed and made again in a scattered order, as a settlement's colonists
+// and task requests come and go), at 10,000 and 100,000 entities; the same walk through each
+// member's getters, after churn; the getters' walk replacing the position. The walks run in alternate
 // rounds with the plain vector (bench/Rounds.h) and report the ratio of the medians, "x_base".
 // Goals: the in-place walk within 2x of the plain vector at 10,000 entities and 2.5x at 100,000,
 // also after churn; create + destroy under 5 ms.
