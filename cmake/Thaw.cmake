@@ -87,13 +87,51 @@ function(thaw_add_subdirectories dir)
     endforeach()
 endfunction()
 
-# Unity builds: a module's files are compiled THAW_UNITY_BATCH at a time, as one translation unit,
-# so the headers they share are parsed and their templates instantiated once per batch instead of
-# once per file. File-local names therefore carry their file's context (two files of one module may
-# not both define a `Parse` in an unnamed namespace). Configure with -DTHAW_UNITY=OFF to compile file
-# by file, as a check that every file includes what it uses.
+# Unity builds: a module's files are compiled in batches, each batch as one translation unit, so the
+# headers they share are parsed and their templates instantiated once per batch instead of once per
+# file. File-local names therefore carry their file's context (two files of one module may not both
+# define a `Parse` in an unnamed namespace). A batch takes neighbouring files (in path order) up to
+# THAW_UNITY_BATCH files and THAW_UNITY_BUDGET seconds of compiling alone, by cmake/unity-weights.txt,
+# so no batch becomes the one long step of the build; a file heavier than the budget is compiled by
+# itself. Configure with -DTHAW_UNITY=OFF to compile file by file, as a check that every file includes
+# what it uses (and to measure new weights: see scripts/build-times --weights).
 option(THAW_UNITY "Compile each module's files in batches (unity build)" ON)
-set(THAW_UNITY_BATCH 8 CACHE STRING "Files per unity batch of a module")
+set(THAW_UNITY_BATCH 8 CACHE STRING "Most files per unity batch of a module")
+set(THAW_UNITY_BUDGET 14 CACHE STRING "Most seconds of compiling alone per unity batch")
+
+# The weights file's seconds, in tenths, as THAW_WEIGHT_<path> (files it does not list weigh 1 s).
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/unity-weights.txt thaw_weight_lines REGEX "^[0-9]+\\.[0-9] ")
+foreach(line ${thaw_weight_lines})
+    string(REGEX MATCH "^([0-9]+)\\.([0-9]) (.+)$" _ "${line}")
+    math(EXPR tenths "${CMAKE_MATCH_1} * 10 + ${CMAKE_MATCH_2}")
+    set(THAW_WEIGHT_${CMAKE_MATCH_3} ${tenths})
+endforeach()
+
+# Packs the target's sources into unity groups by their weights, in path order.
+function(thaw_unity_groups target)
+    math(EXPR budget "${THAW_UNITY_BUDGET} * 10")
+    set(srcs ${ARGN})
+    list(SORT srcs)
+    set(group 0)
+    set(weight 0)
+    set(files 0)
+    foreach(src ${srcs})
+        file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+        set(own 10)
+        if(DEFINED THAW_WEIGHT_${rel})
+            set(own ${THAW_WEIGHT_${rel}})
+        endif()
+        math(EXPR after "${weight} + ${own}")
+        if(files GREATER 0 AND (after GREATER budget OR NOT files LESS THAW_UNITY_BATCH))
+            math(EXPR group "${group} + 1")
+            set(weight 0)
+            set(files 0)
+        endif()
+        math(EXPR weight "${weight} + ${own}")
+        math(EXPR files "${files} + 1")
+        set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()
 
 # thaw_module(<target> [SDL] [DEPS <targets...>])
 # One static library from every .cpp below the calling directory (an interface library when
@@ -107,7 +145,8 @@ function(thaw_module target)
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE thaw_warnings)
         if(THAW_UNITY)
-            set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${THAW_UNITY_BATCH})
+            set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+            thaw_unity_groups(${target} ${srcs})
             # GCC takes a batch's files for headers, and reports each class of a file that holds a
             # member of a file-local type; every file is in exactly one batch, so none is shared.
             if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -146,7 +146,7 @@ void AIRewardControllerState::Stop() {
 AISimpleBearController::AISimpleBearController(std::shared_ptr<IBehaviourContext> behaviourContext,
                                                int64_t bearId, std::shared_ptr<IBearService> bearService,
                                                std::shared_ptr<const WaypointsProvider> waypoints)
-    : _behaviourContext(std::move(behaviourContext)), _bearService(std::move(bearService)), _bearId(bearId) {
+    : _behaviourContext(std::move(behaviourContext)), _bearService(std::move(bearService)) {
     _contexts = _behaviourContext->Get<IEcsContext>(AIContextConstants::EcsContext);
     _notifiedElementsQueue = _behaviourContext->Get<INotifiedElementsQueue>(AIContextConstants::RewardQueue);
     _walkState =

@@ -137,7 +137,6 @@ private:
     std::shared_ptr<IEcsContext> _contexts;
     std::shared_ptr<INotifiedElementsQueue> _notifiedElementsQueue;
     eng::rx::CompositeDisposable _disposable;
-    int64_t _bearId = 0;
     std::shared_ptr<IAIState<bool>> _walkState;
     std::shared_ptr<IAIState<bool>> _rewardingState;
     std::shared_ptr<IAIState<bool>> _currentState;
