@@ -1,6 +1,7 @@
 #include "game/board/instructions/InstructionHandlers.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "engine/async/TaskCompletionSource.h"
@@ -88,7 +89,20 @@ Task<> UntilDoneOrGone(Task<> step, eng::async::CancellationToken viewGone) {
 
 Task<> InstructionHandler::Execute(std::shared_ptr<const IInstruction> instruction, IBoardView* view,
                                    eng::async::CancellationToken viewGone) {
-    const Task<bool> model = ExecuteModel(instruction);
+    Task<bool> model;
+    try {
+        model = ExecuteModel(instruction);
+    } catch (...) {
+        return Task<>::FromException(std::current_exception());
+    }
+    // A model step that ended at once with no view to play on is the whole instruction: no flow
+    // is started for it (a merge runs several of these).
+    if (model.IsCompletedSuccessfully() && (!view || viewGone.IsCancellationRequested())) return {};
+    return Play(std::move(model), std::move(instruction), view, std::move(viewGone));
+}
+
+Task<> InstructionHandler::Play(Task<bool> model, std::shared_ptr<const IInstruction> instruction,
+                                IBoardView* view, eng::async::CancellationToken viewGone) {
     const bool applied = co_await model;
     if (!view || viewGone.IsCancellationRequested()) co_return;
     // A refused instruction plays as None: the view leaves its drag state.
