@@ -94,18 +94,20 @@ Task<Instructions> BoardDispatcher::ApplyInstructionsInTurn(InstructionsBuilder 
 Task<> BoardDispatcher::RunNow(Instructions instructions) {
     // Nothing queued or running: the call runs at once. One that ends without waiting (no open
     // view) is done here; calls it made meanwhile were queued and run after it, as they would.
+    // Held while the call runs, as the drain holds it: what the call sets off may drop the last owner.
+    std::shared_ptr<BoardDispatcher> keepAlive = weak_from_this().lock();
     _draining = true;
     Task<> apply = RunGuarded([&] { return Apply(std::move(instructions)); });
     if (!apply.IsCompleted()) {
         eng::async::TaskCompletionSource<> done;
         Task<> result = done.GetTask();
-        eng::async::Forget(Drain(this, weak_from_this().lock(), std::move(apply), std::move(done)));
+        eng::async::Forget(Drain(this, std::move(keepAlive), std::move(apply), std::move(done)));
         return result;
     }
     if (_pending.empty())
         _draining = false;
     else
-        eng::async::Forget(Drain(this, weak_from_this().lock(), {}, std::nullopt));
+        eng::async::Forget(Drain(this, std::move(keepAlive), {}, std::nullopt));
     return apply;
 }
 
