@@ -69,6 +69,11 @@ void FrameWait::OnCanceled() {
 
 FrameWait::operator Task<>() const { return RunWait(*this); }
 
+int64_t NextFramePump(Timing timing) {
+    const detail::FrameScheduler* const scheduler = detail::FrameScheduler::Current();
+    return scheduler ? scheduler->FirstPumpFrame(timing) : -1;
+}
+
 FrameWait Frames(int count, CancellationToken token) {
     if (count < 0) {
         Log::Error("Frames({0}): a frame count cannot be negative; not waiting", count);

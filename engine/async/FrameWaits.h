@@ -233,6 +233,9 @@ inline void FrameScheduler::Add(FrameWait& wait) {
     return {FrameWait::Kind::Frames, Timing::Update, 1, 0.0, TimeKind::Scaled, std::move(token)};
 }
 [[nodiscard]] FrameWait Frames(int count, CancellationToken token = {});
+// The frame whose pump of the timing ends a NextFrame awaited now (the rule above); -1 with no App
+// alive. Waits started while this stays the same end in the same pump.
+[[nodiscard]] int64_t NextFramePump(Timing timing = Timing::Update);
 [[nodiscard]] FrameWait Delay(double seconds, TimeKind kind = TimeKind::Scaled, CancellationToken token = {});
 [[nodiscard]] FrameWait Delay(double seconds, CancellationToken token);
 [[nodiscard]] FrameWait WaitUntil(std::function<bool()> predicate, CancellationToken token = {});

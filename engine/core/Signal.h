@@ -23,19 +23,21 @@ public:
         : _remove(disconnect ? &RunClosure : nullptr),
           _handle(disconnect ? reinterpret_cast<uintptr_t>(new std::function<void()>(std::move(disconnect)))
                              : 0) {}
-    // A handler in a list that may go away first: removed while the list is still alive. Nothing is
-    // allocated for it (a game disposes thousands of subscriptions at once).
-    Connection(std::weak_ptr<void> list, RemoveFunction remove, uint64_t handle) noexcept
-        : _list(std::move(list)), _remove(remove), _handle(handle) {}
+    // A handler in a list that may go away first: `owner` owns the list at `list`, and the handler is
+    // removed while the list is still alive. Nothing is allocated for it (a game disposes thousands
+    // of subscriptions at once).
+    Connection(std::weak_ptr<void> owner, void* list, RemoveFunction remove, uint64_t handle) noexcept
+        : _owner(std::move(owner)), _list(list), _remove(remove), _handle(handle) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     Connection(Connection&& other) noexcept
-        : _list(std::move(other._list)), _remove(std::exchange(other._remove, nullptr)),
+        : _owner(std::move(other._owner)), _list(other._list), _remove(std::exchange(other._remove, nullptr)),
           _handle(other._handle) {}
     Connection& operator=(Connection&& other) noexcept {
         if (this != &other) {
             Disconnect();
-            _list = std::move(other._list);
+            _owner = std::move(other._owner);
+            _list = other._list;
             _remove = std::exchange(other._remove, nullptr);
             _handle = other._handle;
         }
@@ -51,25 +53,30 @@ public:
             (*disconnect)();
             return;
         }
-        const std::weak_ptr<void> list = std::move(_list);
-        if (const auto alive = list.lock()) remove(alive.get(), _handle);
+        // Only asks whether the list is still owned: taking a share of it would be an atomic
+        // read-modify-write, a full fence that stalls on the memory of every subscription before
+        // it when thousands are disposed in a row. Nothing else runs meanwhile, and a list's remove
+        // touches the list no more once the handler is destroyed (its destructor may drop the list).
+        const std::weak_ptr<void> owner = std::move(_owner);
+        if (!owner.expired()) remove(_list, _handle);
     }
     // Leaves the handler subscribed for the life of its source.
     void Release() {
         if (std::exchange(_remove, nullptr) == &RunClosure) delete TakeClosure();
-        _list.reset();
+        _owner.reset();
     }
     [[nodiscard]] bool Connected() const { return _remove != nullptr; }
 
 private:
     // A connection made from a closure keeps it on the heap, its address as the handle: a
-    // subscription to a list, the common kind, stays four words.
+    // subscription to a list, the common kind, stays five words.
     static void RunClosure(void* /*list*/, uint64_t /*handle*/) noexcept {}
     [[nodiscard]] std::function<void()>* TakeClosure() const {
         return reinterpret_cast<std::function<void()>*>(static_cast<uintptr_t>(_handle));
     }
 
-    std::weak_ptr<void> _list;
+    std::weak_ptr<void> _owner;
+    void* _list = nullptr;
     RemoveFunction _remove = nullptr;
     uint64_t _handle = 0;
 };
@@ -80,7 +87,7 @@ public:
 
     [[nodiscard]] Connection Connect(Handler handler) {
         const auto handle = _handlers->Add(std::move(handler));
-        return Connection(std::weak_ptr<List>(_handlers), &RemoveFrom, handle.Word());
+        return Connection(std::weak_ptr<List>(_handlers), _handlers.get(), &RemoveFrom, handle.Word());
     }
 
     void Emit(Args... args) const {

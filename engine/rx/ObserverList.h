@@ -34,7 +34,7 @@ public:
             return {};
         }
         const Handle handle = _observers.Add(std::move(observer));
-        Subscription subscription(Connection(this->weak_from_this(), &RemoveObserver, handle.Word()));
+        Subscription subscription(Connection(this->weak_from_this(), this, &RemoveObserver, handle.Word()));
         if (initial) _observers.ForOne(handle, [initial](const Observer<T>& o) { o.Next(*initial); });
         return subscription;
     }

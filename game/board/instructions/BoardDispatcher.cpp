@@ -31,6 +31,22 @@ std::shared_ptr<BoardConfigSerializable> FindBoard(const Boards& boards, const s
     return nullptr;
 }
 
+// The call's task as the work leaves it; a throw before its first wait fails the task.
+template <class Work> Task<> RunGuarded(Work&& work) {
+    try {
+        return work();
+    } catch (...) {
+        return Task<>::FromException(std::current_exception());
+    }
+}
+
+void Complete(eng::async::TaskCompletionSource<>& done, const std::exception_ptr& failure) {
+    if (failure)
+        done.TrySetException(failure);
+    else
+        done.TrySetResult();
+}
+
 bool IsOpen(const std::shared_ptr<bool>& alive, IBoardView* view) {
     return alive && *alive && !view->ViewObject().DestroyRequested();
 }
@@ -64,6 +80,7 @@ BoardDispatcher::BoardDispatcher(
 
 Task<> BoardDispatcher::ApplyInstructions(Instructions instructions) {
     if (instructions.empty()) return {};
+    if (!_draining) return RunNow(std::move(instructions));
     return Enqueue(PendingCall{std::move(instructions), {}, nullptr, {}});
 }
 
@@ -74,19 +91,50 @@ Task<Instructions> BoardDispatcher::ApplyInstructionsInTurn(InstructionsBuilder 
     co_return *built;
 }
 
+Task<> BoardDispatcher::RunNow(Instructions instructions) {
+    // Nothing queued or running: the call runs at once. One that ends without waiting (no open
+    // view) is done here; calls it made meanwhile were queued and run after it, as they would.
+    // Held while the call runs, as the drain holds it: what the call sets off may drop the last owner.
+    std::shared_ptr<BoardDispatcher> keepAlive = weak_from_this().lock();
+    _draining = true;
+    Task<> apply = RunGuarded([&] { return Apply(std::move(instructions)); });
+    if (!apply.IsCompleted()) {
+        eng::async::TaskCompletionSource<> done;
+        Task<> result = done.GetTask();
+        eng::async::Forget(Drain(this, std::move(keepAlive), std::move(apply), std::move(done)));
+        return result;
+    }
+    if (_pending.empty())
+        _draining = false;
+    else
+        eng::async::Forget(Drain(this, std::move(keepAlive), {}, std::nullopt));
+    return apply;
+}
+
 Task<> BoardDispatcher::Enqueue(PendingCall call) {
     Task<> done = call.done.GetTask();
     _pending.push_back(std::move(call));
     if (!_draining) {
         _draining = true;
-        eng::async::Forget(Drain(this, weak_from_this().lock()));
+        eng::async::Forget(Drain(this, weak_from_this().lock(), {}, std::nullopt));
     }
     return done;
 }
 
-Task<> BoardDispatcher::Drain(BoardDispatcher* self, std::shared_ptr<BoardDispatcher> keepAlive) {
+Task<> BoardDispatcher::Drain(BoardDispatcher* self, std::shared_ptr<BoardDispatcher> keepAlive,
+                              Task<> running, std::optional<eng::async::TaskCompletionSource<>> runningDone) {
     // keepAlive holds the dispatcher while a call waits on a view.
     static_cast<void>(keepAlive);
+    // The call that began before the drain: its caller resumes before the next call starts.
+    if (runningDone) {
+        std::exception_ptr failure;
+        try {
+            co_await running;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        Complete(*runningDone, failure);
+    }
     while (!self->_pending.empty()) {
         PendingCall call = std::move(self->_pending.front());
         self->_pending.pop_front();
@@ -103,10 +151,7 @@ Task<> BoardDispatcher::Drain(BoardDispatcher* self, std::shared_ptr<BoardDispat
         }
         // Resumes the caller here, before the next call starts: it sees the boards as this call left
         // them.
-        if (failure)
-            call.done.TrySetException(failure);
-        else
-            call.done.TrySetResult();
+        Complete(call.done, failure);
     }
     self->_draining = false;
 }

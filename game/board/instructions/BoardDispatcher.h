@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,8 +109,13 @@ private:
     };
 
     eng::async::Task<> Enqueue(PendingCall call);
-    // Runs the queued calls one after the other; the only place calls run.
-    static eng::async::Task<> Drain(BoardDispatcher* self, std::shared_ptr<BoardDispatcher> keepAlive);
+    // Runs the call at once, with nothing queued or running before it.
+    eng::async::Task<> RunNow(Instructions instructions);
+    // With runningDone, waits for the call that is running and completes runningDone as it ends;
+    // then runs the queued calls one after the other.
+    static eng::async::Task<> Drain(BoardDispatcher* self, std::shared_ptr<BoardDispatcher> keepAlive,
+                                    eng::async::Task<> running,
+                                    std::optional<eng::async::TaskCompletionSource<>> runningDone);
     eng::async::Task<> Apply(Instructions instructions);
     eng::async::Task<> ApplyInstructionsInternal(Boards actualBoards, Instructions instructions);
     [[nodiscard]] Boards WorkingCopies() const;

@@ -24,6 +24,17 @@ std::shared_ptr<const ElementAnimationParameters> Triggering(const char* trigger
     return parameters;
 }
 
+// The parameters of the two triggers the processor plays: made once, shared by every instruction
+// (nothing changes them).
+const std::shared_ptr<const ElementAnimationParameters>& ProduceItem() {
+    static const auto parameters = Triggering(ElementAnimationConstants::Triggers::produce_item);
+    return parameters;
+}
+const std::shared_ptr<const ElementAnimationParameters>& MergeItem() {
+    static const auto parameters = Triggering(ElementAnimationConstants::Triggers::merge_item);
+    return parameters;
+}
+
 // A blocker removal when the element is blocked, else a None in its place.
 std::shared_ptr<Instruction> UnblockOrNone(const BoardConfigDto& board, int cell,
                                            const BoardElementDto& element) {
@@ -34,8 +45,7 @@ std::shared_ptr<Instruction> UnblockOrNone(const BoardConfigDto& board, int cell
 Instructions Spawn(const BoardConfigDto& board, int cell, std::string elementId) {
     if (!IsEmpty(board.GetCell(cell))) return {Make(InstructionType::None, board, 0)};
     auto create = Make(InstructionType::Create, board, cell);
-    create->SetSourceEelementId(std::move(elementId))
-        .SetElementAnimationParameters(Triggering(ElementAnimationConstants::Triggers::produce_item));
+    create->SetSourceEelementId(std::move(elementId)).SetElementAnimationParameters(ProduceItem());
     return {create};
 }
 
@@ -78,8 +88,7 @@ std::optional<Instructions> BoardProcessor::CreateMoveInstructions(const std::st
         return CreateMergeInstructions(*board, sourceCell, targetCell, *source, *target);
     if (IsMovable(*source) && IsMovable(*target)) {
         auto swap = Make(InstructionType::Swap, *board, sourceCell);
-        swap->SetTargetCellId(targetCell)
-            .SetElementAnimationParameters(Triggering(ElementAnimationConstants::Triggers::produce_item));
+        swap->SetTargetCellId(targetCell).SetElementAnimationParameters(ProduceItem());
         return Instructions{swap};
     }
     return Instructions{Make(InstructionType::None, *board, 0)};
@@ -105,7 +114,7 @@ std::optional<Instructions> BoardProcessor::CreateMergeInstructions(const BoardC
     instructions.push_back(Make(InstructionType::Destroy, board, targetCell));
     auto create = Make(InstructionType::Create, board, targetCell);
     create->SetSourceEelementId(nextElement ? nextElement->ID() : std::string())
-        .SetElementAnimationParameters(Triggering(ElementAnimationConstants::Triggers::merge_item));
+        .SetElementAnimationParameters(MergeItem());
     instructions.push_back(std::move(create));
     instructions.push_back(Make(InstructionType::SelectCell, board, targetCell));
     RemoveNeighbourHiders(board, targetCell, instructions);

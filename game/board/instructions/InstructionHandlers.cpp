@@ -1,6 +1,7 @@
 #include "game/board/instructions/InstructionHandlers.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "engine/async/TaskCompletionSource.h"
@@ -88,7 +89,20 @@ Task<> UntilDoneOrGone(Task<> step, eng::async::CancellationToken viewGone) {
 
 Task<> InstructionHandler::Execute(std::shared_ptr<const IInstruction> instruction, IBoardView* view,
                                    eng::async::CancellationToken viewGone) {
-    const Task<bool> model = ExecuteModel(instruction);
+    Task<bool> model;
+    try {
+        model = ExecuteModel(instruction);
+    } catch (...) {
+        return Task<>::FromException(std::current_exception());
+    }
+    // A model step that ended at once with no view to play on is the whole instruction: no flow
+    // is started for it (a merge runs several of these).
+    if (model.IsCompletedSuccessfully() && (!view || viewGone.IsCancellationRequested())) return {};
+    return Play(std::move(model), std::move(instruction), view, std::move(viewGone));
+}
+
+Task<> InstructionHandler::Play(Task<bool> model, std::shared_ptr<const IInstruction> instruction,
+                                IBoardView* view, eng::async::CancellationToken viewGone) {
     const bool applied = co_await model;
     if (!view || viewGone.IsCancellationRequested()) co_return;
     // A refused instruction plays as None: the view leaves its drag state.
@@ -164,22 +178,45 @@ Task<> DestroyHandler::ExecuteView(IBoardView* view, std::shared_ptr<const IInst
 
 // ---- Create ---------------------------------------------------------------------------------
 
-Task<bool> CreateHandler::ExecuteModel(std::shared_ptr<const IInstruction> instruction) {
-    // Taken before the wait: the board must not be read as it was before the wait.
-    const std::shared_ptr<BoardConfigSerializable> board = _actualBoard;
-    const Task<std::shared_ptr<const BoardElementScriptable>> config =
-        _elementsConfigProvider->GetElementConfig(instruction->SourceElementId());
-    const std::shared_ptr<const BoardElementScriptable> asset = co_await config;
+namespace {
+
+// Puts a new element of the asset in the instruction's cell; false, after an error line, when the
+// catalogue has no such element or the cell cannot take it.
+bool Place(BoardConfigSerializable& board, const IInstruction& instruction,
+           const std::shared_ptr<const BoardElementScriptable>& asset) {
     if (!asset) {
         eng::Log::Error("Board {0}: cannot create {1} in cell {2}, the catalogue has no such element",
-                        board->BoardId, instruction->SourceElementId(), instruction->SourceCell());
-        co_return false;
+                        board.BoardId, instruction.SourceElementId(), instruction.SourceCell());
+        return false;
     }
-    BoardCellSerializable* cell = FindCell(*board, instruction->SourceCell());
-    if (!cell) co_return Refuse(*board, *instruction, "the cell is missing");
-    if (cell->Element) co_return Refuse(*board, *instruction, "the cell is taken");
+    BoardCellSerializable* cell = FindCell(board, instruction.SourceCell());
+    if (!cell) return Refuse(board, instruction, "the cell is missing");
+    if (cell->Element) return Refuse(board, instruction, "the cell is taken");
     cell->Element = asset->ToSerializable();
-    co_return true;
+    return true;
+}
+
+// The board is the one taken before the wait: it must not be read as it was before the wait.
+Task<bool> PlaceWhenFound(Task<std::shared_ptr<const BoardElementScriptable>> config,
+                          std::shared_ptr<BoardConfigSerializable> board,
+                          std::shared_ptr<const IInstruction> instruction) {
+    const std::shared_ptr<const BoardElementScriptable> asset = co_await config;
+    co_return Place(*board, *instruction, asset);
+}
+
+} // namespace
+
+Task<bool> CreateHandler::ExecuteModel(std::shared_ptr<const IInstruction> instruction) {
+    Task<std::shared_ptr<const BoardElementScriptable>> config;
+    try {
+        config = _elementsConfigProvider->GetElementConfig(instruction->SourceElementId());
+    } catch (...) {
+        return Task<bool>::FromException(std::current_exception());
+    }
+    // The catalogue answered at once: the element is placed now, with no flow to wait in.
+    if (config.IsCompletedSuccessfully())
+        return Place(*_actualBoard, *instruction, config.Result()) ? Applied() : Refused();
+    return PlaceWhenFound(std::move(config), _actualBoard, std::move(instruction));
 }
 
 Task<> CreateHandler::ExecuteView(IBoardView* view, std::shared_ptr<const IInstruction> instruction) {

@@ -45,6 +45,11 @@ public:
 
 protected:
     std::shared_ptr<BoardConfigSerializable> _actualBoard;
+
+private:
+    // Awaits the model step, then plays the view step.
+    eng::async::Task<> Play(eng::async::Task<bool> model, std::shared_ptr<const IInstruction> instruction,
+                            IBoardView* view, eng::async::CancellationToken viewGone);
 };
 
 class NoneHandler final : public InstructionHandler {

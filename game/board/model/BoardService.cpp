@@ -192,22 +192,26 @@ void BoardService::Publish(const std::string& boardId) {
 }
 
 void BoardService::RequestSave(const std::string& boardId) {
-    const uint64_t token = ++_lastToken;
-    _updateRequests[boardId] = token;
     if (!eng::App::HasCurrent()) {
         // No frame loop to wait for.
-        SaveIfLatest(boardId, token);
+        _updateRequests.erase(boardId);
+        Save(boardId);
         return;
     }
-    eng::async::Forget(AtNextUpdate([this, alive = std::weak_ptr<bool>(_alive), boardId, token] {
-        if (!alive.expired()) SaveIfLatest(boardId, token);
+    const int64_t frame = eng::async::NextFramePump();
+    const auto [request, added] = _updateRequests.try_emplace(boardId, frame);
+    // A write already waits for that pump: it writes this update as well.
+    if (!added && request->second == frame) return;
+    request->second = frame;
+    eng::async::Forget(AtNextUpdate([this, alive = std::weak_ptr<bool>(_alive), boardId, frame] {
+        if (!alive.expired()) SaveIfDue(boardId, frame);
     }));
 }
 
-void BoardService::SaveIfLatest(const std::string& boardId, uint64_t token) {
+void BoardService::SaveIfDue(const std::string& boardId, int64_t frame) {
     const auto it = _updateRequests.find(boardId);
-    // A later update of the board is pending and writes it.
-    if (it == _updateRequests.end() || it->second != token) return;
+    // Written already (with a flush), or a later update asked for a later pump, whose write is its own.
+    if (it == _updateRequests.end() || it->second != frame) return;
     _updateRequests.erase(it);
     Save(boardId);
 }

@@ -77,7 +77,9 @@ private:
     [[nodiscard]] std::optional<BoardModelSerializable> GetModel(const std::string& boardId);
     void Publish(const std::string& boardId);
     void RequestSave(const std::string& boardId);
-    void SaveIfLatest(const std::string& boardId, uint64_t token);
+    // The write waiting for the Update pump of `frame`: the board is written when its latest update
+    // asked for that pump.
+    void SaveIfDue(const std::string& boardId, int64_t frame);
     void Save(const std::string& boardId, bool flush = true);
     // Writes the boards whose write is pending into the flush that is starting.
     void WritePending();
@@ -94,9 +96,9 @@ private:
     std::unordered_map<BoardKey, std::shared_ptr<const BoardConfigSerializable>> _publishedFrom;
     // Board id -> its text as last written, made again only for the cells that changed.
     std::unordered_map<std::string, BoardSaveText> _saveTexts;
-    // Board id -> token of its latest update whose write is pending.
-    std::unordered_map<std::string, uint64_t> _updateRequests;
-    uint64_t _lastToken = 0;
+    // Board id -> the frame whose Update pump writes its latest update, while the write is pending.
+    // Updates that ask for the same pump share one waiting write.
+    std::unordered_map<std::string, int64_t> _updateRequests;
     eng::rx::CompositeDisposable _disposables;
     eng::Connection _withEachFlush;
     // Lets a posted write see that this service is gone.

@@ -39,15 +39,26 @@ void ElementsConfigLoader::LoadNow() {
 
 eng::async::Task<std::shared_ptr<const BoardElementScriptable>>
 ElementsConfigLoader::GetElementConfig(std::string elementId) {
+    // Loaded: the answer at once, with no flow to wait in (a merge asks for every element it makes).
+    if (_loaded.GetTask().IsCompletedSuccessfully())
+        return eng::async::Task<std::shared_ptr<const BoardElementScriptable>>::FromResult(Find(elementId));
+    return FindWhenLoaded(std::move(elementId));
+}
+
+eng::async::Task<std::shared_ptr<const BoardElementScriptable>>
+ElementsConfigLoader::FindWhenLoaded(std::string elementId) {
     co_await _loaded.GetTask();
+    co_return Find(elementId);
+}
+
+std::shared_ptr<const BoardElementScriptable> ElementsConfigLoader::Find(std::string_view elementId) const {
     // ID() without building it for every element: the prefix, then the designer's name.
     const std::string_view prefix = BoardElementScriptable::Prefix;
-    if (elementId.size() < prefix.size() || elementId.compare(0, prefix.size(), prefix) != 0)
-        co_return nullptr;
-    const std::string_view name = std::string_view(elementId).substr(prefix.size());
+    if (elementId.size() < prefix.size() || elementId.compare(0, prefix.size(), prefix) != 0) return nullptr;
+    const std::string_view name = elementId.substr(prefix.size());
     for (const auto& element : _elements)
-        if (element->ElementId == name) co_return element;
-    co_return nullptr;
+        if (element->ElementId == name) return element;
+    return nullptr;
 }
 
 void ElementsConfigLoader::Dispose() {

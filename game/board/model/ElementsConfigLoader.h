@@ -8,6 +8,7 @@
 // release for them.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
@@ -44,6 +45,9 @@ public:
 
 private:
     eng::async::Task<> LoadAfter(int frames, eng::async::CancellationToken token);
+    eng::async::Task<std::shared_ptr<const BoardElementScriptable>> FindWhenLoaded(std::string elementId);
+    // The loaded element of that id, null when there is none.
+    [[nodiscard]] std::shared_ptr<const BoardElementScriptable> Find(std::string_view elementId) const;
     void LoadNow();
 
     std::shared_ptr<eng::assets::AssetDatabase> _assets;

@@ -109,11 +109,17 @@ TEST(NextFrameTest, ResumesAtTheNextPumpOfItsTiming) {
         test::TestApp app;
         auto where = std::make_shared<ResumePoint>();
         std::optional<Task<>> flow;
-        StartAt(app, 2, c.startStage, [&] { flow = AwaitNextFrame(c.timing, where); });
+        int64_t named = -2;
+        StartAt(app, 2, c.startStage, [&] {
+            named = NextFramePump(c.timing);
+            flow = AwaitNextFrame(c.timing, where);
+        });
         app.Frames(2);
         EXPECT_EQ(*where, c.expected)
             << c.name << ": resumed at frame " << where->frame << " stage " << static_cast<int>(where->stage);
+        EXPECT_EQ(named, c.expected.frame) << c.name << ": the pump named beforehand";
     }
+    EXPECT_EQ(NextFramePump(), -1) << "no App";
 }
 
 TEST(DelayTest, ResumesAtTheFirstUpdateWhoseAccumulatedTimeReachesTheDelay) {

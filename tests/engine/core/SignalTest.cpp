@@ -134,3 +134,19 @@ TEST(SignalTest, AConnectionFromAClosureRunsItOnceOrDropsItOnRelease) {
     EXPECT_EQ(runs, 4);
     EXPECT_FALSE(eng::Connection(std::function<void()>{}).Connected());
 }
+
+// Disconnecting destroys the handler at once; what it holds may own the signal itself, which then
+// goes with it.
+TEST(SignalTest, AHandlerThatOwnsItsSignalTakesItAlongWhenDisconnected) {
+    auto owner = std::make_shared<std::unique_ptr<eng::Signal<int>>>(std::make_unique<eng::Signal<int>>());
+    const std::weak_ptr<std::unique_ptr<eng::Signal<int>>> watch = owner;
+    eng::Signal<int>* signal = owner->get();
+    int runs = 0;
+    eng::Connection connection = signal->Connect([owner, &runs](int) { ++runs; });
+    owner.reset();
+    signal->Emit(1);
+    connection.Disconnect();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(connection.Connected());
+}

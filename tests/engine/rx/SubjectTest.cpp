@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -86,4 +87,19 @@ TEST(SubjectTest, AnObservableTakenFromASubjectOutlivesIt) {
     const auto again = stream.Subscribe([&](int v) { values.push_back(v); });
     subscription->Dispose();
     EXPECT_EQ(values, std::vector<int>{3});
+}
+
+// The subscriber's handler may hold the only owner of its subject: disposing takes both away.
+TEST(SubjectTest, ASubscriberThatOwnsItsSubjectTakesItAlongWhenDisposed) {
+    auto owner = std::make_shared<std::unique_ptr<Subject<int>>>(std::make_unique<Subject<int>>());
+    const std::weak_ptr<std::unique_ptr<Subject<int>>> watch = owner;
+    Subject<int>* subject = owner->get();
+    std::vector<int> values;
+    Subscription subscription = subject->Subscribe([owner, &values](int v) { values.push_back(v); });
+    owner.reset();
+    subject->OnNext(4);
+    subscription.Dispose();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(values, std::vector<int>{4});
+    EXPECT_TRUE(subscription.IsEmpty());
 }

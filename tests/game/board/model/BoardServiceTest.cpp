@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/json/Serializer.h"
@@ -125,6 +126,29 @@ TEST_F(BoardServiceTest, UpdatesOfOneFramePublishEveryStateAndWriteTheLastOnce) 
     EXPECT_EQ(GetElement(*Stored(Hostel), 10), nullptr);
     EXPECT_EQ(Stored(Sawmill)->Level, 2) << "the level as the last update wrote it";
     app.Frames(3);
+    EXPECT_EQ(storage->Writes(Key(Hostel)), writesBefore + 1);
+}
+
+// The write goes with the Update pump that comes after the last update: one made once the frame's
+// Update began waits for the next frame's, and the earlier update's write with it.
+TEST_F(BoardServiceTest, AnUpdateMadeOnceTheUpdateBeganIsWrittenInTheNextFrame) {
+    active->AddKey(Hostel);
+    const auto service = MakeService();
+    const auto hostel = service->LoadBoard(Hostel);
+    const int writesBefore = storage->Writes(Key(Hostel));
+    service->UpdateBoard(Moved(*hostel, 3, 10));
+    bool updated = false;
+    const auto during = app.app().AddHandler(eng::Stage::UpdateComponents, [&] {
+        if (!std::exchange(updated, true)) service->UpdateBoard(Moved(*hostel, 10, 11));
+    });
+    app.Frame();
+    EXPECT_TRUE(updated);
+    EXPECT_EQ(storage->Writes(Key(Hostel)), writesBefore) << "waits for the later update's pump";
+    app.Frame();
+    EXPECT_EQ(storage->Writes(Key(Hostel)), writesBefore + 1);
+    ASSERT_NE(Stored(Hostel), nullptr);
+    EXPECT_NE(GetElement(*Stored(Hostel), 11), nullptr) << "the last state";
+    app.Frames(2);
     EXPECT_EQ(storage->Writes(Key(Hostel)), writesBefore + 1);
 }
 
