@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/DateTime.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/foundation/contracts/FurnaceMode.h"
 #include "game/foundation/contracts/LocationServiceContracts.h"
 
