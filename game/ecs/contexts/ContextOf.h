@@ -1,20 +1,17 @@
 #pragma once
 // One context of the location world, reached through the contexts by name only: a file that uses
-// a single context includes this header and that context's header, not Contexts.h with all sixteen
-// contexts and their entities. Each returns the member of the same name (Contexts.cpp).
+// one or a few contexts includes this header and those contexts' headers, not Contexts.h with all
+// sixteen contexts and their entities. Each returns the member of the same name (Contexts.cpp).
 #include "game/ecs/contexts/ContextsFwd.h"
 
 namespace game {
 
 [[nodiscard]] AgentContext& AgentContextOf(Contexts& contexts);
-[[nodiscard]] AgentViewContext& AgentViewContextOf(Contexts& contexts);
 [[nodiscard]] BearContext& BearContextOf(Contexts& contexts);
 [[nodiscard]] BedContext& BedContextOf(Contexts& contexts);
 [[nodiscard]] BuildingContext& BuildingContextOf(Contexts& contexts);
 [[nodiscard]] ColonistsContext& ColonistsContextOf(Contexts& contexts);
-[[nodiscard]] ColonistsAffectorsContext& ColonistsAffectorsContextOf(Contexts& contexts);
 [[nodiscard]] ColonistsStatsContext& ColonistsStatsContextOf(Contexts& contexts);
-[[nodiscard]] ColonistsStatusContext& ColonistsStatusContextOf(Contexts& contexts);
 [[nodiscard]] LocationContext& LocationContextOf(Contexts& contexts);
 [[nodiscard]] ResourceManufacturerContext& ResourceManufacturerContextOf(Contexts& contexts);
 [[nodiscard]] ResourceProcessorContext& ResourceProcessorContextOf(Contexts& contexts);

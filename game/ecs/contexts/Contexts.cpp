@@ -83,16 +83,11 @@ void Contexts::DestroyCompanionsOf(const ColonistsEntity& colonist) {
 }
 
 AgentContext& AgentContextOf(Contexts& contexts) { return contexts.agent; }
-AgentViewContext& AgentViewContextOf(Contexts& contexts) { return contexts.agentView; }
 BearContext& BearContextOf(Contexts& contexts) { return contexts.bear; }
 BedContext& BedContextOf(Contexts& contexts) { return contexts.bed; }
 BuildingContext& BuildingContextOf(Contexts& contexts) { return contexts.building; }
 ColonistsContext& ColonistsContextOf(Contexts& contexts) { return contexts.colonists; }
-ColonistsAffectorsContext& ColonistsAffectorsContextOf(Contexts& contexts) {
-    return contexts.colonistsAffectors;
-}
 ColonistsStatsContext& ColonistsStatsContextOf(Contexts& contexts) { return contexts.colonistsStats; }
-ColonistsStatusContext& ColonistsStatusContextOf(Contexts& contexts) { return contexts.colonistsStatus; }
 LocationContext& LocationContextOf(Contexts& contexts) { return contexts.location; }
 ResourceManufacturerContext& ResourceManufacturerContextOf(Contexts& contexts) {
     return contexts.resourceManufacturer;

@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "engine/ecs/Group.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/AgentContext.h"
+#include "game/ecs/contexts/ContextsFwd.h"
 #include "game/ecs/extensions/BufferedExecuteSystem.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 

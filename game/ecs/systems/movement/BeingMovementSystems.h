@@ -16,6 +16,7 @@
 
 #include "engine/ecs/Group.h"
 #include "engine/ecs/Matcher.h"
+#include "game/ecs/entities/AgentEntity.h"
 #include "game/ecs/extensions/BufferedExecuteSystem.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 #include "game/foundation/contracts/AgentContracts.h"

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/ecs/Group.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BearContext.h"
+#include "game/ecs/contexts/ColonistsContext.h"
+#include "game/ecs/contexts/ContextsFwd.h"
 #include "game/ecs/extensions/BufferedExecuteSystem.h"
 #include "game/ecs/systems/movement/BeingMovementSystems.h"
 
