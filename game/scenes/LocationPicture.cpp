@@ -9,8 +9,10 @@
 #include "engine/ui/Text.h"
 #include "game/colonists/bear/BearCreation.h"
 #include "game/ecs/context/IEcsContext.h"
+#include "game/ecs/contexts/BearContext.h"
 #include "game/ecs/contexts/BuildingContext.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ColonistsContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/location/camera/RoofHandler.h"
 #include "game/scenes/UiBuilder.h"
@@ -118,17 +120,17 @@ void LocationPicture::LateUpdate() {
     if (!_ecs || !layout) return;
     Contexts& contexts = _ecs->Contexts();
     for (BuildingView& view : _buildings) {
-        const BuildingEntity* building = Building(view, contexts.building);
+        const BuildingEntity* building = Building(view, BuildingContextOf(contexts));
         ShowBuilding(view, building && building->Is<Visible>());
     }
-    const auto colonists = contexts.colonists.GetEntities();
+    const auto colonists = ColonistsContextOf(contexts).GetEntities();
     for (size_t i = 0; i < _colonists.size(); ++i) {
         const ColonistsEntity* colonist = i < colonists.size() ? colonists[i] : nullptr;
         ShowWalker(_colonists[i], colonist != nullptr,
                    colonist && colonist->Has<PositionComponent>() ? &colonist->Get<PositionComponent>().Value
                                                                   : nullptr);
     }
-    const auto bears = contexts.bear.GetEntities();
+    const auto bears = BearContextOf(contexts).GetEntities();
     const BearEntity* bear = bears.empty() ? nullptr : bears[0];
     ShowWalker(_bear, bear != nullptr,
                bear && bear->Has<PositionComponent>() ? &bear->Get<PositionComponent>().Value : nullptr);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/di/Container.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextsFwd.h"
 #include "game/ecs/extensions/DiFeature.h"
 
 namespace game {

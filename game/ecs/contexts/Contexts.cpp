@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/contexts/ContextsIndexing.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
@@ -80,6 +81,24 @@ void Contexts::DestroyCompanionsOf(const ColonistsEntity& colonist) {
     if (ColonistsAffectorsEntity* affectors = GetEntityWithLinkedColonistId(colonistsAffectors, id))
         affectors->Destroy();
 }
+
+AgentContext& AgentContextOf(Contexts& contexts) { return contexts.agent; }
+BearContext& BearContextOf(Contexts& contexts) { return contexts.bear; }
+BedContext& BedContextOf(Contexts& contexts) { return contexts.bed; }
+BuildingContext& BuildingContextOf(Contexts& contexts) { return contexts.building; }
+ColonistsContext& ColonistsContextOf(Contexts& contexts) { return contexts.colonists; }
+ColonistsStatsContext& ColonistsStatsContextOf(Contexts& contexts) { return contexts.colonistsStats; }
+LocationContext& LocationContextOf(Contexts& contexts) { return contexts.location; }
+ResourceManufacturerContext& ResourceManufacturerContextOf(Contexts& contexts) {
+    return contexts.resourceManufacturer;
+}
+ResourceProcessorContext& ResourceProcessorContextOf(Contexts& contexts) {
+    return contexts.resourceProcessor;
+}
+ResourcesBufferContext& ResourcesBufferContextOf(Contexts& contexts) { return contexts.resourcesBuffer; }
+TaskRequestContext& TaskRequestContextOf(Contexts& contexts) { return contexts.taskRequest; }
+ThingContext& ThingContextOf(Contexts& contexts) { return contexts.thing; }
+UpgradeProcessorContext& UpgradeProcessorContextOf(Contexts& contexts) { return contexts.upgradeProcessor; }
 
 } // namespace game
 

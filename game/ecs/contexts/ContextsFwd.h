@@ -1,7 +1,7 @@
 #pragma once
 // The location world's contexts and their entity classes by name only, for headers that hold a
-// pointer or a reference to them. Include game/ecs/contexts/Contexts.h where the contexts' members, entities
-// or components are used.
+// pointer or a reference to them. A file that uses a few contexts reaches them through ContextOf.h
+// and includes their headers; one that uses most of the world includes Contexts.h.
 
 namespace game {
 

@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/save/LocationProgressRecords.h"
 #include "game/ecs/save/ProgressText.h"
@@ -19,7 +20,7 @@ std::string BufferProgressSaveService::Serialize() {
     BufferProgress progress;
     const ResourcesBufferContainer* buffers = _locationConfig->ResourcesBufferContainer();
     if (buffers) {
-        const ResourcesBufferContext& context = _ecsContext->Contexts().resourcesBuffer;
+        const ResourcesBufferContext& context = ResourcesBufferContextOf(_ecsContext->Contexts());
         BufferSerializeHandler handler;
         for (const BufferResourceInfo& item : buffers->items) {
             const ResourcesBufferEntity* buffer = GetEntityWithResourcesBufferKey(context, item.key);
@@ -45,7 +46,7 @@ void BufferProgressSaveService::Apply(const std::string& data) {
     for (const BufferInfo& info : progress->bufferInfos)
         decoded.push_back(handler.Deserialize(info.bufferComponents));
 
-    const ResourcesBufferContext& context = _ecsContext->Contexts().resourcesBuffer;
+    const ResourcesBufferContext& context = ResourcesBufferContextOf(_ecsContext->Contexts());
     for (size_t i = 0; i < decoded.size(); ++i) {
         ResourcesBufferEntity* buffer =
             GetEntityWithResourcesBufferKey(context, progress->bufferInfos[i].bufferKey);

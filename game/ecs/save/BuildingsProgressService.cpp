@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/save/LocationProgressRecords.h"
 #include "game/ecs/save/ProgressText.h"
@@ -36,7 +37,7 @@ BuildingsProgressService::BuildingsProgressService(std::shared_ptr<IEcsContext> 
 std::string BuildingsProgressService::Serialize() {
     LocationProgress progress;
     if (const BuildingsConfig* buildings = _locationConfig->BuildingConfig()) {
-        const BuildingContext& context = _ecsContext->Contexts().building;
+        const BuildingContext& context = BuildingContextOf(_ecsContext->Contexts());
         BuildingsSerializeHandler handler;
         for (const BuildingsStateConfig& config : buildings->Buildings()) {
             const BuildingEntity* building = GetEntityWithKey(context, config.BuildingId());
@@ -59,7 +60,7 @@ void BuildingsProgressService::Apply(const std::string& data) {
     for (const BuildingInfo& info : progress->buildingInfos)
         decoded.push_back(handler.Deserialize(info.buildingProcess));
 
-    const BuildingContext& context = _ecsContext->Contexts().building;
+    const BuildingContext& context = BuildingContextOf(_ecsContext->Contexts());
     for (size_t i = 0; i < decoded.size(); ++i)
         if (const BuildingEntity* building =
                 GetEntityWithKey(context, progress->buildingInfos[i].buildingKey))

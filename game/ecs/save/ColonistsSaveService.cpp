@@ -5,7 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "game/ecs/contexts/ColonistsContext.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ColonistsStatsContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/save/LocationProgressRecords.h"
 #include "game/ecs/save/ProgressText.h"
@@ -46,11 +47,11 @@ std::string ColonistsSaveService::Serialize() {
     AgentSerializeHandler agentHandler;
     ColonistStatsSerializeHandler statsHandler;
     for (const ColonistsEntity* colonist :
-         contexts.colonists.GetGroup(ColonistsMatcher::Key()).GetEntities()) {
+         ColonistsContextOf(contexts).GetGroup(ColonistsMatcher::Key()).GetEntities()) {
         if (!colonist->Has<LinkedAgent>() || !colonist->Has<LinkedColonistStatsId>()) continue;
         const AgentEntity* agent = colonist->Get<LinkedAgent>().Value;
         const ColonistsStatsEntity* stats =
-            GetEntityWithId(contexts.colonistsStats, colonist->Get<LinkedColonistStatsId>().Value);
+            GetEntityWithId(ColonistsStatsContextOf(contexts), colonist->Get<LinkedColonistStatsId>().Value);
         ColonistInfo info;
         info.colonistKey = colonist->Get<KeyComponent>().Value;
         info.colonistComponents = colonistHandler.Serialize(*colonist);
@@ -80,9 +81,9 @@ void ColonistsSaveService::Apply(const std::string& data) {
     int notCreated = 0;
     for (size_t i = 0; i < decoded.size(); ++i) {
         const std::string& key = progress->colonists[i].colonistKey;
-        ColonistsEntity* colonist = GetEntityWithKey(contexts.colonists, key);
+        ColonistsEntity* colonist = GetEntityWithKey(ColonistsContextOf(contexts), key);
         if (!colonist && _colonistsProvider) {
-            colonist = GetEntityWithId(contexts.colonists, _colonistsProvider->CreateColonist(key));
+            colonist = GetEntityWithId(ColonistsContextOf(contexts), _colonistsProvider->CreateColonist(key));
             if (!colonist) eng::Log::Warning(NotCreatedWarning, key);
         }
         if (!colonist) {
@@ -91,10 +92,10 @@ void ColonistsSaveService::Apply(const std::string& data) {
         }
         AgentEntity* agent = colonist->Has<LinkedAgent>() ? colonist->Get<LinkedAgent>().Value : nullptr;
         if (agent && !agent->IsEnabled()) agent = nullptr;
-        ColonistsStatsEntity* stats =
-            colonist->Has<IdComponent>()
-                ? GetEntityWithLinkedColonistId(contexts.colonistsStats, colonist->Get<IdComponent>().Value)
-                : nullptr;
+        ColonistsStatsEntity* stats = colonist->Has<IdComponent>()
+                                          ? GetEntityWithLinkedColonistId(ColonistsStatsContextOf(contexts),
+                                                                          colonist->Get<IdComponent>().Value)
+                                          : nullptr;
 
         ColonistSerializeHandler::Replace(*colonist, decoded[i].colonist);
         if (agent) AgentSerializeHandler::Replace(*agent, decoded[i].agent);

@@ -9,7 +9,8 @@
 #include "engine/rx/Sources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/FrameCommit.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/foundation/data/DataManager.h"
 #include "game/foundation/data/StoredText.h"
 #include "game/gui/input/TouchLocker.h"
@@ -27,7 +28,8 @@ void LocationProgressInspectorHandler::Construct(std::shared_ptr<IEcsContext> ec
 
     _takingDown = ecsContext->TakingDown().Connect([this] { StopSaving(); });
     // Every building has its level from start-up on: a build or an upgrade replaces it.
-    auto& levels = ecsContext->Contexts().building.GetGroup(BuildingMatcher::Of<UpgradeLevelComponent>());
+    auto& levels =
+        BuildingContextOf(ecsContext->Contexts()).GetGroup(BuildingMatcher::Of<UpgradeLevelComponent>());
     _levelChanged = levels.OnEntityUpdated.Connect(
         [this](eng::ecs::Group&, eng::ecs::Entity&, int, void* previous, void* now) {
             const auto* before = static_cast<const UpgradeLevelComponent*>(previous);

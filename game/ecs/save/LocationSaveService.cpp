@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/ecs/save/ProgressText.h"
 #include "game/ecs/save/SerializeHandlers.h"
 
@@ -15,7 +16,7 @@ LocationSaveService::LocationSaveService(std::shared_ptr<IEcsContext> ecsContext
 
 std::string LocationSaveService::Serialize() {
     std::vector<SerializedEcsComponent> records;
-    if (const LocationEntity* location = _ecsContext->Contexts().location.GetLocationEntity())
+    if (const LocationEntity* location = LocationContextOf(_ecsContext->Contexts()).GetLocationEntity())
         records = LocationEntitySerializeHandler().Serialize(*location);
     return ProgressText::Write(records);
 }
@@ -26,7 +27,7 @@ void LocationSaveService::Apply(const std::string& data) {
         ProgressText::ReadWritten<std::vector<SerializedEcsComponent>>(data);
     LocationEntitySerializeHandler handler;
     const std::vector<ComponentInfo> decoded = handler.Deserialize(records);
-    LocationEntity* location = _ecsContext->Contexts().location.GetLocationEntity();
+    LocationEntity* location = LocationContextOf(_ecsContext->Contexts()).GetLocationEntity();
     if (!location) return;
     LocationEntitySerializeHandler::Replace(*location, decoded);
 }

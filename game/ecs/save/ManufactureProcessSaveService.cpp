@@ -4,7 +4,8 @@
 #include <unordered_set>
 #include <utility>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/save/LocationProgressRecords.h"
 #include "game/ecs/save/ManufactureProcessorsSerializeHandler.h"
@@ -40,7 +41,7 @@ std::vector<std::string> ManufactureProcessSaveService::ManufacturerKeys() const
 
 std::string ManufactureProcessSaveService::Serialize() {
     ManufacturesData data;
-    const ResourceManufacturerContext& context = _ecsContext->Contexts().resourceManufacturer;
+    const ResourceManufacturerContext& context = ResourceManufacturerContextOf(_ecsContext->Contexts());
     ManufactureProcessorsSerializeHandler handler;
     for (const std::string& key : ManufacturerKeys()) {
         const ResourceManufacturerEntity* manufacturer = GetEntityWithKey(context, key);
@@ -67,7 +68,7 @@ void ManufactureProcessSaveService::Apply(const std::string& data) {
     for (const ProcessManufactureProgress& progress : saved->progress)
         decoded.push_back(handler.Deserialize(progress.processors));
 
-    const ResourceManufacturerContext& context = _ecsContext->Contexts().resourceManufacturer;
+    const ResourceManufacturerContext& context = ResourceManufacturerContextOf(_ecsContext->Contexts());
     for (size_t m = 0; m < decoded.size(); ++m) {
         const ProcessManufactureProgress& progress = saved->progress[m];
         const ResourceManufacturerEntity* manufacturer = GetEntityWithKey(context, progress.manufactureKey);

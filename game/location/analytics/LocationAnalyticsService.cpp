@@ -6,7 +6,8 @@
 
 #include "engine/di/Container.h"
 #include "engine/rx/Operators.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/meta/orders/OrderRecords.h"
 
@@ -97,7 +98,8 @@ ProducerIsEmptyHandler::ProducerIsEmptyHandler(std::shared_ptr<IAnalyticsService
 
 void ProducerIsEmptyHandler::OnEmpty(const std::string& boardKey) {
     if (!Loaded(_locationSaveHandler) || !_ecsContext) return;
-    for (BuildingEntity* building : GetEntitiesWithBoardKey(_ecsContext->Contexts().building, boardKey)) {
+    for (BuildingEntity* building :
+         GetEntitiesWithBoardKey(BuildingContextOf(_ecsContext->Contexts()), boardKey)) {
         if (!building->Has<TitleComponent>() || !building->Has<UpgradeLevelComponent>()) return;
         _analyticsService->SendEvent(
             LocationAnalyticsNetworks, Event,
@@ -135,7 +137,7 @@ void TaskMergeComplitionHandler::OnCompleted(const OrderModelReadOnlyUI& task) {
                        _taskTypeProvider->GetTaskType(_locationId, task.TaskId()) == TaskType::DailyTask;
     if (!daily && _ecsContext)
         if (const BuildingEntity* entity =
-                GetEntityWithKey(_ecsContext->Contexts().building, task.BuildingId())) {
+                GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), task.BuildingId())) {
             if (!entity->Has<TitleComponent>()) return;
             building = ToLowerAscii(entity->Get<TitleComponent>().Value);
         }

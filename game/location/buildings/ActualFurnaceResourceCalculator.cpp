@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "game/ecs/context/IEcsContext.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/LocationConfig.h"
 
@@ -26,7 +27,8 @@ FurnaceResourcesByState ActualFurnaceResourceCalculator::Calulate() const {
             break;
         }
     if (!first) return result;
-    const BuildingEntity* entity = GetEntityWithKey(_ecsContext->Contexts().building, first->BuildingId());
+    const BuildingEntity* entity =
+        GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), first->BuildingId());
     if (!entity) return result;
     const auto configs = buildings->FurnaceConfigs();
     const FurnaceStateConfig* furnace = configs.Find(first->BuildingId());

@@ -6,7 +6,10 @@
 #include "engine/rx/Sources.h"
 #include "engine/scene/GameObject.h"
 #include "game/ecs/context/IEcsContext.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
+#include "game/ecs/contexts/TaskRequestContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/BaseBuildingConfig.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
@@ -39,7 +42,7 @@ bool BuildingLevelHandler::Check() const {
         const std::optional<std::string> key = BuildingKey();
         if (!key || !_ecsContext) return false;
         Contexts& contexts = _ecsContext->Contexts();
-        const BuildingEntity* building = GetEntityWithKey(contexts.building, *key);
+        const BuildingEntity* building = GetEntityWithKey(BuildingContextOf(contexts), *key);
         if (!building) return false;
         if (!building->Has<UpgradeDataComponent>() || !building->Get<UpgradeDataComponent>().Value)
             return true;
@@ -48,7 +51,7 @@ bool BuildingLevelHandler::Check() const {
         // Summed in single precision, as the buffers' counts are shown.
         float held = 0;
         for (const ResourcesBufferEntity* buffer :
-             GetEntitiesWithResourceKey(contexts.resourcesBuffer, price.resourceKey).ToVector())
+             GetEntitiesWithResourceKey(ResourcesBufferContextOf(contexts), price.resourceKey).ToVector())
             if (buffer->Has<ResourcesCountComponent>())
                 held += static_cast<float>(buffer->Get<ResourcesCountComponent>().Value);
         return held >= static_cast<float>(price.resourceCount);
@@ -69,7 +72,7 @@ void BuildingLevelHandler::LevelDown() { Request(-1); }
 void BuildingLevelHandler::Request(int deltaLevel) const {
     const std::optional<std::string> key = BuildingKey();
     if (!key || !_ecsContext) return;
-    TaskRequestEntity* request = _ecsContext->Contexts().taskRequest.CreateEntity();
+    TaskRequestEntity* request = TaskRequestContextOf(_ecsContext->Contexts()).CreateEntity();
     request->Add<RequestBuildingUpgradeComponent>(*key,
                                                   RequestBuildingUpgradeComponent::Data{true, deltaLevel});
 }

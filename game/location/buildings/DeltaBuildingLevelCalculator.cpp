@@ -7,7 +7,8 @@
 #include <utility>
 
 #include "game/ecs/context/IEcsContext.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/LocationConfig.h"
 
@@ -90,7 +91,7 @@ DeltaLevelInfo DeltaBuildingLevelCalculator::CalculateDelta(const std::string& k
     if (manufacture) {
         const std::vector<std::string> added =
             Added(manufacture->AvailableItems(fromLevel), manufacture->AvailableItems(toLevel));
-        const auto& manufacturers = _ecsContext->Contexts().resourceManufacturer;
+        const auto& manufacturers = ResourceManufacturerContextOf(_ecsContext->Contexts());
         delta.DeltaManufacturePlaces =
             static_cast<int>(std::count_if(added.begin(), added.end(), [&](const std::string& item) {
                 return GetEntityWithKey(manufacturers, item) != nullptr;

@@ -8,7 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/ecs/context/IEcsContext.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/IFurnaceModeProvider.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
@@ -20,7 +21,7 @@ namespace {
 
 BuildingEntity* FindFurnace(IEcsContext* ecs, const eng::ObjectRef<GameObjectIdentifier>& key) {
     if (!ecs || !key) return nullptr;
-    return GetEntityWithKey(ecs->Contexts().building, key->Key());
+    return GetEntityWithKey(BuildingContextOf(ecs->Contexts()), key->Key());
 }
 
 } // namespace

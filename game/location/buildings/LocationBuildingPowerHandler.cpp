@@ -4,7 +4,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/ecs/context/IEcsContext.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
 
@@ -17,7 +18,8 @@ void LocationBuildingPowerHandler::Construct(std::shared_ptr<IEcsContext> ecsCon
 void LocationBuildingPowerHandler::GivePower(int count) {
     const auto* identifier = gameObject().GetComponentInParent<GameObjectIdentifier>(true);
     if (!identifier || !_ecsContext) return;
-    BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, identifier->Key());
+    BuildingEntity* building =
+        GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), identifier->Key());
     if (!building) return;
     const int current =
         building->Has<FreePowerCountComponent>() ? building->Get<FreePowerCountComponent>().Value : 0;

@@ -4,7 +4,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/ecs/context/IEcsContext.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/location/buildings/ManufactureWorkstationTransformProvider.h"
@@ -37,7 +38,7 @@ std::shared_ptr<IManufactureView> LocationManufactureHandler::ManufactureView() 
 
 ResourceManufacturerEntity* LocationManufactureHandler::Entity() const {
     if (!_ecsContext || !guidProvider) return nullptr;
-    return GetEntityWithKey(_ecsContext->Contexts().resourceManufacturer, guidProvider->Key());
+    return GetEntityWithKey(ResourceManufacturerContextOf(_ecsContext->Contexts()), guidProvider->Key());
 }
 
 void LocationManufactureHandler::StartWork() {

@@ -4,7 +4,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/ecs/context/IEcsContext.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {
@@ -16,7 +17,7 @@ void TempBufferIndicator::Construct(std::shared_ptr<IEcsContext> ecsContext) {
 std::string TempBufferIndicator::LabelText() const {
     if (!_ecsContext) return MissingText;
     const ResourcesBufferEntity* buffer =
-        GetEntityWithResourcesBufferKey(_ecsContext->Contexts().resourcesBuffer, bufferKey);
+        GetEntityWithResourcesBufferKey(ResourcesBufferContextOf(_ecsContext->Contexts()), bufferKey);
     if (!buffer) return MissingText;
     const std::string resource =
         buffer->Has<ResourceKeyComponent>() ? buffer->Get<ResourceKeyComponent>().ResourceId : std::string();

@@ -1,6 +1,7 @@
 #include "game/location/camera/MergeBoardCreateHandler.h"
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {
@@ -14,7 +15,7 @@ void MergeBoardCreateHandler::Construct(std::shared_ptr<IBoardViewFactory> board
 void MergeBoardCreateHandler::OpenBoard(const std::string& buildingId) {
     Close();
     if (!_boardViewFactory || !_ecsContext) return;
-    const BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, buildingId);
+    const BuildingEntity* building = GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), buildingId);
     if (!building || !building->Has<BoardKeyComponent>()) return;
     _lastBoardId = building->Get<BoardKeyComponent>().Key;
     eng::async::Forget(Create(_boardViewFactory, _lastBoardId, _opening, this));

@@ -9,7 +9,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ColonistsContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/data/StoredText.h"
 #include "game/foundation/random/RandomListExtensions.h"
@@ -28,14 +30,14 @@ bool Contains(const std::vector<std::string>& keys, const std::string& key) {
 
 void AssignColonistsOnExpeditionHandler::ExpeditionHandler::AddColonist(const std::string& id) {
     if (!ecsContext || !handler) return;
-    if (!GetEntityWithKey(ecsContext->Contexts().colonists, id)) return;
+    if (!GetEntityWithKey(ColonistsContextOf(ecsContext->Contexts()), id)) return;
     if (handler->_colonistKeysOnExpedition.Contains(id)) return;
     handler->_colonistKeysOnExpedition.Add(id);
 }
 
 void AssignColonistsOnExpeditionHandler::ExpeditionHandler::PutRandomColonist(const std::string& /*id*/) {
     if (!ecsContext) return;
-    for (ColonistsEntity* colonist : ecsContext->Contexts().colonists.GetEntities()) {
+    for (ColonistsEntity* colonist : ColonistsContextOf(ecsContext->Contexts()).GetEntities()) {
         if (!colonist->Has<KeyComponent>() || !colonist->Has<LinkedResourceManufacturerKey>()) continue;
         AddColonist(colonist->Get<KeyComponent>().Value);
         return;
@@ -100,15 +102,15 @@ void AssignColonistsOnExpeditionHandler::Census() {
     Contexts& contexts = _ecsContext->Contexts();
     for (const std::string& manufacturerKey : _expeditionSceneConfig->WorkersFromManufacture()) {
         const ResourceManufacturerEntity* manufacturer =
-            GetEntityWithKey(contexts.resourceManufacturer, manufacturerKey);
+            GetEntityWithKey(ResourceManufacturerContextOf(contexts), manufacturerKey);
         if (!manufacturer || !manufacturer->Is<Visible>()) continue;
         for (ColonistsEntity* colonist :
-             GetEntitiesWithLinkedResourceManufacturerKey(contexts.colonists, manufacturerKey))
+             GetEntitiesWithLinkedResourceManufacturerKey(ColonistsContextOf(contexts), manufacturerKey))
             if (colonist->Has<KeyComponent>())
                 _colonistsFromManufactures.insert(colonist->Get<KeyComponent>().Value);
     }
     const std::vector<std::string>& deny = _expeditionSceneConfig->DenyManufactures();
-    for (ColonistsEntity* colonist : contexts.colonists.GetEntities()) {
+    for (ColonistsEntity* colonist : ColonistsContextOf(contexts).GetEntities()) {
         if (!colonist->Has<KeyComponent>()) continue;
         const std::string& key = colonist->Get<KeyComponent>().Value;
         if (_colonistsFromManufactures.contains(key)) continue;

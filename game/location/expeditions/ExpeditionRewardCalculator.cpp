@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {
@@ -16,7 +17,8 @@ std::optional<ExpeditionMomentalConfig> ConstantExpeditionReward::Calculate() co
 
 int RewardByBuildingLevelCalculator::Level() const {
     if (!_ecsContext) return 0;
-    const BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, _buildingLevelId);
+    const BuildingEntity* building =
+        GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), _buildingLevelId);
     if (!building || !building->Has<UpgradeLevelComponent>()) return 0;
     return building->Get<UpgradeLevelComponent>().Index;
 }

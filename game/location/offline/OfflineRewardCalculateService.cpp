@@ -10,7 +10,9 @@
 #include "engine/rx/SerialDisposable.h"
 #include "engine/rx/Sources.h"
 #include "engine/storage/FrameCommit.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
 
@@ -90,7 +92,7 @@ OfflineRewardCalculateService::CalculateReward(float durationSeconds) const {
     std::map<std::string, ResourceData> result;
     if (!_ecsContext) return result;
     for (const ResourceManufacturerEntity* manufacturer :
-         _ecsContext->Contexts().resourceManufacturer.GetEntities()) {
+         ResourceManufacturerContextOf(_ecsContext->Contexts()).GetEntities()) {
         if (!manufacturer->Has<ManufactureResourcesInfoComponent>() || !manufacturer->Is<Visible>()) continue;
         const float e = manufacturer->Has<WorkTimeEffectivityComponent>()
                             ? manufacturer->Get<WorkTimeEffectivityComponent>().Value
@@ -115,7 +117,7 @@ OfflineRewardCalculateService::CalculateReward(float durationSeconds) const {
         if (data.count <= 0) continue;
         data.count = std::floor(data.count);
         if (const ResourcesBufferEntity* buffer =
-                GetRewardBufferOfResource(_ecsContext->Contexts().resourcesBuffer, key)) {
+                GetRewardBufferOfResource(ResourcesBufferContextOf(_ecsContext->Contexts()), key)) {
             const double held =
                 buffer->Has<ResourcesCountComponent>() ? buffer->Get<ResourcesCountComponent>().Value : 0;
             const double room = std::max(0.0, std::floor(RewardLimit(*buffer) - held));

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/di/Container.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
 #include "game/foundation/events/UiInputBus.h"
@@ -23,7 +25,7 @@ bool OpenBuilding(const GoneResult* result, const char* command) {
 }
 
 BuildingEntity* Building(const std::shared_ptr<IEcsContext>& ecs, const std::string& key) {
-    return ecs ? GetEntityWithKey(ecs->Contexts().building, key) : nullptr;
+    return ecs ? GetEntityWithKey(BuildingContextOf(ecs->Contexts()), key) : nullptr;
 }
 
 } // namespace
@@ -70,8 +72,9 @@ std::shared_ptr<GoneResult> Go_Expedition::GetGoneResult(const BaseQuestModel& q
 Go_Resources::Go_Resources(std::shared_ptr<IEcsContext> ecs) : _ecsContext(std::move(ecs)) {
     using M = eng::ecs::Matchers<ResourceManufacturerEntity>;
     if (_ecsContext)
-        _manufacturers = &_ecsContext->Contexts().resourceManufacturer.GetGroup(
-            M::AllOf<Visible, ManufactureResourcesInfoComponent, BuildReferenceComponent>());
+        _manufacturers =
+            &ResourceManufacturerContextOf(_ecsContext->Contexts())
+                 .GetGroup(M::AllOf<Visible, ManufactureResourcesInfoComponent, BuildReferenceComponent>());
 }
 
 bool Go_Resources::Process(const GoneResult* result) {
@@ -94,8 +97,9 @@ std::shared_ptr<GoneResult> Go_Resources::GetGoneResult(const BaseQuestModel& qu
 Go_Colonists::Go_Colonists(std::shared_ptr<IEcsContext> ecs) : _ecsContext(std::move(ecs)) {
     using M = eng::ecs::Matchers<BuildingEntity>;
     if (_ecsContext)
-        _hostels = &_ecsContext->Contexts().building.GetGroup(
-            M::AllOf<HostelComponent, Visible>().NoneOf(M::Of<FullUpgradedComponent>()));
+        _hostels =
+            &BuildingContextOf(_ecsContext->Contexts())
+                 .GetGroup(M::AllOf<HostelComponent, Visible>().NoneOf(M::Of<FullUpgradedComponent>()));
 }
 
 bool Go_Colonists::Process(const GoneResult* result) {

@@ -1,6 +1,7 @@
 #include "game/location/schedule/MainScheduleService.h"
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 
 #include <cstddef>
 #include <utility>
@@ -31,7 +32,7 @@ void MainScheduleService::Dispose() { _disposable.Dispose(); }
 const MainScheduleConfigSO* MainScheduleService::Schedule() {
     if (_mainScheduleConfigSO) return _mainScheduleConfigSO.get();
     if (!_ecsContext) return nullptr;
-    const LocationEntity* location = _ecsContext->Contexts().location.GetLocationEntity();
+    const LocationEntity* location = LocationContextOf(_ecsContext->Contexts()).GetLocationEntity();
     if (!location || !location->Has<MainScheduleConfigComponent>()) return nullptr;
     _mainScheduleConfigSO = location->Get<MainScheduleConfigComponent>().Value;
     return _mainScheduleConfigSO.get();

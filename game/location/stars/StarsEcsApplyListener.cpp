@@ -4,7 +4,8 @@
 
 #include "engine/di/Container.h"
 #include "engine/rx/Operators.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/foundation/contracts/NotifiedElementQueueItem.h"
 
 namespace game {
@@ -87,7 +88,7 @@ NextStarData StarsEcsApplyListener::NextStarBuildingsCount() const {
     if (thresholds.empty()) return data;
     int sum = 0;
     if (_ecsContext)
-        if (const LocationEntity* location = _ecsContext->Contexts().location.GetLocationEntity();
+        if (const LocationEntity* location = LocationContextOf(_ecsContext->Contexts()).GetLocationEntity();
             location && location->Has<SumOfCurrentBuildingLevels>())
             sum = location->Get<SumOfCurrentBuildingLevels>().Value;
     const auto last = static_cast<float>(thresholds.back());

@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/save/BufferProgressSaveService.h"
 #include "game/foundation/data/DataManager.h"
@@ -42,7 +43,7 @@ void InitalLocationStateInstaller::Fill() {
     // Saved progress, applied after the start-up, overwrites the buffers; without it the initial
     // counts must stand, marker or not.
     if (IsFilled() && HasSavedBuffers()) return;
-    const ResourcesBufferContext& buffers = _ecs->Contexts().resourcesBuffer;
+    const ResourcesBufferContext& buffers = ResourcesBufferContextOf(_ecs->Contexts());
     for (const BufferConfig& initial : _config->InitialResourcesCount()) {
         ResourcesBufferEntity* buffer = GetEntityWithResourcesBufferKey(buffers, initial.bufferKey);
         if (!buffer) {

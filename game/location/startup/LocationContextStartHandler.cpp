@@ -10,6 +10,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/systems/temperature/TemperatureSystems.h"
 #include "game/foundation/contracts/FurnaceMode.h"

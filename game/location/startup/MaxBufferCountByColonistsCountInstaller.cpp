@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/rx/Sources.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ColonistsContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {
@@ -11,13 +13,14 @@ namespace game {
 void MaxBufferCountByColonistsCountInstaller::Construct(std::shared_ptr<IEcsContext> ecsContext) {
     _everyFrame.Dispose();
     _ecsContext = std::move(ecsContext);
-    _colonistsWithBed = &_ecsContext->Contexts().colonists.GetGroup(ColonistsMatcher::LinkedBedKey());
+    _colonistsWithBed =
+        &ColonistsContextOf(_ecsContext->Contexts()).GetGroup(ColonistsMatcher::LinkedBedKey());
     _everyFrame = eng::rx::EveryUpdate().Subscribe([this](int64_t) { Apply(); });
 }
 
 void MaxBufferCountByColonistsCountInstaller::Apply() {
     ResourcesBufferEntity* buffer =
-        GetEntityWithResourcesBufferKey(_ecsContext->Contexts().resourcesBuffer, bufferKey);
+        GetEntityWithResourcesBufferKey(ResourcesBufferContextOf(_ecsContext->Contexts()), bufferKey);
     if (!buffer) return;
     const double colonists = _colonistsWithBed->Count();
     buffer->Replace<MaxResourcesCountComponent>(colonists);

@@ -1,6 +1,7 @@
 #include "game/meta/allowance/AllowedToHasOrdersListProvider.h"
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/entities/BuildingEntity.h"
 #include "game/ecs/extensions/EntityExtensions.h"
 #include "game/ecs/indices/ContextsExtensions.h"
@@ -26,7 +27,7 @@ AllowedToHasOrdersListProvider::AllowedToHasOrdersListProvider(std::shared_ptr<I
     : _ecsContext(std::move(ecsContext)) {}
 
 void AllowedToHasOrdersListProvider::Initialize() {
-    BuildingContext& buildings = _ecsContext->Contexts().building;
+    BuildingContext& buildings = BuildingContextOf(_ecsContext->Contexts());
     for (BuildingEntity* building : buildings.GetEntities())
         HandleBuilding(*building);
     _created = buildings.OnEntityCreated.Connect([this](eng::ecs::Context&, eng::ecs::Entity& entity) {
@@ -61,7 +62,7 @@ void AllowedToHasOrdersListProvider::Judge(BuildingEntity& building) {
         // A board whose buildings all follow another has no chain: the building stands for itself.
         if (!chain.empty()) {
             listed = chain.front();
-            subject = GetEntityWithKey(_ecsContext->Contexts().building, chain.back());
+            subject = GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), chain.back());
         }
     }
     // A follower listed under its own key while it was hidden is judged with its chain now.
@@ -75,7 +76,7 @@ void AllowedToHasOrdersListProvider::Judge(BuildingEntity& building) {
 std::vector<std::string>
 AllowedToHasOrdersListProvider::FindLastBuildingWithSameBoardKey(const std::string& boardKey) const {
     const std::vector<BuildingEntity*> board =
-        GetEntitiesWithBoardKey(_ecsContext->Contexts().building, boardKey).ToVector();
+        GetEntitiesWithBoardKey(BuildingContextOf(_ecsContext->Contexts()), boardKey).ToVector();
     const BuildingEntity* first = nullptr;
     for (const BuildingEntity* building : board)
         if (!building->Has<BuildingOrderReferenceComponent>()) {

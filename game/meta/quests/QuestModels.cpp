@@ -8,7 +8,10 @@
 #include "engine/json/Serializer.h"
 #include "engine/rx/Operators.h"
 #include "engine/rx/Sources.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ColonistsContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/extensions/ReactiveComponent.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
@@ -54,7 +57,7 @@ void ColonistQuestModel::SubscribeToEvents() {
 void ColonistQuestModel::Recount() {
     if (!_ecsContext) return;
     // Colonists on both sides: the progress is the number of colonists, written only when it moves.
-    const auto colonists = static_cast<int>(_ecsContext->Contexts().colonists.GetEntities().size());
+    const auto colonists = static_cast<int>(ColonistsContextOf(_ecsContext->Contexts()).GetEntities().size());
     if (colonists != Whole(Progress.Value()))
         IncreaseProgress(static_cast<float>(colonists) - Progress.Value());
 }
@@ -63,7 +66,7 @@ void ColonistQuestModel::Recount() {
 
 BuildingEntity* BuildingLevelQuestModel::FindBuilding() const {
     if (!_ecsContext) return nullptr;
-    return GetEntityWithKey(_ecsContext->Contexts().building, BuildingId);
+    return GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), BuildingId);
 }
 
 void BuildingLevelQuestModel::FollowLevel(BuildingEntity& building) {
@@ -124,7 +127,7 @@ float ResourcesQuestModel::Total() const {
     float total = 0;
     if (!_ecsContext) return total;
     for (const ResourcesBufferEntity* buffer :
-         GetEntitiesWithResourceKey(_ecsContext->Contexts().resourcesBuffer, ResourceId))
+         GetEntitiesWithResourceKey(ResourcesBufferContextOf(_ecsContext->Contexts()), ResourceId))
         if (buffer->Has<ResourcesCountComponent>())
             total += static_cast<float>(buffer->Get<ResourcesCountComponent>().Value);
     return total;
@@ -134,7 +137,7 @@ void ResourcesQuestModel::SubscribeToEvents() {
     if (IsCompleted() || !_ecsContext) return;
     _lastResourcesCount = Total();
     for (ResourcesBufferEntity* buffer :
-         GetEntitiesWithResourceKey(_ecsContext->Contexts().resourcesBuffer, ResourceId)) {
+         GetEntitiesWithResourceKey(ResourcesBufferContextOf(_ecsContext->Contexts()), ResourceId)) {
         auto count = std::make_shared<ReactiveComponent<ResourcesCountComponent>>(*buffer);
         count->Value()
             .AsObservable()

@@ -1,7 +1,8 @@
 #include "game/meta/tasks/TaskRewardHandler.h"
 
 #include "engine/core/Log.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/RewardBusData.h"
 
@@ -33,7 +34,8 @@ void TaskRewardHandler::ManagePower(const std::string& taskId, const OrderReadOn
         return;
     }
     if (!_ecsContext) return;
-    BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, order->BuildingId());
+    BuildingEntity* building =
+        GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), order->BuildingId());
     if (!building) return;
     if (!building->Has<FreePowerCountComponent>()) building->Add<FreePowerCountComponent>(0);
     building->Replace<FreePowerCountComponent>(building->Get<FreePowerCountComponent>().Value + 1);

@@ -2,7 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/debug/DebugConsole.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {
@@ -14,7 +15,7 @@ ResourcesGiver::ResourcesGiver(std::shared_ptr<IEcsContext> ecsContext,
 
 void ResourcesGiver::ChangeWood(bool add) {
     ResourcesBufferEntity* buffer =
-        GetEntityWithResourcesBufferKey(_ecsContext->Contexts().resourcesBuffer, WoodBuffer);
+        GetEntityWithResourcesBufferKey(ResourcesBufferContextOf(_ecsContext->Contexts()), WoodBuffer);
     if (!buffer) {
         eng::Log::Warning("No resources buffer {0} on this location", WoodBuffer);
         return;

@@ -7,7 +7,8 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/core/Log.h"
 #include "game/ecs/context/IEcsContext.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/foundation/contracts/TutorialConstants.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
 #include "game/gui/input/ScopedInputLock.h"
@@ -33,7 +34,7 @@ void VN_T_4_TutorialHandler::Start() {
 
 void VN_T_4_TutorialHandler::SetClockTicking(bool ticking) const {
     if (!_ecsContext) return;
-    if (LocationEntity* location = _ecsContext->Contexts().location.GetLocationEntity())
+    if (LocationEntity* location = LocationContextOf(_ecsContext->Contexts()).GetLocationEntity())
         location->Set<TickTimeComponent>(ticking);
 }
 

@@ -3,7 +3,8 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/async/ObservableWaits.h"
 #include "engine/async/TaskCombinators.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/ecs/entities/LocationEntity.h"
 #include "game/foundation/contracts/IPopup.h"
 #include "game/foundation/events/UiInputBus.h"
@@ -15,13 +16,13 @@ namespace game::LateTutorials {
 
 void SetTickTime(IEcsContext* ecs, bool on) {
     if (!ecs) return;
-    if (LocationEntity* location = ecs->Contexts().location.GetLocationEntity())
+    if (LocationEntity* location = LocationContextOf(ecs->Contexts()).GetLocationEntity())
         location->Set<TickTimeComponent>(on);
 }
 
 bool IsTickTime(IEcsContext* ecs) {
     if (!ecs) return false;
-    const LocationEntity* location = ecs->Contexts().location.GetLocationEntity();
+    const LocationEntity* location = LocationContextOf(ecs->Contexts()).GetLocationEntity();
     return location && location->Is<TickTimeComponent>();
 }
 

@@ -8,7 +8,9 @@
 #include "game/ecs/components/BuildingComponents.h"
 #include "game/ecs/components/LocationComponents.h"
 #include "game/ecs/context/IEcsContext.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/BuildingsConfig.h"
 #include "game/foundation/contracts/LocationConfig.h"
@@ -84,7 +86,7 @@ void TutorialLimits::Restore() {
 }
 
 int TutorialLimits::LevelOf(IEcsContext& ecsContext, const std::string& buildingKey) {
-    const BuildingEntity* building = GetEntityWithKey(ecsContext.Contexts().building, buildingKey);
+    const BuildingEntity* building = GetEntityWithKey(BuildingContextOf(ecsContext.Contexts()), buildingKey);
     if (!building) throw std::runtime_error("no building entity for '" + buildingKey + "'");
     if (!building->Has<UpgradeLevelComponent>())
         throw std::runtime_error("the building '" + buildingKey + "' has no upgrade level");
@@ -92,13 +94,13 @@ int TutorialLimits::LevelOf(IEcsContext& ecsContext, const std::string& building
 }
 
 bool TutorialLimits::IsBuilt(IEcsContext& ecsContext, const std::string& buildingKey) {
-    const BuildingEntity* building = GetEntityWithKey(ecsContext.Contexts().building, buildingKey);
+    const BuildingEntity* building = GetEntityWithKey(BuildingContextOf(ecsContext.Contexts()), buildingKey);
     if (!building) throw std::runtime_error("no building entity for '" + buildingKey + "'");
     return building->Is<Visible>();
 }
 
 void TutorialLimits::SetClockTicking(IEcsContext& ecsContext, bool ticking) {
-    if (LocationEntity* location = ecsContext.Contexts().location.GetLocationEntity())
+    if (LocationEntity* location = LocationContextOf(ecsContext.Contexts()).GetLocationEntity())
         location->Set<TickTimeComponent>(ticking);
 }
 

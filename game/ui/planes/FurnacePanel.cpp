@@ -6,7 +6,9 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/ecs/extensions/EntityExtensions.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/systems/temperature/TemperatureSystems.h"
@@ -101,7 +103,7 @@ void FurnacePanelView::Link(const FurnaceViewModel& model) {
             .AddTo(_disposable);
     }
     if (_ecsContext)
-        if (LocationEntity* location = _ecsContext->Contexts().location.GetLocationEntity()) {
+        if (LocationEntity* location = LocationContextOf(_ecsContext->Contexts()).GetLocationEntity()) {
             auto table = EntityExtensions::ReactiveComponent<TemperatureConfigComponent>(*location);
             table->Value()
                 .Subscribe([this](const TemperatureConfigComponent* config) {
@@ -137,7 +139,7 @@ eng::async::Task<> FurnacePanelView::UpdateIncomeNOutCome(eng::ObjectRef<Furnace
 
 std::optional<std::string> FurnacePanelView::WarmthText(FurnaceMode mode) const {
     const LocationEntity* location =
-        _ecsContext ? _ecsContext->Contexts().location.GetLocationEntity() : nullptr;
+        _ecsContext ? LocationContextOf(_ecsContext->Contexts()).GetLocationEntity() : nullptr;
     if (!location) return std::nullopt;
     const std::optional<float> unlit = TemperatureAt(*location, FurnaceMode::None);
     const std::optional<float> lit = TemperatureAt(*location, mode);
@@ -197,8 +199,9 @@ eng::async::Task<> FurnacePanelController::RunShow(std::shared_ptr<FurnacePanelC
             .AddTo(self->_disposable);
     }
     BuildingEntity* building =
-        self->_ecsContext ? GetEntityWithKey(self->_ecsContext->Contexts().building, self->Config.buildingId)
-                          : nullptr;
+        self->_ecsContext
+            ? GetEntityWithKey(BuildingContextOf(self->_ecsContext->Contexts()), self->Config.buildingId)
+            : nullptr;
     if (building) {
         auto level = EntityExtensions::ReactiveComponent<UpgradeLevelComponent>(*building);
         level->Value()
@@ -215,7 +218,7 @@ eng::async::Task<> FurnacePanelController::RunShow(std::shared_ptr<FurnacePanelC
         const std::string key = self->Config.buildingId;
         model->ActualMode.Skip(1)
             .Subscribe([ecs, key](FurnaceMode chosen) {
-                if (BuildingEntity* furnace = GetEntityWithKey(ecs->Contexts().building, key))
+                if (BuildingEntity* furnace = GetEntityWithKey(BuildingContextOf(ecs->Contexts()), key))
                     furnace->Replace<FurnaceBurnModeComponent>(chosen);
             })
             .AddTo(self->_disposable);

@@ -2,7 +2,8 @@
 
 #include "engine/async/Task.h"
 #include "engine/scene/GameObject.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/identification/GameObjectIdentifier.h"
@@ -50,7 +51,8 @@ void InterfaceOpenHandler::OpenContext(const std::string& buildingIdentifier, bo
     const auto& identifiers = links->GuidProviders();
     const auto found = identifiers.find(buildingIdentifier);
     if (found == identifiers.end() || !found->second) return;
-    const BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, buildingIdentifier);
+    const BuildingEntity* building =
+        GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), buildingIdentifier);
     if (!building || !building->Is<Visible>()) return;
     const auto* handler = found->second->gameObject().GetComponent<LocationBuildingHandler>();
     BaseBuildingOpenHandler* open = handler ? handler->GetHandler<BaseBuildingOpenHandler>() : nullptr;

@@ -5,7 +5,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/extensions/EntityExtensions.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
@@ -30,7 +31,7 @@ bool AtHighestLevel(const BuildingEntity& building) {
 BuildingEntity* PanelBuilding(IEcsContext* ecs, const IPanelModel* config) {
     const auto* building = dynamic_cast<const IBuildingIdProvidable*>(config);
     if (!building || !ecs) return nullptr;
-    return GetEntityWithKey(ecs->Contexts().building, building->BuidlingID());
+    return GetEntityWithKey(BuildingContextOf(ecs->Contexts()), building->BuidlingID());
 }
 
 std::string BuildingLevelUIWidget::LevelText(const BuildingEntity& building) {

@@ -2,14 +2,16 @@
 
 #include "engine/debug/DebugConsole.h"
 #include "engine/debug/OptionContainer.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game::Planes_Debug {
 
 void GivePowerHandler::GiveFreePower() {
     if (!_ecs) return;
-    BuildingEntity* building = GetEntityWithKey(_ecs->Contexts().building, _buildingIdentifier);
+    BuildingEntity* building = GetEntityWithKey(BuildingContextOf(_ecs->Contexts()), _buildingIdentifier);
     if (!building) return;
     if (!building->Has<FreePowerCountComponent>()) building->Replace<FreePowerCountComponent>(0);
     building->Replace<FreePowerCountComponent>(building->Get<FreePowerCountComponent>().Value + 1);
@@ -31,7 +33,7 @@ void GivePowerHandler::RemoveFromConsole() {
 void GiveEnergyHandler::GiveFreeEnergy() {
     if (!_ecs) return;
     ResourcesBufferEntity* buffer =
-        GetEntityWithResourcesBufferKey(_ecs->Contexts().resourcesBuffer, EnergyBuffer);
+        GetEntityWithResourcesBufferKey(ResourcesBufferContextOf(_ecs->Contexts()), EnergyBuffer);
     if (!buffer) return;
     const double count =
         buffer->Has<ResourcesCountComponent>() ? buffer->Get<ResourcesCountComponent>().Value : 0;

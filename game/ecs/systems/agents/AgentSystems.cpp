@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "game/ecs/contexts/AgentContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/foundation/contracts/AgentContracts.h"
 
 namespace game {
@@ -20,7 +22,7 @@ IAgent* NavigationAgent(const AgentEntity& agent) { return agent.Get<AgentRefCom
 } // namespace
 
 AgentApplyMaxSpeedSystem::AgentApplyMaxSpeedSystem(Contexts& contexts)
-    : GroupReactiveSystem(contexts.agent, {AllOf({Lookup::AgentRef, Lookup::MaxSpeed})}) {}
+    : GroupReactiveSystem(AgentContextOf(contexts), {AllOf({Lookup::AgentRef, Lookup::MaxSpeed})}) {}
 
 bool AgentApplyMaxSpeedSystem::Filter(AgentEntity& agent) {
     return agent.Has<AgentRefComponent>() && agent.Has<MaxSpeedComponent>();
@@ -33,7 +35,7 @@ void AgentApplyMaxSpeedSystem::Execute(const std::vector<AgentEntity*>& agents) 
 }
 
 RemoveDestinationSystem::RemoveDestinationSystem(Contexts& contexts)
-    : GroupReactiveSystem(contexts.agent, {DestinationRemoved()}) {}
+    : GroupReactiveSystem(AgentContextOf(contexts), {DestinationRemoved()}) {}
 
 bool RemoveDestinationSystem::Filter(AgentEntity& agent) {
     return !agent.Has<NavMeshDestinationComponent>() && agent.Has<AgentRefComponent>();
@@ -45,7 +47,7 @@ void RemoveDestinationSystem::Execute(const std::vector<AgentEntity*>& agents) {
 }
 
 StartAgentMotionToDestinationSystem::StartAgentMotionToDestinationSystem(Contexts& contexts)
-    : GroupReactiveSystem(contexts.agent,
+    : GroupReactiveSystem(AgentContextOf(contexts),
                           {AllOf({Lookup::SimpleAgent, Lookup::AgentRef, Lookup::NavMeshDestination})}) {}
 
 bool StartAgentMotionToDestinationSystem::Filter(AgentEntity& agent) {
@@ -60,7 +62,7 @@ void StartAgentMotionToDestinationSystem::Execute(const std::vector<AgentEntity*
 }
 
 AgentFollowNavMeshSystem::AgentFollowNavMeshSystem(Contexts& contexts)
-    : _agents(contexts.agent.GetGroup(
+    : _agents(AgentContextOf(contexts).GetGroup(
           AgentMatcher::AllOf({Lookup::Position, Lookup::Rotation, Lookup::AgentRef}))) {}
 
 void AgentFollowNavMeshSystem::Execute() {
@@ -79,7 +81,7 @@ void AgentFollowNavMeshSystem::Execute() {
 }
 
 RemoveNavMeshDestinationSystem::RemoveNavMeshDestinationSystem(Contexts& contexts)
-    : GroupReactiveSystem(contexts.agent, {DestinationRemoved()}) {}
+    : GroupReactiveSystem(AgentContextOf(contexts), {DestinationRemoved()}) {}
 
 bool RemoveNavMeshDestinationSystem::Filter(AgentEntity& agent) {
     return !agent.Has<NavMeshDestinationComponent>() && agent.Has<AgentRefComponent>() &&

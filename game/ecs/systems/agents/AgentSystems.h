@@ -19,7 +19,8 @@
 
 #include "engine/ecs/Group.h"
 #include "engine/ecs/ISystem.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/AgentContext.h"
+#include "game/ecs/contexts/ContextsFwd.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 
 namespace game {

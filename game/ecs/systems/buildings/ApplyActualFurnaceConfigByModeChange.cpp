@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/systems/buildings/ConfigPart.h"
 #include "game/foundation/contracts/FurnaceStateConfig.h"
@@ -19,8 +23,8 @@ const std::shared_ptr<const TemperatureConfigSO>& NoTemperatures() {
 } // namespace
 
 ApplyActualFurnaceConfigByModeChange::ApplyActualFurnaceConfigByModeChange(Contexts& contexts)
-    : GroupReactiveSystem(contexts.building, {AllOf({BuildingComponentsLookup::Furnace,
-                                                     BuildingComponentsLookup::FurnaceBurnMode})}),
+    : GroupReactiveSystem(BuildingContextOf(contexts), {AllOf({BuildingComponentsLookup::Furnace,
+                                                               BuildingComponentsLookup::FurnaceBurnMode})}),
       _contexts(contexts) {}
 
 bool ApplyActualFurnaceConfigByModeChange::IsConfiguredFurnace(const BuildingEntity& building) {
@@ -35,10 +39,10 @@ void ApplyActualFurnaceConfigByModeChange::ApplyActualConfig(Contexts& contexts,
     const FurnaceMode mode = entity.Get<FurnaceBurnModeComponent>().Value;
     const auto process = ConfigPart(config, config->ActualResourceProcessConfig(level, mode));
     if (!process) return;
-    for (ResourceManufacturerEntity* manufacturer :
-         GetEntitiesWithBuildReference(contexts.resourceManufacturer, entity.Get<KeyComponent>().Value))
+    for (ResourceManufacturerEntity* manufacturer : GetEntitiesWithBuildReference(
+             ResourceManufacturerContextOf(contexts), entity.Get<KeyComponent>().Value))
         manufacturer->Replace<ActualWorkConfigComponent>(process);
-    LocationEntity* location = contexts.location.GetLocationEntity();
+    LocationEntity* location = LocationContextOf(contexts).GetLocationEntity();
     if (!location) return;
     auto temperatures = ConfigPart(config, config->ActualTemperatureConfig(level));
     location->Replace<TemperatureConfigComponent>(temperatures ? std::move(temperatures) : NoTemperatures());
@@ -50,8 +54,8 @@ void ApplyActualFurnaceConfigByModeChange::Execute(const std::vector<BuildingEnt
 }
 
 ApplyActualFurnaceConfigByLevelChange::ApplyActualFurnaceConfigByLevelChange(Contexts& contexts)
-    : GroupReactiveSystem(contexts.building, {AllOf({BuildingComponentsLookup::Furnace,
-                                                     BuildingComponentsLookup::UpgradeLevel})}),
+    : GroupReactiveSystem(BuildingContextOf(contexts), {AllOf({BuildingComponentsLookup::Furnace,
+                                                               BuildingComponentsLookup::UpgradeLevel})}),
       _contexts(contexts) {}
 
 void ApplyActualFurnaceConfigByLevelChange::Execute(const std::vector<BuildingEntity*>& buildings) {

@@ -13,7 +13,8 @@
 // furnaces whose UpgradeLevel is. Both keep furnaces with a level, a chosen mode and a configuration.
 #include <vector>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextsFwd.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 
 namespace game {

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/systems/buildings/ConfigPart.h"
 #include "game/foundation/contracts/SimpleManufactureConfig.h"
@@ -9,8 +12,9 @@
 namespace game {
 
 ApplyActualManufactureConfigByLevel::ApplyActualManufactureConfigByLevel(Contexts& contexts)
-    : GroupReactiveSystem(contexts.building, {AllOf({BuildingComponentsLookup::SimpleManufactureConfig,
-                                                     BuildingComponentsLookup::UpgradeLevel})}),
+    : GroupReactiveSystem(BuildingContextOf(contexts),
+                          {AllOf({BuildingComponentsLookup::SimpleManufactureConfig,
+                                  BuildingComponentsLookup::UpgradeLevel})}),
       _contexts(contexts) {}
 
 bool ApplyActualManufactureConfigByLevel::Filter(BuildingEntity& building) {
@@ -25,7 +29,7 @@ void ApplyActualManufactureConfigByLevel::Execute(const std::vector<BuildingEnti
             config, config->ActualResourceProcessConfig(building->Get<UpgradeLevelComponent>().Index));
         if (!process) continue;
         for (ResourceManufacturerEntity* manufacturer : GetEntitiesWithBuildReference(
-                 _contexts.resourceManufacturer, building->Get<KeyComponent>().Value))
+                 ResourceManufacturerContextOf(_contexts), building->Get<KeyComponent>().Value))
             manufacturer->Replace<ActualWorkConfigComponent>(process);
     }
 }

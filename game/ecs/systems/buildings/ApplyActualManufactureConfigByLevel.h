@@ -6,7 +6,8 @@
 // configuration logs why).
 #include <vector>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextsFwd.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 
 namespace game {

@@ -2,11 +2,15 @@
 
 #include <utility>
 
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
+
 namespace game {
 
 CalculateActualBurnModeSystem::CalculateActualBurnModeSystem(Contexts& contexts)
     : _contexts(contexts),
-      _furnaces(contexts.building.GetGroup(BuildingMatcher::AllOf(
+      _furnaces(BuildingContextOf(contexts).GetGroup(BuildingMatcher::AllOf(
           {BuildingComponentsLookup::Furnace, BuildingComponentsLookup::FurnaceBurnMode}))) {}
 
 void CalculateActualBurnModeSystem::Construct(std::shared_ptr<IFurnaceModeProvider> furnaceModeProvider) {
@@ -23,7 +27,7 @@ void CalculateActualBurnModeSystem::Execute() {
         furnace->Replace<ActualBurnModeComponent>(chosen);
         if (_furnaceModeProvider && furnace->Has<KeyComponent>())
             _furnaceModeProvider->ApplyState(furnace->Get<KeyComponent>().Value, chosen);
-        if (LocationEntity* location = _contexts.location.GetLocationEntity())
+        if (LocationEntity* location = LocationContextOf(_contexts).GetLocationEntity())
             location->Replace<ActualBurnModeComponent>(chosen);
     }
 }

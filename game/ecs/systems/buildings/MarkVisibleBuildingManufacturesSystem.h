@@ -1,6 +1,8 @@
 #pragma once
 // Makes the manufacturers of a manufacture building visible exactly when the building's level makes
 // them available (SimpleManufactureConfig.AvailableItems).
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
 #include "game/ecs/systems/buildings/MarkVisibleByLevelSystem.h"
 
 namespace game {
@@ -9,7 +11,7 @@ class MarkVisibleBuildingManufacturesSystem final
     : public MarkVisibleByLevelSystem<SimpleManufactureConfigComponent, ResourceManufacturerContext> {
 public:
     explicit MarkVisibleBuildingManufacturesSystem(Contexts& contexts)
-        : MarkVisibleByLevelSystem(contexts, contexts.resourceManufacturer) {}
+        : MarkVisibleByLevelSystem(contexts, ResourceManufacturerContextOf(contexts)) {}
 };
 
 } // namespace game

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "engine/ecs/TypedContext.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
@@ -19,8 +20,8 @@ template <class TConfig, class TElementContext>
 class MarkVisibleByLevelSystem : public GroupReactiveSystem<BuildingEntity> {
 protected:
     MarkVisibleByLevelSystem(Contexts& contexts, TElementContext& elements)
-        : GroupReactiveSystem(contexts.building, {AllOf({BuildingEntity::IndexOf<TConfig>,
-                                                         BuildingComponentsLookup::UpgradeLevel})}),
+        : GroupReactiveSystem(BuildingContextOf(contexts), {AllOf({BuildingEntity::IndexOf<TConfig>,
+                                                                   BuildingComponentsLookup::UpgradeLevel})}),
           _elements(elements) {}
 
     [[nodiscard]] bool Filter(BuildingEntity& building) override {

@@ -7,7 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 #include "game/foundation/contracts/FurnaceStateConfig.h"
 #include "game/foundation/contracts/SimpleHostelConfig.h"
@@ -18,8 +19,8 @@ namespace game {
 template <class TConfig> class SetBuildingUpgradeCostSystem : public GroupReactiveSystem<BuildingEntity> {
 protected:
     explicit SetBuildingUpgradeCostSystem(Contexts& contexts)
-        : GroupReactiveSystem(contexts.building, {AllOf({BuildingComponentsLookup::UpgradeLevel,
-                                                         BuildingEntity::IndexOf<TConfig>})}) {}
+        : GroupReactiveSystem(BuildingContextOf(contexts), {AllOf({BuildingComponentsLookup::UpgradeLevel,
+                                                                   BuildingEntity::IndexOf<TConfig>})}) {}
 
     [[nodiscard]] bool Filter(BuildingEntity& building) override {
         return building.Has<UpgradeLevelComponent>() && building.Has<TConfig>() &&

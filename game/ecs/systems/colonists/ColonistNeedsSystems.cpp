@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {

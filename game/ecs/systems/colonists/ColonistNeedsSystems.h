@@ -24,7 +24,11 @@
 #include <vector>
 
 #include "engine/ecs/Group.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ColonistsAffectorsContext.h"
+#include "game/ecs/contexts/ColonistsStatsContext.h"
+#include "game/ecs/contexts/ColonistsStatusContext.h"
+#include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/ecs/extensions/BufferedExecuteSystem.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 #include "game/foundation/contracts/AssetRef.h"

@@ -2,13 +2,16 @@
 
 #include <memory>
 
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/foundation/contracts/IEnergyProvider.h"
 
 namespace game {
 
 DecrementEnergyUsageSystem::DecrementEnergyUsageSystem(Contexts& contexts)
-    : _location(contexts.location),
-      _resourceBuffers(contexts.resourcesBuffer.GetGroup(ResourcesBufferMatcher::ResourceKey())) {}
+    : _location(LocationContextOf(contexts)),
+      _resourceBuffers(ResourcesBufferContextOf(contexts).GetGroup(ResourcesBufferMatcher::ResourceKey())) {}
 
 void DecrementEnergyUsageSystem::Execute() {
     LocationEntity* const location = _location.GetLocationEntity();

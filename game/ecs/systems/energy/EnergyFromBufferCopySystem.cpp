@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/foundation/contracts/IEnergyProvider.h"
 
 namespace game {
@@ -13,8 +16,8 @@ constexpr float NoMaximum = -1;
 } // namespace
 
 EnergyFromBufferCopySystem::EnergyFromBufferCopySystem(Contexts& contexts)
-    : _resourceBuffers(contexts.resourcesBuffer.GetGroup(ResourcesBufferMatcher::ResourceKey())),
-      _locations(contexts.location.GetGroup(LocationMatcher::Location())) {}
+    : _resourceBuffers(ResourcesBufferContextOf(contexts).GetGroup(ResourcesBufferMatcher::ResourceKey())),
+      _locations(LocationContextOf(contexts).GetGroup(LocationMatcher::Location())) {}
 
 void EnergyFromBufferCopySystem::Execute() {
     double total = 0;

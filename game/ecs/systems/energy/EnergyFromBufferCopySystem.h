@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/ecs/Group.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/contexts/LocationContext.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/extensions/BufferedExecuteSystem.h"
 
 namespace game {

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
+#include "game/ecs/contexts/ResourceProcessorContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {
@@ -9,7 +12,7 @@ namespace game {
 using M = ResourceProcessorMatcher;
 
 StartIterationResourceProcessing::StartIterationResourceProcessing(Contexts& contexts)
-    : _finished(contexts.resourceProcessor.GetGroup(M::Finished())) {}
+    : _finished(ResourceProcessorContextOf(contexts).GetGroup(M::Finished())) {}
 
 void StartIterationResourceProcessing::Execute() {
     _finished.GetEntities(Buffer);
@@ -21,7 +24,7 @@ void StartIterationResourceProcessing::Execute() {
 }
 
 CalculateResourceProcessingFactorSystem::CalculateResourceProcessingFactorSystem(Contexts& contexts)
-    : _contexts(contexts), _running(contexts.resourceProcessor.GetGroup(M::AllOf(
+    : _contexts(contexts), _running(ResourceProcessorContextOf(contexts).GetGroup(M::AllOf(
                                M::ReadyFactor(), M::Duration(), M::Processing(), M::ManufacturerSource()))) {}
 
 void CalculateResourceProcessingFactorSystem::Construct(std::shared_ptr<IDeltaTimeProvider> deltaTime) {
@@ -32,8 +35,8 @@ void CalculateResourceProcessingFactorSystem::Execute() {
     _running.GetEntities(Buffer);
     const float dt = _deltaTime ? _deltaTime->DeltaTime() : 0.0f;
     for (ResourceProcessorEntity* processor : Buffer) {
-        const ResourceManufacturerEntity* manufacturer =
-            GetEntityWithId(_contexts.resourceManufacturer, processor->Get<ManufacturerSourceComponent>().ID);
+        const ResourceManufacturerEntity* manufacturer = GetEntityWithId(
+            ResourceManufacturerContextOf(_contexts), processor->Get<ManufacturerSourceComponent>().ID);
         if (!manufacturer || !manufacturer->Is<WorkComponent>()) continue;
         const float duration = processor->Get<DurationComponent>().Value;
         const float increment = duration <= 0 ? 1.0f : dt / duration;
@@ -42,7 +45,7 @@ void CalculateResourceProcessingFactorSystem::Execute() {
 }
 
 IncrementResourceCountSystem::IncrementResourceCountSystem(Contexts& contexts)
-    : _running(contexts.resourceProcessor.GetGroup(M::AllOf(M::ReadyFactor(), M::Processing()))) {}
+    : _running(ResourceProcessorContextOf(contexts).GetGroup(M::AllOf(M::ReadyFactor(), M::Processing()))) {}
 
 void IncrementResourceCountSystem::Execute() {
     _running.GetEntities(Buffer);

@@ -12,7 +12,8 @@
 
 #include "engine/di/Deps.h"
 #include "engine/ecs/Group.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/contexts/ResourceProcessorContext.h"
 #include "game/ecs/extensions/BufferedExecuteSystem.h"
 #include "game/foundation/contracts/IDeltaTimeProvider.h"
 

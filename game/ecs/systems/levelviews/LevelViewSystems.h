@@ -12,7 +12,8 @@
 
 #include "engine/di/Deps.h"
 #include "game/board/model/IBoardService.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 
 namespace game {
@@ -22,8 +23,9 @@ public:
     using InjectMethod = eng::di::Deps<IBoardService>;
 
     explicit ApplyLevelFeature(Contexts& contexts)
-        : GroupReactiveSystem(contexts.building, {AllOf({BuildingComponentsLookup::UpgradeLevel,
-                                                         BuildingComponentsLookup::LevelHandler})}) {}
+        : GroupReactiveSystem(
+              BuildingContextOf(contexts),
+              {AllOf({BuildingComponentsLookup::UpgradeLevel, BuildingComponentsLookup::LevelHandler})}) {}
     void Construct(std::shared_ptr<IBoardService> boardService) { _boardService = std::move(boardService); }
 
 protected:
@@ -39,8 +41,9 @@ private:
 class ApplyMaxLevelFeature final : public GroupReactiveSystem<BuildingEntity> {
 public:
     explicit ApplyMaxLevelFeature(Contexts& contexts)
-        : GroupReactiveSystem(contexts.building, {AllOf({BuildingComponentsLookup::MaxLevel,
-                                                         BuildingComponentsLookup::LevelHandler})}) {}
+        : GroupReactiveSystem(
+              BuildingContextOf(contexts),
+              {AllOf({BuildingComponentsLookup::MaxLevel, BuildingComponentsLookup::LevelHandler})}) {}
 
 protected:
     [[nodiscard]] bool Filter(BuildingEntity& b) override {

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/render/Light.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/foundation/contracts/LocationSceneContracts.h"
 
 namespace game {
 
 ApplyLightConfigsSystem::ApplyLightConfigsSystem(Contexts& contexts)
-    : _locations(contexts.location.GetGroup(LocationMatcher::AllOf(
+    : _locations(LocationContextOf(contexts).GetGroup(LocationMatcher::AllOf(
           {LocationComponentsLookup::LocationFactor, LocationComponentsLookup::LocationLightsProvider,
            LocationComponentsLookup::LocationLightConfigs}))) {}
 

@@ -14,7 +14,8 @@
 #include "engine/ecs/Group.h"
 #include "engine/render/AnimationCurve.h"
 #include "engine/render/Gradient.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/ecs/extensions/BufferedExecuteSystem.h"
 #include "game/foundation/contracts/LocationTimeConfig.h"
 

@@ -5,6 +5,11 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
+#include "game/ecs/contexts/ResourceProcessorContext.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/systems/manufacture/ManufactureProcessorSystems.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
@@ -37,7 +42,7 @@ bool AtOne(float factor) { return std::fabs(factor - 1.0f) < 1e-6f * std::max(1.
 // ---- MarkProcessorsAsWorked ---------------------------------------------------------------------
 
 MarkProcessorsAsWorked::MarkProcessorsAsWorked(Contexts& contexts)
-    : GroupReactiveSystem(contexts.resourceManufacturer, {AddedOrRemoved(Lookup::Work)}) {}
+    : GroupReactiveSystem(ResourceManufacturerContextOf(contexts), {AddedOrRemoved(Lookup::Work)}) {}
 
 bool MarkProcessorsAsWorked::Filter(ResourceManufacturerEntity& manufacturer) {
     return manufacturer.Has<ResourceProcessorLinkComponent>();
@@ -55,7 +60,7 @@ void MarkProcessorsAsWorked::Execute(const std::vector<ResourceManufacturerEntit
 
 MarkManufactureAsReadySystem::MarkManufactureAsReadySystem(Contexts& contexts)
     : _contexts(contexts),
-      _finished(contexts.resourceProcessor.GetGroup(ResourceProcessorMatcher::AllOf(
+      _finished(ResourceProcessorContextOf(contexts).GetGroup(ResourceProcessorMatcher::AllOf(
           ResourceProcessorMatcher::ReadyFactor(), ResourceProcessorMatcher::Finished()))) {}
 
 void MarkManufactureAsReadySystem::Construct(std::shared_ptr<ICompleteManufactureEventHandler> handler) {
@@ -68,9 +73,10 @@ void MarkManufactureAsReadySystem::Execute() {
         const int64_t id = processor->Has<ManufacturerSourceComponent>()
                                ? processor->Get<ManufacturerSourceComponent>().ID
                                : 0;
-        ResourceManufacturerEntity* manufacturer = processor->Has<ManufacturerSourceComponent>()
-                                                       ? GetEntityWithId(_contexts.resourceManufacturer, id)
-                                                       : nullptr;
+        ResourceManufacturerEntity* manufacturer =
+            processor->Has<ManufacturerSourceComponent>()
+                ? GetEntityWithId(ResourceManufacturerContextOf(_contexts), id)
+                : nullptr;
         if (!manufacturer) {
             eng::Log::Error(NoManufacturerError, id);
             processor->Set<DestroyComponent>(true);
@@ -92,8 +98,8 @@ void MarkManufactureAsReadySystem::Execute() {
 
 PutResourcesToBufferFromManufactureExecuteSystem::PutResourcesToBufferFromManufactureExecuteSystem(
     Contexts& contexts)
-    : GroupReactiveSystem(contexts.resourceManufacturer, {AllOf({Lookup::Finished})}),
-      _buffers(contexts.resourcesBuffer) {}
+    : GroupReactiveSystem(ResourceManufacturerContextOf(contexts), {AllOf({Lookup::Finished})}),
+      _buffers(ResourcesBufferContextOf(contexts)) {}
 
 bool PutResourcesToBufferFromManufactureExecuteSystem::Filter(ResourceManufacturerEntity& manufacturer) {
     return manufacturer.Is<FinishedComponent>() && manufacturer.Has<ResourceProcessorLinkComponent>();
@@ -137,7 +143,7 @@ void PutResourcesToBufferFromManufactureExecuteSystem::Deliver(const ResourcePro
 // ---- MarkManufactureReadyToProcessSystem --------------------------------------------------------
 
 MarkManufactureReadyToProcessSystem::MarkManufactureReadyToProcessSystem(Contexts& contexts)
-    : _finished(contexts.resourceManufacturer.GetGroup(ResourceManufacturerMatcher::Finished())) {}
+    : _finished(ResourceManufacturerContextOf(contexts).GetGroup(ResourceManufacturerMatcher::Finished())) {}
 
 void MarkManufactureReadyToProcessSystem::Execute() {
     _finished.GetEntities(Buffer);
@@ -151,7 +157,7 @@ void MarkManufactureReadyToProcessSystem::Execute() {
 
 StartProcessManufactureSystem::StartProcessManufactureSystem(Contexts& contexts)
     : _contexts(contexts),
-      _waiting(contexts.resourceManufacturer.GetGroup(ResourceManufacturerMatcher::AllOf(
+      _waiting(ResourceManufacturerContextOf(contexts).GetGroup(ResourceManufacturerMatcher::AllOf(
           ResourceManufacturerMatcher::ResourceProcessorLink(),
           ResourceManufacturerMatcher::ManufactureResourcesInfo(), ResourceManufacturerMatcher::Work(),
           ResourceManufacturerMatcher::WaitStart()))) {}
@@ -205,7 +211,7 @@ bool StartProcessManufactureSystem::OutputsFull(const ResourceManufacturerEntity
     if (!outputs || outputs->empty()) return false;
     for (const ResourceOutInfo& output : *outputs) {
         const ResourcesBufferEntity* buffer =
-            GetEntityWithResourcesBufferKey(_contexts.resourcesBuffer, output.BufferKey);
+            GetEntityWithResourcesBufferKey(ResourcesBufferContextOf(_contexts), output.BufferKey);
         // A missing buffer is reported when the output is delivered; it does not hold the cycle back.
         if (!buffer || !AtCap(*buffer)) return false;
     }
@@ -215,7 +221,7 @@ bool StartProcessManufactureSystem::OutputsFull(const ResourceManufacturerEntity
 bool StartProcessManufactureSystem::IsFurnaceWorker(const ResourceManufacturerEntity& manufacturer) const {
     if (!manufacturer.Has<BuildReferenceComponent>()) return false;
     const BuildingEntity* building =
-        GetEntityWithKey(_contexts.building, manufacturer.Get<BuildReferenceComponent>().Key);
+        GetEntityWithKey(BuildingContextOf(_contexts), manufacturer.Get<BuildReferenceComponent>().Key);
     return building && building->Is<FurnaceComponent>();
 }
 
@@ -237,8 +243,8 @@ bool StartProcessManufactureSystem::InputsAtHand(const ResourceManufacturerEntit
         entry.buffers.clear();
         entry.total = 0;
         if (in.SpecificResourceSource) {
-            ResourcesBufferEntity* buffer =
-                GetEntityWithResourcesBufferKey(_contexts.resourcesBuffer, in.SpecificResourceBufferKey);
+            ResourcesBufferEntity* buffer = GetEntityWithResourcesBufferKey(
+                ResourcesBufferContextOf(_contexts), in.SpecificResourceBufferKey);
             if (!buffer)
                 eng::Log::Error(std::string(NoSpecificSourceError) + in.SpecificResourceBufferKey + "`");
             else if (buffer->Has<ResourceKeyComponent>() && buffer->Has<ResourcesCountComponent>() &&
@@ -246,7 +252,7 @@ bool StartProcessManufactureSystem::InputsAtHand(const ResourceManufacturerEntit
                 entry.buffers.push_back(buffer);
         } else {
             for (ResourcesBufferEntity* buffer :
-                 GetEntitiesWithResourceKey(_contexts.resourcesBuffer, in.ResourceKey))
+                 GetEntitiesWithResourceKey(ResourcesBufferContextOf(_contexts), in.ResourceKey))
                 if (buffer->Has<ResourcesCountComponent>()) entry.buffers.push_back(buffer);
         }
         for (const ResourcesBufferEntity* buffer : entry.buffers)

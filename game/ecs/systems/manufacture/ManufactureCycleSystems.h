@@ -26,7 +26,10 @@
 
 #include "engine/di/Deps.h"
 #include "engine/ecs/Group.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
+#include "game/ecs/contexts/ResourceProcessorContext.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/extensions/BufferedExecuteSystem.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 #include "game/foundation/contracts/LocationServiceContracts.h"

@@ -3,6 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
+#include "game/ecs/contexts/ResourceProcessorContext.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
 
 namespace game {
@@ -10,7 +13,7 @@ namespace game {
 using Lookup = ResourceManufacturerComponentsLookup;
 
 ApplyWorkConfigSystem::ApplyWorkConfigSystem(Contexts& contexts)
-    : GroupReactiveSystem(contexts.resourceManufacturer, {AllOf({Lookup::ActualWorkConfig})}) {}
+    : GroupReactiveSystem(ResourceManufacturerContextOf(contexts), {AllOf({Lookup::ActualWorkConfig})}) {}
 
 bool ApplyWorkConfigSystem::Filter(ResourceManufacturerEntity& manufacturer) {
     return manufacturer.Has<ActualWorkConfigComponent>();
@@ -32,8 +35,9 @@ void ApplyWorkConfigSystem::Execute(const std::vector<ResourceManufacturerEntity
 }
 
 CreateManufactureProcessorSystem::CreateManufactureProcessorSystem(Contexts& contexts)
-    : GroupReactiveSystem(contexts.resourceManufacturer, {AllOf({Lookup::ManufactureResourcesInfo})}),
-      _processors(contexts.resourceProcessor) {}
+    : GroupReactiveSystem(ResourceManufacturerContextOf(contexts),
+                          {AllOf({Lookup::ManufactureResourcesInfo})}),
+      _processors(ResourceProcessorContextOf(contexts)) {}
 
 bool CreateManufactureProcessorSystem::Filter(ResourceManufacturerEntity& manufacturer) {
     return manufacturer.Has<ResourceProcessorLinkComponent>() &&
@@ -66,7 +70,7 @@ void CreateManufactureProcessorSystem::Execute(
 }
 
 UpdateWorldIdManufactureProcessorSystem::UpdateWorldIdManufactureProcessorSystem(Contexts& contexts)
-    : GroupReactiveSystem(contexts.resourceManufacturer, {AllOf({Lookup::Key})}) {}
+    : GroupReactiveSystem(ResourceManufacturerContextOf(contexts), {AllOf({Lookup::Key})}) {}
 
 bool UpdateWorldIdManufactureProcessorSystem::Filter(ResourceManufacturerEntity& manufacturer) {
     return manufacturer.Has<KeyComponent>();
@@ -82,7 +86,7 @@ void UpdateWorldIdManufactureProcessorSystem::Execute(
 }
 
 DestroyManufactureProcessorSystem::DestroyManufactureProcessorSystem(Contexts& contexts)
-    : GroupReactiveSystem(contexts.resourceManufacturer, {AllOf({Lookup::Destroy})}) {}
+    : GroupReactiveSystem(ResourceManufacturerContextOf(contexts), {AllOf({Lookup::Destroy})}) {}
 
 bool DestroyManufactureProcessorSystem::Filter(ResourceManufacturerEntity& manufacturer) {
     return manufacturer.Is<DestroyComponent>() && manufacturer.Has<ResourceProcessorLinkComponent>();

@@ -16,7 +16,9 @@
 // them all) and are found through its ResourceProcessorLink list.
 #include <vector>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
+#include "game/ecs/contexts/ResourceProcessorContext.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 
 namespace game {

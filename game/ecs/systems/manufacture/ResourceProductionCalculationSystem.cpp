@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/systems/manufacture/ProductionRate.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
@@ -12,7 +15,7 @@ namespace game {
 
 ResourceProductionCalculationSystem::ResourceProductionCalculationSystem(Contexts& contexts)
     : _contexts(contexts),
-      _manufacturers(contexts.resourceManufacturer.GetGroup(ResourceManufacturerMatcher::AllOf(
+      _manufacturers(ResourceManufacturerContextOf(contexts).GetGroup(ResourceManufacturerMatcher::AllOf(
           ResourceManufacturerMatcher::Visible(), ResourceManufacturerMatcher::ManufactureResourcesInfo()))) {
 }
 
@@ -55,7 +58,8 @@ void ResourceProductionCalculationSystem::Execute() {
 
     for (const BufferResourceInfo& entry : buffers->items) {
         if (entry.key.empty()) continue;
-        ResourcesBufferEntity* buffer = GetEntityWithResourcesBufferKey(_contexts.resourcesBuffer, entry.key);
+        ResourcesBufferEntity* buffer =
+            GetEntityWithResourcesBufferKey(ResourcesBufferContextOf(_contexts), entry.key);
         if (!buffer || !buffer->Has<ResourceKeyComponent>()) continue;
         const std::string& resourceId = buffer->Get<ResourceKeyComponent>().ResourceId;
         float rate = 0;

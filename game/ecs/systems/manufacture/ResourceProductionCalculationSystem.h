@@ -21,7 +21,8 @@
 
 #include "engine/di/DepsWithOptional.h"
 #include "engine/ecs/Group.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
 #include "game/ecs/extensions/BufferedExecuteSystem.h"
 #include "game/foundation/contracts/LocationConfig.h"
 

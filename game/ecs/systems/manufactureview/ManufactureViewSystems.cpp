@@ -3,13 +3,15 @@
 #include <utility>
 
 #include "game/ecs/context/IdEntityExtensions.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
 #include "game/foundation/contracts/LocationServiceContracts.h"
 
 namespace game {
 
 SendVisibleManufactureEventSystem::SendVisibleManufactureEventSystem(Contexts& contexts)
-    : _visible(contexts.resourceManufacturer.GetGroup(
+    : _visible(ResourceManufacturerContextOf(contexts).GetGroup(
           ResourceManufacturerMatcher::AllOf({ResourceManufacturerComponentsLookup::Visible}))),
       _collector(_visible, eng::ecs::GroupEvent::AddedOrRemoved) {}
 
@@ -55,7 +57,7 @@ void SendVisibleManufactureEventSystem::Execute() {
 }
 
 AffectViewVisibleSystem::AffectViewVisibleSystem(Contexts& contexts)
-    : _views(contexts.resourceManufacturer.GetGroup(
+    : _views(ResourceManufacturerContextOf(contexts).GetGroup(
           ResourceManufacturerMatcher::AllOf({ResourceManufacturerComponentsLookup::ManufactureView}))) {}
 
 void AffectViewVisibleSystem::Execute() {

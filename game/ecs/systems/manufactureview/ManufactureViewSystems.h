@@ -16,7 +16,8 @@
 #include "engine/ecs/Collector.h"
 #include "engine/ecs/Group.h"
 #include "engine/ecs/ISystem.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
 #include "game/ecs/extensions/BufferedExecuteSystem.h"
 
 namespace game {

@@ -17,6 +17,7 @@
 #include "engine/ecs/Group.h"
 #include "engine/ecs/ISystem.h"
 #include "engine/ecs/Matcher.h"
+#include "game/ecs/entities/AgentEntity.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 #include "game/foundation/contracts/AgentContracts.h"
 

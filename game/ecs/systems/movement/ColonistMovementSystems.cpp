@@ -1,5 +1,9 @@
 #include "game/ecs/systems/movement/ColonistMovementSystems.h"
 
+#include "game/ecs/contexts/BearContext.h"
+#include "game/ecs/contexts/ColonistsContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+
 namespace game {
 
 namespace {
@@ -17,10 +21,10 @@ eng::ecs::Matcher BearFollowers() {
 } // namespace
 
 ColonistFollowAgentSystem::ColonistFollowAgentSystem(Contexts& contexts)
-    : FollowAgentSystem(contexts.colonists, ColonistFollowers()) {}
+    : FollowAgentSystem(ColonistsContextOf(contexts), ColonistFollowers()) {}
 
 AgentVelocityApplyByNavigationSystem::AgentVelocityApplyByNavigationSystem(Contexts& contexts)
-    : _colonists(contexts.colonists.GetGroup(ColonistsMatcher::AllOf({Colonist::LinkedAgent}))) {}
+    : _colonists(ColonistsContextOf(contexts).GetGroup(ColonistsMatcher::AllOf({Colonist::LinkedAgent}))) {}
 
 void AgentVelocityApplyByNavigationSystem::Execute() {
     _colonists.Each<LinkedAgent>([](const ColonistsEntity& colonist, const LinkedAgent& linked) {
@@ -34,20 +38,20 @@ void AgentVelocityApplyByNavigationSystem::Execute() {
 }
 
 PositionApplySystem::PositionApplySystem(Contexts& contexts)
-    : PositionApply(contexts.colonists, Colonist::Position, Colonist::TransformProvider,
+    : PositionApply(ColonistsContextOf(contexts), Colonist::Position, Colonist::TransformProvider,
                     ColonistFollowers()) {}
 
 RotationApplySystem::RotationApplySystem(Contexts& contexts)
-    : RotationApply(contexts.colonists, Colonist::Rotation, Colonist::TransformProvider,
+    : RotationApply(ColonistsContextOf(contexts), Colonist::Rotation, Colonist::TransformProvider,
                     ColonistFollowers()) {}
 
 BearFollowAgentSystem::BearFollowAgentSystem(Contexts& contexts)
-    : FollowAgentSystem(contexts.bear, BearFollowers()) {}
+    : FollowAgentSystem(BearContextOf(contexts), BearFollowers()) {}
 
 BearPositionApplySystem::BearPositionApplySystem(Contexts& contexts)
-    : PositionApply(contexts.bear, Bear::Position, Bear::TransformProvider, BearFollowers()) {}
+    : PositionApply(BearContextOf(contexts), Bear::Position, Bear::TransformProvider, BearFollowers()) {}
 
 BearRotationApplySystem::BearRotationApplySystem(Contexts& contexts)
-    : RotationApply(contexts.bear, Bear::Rotation, Bear::TransformProvider, BearFollowers()) {}
+    : RotationApply(BearContextOf(contexts), Bear::Rotation, Bear::TransformProvider, BearFollowers()) {}
 
 } // namespace game

@@ -10,7 +10,9 @@
 
 #include "engine/ecs/Group.h"
 #include "engine/ecs/ISystem.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BearContext.h"
+#include "game/ecs/contexts/ColonistsContext.h"
+#include "game/ecs/contexts/ContextsFwd.h"
 #include "game/ecs/systems/movement/BeingMovementSystems.h"
 
 namespace game {

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/ecs/Group.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BedContext.h"
+#include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/contexts/TaskRequestContext.h"
 #include "game/ecs/extensions/CustomReactiveSystem.h"
 
 namespace game {

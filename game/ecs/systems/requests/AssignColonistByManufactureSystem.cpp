@@ -1,33 +1,41 @@
 #include "game/ecs/systems/requests/AssignColonistByManufactureSystem.h"
 
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ColonistsContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
+#include "game/ecs/contexts/TaskRequestContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {
 
 AssignColonistByManufactureSystem::AssignColonistByManufactureSystem(Contexts& contexts)
-    : CustomReactiveSystem(contexts.taskRequest, TaskRequestComponentsLookup::AssignColonistByManufacture),
-      _contexts(contexts),
-      _visibleManufacturers(contexts.resourceManufacturer.GetGroup(ResourceManufacturerMatcher::Visible())) {}
+    : CustomReactiveSystem(TaskRequestContextOf(contexts),
+                           TaskRequestComponentsLookup::AssignColonistByManufacture),
+      _contexts(contexts), _visibleManufacturers(ResourceManufacturerContextOf(contexts).GetGroup(
+                               ResourceManufacturerMatcher::Visible())) {}
 
 bool AssignColonistByManufactureSystem::IsTaken(const std::string& manufacturerKey) const {
-    return !GetEntitiesWithLinkedResourceManufacturerKey(_contexts.colonists, manufacturerKey).empty();
+    return !GetEntitiesWithLinkedResourceManufacturerKey(ColonistsContextOf(_contexts), manufacturerKey)
+                .empty();
 }
 
 bool AssignColonistByManufactureSystem::IsOnPlot(const ResourceManufacturerEntity& manufacturer) const {
     if (!manufacturer.Has<BuildReferenceComponent>()) return false;
     const BuildingEntity* building =
-        GetEntityWithKey(_contexts.building, manufacturer.Get<BuildReferenceComponent>().Key);
+        GetEntityWithKey(BuildingContextOf(_contexts), manufacturer.Get<BuildReferenceComponent>().Key);
     return building && !building->Is<Visible>();
 }
 
 std::optional<std::string> AssignColonistByManufactureSystem::FindFreeManufactureKey() {
-    const LocationEntity* location = _contexts.location.GetLocationEntity();
+    const LocationEntity* location = LocationContextOf(_contexts).GetLocationEntity();
     if (location && location->Has<WorkQueueComponent>()) {
         // Copied: assigning may not change the queue, but a watcher of the link might.
         const std::vector<std::string> queue = location->Get<WorkQueueComponent>().manufactures;
         for (const std::string& key : queue) {
             const ResourceManufacturerEntity* manufacturer =
-                GetEntityWithKey(_contexts.resourceManufacturer, key);
+                GetEntityWithKey(ResourceManufacturerContextOf(_contexts), key);
             if (!manufacturer) continue;
             // A place of a building not built yet is passed over: nobody works on a plot.
             if (IsOnPlot(*manufacturer)) continue;
@@ -44,7 +52,7 @@ std::optional<std::string> AssignColonistByManufactureSystem::FindFreeManufactur
         if (IsTaken(key)) continue;
         if (!manufacturer->Has<BuildReferenceComponent>()) continue;
         const BuildingEntity* building =
-            GetEntityWithKey(_contexts.building, manufacturer->Get<BuildReferenceComponent>().Key);
+            GetEntityWithKey(BuildingContextOf(_contexts), manufacturer->Get<BuildReferenceComponent>().Key);
         if (!building || !building->Is<Visible>()) continue;
         if (building->Has<ManufactureScheduleHandlerComponent>()) return key;
     }
@@ -55,7 +63,7 @@ void AssignColonistByManufactureSystem::Execute(const std::vector<TaskRequestEnt
     for (TaskRequestEntity* request : requests) {
         request->Set<DestroyComponent>(true);
         const int64_t colonistId = request->Get<AssignColonistByManufacture>().Value.ColonistId;
-        ColonistsEntity* colonist = GetEntityWithId(_contexts.colonists, colonistId);
+        ColonistsEntity* colonist = GetEntityWithId(ColonistsContextOf(_contexts), colonistId);
         if (!colonist || colonist->Has<LinkedResourceManufacturerKey>()) continue;
         if (const std::optional<std::string> key = FindFreeManufactureKey())
             colonist->Replace<LinkedResourceManufacturerKey>(*key);

@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/TaskRequestContext.h"
+#include "game/ecs/contexts/UpgradeProcessorContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {
@@ -21,7 +25,8 @@ std::optional<int> ValidateByPower(const BuildingEntity& building) {
 } // namespace
 
 BuildingUpgradeSystem::BuildingUpgradeSystem(Contexts& contexts)
-    : CustomReactiveSystem(contexts.taskRequest, TaskRequestComponentsLookup::RequestBuildingUpgrade),
+    : CustomReactiveSystem(TaskRequestContextOf(contexts),
+                           TaskRequestComponentsLookup::RequestBuildingUpgrade),
       _contexts(contexts) {}
 
 void BuildingUpgradeSystem::Execute(const std::vector<TaskRequestEntity*>& requests) {
@@ -29,12 +34,12 @@ void BuildingUpgradeSystem::Execute(const std::vector<TaskRequestEntity*>& reque
         request->Set<DestroyComponent>(true);
         const RequestBuildingUpgradeComponent asked = request->Get<RequestBuildingUpgradeComponent>();
         if (asked.Config.deltaLevel == 0) continue;
-        BuildingEntity* building = GetEntityWithKey(_contexts.building, asked.BuildingKey);
+        BuildingEntity* building = GetEntityWithKey(BuildingContextOf(_contexts), asked.BuildingKey);
         if (!building) continue;
         const std::optional<int> cost = ValidateByPower(*building);
         if (!cost) continue;
 
-        UpgradeProcessorEntity* processor = _contexts.upgradeProcessor.CreateEntity();
+        UpgradeProcessorEntity* processor = UpgradeProcessorContextOf(_contexts).CreateEntity();
         if (asked.Config.deltaLevel > 0)
             processor->Set<UpgradeActionComponent>(true);
         else

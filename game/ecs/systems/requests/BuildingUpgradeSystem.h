@@ -12,7 +12,8 @@
 // factor 0 and Immediately as asked. The upgrade processing takes the processor over in this frame.
 #include <vector>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/contexts/TaskRequestContext.h"
 #include "game/ecs/extensions/CustomReactiveSystem.h"
 
 namespace game {

@@ -4,12 +4,15 @@
 
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
+#include "game/ecs/contexts/ColonistsContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/TaskRequestContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {
 
 CreateNewColonistByNewPlaceSystem::CreateNewColonistByNewPlaceSystem(Contexts& contexts)
-    : CustomReactiveSystem(contexts.taskRequest, TaskRequestComponentsLookup::AddNewColonist),
+    : CustomReactiveSystem(TaskRequestContextOf(contexts), TaskRequestComponentsLookup::AddNewColonist),
       _contexts(contexts) {}
 
 void CreateNewColonistByNewPlaceSystem::Construct(std::shared_ptr<IEventBusesProvider> eventBuses,
@@ -22,7 +25,7 @@ std::string CreateNewColonistByNewPlaceSystem::NewColonistKeyValue() const {
     std::string key;
     do {
         key = eng::Guid::NewGuid().ToString() + std::string(KeySuffix);
-    } while (GetEntityWithKey(_contexts.colonists, key));
+    } while (GetEntityWithKey(ColonistsContextOf(_contexts), key));
     return key;
 }
 

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "engine/di/DepsWithOptional.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/contexts/TaskRequestContext.h"
 #include "game/ecs/extensions/CustomReactiveSystem.h"
 #include "game/foundation/contracts/LocationServiceContracts.h"
 #include "game/foundation/events/IEventBusesProvider.h"

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "game/ecs/contexts/ColonistsStatsContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/TaskRequestContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {
 
 IncreaseColonistSatietySystem::IncreaseColonistSatietySystem(Contexts& contexts)
-    : CustomReactiveSystem(contexts.taskRequest, TaskRequestComponentsLookup::ColonistHaveEaten),
+    : CustomReactiveSystem(TaskRequestContextOf(contexts), TaskRequestComponentsLookup::ColonistHaveEaten),
       _contexts(contexts) {}
 
 void IncreaseColonistSatietySystem::Execute(const std::vector<TaskRequestEntity*>& requests) {
@@ -15,7 +18,7 @@ void IncreaseColonistSatietySystem::Execute(const std::vector<TaskRequestEntity*
         request->Set<DestroyComponent>(true);
         const ColonistHaveEaten eaten = request->Get<ColonistHaveEaten>();
         ColonistsStatsEntity* stats =
-            GetEntityWithLinkedColonistId(_contexts.colonistsStats, eaten.ColonistId);
+            GetEntityWithLinkedColonistId(ColonistsStatsContextOf(_contexts), eaten.ColonistId);
         if (!stats) continue;
         stats->Replace<SatietyComponent>(std::clamp(eaten.SatietyDelta, 0.0f, 1.0f));
     }

@@ -6,7 +6,8 @@
 // the new level, not an increment. A colonist without stats is passed over.
 #include <vector>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/contexts/TaskRequestContext.h"
 #include "game/ecs/extensions/CustomReactiveSystem.h"
 
 namespace game {

@@ -10,7 +10,9 @@
 
 #include "engine/ecs/Group.h"
 #include "engine/ecs/Matcher.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/ecs/extensions/CustomReactiveSystem.h"
 
 namespace game {
@@ -20,8 +22,8 @@ protected:
     using LevelOf = int (*)(const BuildingEntity& building);
 
     BuildingLevelSumSystem(Contexts& contexts, int trigger, const eng::ecs::Matcher& counted, LevelOf level)
-        : CustomReactiveSystem(contexts.building, trigger), _location(contexts.location),
-          _buildings(contexts.building.GetGroup(counted)), _level(level) {}
+        : CustomReactiveSystem(BuildingContextOf(contexts), trigger), _location(LocationContextOf(contexts)),
+          _buildings(BuildingContextOf(contexts).GetGroup(counted)), _level(level) {}
 
     void Execute(const std::vector<BuildingEntity*>&) override {
         LocationEntity* location = _location.GetLocationEntity();

@@ -6,14 +6,16 @@
 
 #include "engine/ecs/Collector.h"
 #include "engine/ecs/ReactiveSystem.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 
 namespace game {
 
 class CalculateProgressFactorByUpgrades final
     : public eng::ecs::ReactiveSystem<CalculateProgressFactorByUpgrades, LocationEntity> {
 public:
-    explicit CalculateProgressFactorByUpgrades(Contexts& contexts) : ReactiveSystem(contexts.location) {}
+    explicit CalculateProgressFactorByUpgrades(Contexts& contexts)
+        : ReactiveSystem(LocationContextOf(contexts)) {}
 
     [[nodiscard]] static std::unique_ptr<eng::ecs::Collector> GetTrigger(LocationContext& location);
 

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/core/DateTime.h"
+#include "game/ecs/contexts/ColonistsStatsContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/foundation/contracts/FurnaceMode.h"
 #include "game/foundation/contracts/LocationServiceContracts.h"
 
@@ -23,9 +26,9 @@ const TemperatureConfig* PeriodAt(const TemperatureConfigSO& table, int minute) 
 } // namespace
 
 TemperatureCalculateSystem::TemperatureCalculateSystem(Contexts& contexts)
-    : _locations(contexts.location.GetGroup(LocationMatcher::AllOf(
+    : _locations(LocationContextOf(contexts).GetGroup(LocationMatcher::AllOf(
           {LocationComponentsLookup::TemperatureConfig, LocationComponentsLookup::CurrentTime}))),
-      _colonists(contexts.colonistsStats.GetGroup(
+      _colonists(ColonistsStatsContextOf(contexts).GetGroup(
           ColonistsStatsMatcher::AllOf({ColonistsStatsComponentsLookup::Temperature}))) {}
 
 void TemperatureCalculateSystem::Execute() {
@@ -59,7 +62,7 @@ std::optional<float> TemperatureAt(const LocationEntity& location, FurnaceMode m
 }
 
 TemperatureApplySystem::TemperatureApplySystem(Contexts& contexts)
-    : _locations(contexts.location.GetGroup(LocationMatcher::AllOf(
+    : _locations(LocationContextOf(contexts).GetGroup(LocationMatcher::AllOf(
           {LocationComponentsLookup::Temperature, LocationComponentsLookup::TemperatureLink}))) {}
 
 void TemperatureApplySystem::Execute() {

@@ -19,7 +19,8 @@
 #include <vector>
 
 #include "engine/ecs/Group.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/entities/LocationEntity.h"
 #include "game/ecs/extensions/BufferedExecuteSystem.h"
 #include "game/foundation/contracts/MinuteRange.h"
 #include "game/foundation/contracts/TemperatureConfig.h"

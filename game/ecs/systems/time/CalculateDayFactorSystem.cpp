@@ -1,11 +1,13 @@
 #include "game/ecs/systems/time/CalculateDayFactorSystem.h"
 
 #include "engine/core/TimeSpan.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 
 namespace game {
 
 CalculateDayFactorSystem::CalculateDayFactorSystem(Contexts& contexts)
-    : _locations(contexts.location.GetGroup(LocationMatcher::AllOf(
+    : _locations(LocationContextOf(contexts).GetGroup(LocationMatcher::AllOf(
           {LocationComponentsLookup::CurrentTime, LocationComponentsLookup::LocationLightsProvider,
            LocationComponentsLookup::LocationLightConfigs}))) {}
 

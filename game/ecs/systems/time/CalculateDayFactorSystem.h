@@ -7,7 +7,8 @@
 // that day's midnight / 24, also when unchanged and also while the clock stands still. A location
 // whose lights are not linked yet keeps the factor it had (or none).
 #include "engine/ecs/Group.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/ecs/extensions/BufferedExecuteSystem.h"
 
 namespace game {

@@ -6,6 +6,8 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 
 namespace game {
 
@@ -16,9 +18,9 @@ constexpr double MillisecondsPerHour = 3'600'000.0;
 } // namespace
 
 TickDayTimeSystem::TickDayTimeSystem(Contexts& contexts)
-    : _locations(contexts.location.GetGroup(LocationMatcher::AllOf({LocationComponentsLookup::CurrentTime,
-                                                                    LocationComponentsLookup::DayDuration,
-                                                                    LocationComponentsLookup::TickTime}))) {}
+    : _locations(LocationContextOf(contexts).GetGroup(LocationMatcher::AllOf(
+          {LocationComponentsLookup::CurrentTime, LocationComponentsLookup::DayDuration,
+           LocationComponentsLookup::TickTime}))) {}
 
 void TickDayTimeSystem::Construct(std::shared_ptr<IDeltaTimeProvider> deltaTime,
                                   std::shared_ptr<ILocationTimeService> locationTimeService) {

@@ -6,6 +6,10 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
+#include "game/ecs/contexts/UpgradeProcessorContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ecs/systems/upgrades/BuildingEntityValidators.h"
 #include "game/ecs/systems/upgrades/UpgradeBuildingEvent.h"
@@ -13,9 +17,10 @@
 namespace game {
 
 ApplyUpgradeLevelSystem::ApplyUpgradeLevelSystem(Contexts& contexts)
-    : _contexts(contexts), _processors(contexts.upgradeProcessor.GetGroup(UpgradeProcessorMatcher::AllOf(
-                               {UpgradeProcessorComponentsLookup::UpgradeFactor,
-                                UpgradeProcessorComponentsLookup::TargetBuildingKey}))) {}
+    : _contexts(contexts),
+      _processors(UpgradeProcessorContextOf(contexts).GetGroup(
+          UpgradeProcessorMatcher::AllOf({UpgradeProcessorComponentsLookup::UpgradeFactor,
+                                          UpgradeProcessorComponentsLookup::TargetBuildingKey}))) {}
 
 void ApplyUpgradeLevelSystem::Construct(std::shared_ptr<IAnalyticsAdapter> analyticsAdapter) {
     _analyticsAdapter = std::move(analyticsAdapter);
@@ -30,7 +35,7 @@ void ApplyUpgradeLevelSystem::Execute() {
         if (processor->Get<UpgradeFactor>().Value < 1) continue;
 
         const std::string key = processor->Get<TargetBuildingKey>().Value;
-        BuildingEntity* building = GetEntityWithKey(_contexts.building, key);
+        BuildingEntity* building = GetEntityWithKey(BuildingContextOf(_contexts), key);
         processor->Set<DestroyComponent>(true);
         if (!building) {
             eng::Log::Error(std::string(NoBuildingError) + key);
@@ -66,7 +71,7 @@ void ApplyUpgradeLevelSystem::SendEvent(const BuildingEntity& buildingEntity, in
     // The report must never undo or hold up the level change.
     try {
         if (!_analyticsAdapter) return;
-        const LocationEntity* location = _contexts.location.GetLocationEntity();
+        const LocationEntity* location = LocationContextOf(_contexts).GetLocationEntity();
         if (!location) return;
         const std::string locationKey = location->Get<KeyComponent>().Value;
         std::string title =

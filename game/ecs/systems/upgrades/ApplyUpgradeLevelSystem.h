@@ -14,7 +14,9 @@
 
 #include "engine/di/Deps.h"
 #include "engine/ecs/Group.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/contexts/UpgradeProcessorContext.h"
 #include "game/ecs/extensions/BufferedExecuteSystem.h"
 #include "game/services/analytics/IAnalyticsAdapter.h"
 

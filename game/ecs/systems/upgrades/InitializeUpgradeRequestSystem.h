@@ -7,7 +7,8 @@
 // the new level. Otherwise nothing.
 #include <vector>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/contexts/UpgradeProcessorContext.h"
 #include "game/ecs/extensions/CustomReactiveSystem.h"
 
 namespace game {

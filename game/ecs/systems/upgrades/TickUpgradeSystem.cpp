@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/UpgradeProcessorContext.h"
+
 namespace game {
 
 TickUpgradeSystem::TickUpgradeSystem(Contexts& contexts)
-    : _processors(contexts.upgradeProcessor.GetGroup(UpgradeProcessorMatcher::UpgradeFactor())) {}
+    : _processors(UpgradeProcessorContextOf(contexts).GetGroup(UpgradeProcessorMatcher::UpgradeFactor())) {}
 
 void TickUpgradeSystem::Construct(std::shared_ptr<IDeltaTimeProvider> deltaTime) {
     _deltaTime = std::move(deltaTime);

@@ -6,7 +6,8 @@
 // with a view), so a linked view shows its level from the start.
 #include <vector>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 #include "game/ecs/systems/elementsvisibility/ViewVisibilitySystem.h"
 
@@ -16,22 +17,23 @@ class ProcessBuildAnimationOnChangeVisibilitySystem final
     : public ViewVisibilitySystem<BuildingEntity, BuildingViewComponent> {
 public:
     explicit ProcessBuildAnimationOnChangeVisibilitySystem(Contexts& contexts)
-        : ViewVisibilitySystem(contexts.building, ViewVisibilityTrigger::VisibilityChanged, true) {}
+        : ViewVisibilitySystem(BuildingContextOf(contexts), ViewVisibilityTrigger::VisibilityChanged, true) {}
 };
 
 class ProcessBuildAnimationOnAddViewHandlerSystem final
     : public ViewVisibilitySystem<BuildingEntity, BuildingViewComponent> {
 public:
     explicit ProcessBuildAnimationOnAddViewHandlerSystem(Contexts& contexts)
-        : ViewVisibilitySystem(contexts.building, ViewVisibilityTrigger::ViewAdded, true) {}
+        : ViewVisibilitySystem(BuildingContextOf(contexts), ViewVisibilityTrigger::ViewAdded, true) {}
 };
 
 class ProcessReadyToUpgradeAnimationSystem final : public GroupReactiveSystem<BuildingEntity> {
 public:
     explicit ProcessReadyToUpgradeAnimationSystem(Contexts& contexts)
-        : GroupReactiveSystem(contexts.building, {AddedOrRemoved(BuildingComponentsLookup::Visible),
-                                                  AddedOrRemoved(BuildingComponentsLookup::ReadyForUpgrade),
-                                                  AddedOrRemoved(BuildingComponentsLookup::BuildingView)}) {}
+        : GroupReactiveSystem(BuildingContextOf(contexts),
+                              {AddedOrRemoved(BuildingComponentsLookup::Visible),
+                               AddedOrRemoved(BuildingComponentsLookup::ReadyForUpgrade),
+                               AddedOrRemoved(BuildingComponentsLookup::BuildingView)}) {}
 
 protected:
     [[nodiscard]] bool Filter(BuildingEntity& b) override {
@@ -43,8 +45,9 @@ protected:
 class ProcessUpgradeAnimationSystem final : public GroupReactiveSystem<BuildingEntity> {
 public:
     explicit ProcessUpgradeAnimationSystem(Contexts& contexts)
-        : GroupReactiveSystem(contexts.building, {AllOf({BuildingComponentsLookup::BuildingView,
-                                                         BuildingComponentsLookup::UpgradeLevel})}) {}
+        : GroupReactiveSystem(
+              BuildingContextOf(contexts),
+              {AllOf({BuildingComponentsLookup::BuildingView, BuildingComponentsLookup::UpgradeLevel})}) {}
 
 protected:
     [[nodiscard]] bool Filter(BuildingEntity& b) override {

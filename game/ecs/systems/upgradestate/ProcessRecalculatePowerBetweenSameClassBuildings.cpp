@@ -15,10 +15,11 @@ int PowerOf(const BuildingEntity& b) {
 } // namespace
 
 void PowerRecalculateHandler::Handle() {
-    const BuildingEntity* building = GetEntityWithKey(ecsContext.building, buildingId);
+    const BuildingEntity* building = GetEntityWithKey(BuildingContextOf(ecsContext), buildingId);
     if (!building || !building->Has<BoardKeyComponent>()) return;
     const std::vector<BuildingEntity*> board =
-        GetEntitiesWithBoardKey(ecsContext.building, building->Get<BoardKeyComponent>().Key).ToVector();
+        GetEntitiesWithBoardKey(BuildingContextOf(ecsContext), building->Get<BoardKeyComponent>().Key)
+            .ToVector();
     if (board.size() < 2) return;
 
     int sum = 0;

@@ -16,7 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 
 namespace game {
@@ -34,8 +35,8 @@ public:
 class ProcessRecalculatePowerBetweenSameClassBuildings final : public GroupReactiveSystem<BuildingEntity> {
 public:
     explicit ProcessRecalculatePowerBetweenSameClassBuildings(Contexts& contexts)
-        : GroupReactiveSystem(contexts.building, {AllOf({BuildingComponentsLookup::FreePowerCount}),
-                                                  AllOf({BuildingComponentsLookup::Visible})}),
+        : GroupReactiveSystem(BuildingContextOf(contexts), {AllOf({BuildingComponentsLookup::FreePowerCount}),
+                                                            AllOf({BuildingComponentsLookup::Visible})}),
           _contexts(contexts) {}
 
 protected:

@@ -13,7 +13,8 @@
 // ("or" of components: either added or replaced while both are present).
 #include <vector>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/extensions/CustomReactiveSystem.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 
@@ -22,7 +23,7 @@ namespace game {
 class SetLevelUpBuildingConditionSystem final : public CustomReactiveSystem<BuildingEntity> {
 public:
     explicit SetLevelUpBuildingConditionSystem(Contexts& contexts)
-        : CustomReactiveSystem(contexts.building, BuildingComponentsLookup::UpgradeLevel) {}
+        : CustomReactiveSystem(BuildingContextOf(contexts), BuildingComponentsLookup::UpgradeLevel) {}
 
 protected:
     void Execute(const std::vector<BuildingEntity*>& buildings) override;
@@ -31,8 +32,8 @@ protected:
 class MarkBuildFullyUpgradeSystem final : public GroupReactiveSystem<BuildingEntity> {
 public:
     explicit MarkBuildFullyUpgradeSystem(Contexts& contexts)
-        : GroupReactiveSystem(contexts.building, {AllOf({BuildingComponentsLookup::UpgradeLevel,
-                                                         BuildingComponentsLookup::MaxLevel})}) {}
+        : GroupReactiveSystem(BuildingContextOf(contexts), {AllOf({BuildingComponentsLookup::UpgradeLevel,
+                                                                   BuildingComponentsLookup::MaxLevel})}) {}
 
 protected:
     [[nodiscard]] bool Filter(BuildingEntity& b) override {
@@ -44,8 +45,10 @@ protected:
 class MarkBuildReadyForUpgradeSystem final : public GroupReactiveSystem<BuildingEntity> {
 public:
     explicit MarkBuildReadyForUpgradeSystem(Contexts& contexts)
-        : GroupReactiveSystem(contexts.building, {AllOf({BuildingComponentsLookup::UpgradeByPower,
-                                                         BuildingComponentsLookup::FreePowerCount})}) {}
+        : GroupReactiveSystem(
+              BuildingContextOf(contexts),
+              {AllOf({BuildingComponentsLookup::UpgradeByPower, BuildingComponentsLookup::FreePowerCount})}) {
+    }
 
 protected:
     [[nodiscard]] bool Filter(BuildingEntity& b) override {
@@ -58,7 +61,7 @@ protected:
 class CheckUpgradePossibilitySystem : public GroupReactiveSystem<BuildingEntity> {
 protected:
     CheckUpgradePossibilitySystem(Contexts& contexts, int first, int second)
-        : GroupReactiveSystem(contexts.building, {AllOf({first, second})}) {}
+        : GroupReactiveSystem(BuildingContextOf(contexts), {AllOf({first, second})}) {}
     [[nodiscard]] bool Filter(BuildingEntity&) override { return true; }
     void Execute(const std::vector<BuildingEntity*>& buildings) override;
 };

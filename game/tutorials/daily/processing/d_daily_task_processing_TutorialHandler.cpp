@@ -8,7 +8,8 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/events/UiInputBus.h"
 #include "game/gui/layout/LayoutTemplates.h"
@@ -85,7 +86,8 @@ std::string d_daily_task_processing_TutorialHandler::TutorialName() const {
 std::vector<std::string> d_daily_task_processing_TutorialHandler::BoardBuildings() const {
     std::vector<std::string> keys;
     if (!_ecsContext) return keys;
-    for (const BuildingEntity* building : GetEntitiesWithBoardKey(_ecsContext->Contexts().building, boardKey))
+    for (const BuildingEntity* building :
+         GetEntitiesWithBoardKey(BuildingContextOf(_ecsContext->Contexts()), boardKey))
         if (building && building->HasKey()) keys.push_back(building->GetKey().Value);
     return keys;
 }

@@ -1,6 +1,7 @@
 #include "game/tutorials/firstgen/common/FirstGenTutorial.h"
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/ecs/entities/LocationEntity.h"
 #include "game/foundation/events/IEventBusesProvider.h"
 #include "game/location/interface/ILocationInterfaceContextHandler.h"
@@ -51,7 +52,7 @@ eng::GameObject& FirstGenTutorialBase::Linked(const std::string& key) const {
 }
 
 LocationEntity* FirstGenTutorialBase::Location() const {
-    return _ecsContext ? _ecsContext->Contexts().location.GetLocationEntity() : nullptr;
+    return _ecsContext ? LocationContextOf(_ecsContext->Contexts()).GetLocationEntity() : nullptr;
 }
 
 void FirstGenTutorialBase::StopClock() {

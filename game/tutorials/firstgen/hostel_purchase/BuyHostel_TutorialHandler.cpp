@@ -1,7 +1,8 @@
 #include "game/tutorials/firstgen/hostel_purchase/BuyHostel_TutorialHandler.h"
 
 #include "game/ecs/components/BuildingComponents.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/tutorials/core/TutorialHandlerTemplates.h"
 #include "game/tutorials/core/events/TutorialEvents.h"
@@ -10,7 +11,7 @@ namespace game {
 
 bool BuyHostel_TutorialHandler::IsOpened() const {
     if (!_ecsContext) return false;
-    const BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, key);
+    const BuildingEntity* building = GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), key);
     return building && building->Is<Visible>();
 }
 

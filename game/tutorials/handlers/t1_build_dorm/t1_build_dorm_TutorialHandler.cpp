@@ -18,7 +18,9 @@
 #include "game/ecs/components/AgentComponents.h"
 #include "game/ecs/components/BeingComponents.h"
 #include "game/ecs/components/LocationComponents.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ColonistsContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/entities/AgentEntity.h"
 #include "game/ecs/entities/ColonistsEntity.h"
 #include "game/ecs/indices/ContextsExtensions.h"
@@ -103,7 +105,7 @@ void t1_build_dorm_TutorialHandler::Construct(
 }
 
 bool t1_build_dorm_TutorialHandler::IsBuild() const {
-    const BuildingEntity* shelter = GetEntityWithKey(_ecsContext->Contexts().building, hostelKey);
+    const BuildingEntity* shelter = GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), hostelKey);
     return shelter && shelter->Is<Visible>();
 }
 
@@ -316,10 +318,11 @@ eng::async::Task<> t1_build_dorm_TutorialHandler::ShowComeCutscene() {
     const std::shared_ptr<bool> alive = AliveFlag();
     SetStep("arrival");
     if (handler1) handler1->SetActive(true);
-    _colonistCreated = _ecsContext->Contexts().colonists.OnEntityCreated.Connect(
-        [context = _ecsContext](eng::ecs::Context&, eng::ecs::Entity& entity) {
-            eng::async::Forget(PlaceArrived(static_cast<ColonistsEntity*>(&entity), context));
-        });
+    _colonistCreated =
+        ColonistsContextOf(_ecsContext->Contexts())
+            .OnEntityCreated.Connect([context = _ecsContext](eng::ecs::Context&, eng::ecs::Entity& entity) {
+                eng::async::Forget(PlaceArrived(static_cast<ColonistsEntity*>(&entity), context));
+            });
     auto frames = eng::async::Frames(5, Token());
     co_await frames;
     _colonistRequester->ForceTick();

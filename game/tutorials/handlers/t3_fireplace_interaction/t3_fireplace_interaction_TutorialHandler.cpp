@@ -15,7 +15,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/ecs/components/LocationComponents.h"
 #include "game/ecs/components/SharedComponents.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/ecs/extensions/EntityExtensions.h"
 #include "game/foundation/contracts/BuildingsConfig.h"
 #include "game/foundation/contracts/FurnaceMode.h"
@@ -192,7 +193,7 @@ eng::async::Task<> t3_fireplace_interaction_TutorialHandler::ShowCostAndExit() {
             pointer = co_await show;
             ThrowIfStopped(alive);
         }
-        LocationEntity* location = _ecsContext->Contexts().location.GetLocationEntity();
+        LocationEntity* location = LocationContextOf(_ecsContext->Contexts()).GetLocationEntity();
         if (!location) throw std::runtime_error("the location has no entity");
         bool on = false;
         const auto mode = EntityExtensions::ReactiveComponent<ActualBurnModeComponent>(*location);

@@ -11,7 +11,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ecs/components/SharedComponents.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/ecs/entities/LocationEntity.h"
 #include "game/foundation/contracts/LocationSceneContracts.h"
 #include "game/foundation/contracts/TutorialConstants.h"
@@ -167,7 +168,8 @@ eng::async::Task<> t_extra_energy_TutorialHandler::ShowCostAndExit() {
     if (hand) Disposables().Add(hand);
     IEcsContext* ecs = _ecsContext.get();
     const auto burnsExtra = [ecs] {
-        const LocationEntity* location = ecs ? ecs->Contexts().location.GetLocationEntity() : nullptr;
+        const LocationEntity* location =
+            ecs ? LocationContextOf(ecs->Contexts()).GetLocationEntity() : nullptr;
         return location && location->Has<ActualBurnModeComponent>() &&
                location->Get<ActualBurnModeComponent>().Value == FurnaceMode::Mode2;
     };

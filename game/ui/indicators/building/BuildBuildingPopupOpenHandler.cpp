@@ -4,7 +4,8 @@
 #include "engine/async/SuppressCancel.h"
 #include "engine/scene/GameObject.h"
 #include "game/ecs/components/SharedComponents.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/extensions/EntityExtensions.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/events/UiInputBus.h"
@@ -30,7 +31,7 @@ void BuildBuildingPopupOpenHandler::OnProcessEvent(eng::PointerEventData& data) 
 
 void BuildBuildingPopupOpenHandler::Process() {
     if (!_ecsContext || !UiInputBus::IsInitialized()) return;
-    const BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, buildID);
+    const BuildingEntity* building = GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), buildID);
     if (!building || building->Is<Visible>()) return;
     // To OpenBuildPopupHandler (ui/popups/building), which shows the building's build popup.
     UiInputBus::Send<std::string>(OpenBuildPopupEvent, buildID);
@@ -40,7 +41,7 @@ eng::async::Task<> BuildBuildingPopupOpenHandler::Check() {
     const eng::async::CancellationToken token = DestroyToken();
     BuildingEntity* building = nullptr;
     while (!building) {
-        if (_ecsContext) building = GetEntityWithKey(_ecsContext->Contexts().building, buildID);
+        if (_ecsContext) building = GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), buildID);
         const bool waited = co_await eng::async::SuppressCancel(eng::async::NextFrame(token));
         if (!waited) co_return;
     }

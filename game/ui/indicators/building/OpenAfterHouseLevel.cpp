@@ -2,7 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/ecs/context/IEcsContext.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {
@@ -15,7 +16,8 @@ void OpenAfterHouseLevel::Construct(std::shared_ptr<IAllowToBuyBuildingsHandle> 
 
 bool OpenAfterHouseLevel::CheckAvailable() {
     const BuildingEntity* previous =
-        _ecsContext ? GetEntityWithKey(_ecsContext->Contexts().building, previousBuildingKey) : nullptr;
+        _ecsContext ? GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), previousBuildingKey)
+                    : nullptr;
     const bool available = previous && previous->Has<UpgradeLevelComponent>() &&
                            previous->Get<UpgradeLevelComponent>().Index >= neededLevel;
     if (eng::GameObject* root = disableRoot.Get(); root && root->ActiveSelf() != available)

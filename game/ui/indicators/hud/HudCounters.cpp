@@ -10,7 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/board/model/IGemService.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/IEnergyProvider.h"
 #include "game/foundation/contracts/LocationConfig.h"
@@ -71,7 +72,7 @@ void ProductionRateIndicator::Start() {
 void ProductionRateIndicator::ReadRate() {
     if (!_ecsContext) return;
     const ResourcesBufferEntity* buffer =
-        GetEntityWithResourcesBufferKey(_ecsContext->Contexts().resourcesBuffer, BufferKey);
+        GetEntityWithResourcesBufferKey(ResourcesBufferContextOf(_ecsContext->Contexts()), BufferKey);
     if (!buffer) return;
     _production =
         buffer->Has<ResourceProductionPerSecondComponent>()
@@ -158,7 +159,7 @@ void ResourceBufferIndicator::Initialize(const BufferResourceInfo& resourceInfo)
     // Waits frame by frame for the buffer; from its first frame on, the counter follows it.
     _cts = eng::rx::EveryUpdate().Subscribe([this, key = resourceInfo.key, shown = false](int64_t) mutable {
         const ResourcesBufferEntity* entity =
-            GetEntityWithResourcesBufferKey(_ecsContext->Contexts().resourcesBuffer, key);
+            GetEntityWithResourcesBufferKey(ResourcesBufferContextOf(_ecsContext->Contexts()), key);
         if (!entity) return;
         if (!shown) {
             shown = true;

@@ -12,7 +12,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/gui/ui/Button.h"
 #include "game/location/camera/CameraStateController.h"
@@ -224,7 +225,8 @@ void FirstQuestFollowHelper::ConfigureForModel(const QuestPtr& model, eng::rx::C
         .AddTo(group);
     if (const auto* building = dynamic_cast<const GoBuilding*>(result.get())) {
         BuildingEntity* entity =
-            _ecsContext ? GetEntityWithKey(_ecsContext->Contexts().building, building->BuildingId) : nullptr;
+            _ecsContext ? GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), building->BuildingId)
+                        : nullptr;
         eng::Transform* root = entity ? WorldIndicatorFrame::BuildingInfoRoot(entity) : nullptr;
         if (root) group.Add(HandleWorld(root));
         return;

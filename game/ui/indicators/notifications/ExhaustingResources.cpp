@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 
 namespace game {
@@ -11,7 +12,7 @@ namespace {
 // The buffer's count and net rate; false when the buffer or its rate is missing.
 bool Read(IEcsContext& ecs, const std::string& key, double& count, float& rate) {
     const ResourcesBufferEntity* buffer =
-        GetEntityWithResourcesBufferKey(ecs.Contexts().resourcesBuffer, key);
+        GetEntityWithResourcesBufferKey(ResourcesBufferContextOf(ecs.Contexts()), key);
     if (!buffer || !buffer->Has<ResourceProductionPerSecondComponent>()) return false;
     count = buffer->Has<ResourcesCountComponent>() ? buffer->Get<ResourcesCountComponent>().Value : 0.0;
     rate = buffer->Get<ResourceProductionPerSecondComponent>().Value;

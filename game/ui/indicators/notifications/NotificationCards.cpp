@@ -12,7 +12,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
 #include "game/foundation/contracts/LocationUiConfig.h"
@@ -130,7 +132,7 @@ void OrderCompleteNotification::Initialize(LocationNotificationPtr locationNotif
     const std::string buildingId = order->BuildingId;
     LoadIcon(_locationConfig, buildingId);
     const BuildingEntity* building =
-        ecsContext ? GetEntityWithKey(ecsContext->Contexts().building, buildingId) : nullptr;
+        ecsContext ? GetEntityWithKey(BuildingContextOf(ecsContext->Contexts()), buildingId) : nullptr;
     _isDaily = building == nullptr;
     float from = 0;
     float to = 0;
@@ -194,8 +196,9 @@ std::string ResourceExhaustingUIElement::TimerText(float seconds) {
 std::string ResourceExhaustingUIElement::ConsumingBuilding(const std::string& resourceKey) const {
     if (!_ecsContext) return {};
     using M = eng::ecs::Matchers<ResourceManufacturerEntity>;
-    auto& manufacturers = _ecsContext->Contexts().resourceManufacturer.GetGroup(
-        M::AllOf<Visible, ManufactureResourcesInfoComponent, BuildReferenceComponent>());
+    auto& manufacturers =
+        ResourceManufacturerContextOf(_ecsContext->Contexts())
+            .GetGroup(M::AllOf<Visible, ManufactureResourcesInfoComponent, BuildReferenceComponent>());
     for (ResourceManufacturerEntity* manufacturer : manufacturers.GetEntities()) {
         const auto& in = manufacturer->Get<ManufactureResourcesInfoComponent>().InResources;
         if (!in) continue;

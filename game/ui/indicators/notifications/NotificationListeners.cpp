@@ -4,7 +4,8 @@
 #include "engine/rx/CombineLatest.h"
 #include "engine/rx/Operators.h"
 #include "engine/rx/Sources.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/foundation/events/IBus.h"
 
 namespace game {
@@ -47,7 +48,7 @@ NewDayListener::NewDayListener(std::shared_ptr<ILocationNotificationSender> send
 
 void NewDayListener::Check() {
     const LocationEntity* location =
-        _ecsContext ? _ecsContext->Contexts().location.GetLocationEntity() : nullptr;
+        _ecsContext ? LocationContextOf(_ecsContext->Contexts()).GetLocationEntity() : nullptr;
     if (!location || !location->Has<CurrentTimeComponent>()) return;
     const eng::DateTime now = location->Get<CurrentTimeComponent>().Value;
     if (prevTimeCheck && prevTimeCheck->Hour() <= LastNightHour && now.Hour() >= MorningHour)

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/ui/indicators/rewards/ReversePN.h"
 
@@ -18,7 +19,7 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 
 bool LocationResourcesRewardGiveHandler::ProcessSame(const std::string& reward, const std::string&,
                                                      const std::string&) const {
-    return !GetEntitiesWithResourceKey(_ecsContext->Contexts().resourcesBuffer, reward).empty();
+    return !GetEntitiesWithResourceKey(ResourcesBufferContextOf(_ecsContext->Contexts()), reward).empty();
 }
 
 ReadyRewardInfo LocationResourcesRewardGiveHandler::Calculate(const RewardInfo& rewardInfo) const {
@@ -41,7 +42,7 @@ float LocationResourcesRewardGiveHandler::CalculateCount(const std::string& key,
 
 bool LocationResourcesRewardGiveHandler::TryProcess(const ReadyRewardInfo& rewardInfo) {
     ResourcesBufferEntity* buffer =
-        GetRewardBufferOfResource(_ecsContext->Contexts().resourcesBuffer, rewardInfo.element);
+        GetRewardBufferOfResource(ResourcesBufferContextOf(_ecsContext->Contexts()), rewardInfo.element);
     if (!buffer) return false;
     const double current =
         buffer->Has<ResourcesCountComponent>() ? buffer->Get<ResourcesCountComponent>().Value : 0;

@@ -3,7 +3,9 @@
 #include <set>
 #include <string>
 
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourceManufacturerContext.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/ActualResourceProcessConfig.h"
 
@@ -12,11 +14,12 @@ namespace game {
 float ManufactureResourceRateProvider::ResourceRate(const std::string& resourceKey) const {
     Contexts& contexts = _ecsContext->Contexts();
     std::set<std::string> bufferKeys;
-    for (ResourcesBufferEntity* buffer : GetEntitiesWithResourceKey(contexts.resourcesBuffer, resourceKey))
+    for (ResourcesBufferEntity* buffer :
+         GetEntitiesWithResourceKey(ResourcesBufferContextOf(contexts), resourceKey))
         if (buffer->Has<ResourcesBufferKey>()) bufferKeys.insert(buffer->Get<ResourcesBufferKey>().Value);
     if (bufferKeys.empty()) return 0;
 
-    auto& manufacturers = contexts.resourceManufacturer.GetGroup(ResourceManufacturerMatcher::AllOf(
+    auto& manufacturers = ResourceManufacturerContextOf(contexts).GetGroup(ResourceManufacturerMatcher::AllOf(
         ResourceManufacturerMatcher::Visible(), ResourceManufacturerMatcher::ManufactureResourcesInfo()));
     float rate = 0;
     for (ResourceManufacturerEntity* manufacturer : manufacturers.GetEntities()) {

@@ -6,7 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/rx/Sources.h"
 #include "engine/scene/TemplateRegistry.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/gui/particles/BaseParticleHandler.h"
 #include "game/ui/planes/PanelModels.h"
@@ -102,7 +103,7 @@ void BoardOrdersUIWidget::DestroyCards() {
 void BoardOrdersUIWidget::Build(const std::string& buildingId) {
     DestroyCards();
     OrderWidgetLayouter* layouter = orderWidgetLayouter.Get();
-    const BuildingContext* buildings = _ecsContext ? &_ecsContext->Contexts().building : nullptr;
+    const BuildingContext* buildings = _ecsContext ? &BuildingContextOf(_ecsContext->Contexts()) : nullptr;
 
     // The daily tasks of this building and of the buildings sharing its board.
     std::vector<std::string> keys{buildingId};

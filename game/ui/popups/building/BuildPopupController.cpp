@@ -7,7 +7,9 @@
 #include "game/ecs/components/BuildingComponents.h"
 #include "game/ecs/components/ResourceComponents.h"
 #include "game/ecs/components/SharedComponents.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/assets/RAddressables.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
@@ -48,7 +50,7 @@ eng::GameObject* BuildPopupController::BuildButtonRoot() const {
 float BuildPopupController::HeldCount(IEcsContext& context, const std::string& resourceKey) {
     float held = 0;
     for (const ResourcesBufferEntity* buffer :
-         GetEntitiesWithResourceKey(context.Contexts().resourcesBuffer, resourceKey).ToVector())
+         GetEntitiesWithResourceKey(ResourcesBufferContextOf(context.Contexts()), resourceKey).ToVector())
         if (buffer->Has<ResourcesCountComponent>())
             held += static_cast<float>(buffer->Get<ResourcesCountComponent>().Value);
     return held;
@@ -62,7 +64,8 @@ bool BuildPopupController::ValidateByPurchase(IEcsContext& context, const BuyDat
         if (before) before();
         double owed = price.resourceCount;
         for (ResourcesBufferEntity* buffer :
-             GetEntitiesWithResourceKey(context.Contexts().resourcesBuffer, price.resourceKey).ToVector()) {
+             GetEntitiesWithResourceKey(ResourcesBufferContextOf(context.Contexts()), price.resourceKey)
+                 .ToVector()) {
             if (owed <= 0) break;
             if (!buffer->Has<ResourcesCountComponent>()) continue;
             const double held = buffer->Get<ResourcesCountComponent>().Value;
@@ -89,7 +92,7 @@ void BuildPopupController::Initialize(const std::string& buildingId) {
     RenewToken();
     _buildingId = buildingId;
     if (!_ecsContext) return;
-    const BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, buildingId);
+    const BuildingEntity* building = GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), buildingId);
     if (!building) return;
 
     const std::string title =

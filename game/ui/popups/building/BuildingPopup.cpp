@@ -2,7 +2,8 @@
 
 #include "engine/rx/Disposable.h"
 #include "game/ecs/components/BuildingComponents.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
 #include "game/gui/ui/Button.h"
@@ -21,7 +22,8 @@ void BuildingPopup::RunAction() {
 
 eng::async::Task<BuildingEntity*> BuildingPopup::HideAndPay(std::string buildingKey, bool unbuiltOnly) {
     if (!_ecsContext) co_return nullptr;
-    const BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, buildingKey);
+    const BuildingEntity* building =
+        GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), buildingKey);
     const IUpgradeLevelHandler* levelHandler = building ? LevelHandler(*building) : nullptr;
     if (!levelHandler || !levelHandler->IsAllowedToLevelUp().Value()) co_return nullptr;
 
@@ -29,7 +31,7 @@ eng::async::Task<BuildingEntity*> BuildingPopup::HideAndPay(std::string building
     auto hide = Hide(false);
     co_await hide;
     // Checked and paid with no wait between, so the buffers still hold what the check counted.
-    BuildingEntity* entity = GetEntityWithKey(_ecsContext->Contexts().building, buildingKey);
+    BuildingEntity* entity = GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), buildingKey);
     if (!entity || (unbuiltOnly && entity->Is<Visible>()) || !ValidateByPurchase(*entity, pending))
         co_return nullptr;
     if (pending) pending();

@@ -13,7 +13,8 @@
 #include "engine/tween/TweenAwait.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIShiny.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/assets/ConfigLoader.h"
 #include "game/foundation/assets/GameObjectWrapper.h"
@@ -145,7 +146,7 @@ std::vector<std::string> MergeElementInfoPopupController::GetBuildingsWithElemen
     if (generators == byGenerator.end()) return {};
 
     using M = eng::ecs::Matchers<BuildingEntity>;
-    auto& group = ecsContext.Contexts().building.GetGroup(M::AllOf<BoardKeyComponent>());
+    auto& group = BuildingContextOf(ecsContext.Contexts()).GetGroup(M::AllOf<BoardKeyComponent>());
     std::vector<BuildingEntity*> candidates;
     for (BuildingEntity* building : group.GetEntities()) {
         const auto board = boardService.LoadBoard(building->Get<BoardKeyComponent>().Key);
@@ -198,7 +199,7 @@ void MergeElementInfoPopupController::FillGenerators(const std::string& element,
 
 bool MergeElementInfoPopupController::GoToContext(const std::string& buildingId) {
     BuildingEntity* building =
-        _ecsContext ? GetEntityWithKey(_ecsContext->Contexts().building, buildingId) : nullptr;
+        _ecsContext ? GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), buildingId) : nullptr;
     if (!building) return false;
     if (building->Is<Visible>()) {
         // To InterfaceOpenHandler, which opens the building's interface (open popups close on it).
@@ -226,7 +227,7 @@ eng::async::Task<> MergeElementInfoPopupController::MoveToBuilding(std::string b
     {
         const ScopedInputLock lock(this);
         BuildingEntity* building =
-            _ecsContext ? GetEntityWithKey(_ecsContext->Contexts().building, buildingId) : nullptr;
+            _ecsContext ? GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), buildingId) : nullptr;
         const auto* view = building && building->Has<BuildingViewComponent>()
                                ? building->Get<BuildingViewComponent>().Value.get()
                                : nullptr;

@@ -4,7 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/Value.h"
 #include "engine/ui/Canvas.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/ResourcesBufferContext.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/contracts/NotifiedElementQueueItem.h"
 #include "game/foundation/events/UiInputBus.h"
@@ -37,8 +38,9 @@ bool NoEnergyPopupController::IsTutorialPassed() const {
 }
 
 bool NoEnergyPopupController::QueueEnergy() {
-    const bool canGive = _ecsContext && _notifiedElementsQueue &&
-                         !GetEntitiesWithResourceKey(_ecsContext->Contexts().resourcesBuffer, Reward).empty();
+    const bool canGive =
+        _ecsContext && _notifiedElementsQueue &&
+        !GetEntitiesWithResourceKey(ResourcesBufferContextOf(_ecsContext->Contexts()), Reward).empty();
     if (!canGive) {
         eng::Log::Warning("No energy to give on this location: the refill is not taken");
         return false;

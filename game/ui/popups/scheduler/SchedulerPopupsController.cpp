@@ -6,7 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/ecs/components/LocationComponents.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/ContextOf.h"
+#include "game/ecs/contexts/LocationContext.h"
 #include "game/ecs/extensions/EntityExtensions.h"
 #include "game/ecs/extensions/ReactiveComponent.h"
 #include "game/foundation/contracts/MainScheduleConfig.h"
@@ -133,7 +134,8 @@ void SchedulerPopupsController::OnTimeOfDay(float value) {
 
 void SchedulerPopupsController::OnShowing(bool) {
     FillElements();
-    LocationEntity* location = _ecsContext ? _ecsContext->Contexts().location.GetLocationEntity() : nullptr;
+    LocationEntity* location =
+        _ecsContext ? LocationContextOf(_ecsContext->Contexts()).GetLocationEntity() : nullptr;
     if (location) {
         auto factor = EntityExtensions::ReactiveComponent<LocationFactorComponent>(*location);
         factor->Value()

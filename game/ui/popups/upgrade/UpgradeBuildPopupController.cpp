@@ -8,7 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ecs/components/BuildingComponents.h"
-#include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/contexts/BuildingContext.h"
+#include "game/ecs/contexts/ContextOf.h"
 #include "game/ecs/indices/ContextsExtensions.h"
 #include "game/foundation/assets/RAddressables.h"
 #include "game/foundation/contracts/BuildingViewContracts.h"
@@ -62,7 +63,7 @@ bool UpgradeBuildPopupController::ValidateByPurchase(const BuildingEntity& build
 void UpgradeBuildPopupController::Initialize(const std::string& buildingId) {
     RenewToken();
     if (!_ecsContext) return;
-    const BuildingEntity* building = GetEntityWithKey(_ecsContext->Contexts().building, buildingId);
+    const BuildingEntity* building = GetEntityWithKey(BuildingContextOf(_ecsContext->Contexts()), buildingId);
     if (!building) return;
 
     SetText(titleLabel, building->Has<TitleComponent>() ? building->Get<TitleComponent>().Value : buildingId);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/systems/temperature/TemperatureSystems.h"
 #include "game/foundation/contracts/FurnaceMode.h"
 #include "game/location/buildings/TemperatureService.h"

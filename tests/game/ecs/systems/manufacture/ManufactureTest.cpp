@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ecs/contexts/Contexts.h"
 #include "game/ecs/save/ManufactureProcessSaveService.h"
 #include "game/ecs/systems/manufacture/ManufactureCycleSystems.h"
 #include "game/ecs/systems/manufacture/ResourceProductionCalculationSystem.h"
