@@ -68,12 +68,11 @@ void AgentFollowNavMeshSystem::Execute() {
     for (AgentEntity* agent : Buffer) {
         IAgent* navigation = NavigationAgent(*agent);
         if (!navigation) continue;
-        // Replaced only when it moved or turned: nothing reacts to the agent's own place, which
-        // the walkers read from it every frame.
-        const eng::Vector3 position = navigation->Position().Value();
-        if (agent->Get<PositionComponent>().Value != position) agent->Replace<PositionComponent>(position);
-        const eng::Quaternion rotation = navigation->Rotation().Value();
-        if (agent->Get<RotationComponent>().Value != rotation) agent->Replace<RotationComponent>(rotation);
+        // Written in place: nothing reacts to the agent's own place, which the walkers read from
+        // it every frame, and a replace per walker per frame would only hand every group of the
+        // agents a change nobody follows.
+        agent->Get<PositionComponent>().Value = navigation->Position().Value();
+        agent->Get<RotationComponent>().Value = navigation->Rotation().Value();
     }
 }
 
