@@ -93,6 +93,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 Animator::Value* Animator::Writable(int id, std::string_view name, AnimatorParameterType type,
                                     const char* operation) {
+    _transitionsSettled = false;
     const int at = FindValue(id);
     if (at < 0) {
         if (_controller) {
@@ -197,6 +198,7 @@ int Animator::StateIndex(std::string_view stateName) const {
 }
 
 void Animator::ResolveTransitions() {
+    _transitionsSettled = false;
     _transitions.clear();
     _stateHashes.clear();
     _resolvedTransitionCount = 0;
@@ -243,6 +245,7 @@ void Animator::Play(int stateHash, float normalizedTime) {
 
 void Animator::Enter(const AnimatorState& state, float normalizedTime) {
     const bool midClip = !_clipDone;
+    _transitionsSettled = false;
     std::vector<Target> previous = std::move(_targets);
     _targets.clear();
     _state = static_cast<int>(&state - _controller->states.data());
@@ -303,9 +306,12 @@ void Animator::TakeTransition() {
     if (_resolvedTransitionCount != _controller->transitions.size() ||
         _stateHashes.size() != _controller->states.size())
         ResolveTransitions();
+    if (_transitionsSettled) return;
     const float normalized = Normalized(*current, _stateTime);
+    bool timed = false;
     for (const ResolvedTransition& transition : _transitions) {
         if (transition.from != ResolvedTransition::AnyState && transition.from != _state) continue;
+        timed = timed || transition.exitTime >= 0;
         if (transition.parameter == ResolvedTransition::NoParameter && transition.exitTime < 0) continue;
         if (transition.exitTime >= 0 && normalized < transition.exitTime) continue;
         Value* value = nullptr;
@@ -325,6 +331,7 @@ void Animator::TakeTransition() {
         Enter(*next, 0);
         return;
     }
+    _transitionsSettled = !timed;
 }
 
 void Animator::FireEvents(float from, float to) {

@@ -12,9 +12,10 @@
 // past 1: its whole part counts the runs.
 //
 // Each Update first takes the first transition of the current state (or of any state) whose
-// condition holds, then advances. While a state plays, its clip's curves set their objects'
-// values (a state that does not loop holds its last keys once it is done) and its events go to
-// the AnimationEventReceiver components of the animator's object, once per run of the state (a
+// condition holds, then advances; the transitions are looked at again only once a parameter is
+// written or the state changes, unless one of them waits for an exit time. While a state plays, its clip's
+// curves set their objects' values (a state that does not loop holds its last keys once it is done) and its
+// events go to the AnimationEventReceiver components of the animator's object, once per run of the state (a
 // state that does not loop runs once), also when one step passes over several.
 #include <cstdint>
 #include <memory>
@@ -121,6 +122,9 @@ private:
     std::vector<ResolvedTransition> _transitions;
     std::vector<int> _stateHashes; // StringToHash of each of the controller's states
     size_t _resolvedTransitionCount = 0;
+    // The last look took no transition, and nothing it reads has changed since: no parameter was
+    // written, the state is the same, and none of the transitions it looked at waits for a time.
+    bool _transitionsSettled = false;
     [[nodiscard]] const AnimatorState* CurrentState() const;
     void Enter(const AnimatorState& state, float normalizedTime);
     void TakeTransition();

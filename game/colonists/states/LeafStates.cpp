@@ -87,10 +87,10 @@ AIWaitState::AIWaitState(const std::shared_ptr<IBehaviourContext>& context, bool
 }
 
 eng::async::Task<bool> AIWaitState::GetResult() {
-    // Stops at the first frame's update after the token is cancelled; until then the wait costs
-    // the frames nothing.
+    // Stops at the first frame's update after the token is cancelled; the wait costs the frames
+    // nothing before and after.
     _cancelWatch = _token.Register([this] {
-        eng::rx::EveryUpdate().Subscribe([this](int64_t) { MarkStopped(false); }).AddTo(_disposable);
+        eng::rx::EveryUpdate().First().Subscribe([this](int64_t) { MarkStopped(false); }).AddTo(_disposable);
     });
     return Result();
 }

@@ -162,6 +162,21 @@ TEST_F(AnimatorClipTest, TransitionsStartTheNextStateOnATriggerABoolOrTheirExitT
     EXPECT_EQ(log.Warnings(), 0u);
 }
 
+TEST_F(AnimatorClipTest, AnAnimatorWaitingOnItsParametersTakesATransitionTheSharedControllerGainsLater) {
+    controller->AddState("Idle", 1, true).AddState("merge", 0.5f);
+    controller->AddParameter("merge_item", AnimatorParameterType::Trigger);
+    controller->transitions = {{"", "merge", "merge_item", true, -1}};
+    Animator& animator = WithController();
+    f.Frames(10);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("Idle"));
+    controller->transitions.push_back({"Idle", "merge", "", true, 0.5f});
+    f.Frames(2);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("Idle")) << "before its exit time";
+    f.Frames(30);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("merge"));
+    EXPECT_EQ(log.Warnings(), 0u);
+}
+
 TEST(AnimatorControllerCodecTest, ReadsAControllerAndRefusesTransitionsToNowhere) {
     const auto read = eng::json::Deserialize<eng::AnimatorController>(R"({
         "name": "Generate", "parameters": [{"name": "hint", "type": "trigger"}],

@@ -67,16 +67,14 @@ AgentFollowNavMeshSystem::AgentFollowNavMeshSystem(Contexts& contexts)
 
 void AgentFollowNavMeshSystem::Execute() {
     _agents.Each<PositionComponent, RotationComponent, AgentRefComponent>(
-        [](AgentEntity& agent, const PositionComponent& place, const RotationComponent& turn,
-           const AgentRefComponent& ref) {
+        [](PositionComponent& place, RotationComponent& turn, const AgentRefComponent& ref) {
             IAgent* navigation = ref.Value.get();
             if (!navigation) return;
-            // Replaced only when it moved or turned: nothing reacts to the agent's own place, which
-            // the walkers read from it every frame.
-            const eng::Vector3 position = navigation->Position().Value();
-            if (place.Value != position) agent.Replace<PositionComponent>(position);
-            const eng::Quaternion rotation = navigation->Rotation().Value();
-            if (turn.Value != rotation) agent.Replace<RotationComponent>(rotation);
+            // Written in place: nothing reacts to the agent's own place, which the walkers read from
+            // it every frame, and a replace per walker per frame would only hand every group of the
+            // agents a change nobody follows.
+            place.Value = navigation->Position().Value();
+            turn.Value = navigation->Rotation().Value();
         });
 }
 

@@ -10,8 +10,8 @@
 //   NavMeshDestination, or one of them is replaced, the navigation agent walks to the destination
 //   (the same point again is sent again).
 // - AgentFollowNavMeshSystem: every frame, each agent with Position, Rotation and AgentRef takes the
-//   navigation agent's current position and rotation (each replaced when it differs from the held
-//   one; no system or view reacts to an agent's own place, so an unchanged one is left as it is).
+//   navigation agent's current position and rotation, written into its components in place (no
+//   system or view reacts to an agent's own place).
 // - RemoveNavMeshDestinationSystem: when NavMeshDestination is removed from an agent with AgentRef
 //   and Position, the navigation agent is sent to that position (read after the follow system), so
 //   it comes to rest where it stands.

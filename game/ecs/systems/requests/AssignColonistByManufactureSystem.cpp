@@ -60,13 +60,21 @@ std::optional<std::string> AssignColonistByManufactureSystem::FindFreeManufactur
 }
 
 void AssignColonistByManufactureSystem::Execute(const std::vector<TaskRequestEntity*>& requests) {
+    // Only an assignment takes a workplace: once none is free, none is for the rest of the run,
+    // and the colonists asking after it are passed over without another walk of every workplace.
+    bool noneFree = false;
     for (TaskRequestEntity* request : requests) {
         request->Set<DestroyComponent>(true);
+        if (noneFree) continue;
         const int64_t colonistId = request->Get<AssignColonistByManufacture>().Value.ColonistId;
         ColonistsEntity* colonist = GetEntityWithId(ColonistsContextOf(_contexts), colonistId);
         if (!colonist || colonist->Has<LinkedResourceManufacturerKey>()) continue;
-        if (const std::optional<std::string> key = FindFreeManufactureKey())
-            colonist->Replace<LinkedResourceManufacturerKey>(*key);
+        const std::optional<std::string> key = FindFreeManufactureKey();
+        if (!key) {
+            noneFree = true;
+            continue;
+        }
+        colonist->Replace<LinkedResourceManufacturerKey>(*key);
     }
 }
 

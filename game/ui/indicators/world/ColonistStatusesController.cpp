@@ -1,6 +1,7 @@
 #include "game/ui/indicators/world/ColonistStatusesController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/render/Camera.h"
@@ -102,7 +103,7 @@ void ColonistStatusesController::SortByDepth() {
     const eng::Quaternion inverse = camera.transform().Rotation().Inverse();
     const eng::Vector3 origin = camera.transform().Position();
     for (Depth& entry : _depths)
-        entry.depth = inverse.Rotate(entry.anchor->Position() - origin).z;
+        entry.depth = inverse.Rotate(_kept[entry.kept].at - origin).z;
     // The farthest first, so the nearest is drawn last, on top. Sorted stably from the last order:
     // from frame to frame few colonists pass each other, and those at one depth keep their order.
     for (size_t i = 1; i < _depths.size(); ++i) {
@@ -114,7 +115,7 @@ void ColonistStatusesController::SortByDepth() {
     }
     // A mark already at its place is not moved.
     for (size_t i = 0; i < _depths.size(); ++i) {
-        eng::GameObject& mark = _depths[i].view->gameObject();
+        eng::GameObject& mark = _kept[_depths[i].kept].view->gameObject();
         const eng::GameObject* parent = mark.Parent();
         if (parent && i < parent->ChildCount() && &parent->Child(i) == &mark) continue;
         mark.SetSiblingIndex(i);
@@ -127,25 +128,34 @@ uint64_t ColonistStatusesController::WorldVersion(Contexts& contexts) const {
            contexts.colonistsStatus.Version();
 }
 
-void ColonistStatusesController::Refresh(ColonistStatusesIndicatorUIView& view, eng::Transform& anchor,
-                                         const ColonistsStatsEntity& stats,
-                                         const ColonistsStatusEntity* status,
-                                         const WorldIndicatorFrame::ScreenMapping& screen,
-                                         bool frozen) const {
-    WorldIndicatorFrame::Place(view.transform(), screen, anchor.Position());
-    if (status && stats.Has<SatietyComponent>() && stats.Has<LinkedColonistIdComponent>()) {
-        const bool eating = status->Is<EatingStatusComponent>();
-        const bool sleeping = status->Is<SleepingStatusComponent>();
-        view.ShowHunger((stats.Get<SatietyComponent>().Value <= 0.5f || eating) && !sleeping);
-        view.ShowHungerBar(eating);
+void ColonistStatusesController::Refresh(Kept& kept, const WorldIndicatorFrame::ScreenMapping& screen,
+                                         bool frozen) {
+    ColonistStatusesIndicatorUIView& view = *kept.view;
+    const ColonistsStatsEntity& stats = *kept.stats;
+    kept.at = kept.anchor->Position();
+    WorldIndicatorFrame::Place(view.transform(), screen, kept.at);
+    if (kept.status && stats.Has<SatietyComponent>() && stats.Has<LinkedColonistIdComponent>()) {
+        const bool eating = kept.status->Is<EatingStatusComponent>();
+        const bool sleeping = kept.status->Is<SleepingStatusComponent>();
+        const bool hunger = (stats.Get<SatietyComponent>().Value <= 0.5f || eating) && !sleeping;
+        if (kept.hunger != hunger) view.ShowHunger(hunger);
+        if (kept.hungerBar != eating) view.ShowHungerBar(eating);
+        kept.hunger = hunger;
+        kept.hungerBar = eating;
     }
-    ProcessFrozenStatus(view, frozen);
+    if (kept.frozen != frozen) ProcessFrozenStatus(view, frozen);
+    kept.frozen = frozen;
 }
 
 void ColonistStatusesController::FullPass(Contexts& contexts,
                                           const WorldIndicatorFrame::ScreenMapping& screen, bool frozen) {
     const auto marks = _elementsView->StartHandle();
     const auto anchors = _elementsWorld->StartHandle();
+    // The marks in the last order, farthest first.
+    std::vector<const ColonistStatusesIndicatorUIView*> lastOrder;
+    lastOrder.reserve(_depths.size());
+    for (const Depth& entry : _depths)
+        lastOrder.push_back(_kept[entry.kept].view);
     _kept.clear();
     _keptComplete = true;
     for (ColonistsEntity* colonist : contexts.colonists.GetEntities()) {
@@ -170,34 +180,35 @@ void ColonistStatusesController::FullPass(Contexts& contexts,
                                                 stats->Get<LinkedColonistIdComponent>().Value)
                 : nullptr;
         _kept.push_back({stats, status, view, anchor});
-        Refresh(*view, *anchor, *stats, status, screen, frozen);
+        Refresh(_kept.back(), screen, frozen);
     }
     _elementsView->StopHandle();
     _elementsWorld->StopHandle();
     _keptVersion = WorldVersion(contexts);
     // The marks kept from the last order keep their places in it; new ones follow in the colonists'
     // order (the whole order at the first pass).
-    std::unordered_map<const ColonistStatusesIndicatorUIView*, const Kept*> found;
-    for (const Kept& kept : _kept)
-        found.emplace(kept.view, &kept);
+    std::unordered_map<const ColonistStatusesIndicatorUIView*, size_t> found;
+    constexpr size_t Placed = SIZE_MAX;
+    for (size_t i = 0; i < _kept.size(); ++i)
+        found.emplace(_kept[i].view, i);
     std::vector<Depth> order;
     order.reserve(_kept.size());
-    for (const Depth& entry : _depths)
-        if (const auto it = found.find(entry.view); it != found.end() && it->second) {
-            order.push_back({0, it->second->anchor, entry.view});
-            it->second = nullptr;
+    for (const ColonistStatusesIndicatorUIView* view : lastOrder)
+        if (const auto it = found.find(view); it != found.end() && it->second != Placed) {
+            order.push_back({0, it->second});
+            it->second = Placed;
         }
-    for (const Kept& kept : _kept)
-        if (found[kept.view]) order.push_back({0, kept.anchor, kept.view});
+    for (size_t i = 0; i < _kept.size(); ++i)
+        if (found[_kept[i].view] != Placed) order.push_back({0, i});
     _depths = std::move(order);
 }
 
 bool ColonistStatusesController::KeptPass(const WorldIndicatorFrame::ScreenMapping& screen, bool frozen) {
-    for (const Kept& kept : _kept) {
+    for (Kept& kept : _kept) {
         if (kept.view->gameObject().DestroyRequested() || !kept.stats->IsEnabled() ||
             (kept.status && !kept.status->IsEnabled()))
             return false;
-        Refresh(*kept.view, *kept.anchor, *kept.stats, kept.status, screen, frozen);
+        Refresh(kept, screen, frozen);
     }
     return true;
 }

@@ -6,8 +6,9 @@
 //
 // A pass finds each colonist's stats, status, mark and anchor once and keeps them; while no colonist,
 // stats or status entity comes or goes (and every colonist had all of them), the next passes refresh
-// the kept marks from what they keep. The depth order is kept from pass to pass and sorted again in
-// place (stably), so that only the marks of colonists that passed each other are moved.
+// the kept marks from what they keep, and show or hide a sign only when what it shows changed since
+// the pass that found them. The depth order is kept from pass to pass and sorted again in place
+// (stably), so that only the marks of colonists that passed each other are moved.
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -87,18 +88,23 @@ private:
     void FullPass(Contexts& contexts, const WorldIndicatorFrame::ScreenMapping& screen, bool frozen);
     // Refreshes the kept marks; false when one of them is gone (a full pass is due).
     bool KeptPass(const WorldIndicatorFrame::ScreenMapping& screen, bool frozen);
-    void Refresh(ColonistStatusesIndicatorUIView& view, eng::Transform& anchor,
-                 const ColonistsStatsEntity& stats, const ColonistsStatusEntity* status,
-                 const WorldIndicatorFrame::ScreenMapping& screen, bool frozen) const;
+    struct Kept;
+    static void Refresh(Kept& kept, const WorldIndicatorFrame::ScreenMapping& screen, bool frozen);
     [[nodiscard]] uint64_t WorldVersion(Contexts& contexts) const;
     void SortByDepth();
 
-    // What a pass found for one colonist.
+    // What a pass found for one colonist, and what its mark shows.
     struct Kept {
         ColonistsStatsEntity* stats;
         ColonistsStatusEntity* status; // null when the colonist has none
         ColonistStatusesIndicatorUIView* view;
         eng::Transform* anchor;
+        // Where the anchor stood at the last refresh.
+        eng::Vector3 at{};
+        // The signs as last shown: -1 until the first refresh shows or hides them.
+        int8_t hunger = -1;
+        int8_t hungerBar = -1;
+        int8_t frozen = -1;
     };
 
     std::shared_ptr<IEcsContext> _ecsContext;
@@ -110,8 +116,7 @@ private:
     bool _keptComplete = false;
     struct Depth {
         float depth;
-        eng::Transform* anchor;
-        ColonistStatusesIndicatorUIView* view;
+        size_t kept; // the colonist's entry in _kept
     };
     // In the order of the last pass, the farthest first.
     std::vector<Depth> _depths;

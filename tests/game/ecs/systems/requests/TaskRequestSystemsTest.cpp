@@ -200,6 +200,29 @@ TEST(TaskRequestSystemsTest, BeyondTheQueueOnlyAPlaceWhoseBuildingIsBuiltAndHasA
     EXPECT_EQ(WorkOf(second), "");
 }
 
+TEST(TaskRequestSystemsTest, ColonistsFindingNoFreePlaceFindOneInALaterFrameOnceItIsOpened) {
+    test::LocationWorld w;
+    w.CreateLocation().Add<WorkQueueComponent>(std::vector<std::string>{"saw"});
+    w.c.building.CreateEntity()->Add<KeyComponent>("sawmill");
+    w.Building("sawmill")->Set<Visible>(true);
+    ResourceManufacturerEntity& saw = AddManufacturer(w, "saw", false, "sawmill");
+    std::vector<ColonistsEntity*> idle = {&AddColonist(w, "a"), &AddColonist(w, "b"), &AddColonist(w, "c")};
+    for (const ColonistsEntity* colonist : idle)
+        AskForWork(w, *colonist);
+    w.Frame(0);
+    EXPECT_EQ(w.c.taskRequest.Count(), 0) << "every request is consumed, none finds a place";
+    for (const ColonistsEntity* colonist : idle)
+        EXPECT_EQ(WorkOf(*colonist), "");
+
+    saw.Set<Visible>(true);
+    AskForWork(w, *idle[2]);
+    AskForWork(w, *idle[1]);
+    w.Frame(0);
+    EXPECT_EQ(WorkOf(*idle[2]), "saw") << "the first to ask takes the opened place";
+    EXPECT_EQ(WorkOf(*idle[1]), "");
+    EXPECT_EQ(WorkOf(*idle[0]), "");
+}
+
 TEST(TaskRequestSystemsTest, AColonistWithoutABedGetsTheFirstFreeOneAndKeepsIt) {
     test::LocationWorld w;
     w.CreateLocation();

@@ -94,6 +94,33 @@ TEST(SettlementMarksTest, ColonistHungerAndFrozenSignsFollowTheirRules) {
     }
 }
 
+TEST(SettlementMarksTest, SignsComeAndGoFromFrameToFrameAsTheColdAndTheColonistChange) {
+    IndicatorWorld w;
+    std::vector<std::shared_ptr<AnchoredColonist>> views;
+    const Colonist colonist = MakeColonist(w, 4, 0.3f, {540, 960, 0}, views);
+    auto& controller = w.Add<ColonistStatusesController>(WorldIndicatorTemplates::ColonistStatus);
+    w.world.Location()->Replace<Temperature>(0.0f);
+    w.Frame();
+    ColonistStatusesIndicatorUIView* mark = controller.MarkOf(colonist.stats);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->_hunger->ActiveSelf());
+    EXPECT_FALSE(mark->_frozen->ActiveSelf());
+    struct Step {
+        float temperature;
+        bool sleeping;
+        bool frozen;
+        bool hunger;
+    };
+    for (const Step step : {Step{-31, false, true, true}, Step{-31, true, true, false},
+                            Step{-10, true, false, false}, Step{-10, false, false, true}}) {
+        w.world.Location()->Replace<Temperature>(step.temperature);
+        colonist.status->Set<SleepingStatusComponent>(step.sleeping);
+        w.Frame();
+        EXPECT_EQ(mark->_frozen->ActiveSelf(), step.frozen) << step.temperature;
+        EXPECT_EQ(mark->_hunger->ActiveSelf(), step.hunger) << step.sleeping;
+    }
+}
+
 TEST(SettlementMarksTest, EatingColonistsBarFollowsSatietyWithOneRefreshAndStopsWhenEatingEnds) {
     IndicatorWorld w;
     std::vector<std::shared_ptr<AnchoredColonist>> views;
