@@ -85,15 +85,27 @@ struct Settlement {
             std::string error;
             mesh = eng::nav::RecastNavigator::Build(*source, {}, error);
         }
-        // The work of a workplace of the location's own.
+        // The work of a workplace of the location's own, best one of a building that stands: a
+        // place that refers to a building still on its plot is passed over by the staffing, so the
+        // added places borrow the building only where it is built.
         for (const game::ResourceManufacturerEntity* manufacturer :
-             ecs->Contexts().resourceManufacturer.GetEntities())
-            if (manufacturer->Has<game::ManufactureScheduleHandlerComponent>()) {
-                work = manufacturer->Get<game::ManufactureScheduleHandlerComponent>().Value;
-                if (manufacturer->Has<game::BuildReferenceComponent>())
-                    workBuilding = manufacturer->Get<game::BuildReferenceComponent>().Key;
-                break;
-            }
+             ecs->Contexts().resourceManufacturer.GetEntities()) {
+            if (!manufacturer->Has<game::ManufactureScheduleHandlerComponent>()) continue;
+            const std::string building = manufacturer->Has<game::BuildReferenceComponent>()
+                                             ? manufacturer->Get<game::BuildReferenceComponent>().Key
+                                             : std::string();
+            const bool built = IsBuilt(building);
+            if (work && !built) continue;
+            work = manufacturer->Get<game::ManufactureScheduleHandlerComponent>().Value;
+            workBuilding = built ? building : std::string();
+            if (built) break;
+        }
+    }
+
+    [[nodiscard]] bool IsBuilt(const std::string& buildingKey) const {
+        if (buildingKey.empty()) return false;
+        const game::BuildingEntity* building = game::GetEntityWithKey(ecs->Contexts().building, buildingKey);
+        return building && building->Is<game::Visible>();
     }
 
     [[nodiscard]] bool Ready() const { return mesh && work; }
@@ -159,14 +171,23 @@ struct Settlement {
     }
     // How many colonists have a bed, a workplace and a view: the settlement lives as it should.
     [[nodiscard]] std::string Housed() const {
-        int beds = 0, working = 0, views = 0;
+        int beds = 0, staffed = 0, views = 0;
         for (const game::ColonistsEntity* colonist : ecs->Contexts().colonists.GetEntities()) {
             beds += colonist->Has<game::LinkedBedKeyComponent>();
-            working += colonist->Has<game::LinkedResourceManufacturerKey>();
+            staffed += colonist->Has<game::LinkedResourceManufacturerKey>();
             views += colonist->Has<game::ColonistComponent>();
         }
-        return std::to_string(beds) + " beds, " + std::to_string(working) + " at work, " +
-               std::to_string(views) + " views";
+        return std::to_string(beds) + " beds, " + std::to_string(staffed) + " with a workplace, " +
+               std::to_string(AtWork()) + " at work, " + std::to_string(views) + " views";
+    }
+    // How many of the added workplaces someone is working at right now.
+    [[nodiscard]] int AtWork() const {
+        int working = 0;
+        for (int i = 0; i < added; ++i)
+            if (const game::ResourceManufacturerEntity* workplace = game::GetEntityWithKey(
+                    ecs->Contexts().resourceManufacturer, "bench-workplace-" + std::to_string(i)))
+                working += workplace->Is<game::WorkComponent>();
+        return working;
     }
     [[nodiscard]] int Hour() const {
         return ecs->Contexts().location.GetLocationEntity()->Get<game::CurrentTimeComponent>().Value.Hour();
@@ -237,6 +258,12 @@ void LateGame(benchmark::State& state) {
             settlement.StartHour(9);
             const std::vector<double> morning = settlement.TimedFrames(MorningFrames);
             std::fprintf(stderr, "%d colonists: %s\n", count, settlement.Housed().c_str());
+            // A morning is measured only where the crowd works in it (most of them at their place; a few
+            // may still be on their way).
+            if (settlement.AtWork() < count * 3 / 4) {
+                state.SkipWithError("the colonists do not work in the morning");
+                break;
+            }
             settlement.StartHour(12);
             settlement.FillTheLarder();
             std::vector<double> meal;
