@@ -119,6 +119,30 @@ void GameObject::SetSiblingIndex(size_t index) {
                     siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1);
 }
 
+void GameObject::OrderChildren(const std::vector<GameObject*>& first) {
+    // A listed child is marked by clearing its parent for the time of the pass: no lookup table.
+    std::vector<GameObject*> listed;
+    listed.reserve(first.size());
+    for (GameObject* child : first)
+        if (child && child->_parent == this) {
+            child->_parent = nullptr;
+            listed.push_back(child);
+        }
+    // The listed children change owner in place (the room is reserved: nothing throws meanwhile).
+    std::vector<std::unique_ptr<GameObject>> ordered;
+    ordered.reserve(_children.size());
+    for (GameObject* child : listed)
+        ordered.emplace_back(child);
+    for (auto& child : _children)
+        if (child->_parent)
+            ordered.push_back(std::move(child));
+        else
+            static_cast<void>(child.release());
+    for (GameObject* child : listed)
+        child->_parent = this;
+    _children = std::move(ordered);
+}
+
 void GameObject::SetSceneRecursive(Scene& scene) {
     _scene = &scene;
     for (const auto& child : _children)

@@ -61,6 +61,10 @@ public:
     // Moves the object to that index among its parent's children (past the end: last); a root
     // stays where it is.
     void SetSiblingIndex(size_t index);
+    // Puts these children first, in this order, the others after them in their own order; the
+    // same as moving each to its index in turn, in one pass over the children. An object that is
+    // not a child (or comes twice) is passed over.
+    void OrderChildren(const std::vector<GameObject*>& first);
 
     [[nodiscard]] Scene& GetScene() const { return *_scene; }
 

@@ -256,3 +256,28 @@ TEST(HierarchyTest, SetSiblingIndexMovesAChildAmongItsSiblings) {
     root.SetSiblingIndex(3); // a root stays
     EXPECT_EQ(root.SiblingIndex(), 0u);
 }
+
+TEST(HierarchyTest, OrderChildrenPutsTheListedChildrenFirstAndKeepsTheOthersInTheirOrder) {
+    eng::test::SceneFixture f;
+    eng::GameObject& root = f.Root("root");
+    eng::GameObject& a = root.CreateChild("a");
+    eng::GameObject& b = root.CreateChild("b");
+    eng::GameObject& c = root.CreateChild("c");
+    eng::GameObject& d = root.CreateChild("d");
+    eng::GameObject& stranger = f.Root("stranger");
+    eng::GameObject& grandchild = a.CreateChild("grandchild");
+    struct Case {
+        std::vector<eng::GameObject*> first;
+        std::vector<eng::GameObject*> order;
+    };
+    for (const Case& step : {Case{{&d, &b}, {&d, &b, &a, &c}}, Case{{}, {&d, &b, &a, &c}},
+                             Case{{&c, &stranger, &grandchild, &c, &a}, {&c, &a, &d, &b}},
+                             Case{{&a, &b, &c, &d}, {&a, &b, &c, &d}}}) {
+        root.OrderChildren(step.first);
+        EXPECT_EQ(root.Children(), step.order);
+        for (eng::GameObject* child : step.order)
+            EXPECT_EQ(child->Parent(), &root);
+    }
+    EXPECT_EQ(a.Children(), std::vector<eng::GameObject*>{&grandchild});
+    EXPECT_EQ(stranger.Parent(), nullptr);
+}

@@ -113,13 +113,21 @@ void ColonistStatusesController::SortByDepth() {
             _depths[j] = _depths[j - 1];
         _depths[j] = entry;
     }
-    // A mark already at its place is not moved.
-    for (size_t i = 0; i < _depths.size(); ++i) {
-        eng::GameObject& mark = _kept[_depths[i].kept].view->gameObject();
-        const eng::GameObject* parent = mark.Parent();
-        if (parent && i < parent->ChildCount() && &parent->Child(i) == &mark) continue;
-        mark.SetSiblingIndex(i);
+    // The marks are put in that order in one pass, and only when one of them is out of its place:
+    // moving them one by one costs the whole row for each colonist passing another.
+    if (_depths.empty()) return;
+    eng::GameObject* parent = _kept[_depths.front().kept].view->gameObject().Parent();
+    if (!parent) return;
+    bool inOrder = true;
+    for (size_t i = 0; i < _depths.size() && inOrder; ++i)
+        inOrder = i < parent->ChildCount() && &parent->Child(i) == &_kept[_depths[i].kept].view->gameObject();
+    if (inOrder) return;
+    _order.clear();
+    for (const Depth& entry : _depths) {
+        eng::GameObject& mark = _kept[entry.kept].view->gameObject();
+        if (mark.Parent() == parent) _order.push_back(&mark);
     }
+    parent->OrderChildren(_order);
 }
 
 uint64_t ColonistStatusesController::WorldVersion(Contexts& contexts) const {

@@ -120,6 +120,7 @@ private:
     };
     // In the order of the last pass, the farthest first.
     std::vector<Depth> _depths;
+    std::vector<eng::GameObject*> _order; // the marks in their drawing order, kept for its storage
 };
 
 } // namespace game
