@@ -31,9 +31,8 @@ bool AssignColonistByManufactureSystem::IsOnPlot(const ResourceManufacturerEntit
 std::optional<std::string> AssignColonistByManufactureSystem::FindFreeManufactureKey() {
     const LocationEntity* location = LocationContextOf(_contexts).GetLocationEntity();
     if (location && location->Has<WorkQueueComponent>()) {
-        // Copied: assigning may not change the queue, but a watcher of the link might.
-        const std::vector<std::string> queue = location->Get<WorkQueueComponent>().manufactures;
-        for (const std::string& key : queue) {
+        // Read in place: the search only reads, and the link is written after it returns.
+        for (const std::string& key : location->Get<WorkQueueComponent>().manufactures) {
             const ResourceManufacturerEntity* manufacturer =
                 GetEntityWithKey(ResourceManufacturerContextOf(_contexts), key);
             if (!manufacturer) continue;
