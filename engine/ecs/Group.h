@@ -76,22 +76,28 @@ protected:
     // is not visited, nor is one that joins while the walk is under way (one that leaves and joins
     // again included); a component replaced before the member's turn is seen as the new object.
     // A vacated slot's row is null throughout: the walk tests the entry at `test`, one it reads
-    // anyway. `Stride`, when not 0, is the row's length known to the caller.
+    // anyway, unless no slot is vacated (the usual case: a newcomer takes the last vacated slot),
+    // when every row is a member's and the walk tests none. `Stride`, when not 0, is the row's
+    // length known to the caller.
     template <size_t Stride, class Visit> void Walk(size_t test, Visit&& visit) {
         const uint64_t version = _members.Version();
         const size_t stride = Stride != 0 ? Stride : _packed.size();
         const size_t slots = RowCount();
         void* const* rows = _rows.data();
+        if (static_cast<size_t>(_members.Count()) == slots) {
+            for (size_t slot = 0; slot < slots; ++slot) {
+                visit(slot, rows + slot * stride);
+                if (_members.Version() != version) [[unlikely]]
+                    return WalkChanged(slot + 1, slots, version, test, stride, visit);
+            }
+            return;
+        }
         for (size_t slot = 0; slot < slots; ++slot) {
             void* const* row = rows + slot * stride;
             if (!row[test]) continue;
             visit(slot, row);
-            // Membership changed: the rest of the walk reads the rows afresh, member by member.
-            if (_members.Version() != version) [[unlikely]] {
-                for (++slot; slot < slots && slot < RowCount(); ++slot)
-                    if (_joined[slot] <= version && _rows[slot * stride + test]) visit(slot, RowAt(slot));
-                return;
-            }
+            if (_members.Version() != version) [[unlikely]]
+                return WalkChanged(slot + 1, slots, version, test, stride, visit);
         }
     }
 
@@ -108,6 +114,13 @@ private:
     void Announce(Change change, Entity& entity, int index, void* component);
     void Update(Entity& entity, int index, void* previous, void* replacement);
     void WriteRow(Entity& entity);
+    // The rest of a walk once membership changed under it, up to the slots it started with: the rows
+    // are read afresh, member by member, and members that joined after `version` are passed over.
+    template <class Visit>
+    void WalkChanged(size_t from, size_t slots, uint64_t version, size_t test, size_t stride, Visit& visit) {
+        for (size_t slot = from; slot < slots && slot < RowCount(); ++slot)
+            if (_joined[slot] <= version && _rows[slot * stride + test]) visit(slot, RowAt(slot));
+    }
 
     Matcher _matcher;
     Context* _context = nullptr;

@@ -296,32 +296,40 @@ TEST(GroupTest, AWalkSkipsMembersThatLeaveAndThoseThatJoinMeanwhile) {
          },
          {0, 1}},
     };
-    for (const Case& test : cases) {
-        TestContext context;
-        auto& group = context.GetGroup(Match<PositionComponent>());
-        std::vector<TestEntity*> e;
-        for (int i = 0; i < 7; ++i) {
-            e.push_back(context.CreateEntity());
-            if (i < 5) e.back()->Add<PositionComponent>(static_cast<float>(i), 0.0f);
+    // Each case on a group whose slots are all taken, and on one with a slot vacated after e[4]'s.
+    for (const bool vacated : {false, true})
+        for (const Case& test : cases) {
+            const std::string name = std::string(test.name) + (vacated ? ", a slot vacated" : "");
+            TestContext context;
+            auto& group = context.GetGroup(Match<PositionComponent>());
+            std::vector<TestEntity*> e;
+            for (int i = 0; i < 7; ++i) {
+                e.push_back(context.CreateEntity());
+                if (i < 5) e.back()->Add<PositionComponent>(static_cast<float>(i), 0.0f);
+            }
+            if (vacated) {
+                TestEntity* gone = context.CreateEntity();
+                gone->Add<PositionComponent>(8.0f, 0.0f);
+                gone->Destroy();
+            }
+            std::vector<int> visited;
+            float seenX = -1;
+            group.Each<PositionComponent>([&](TestEntity& entity, PositionComponent& position) {
+                const auto number = static_cast<int>(std::find(e.begin(), e.end(), &entity) - e.begin());
+                visited.push_back(number);
+                if (number == 4) seenX = position.X;
+                if (number == 1) test.change(e);
+            });
+            EXPECT_EQ(visited, test.visited) << name;
+            if (std::find(visited.begin(), visited.end(), 4) != visited.end()) {
+                EXPECT_EQ(seenX, test.seenX) << name;
+            }
+            // The next walk sees the group as it is.
+            std::vector<TestEntity*> next;
+            group.Each<PositionComponent>(
+                [&](TestEntity& entity, PositionComponent&) { next.push_back(&entity); });
+            EXPECT_EQ(next, Members(group)) << name;
         }
-        std::vector<int> visited;
-        float seenX = -1;
-        group.Each<PositionComponent>([&](TestEntity& entity, PositionComponent& position) {
-            const auto number = static_cast<int>(std::find(e.begin(), e.end(), &entity) - e.begin());
-            visited.push_back(number);
-            if (number == 4) seenX = position.X;
-            if (number == 1) test.change(e);
-        });
-        EXPECT_EQ(visited, test.visited) << test.name;
-        if (std::find(visited.begin(), visited.end(), 4) != visited.end()) {
-            EXPECT_EQ(seenX, test.seenX) << test.name;
-        }
-        // The next walk sees the group as it is.
-        std::vector<TestEntity*> next;
-        group.Each<PositionComponent>(
-            [&](TestEntity& entity, PositionComponent&) { next.push_back(&entity); });
-        EXPECT_EQ(next, Members(group)) << test.name;
-    }
 }
 
 TEST(GroupTest, AWalkIsRefusedForAComponentTheRowsDoNotHold) {
