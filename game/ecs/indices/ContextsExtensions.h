@@ -14,6 +14,7 @@
 #include "engine/ecs/EntityList.h"
 #include "game/ecs/contexts/ContextIndexNames.h"
 #include "game/ecs/contexts/ContextsFwd.h"
+#include "game/ecs/indices/FlatPrimaryEntityIndex.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ enum Slot : size_t {
 
 template <class C, class K>
 [[nodiscard]] typename C::EntityType* One(const C& context, std::string_view name, Slot slot, const K& key) {
-    using Index = eng::ecs::PrimaryEntityIndex<typename C::EntityType, K>;
+    using Index = PrimaryIndexFor<typename C::EntityType, K>;
     return context.template GetEntityIndex<Index>(name, slot).GetEntity(key);
 }
 

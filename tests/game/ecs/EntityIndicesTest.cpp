@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -126,6 +127,62 @@ TEST(EntityIndicesTest, EveryPrimaryIndexFollowsItsKeyComponentAndRefusesADuplic
                                            [](const auto& context, const std::string& key) {
                                                return GetEntityWithResourcesBufferKey(context, key);
                                            });
+}
+
+// Many entities coming, going and changing keys, with runs of neighbouring slots in the index's table
+// that fill, wrap around and close again: every key, held or not, is found as a plain map says.
+TEST(EntityIndicesTest, AnIdIndexAgreesWithAMapThroughLongChurn) {
+    Contexts c;
+    std::map<int64_t, BuildingEntity*> expected;
+    std::vector<BuildingEntity*> live;
+    uint64_t seed = 12345;
+    auto next = [&seed](uint64_t bound) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return (seed >> 33) % bound;
+    };
+    constexpr int64_t Keys = 600;
+    for (int step = 0; step < 6000; ++step) {
+        const int64_t key = static_cast<int64_t>(next(Keys));
+        BuildingEntity* held = expected.contains(key) ? expected[key] : nullptr;
+        switch (next(4)) {
+        case 0: // a new entity, refused under a held key
+        case 1: {
+            BuildingEntity* entity = c.building.CreateEntity();
+            if (held) {
+                EXPECT_THROW(entity->Add<IdComponent>(key), EcsError);
+                entity->Destroy(); // holds the key's component, unindexed
+            } else {
+                entity->Add<IdComponent>(key);
+                expected[key] = entity;
+                live.push_back(entity);
+            }
+            break;
+        }
+        case 2: // an entity takes a free key
+            if (!held && !live.empty()) {
+                BuildingEntity* entity = live[next(live.size())];
+                if (entity->Has<IdComponent>()) expected.erase(entity->Get<IdComponent>().Value);
+                entity->Replace<IdComponent>(key);
+                expected[key] = entity;
+            }
+            break;
+        default: // the holder goes, by removal or destruction
+            if (held) {
+                expected.erase(key);
+                if (next(2) == 0) {
+                    held->Remove<IdComponent>();
+                } else {
+                    std::erase(live, held);
+                    held->Destroy();
+                }
+            }
+            break;
+        }
+        if (step % 500 != 499) continue;
+        for (int64_t k = -1; k <= Keys; ++k)
+            ASSERT_EQ(GetEntityWithId(c.building, k), expected.contains(k) ? expected[k] : nullptr)
+                << "key " << k << " at step " << step;
+    }
 }
 
 TEST(EntityIndicesTest, EveryPlainIndexHoldsAllEntitiesUnderAKeyAndFollowsTheirChanges) {

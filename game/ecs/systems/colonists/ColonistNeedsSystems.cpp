@@ -1,5 +1,7 @@
 #include "game/ecs/systems/colonists/ColonistNeedsSystems.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -109,39 +111,134 @@ CheckColonistCriticalStarvingSystem::CheckColonistCriticalStarvingSystem(Context
 
 ColonistAffectMovementSystem::ColonistAffectMovementSystem(Contexts& contexts)
     : _contexts(contexts), _affectors(contexts.colonistsAffectors.GetGroup(ColonistsAffectorsMatcher::AllOf(
-                               {AffectorsLookup::ColonistMovementSpeedAffector}))) {}
+                               {AffectorsLookup::ColonistMovementSpeedAffector}))),
+      _changes(contexts, AffectorsLookup::ColonistMovementSpeedAffector) {
+    using Colonists = ColonistsComponentsLookup;
+    _changes.Watch(
+        contexts.colonists.GetGroup(ColonistsMatcher::AllOf({Colonists::Id, Colonists::LinkedAgent})),
+        [this](eng::ecs::Entity& entity, int index, void* component) {
+            _changes.MarkColonist(index == Colonists::Id
+                                      ? static_cast<const IdComponent*>(component)->Value
+                                      : static_cast<ColonistsEntity&>(entity).Get<IdComponent>().Value);
+        });
+    for (const int speed : {AgentComponentsLookup::DefaultMaxSpeed, AgentComponentsLookup::MaxSpeed})
+        _changes.Watch(contexts.agent.GetGroup(AgentMatcher::AllOf({speed})),
+                       [this](eng::ecs::Entity& entity, int, void*) {
+                           if (!_writing) _agents.push_back(static_cast<AgentEntity*>(&entity));
+                       });
+}
 
 void ColonistAffectMovementSystem::Execute() {
-    _affectors.GetEntities(Buffer);
-    for (ColonistsAffectorsEntity* affectors : Buffer) {
-        const ColonistsEntity* colonist = ColonistOf(_contexts, *affectors);
-        if (!colonist || !colonist->Has<LinkedAgent>()) continue;
-        AgentEntity* agent = colonist->Get<LinkedAgent>().Value;
-        if (!agent || !agent->Has<DefaultMaxSpeedComponent>()) continue;
-        const float factor = Product(affectors->Get<ColonistMovementSpeedAffectorComponent>().Affectors);
-        const float speed = factor * agent->Get<DefaultMaxSpeedComponent>().Value;
-        // The speed system only hands the value on to the navigation agent, whose speed holds it
-        // already when it is unchanged.
-        if (!agent->Has<MaxSpeedComponent>() || agent->Get<MaxSpeedComponent>().Value != speed)
-            agent->Replace<MaxSpeedComponent>(speed);
+    if (_changes.TakeAll()) {
+        _agents.clear();
+        _affectors.GetEntities(Buffer);
+        for (const ColonistsAffectorsEntity* affectors : Buffer)
+            Apply(*affectors);
+        return;
     }
+    for (AgentEntity* agent : _agents) {
+        const ColonistsEntity* colonist = GetEntityWithLinkedAgent(_contexts.colonists, agent);
+        if (colonist && colonist->Has<IdComponent>())
+            _changes.MarkColonist(colonist->Get<IdComponent>().Value);
+    }
+    _agents.clear();
+    for (const int64_t id : _changes.TakeColonists()) {
+        const ColonistsAffectorsEntity* affectors =
+            GetEntityWithLinkedColonistId(_contexts.colonistsAffectors, id);
+        if (_affectors.ContainsEntity(affectors)) Apply(*affectors);
+    }
+}
+
+void ColonistAffectMovementSystem::Apply(const ColonistsAffectorsEntity& affectors) {
+    const ColonistsEntity* colonist = ColonistOf(_contexts, affectors);
+    if (!colonist || !colonist->Has<LinkedAgent>()) return;
+    AgentEntity* agent = colonist->Get<LinkedAgent>().Value;
+    if (!agent || !agent->Has<DefaultMaxSpeedComponent>()) return;
+    const float factor = Product(affectors.Get<ColonistMovementSpeedAffectorComponent>().Affectors);
+    const float speed = factor * agent->Get<DefaultMaxSpeedComponent>().Value;
+    // The speed system only hands the value on to the navigation agent, whose speed holds it
+    // already when it is unchanged.
+    if (agent->Has<MaxSpeedComponent>() && agent->Get<MaxSpeedComponent>().Value == speed) return;
+    _writing = true;
+    agent->Replace<MaxSpeedComponent>(speed);
+    _writing = false;
 }
 
 ColonistAffectManufactureSystem::ColonistAffectManufactureSystem(Contexts& contexts)
     : _contexts(contexts), _affectors(contexts.colonistsAffectors.GetGroup(ColonistsAffectorsMatcher::AllOf(
-                               {AffectorsLookup::ColonistManufactureAffector}))) {}
+                               {AffectorsLookup::ColonistManufactureAffector}))),
+      _changes(contexts, AffectorsLookup::ColonistManufactureAffector) {
+    // A colonist's workplace before and after a relink, and a manufacturer's key, each on its own
+    // change or that of the other component watched with it.
+    using Colonists = ColonistsComponentsLookup;
+    _changes.Watch(
+        contexts.colonists.GetGroup(
+            ColonistsMatcher::AllOf({Colonists::Id, Colonists::LinkedResourceManufacturerKey})),
+        [this](eng::ecs::Entity& entity, int index, void* component) {
+            _keys.push_back(
+                index == Colonists::LinkedResourceManufacturerKey
+                    ? static_cast<const LinkedResourceManufacturerKey*>(component)->Value
+                    : static_cast<ColonistsEntity&>(entity).Get<LinkedResourceManufacturerKey>().Value);
+        });
+    using Manufacturers = ResourceManufacturerComponentsLookup;
+    _changes.Watch(contexts.resourceManufacturer.GetGroup(ResourceManufacturerMatcher::AllOf(
+                       {Manufacturers::Key, Manufacturers::ManufacturerCountAffector})),
+                   [this](eng::ecs::Entity& entity, int index, void* component) {
+                       _keys.push_back(
+                           index == Manufacturers::Key
+                               ? static_cast<const KeyComponent*>(component)->Value
+                               : static_cast<ResourceManufacturerEntity&>(entity).Get<KeyComponent>().Value);
+                   });
+}
 
 void ColonistAffectManufactureSystem::Execute() {
-    _affectors.GetEntities(Buffer);
-    for (ColonistsAffectorsEntity* affectors : Buffer) {
-        const ColonistsEntity* colonist = ColonistOf(_contexts, *affectors);
-        if (!colonist || !colonist->Has<LinkedResourceManufacturerKey>()) continue;
-        ResourceManufacturerEntity* manufacturer = GetEntityWithKey(
-            _contexts.resourceManufacturer, colonist->Get<LinkedResourceManufacturerKey>().Value);
-        if (!manufacturer || !manufacturer->Has<ManufacturerCountAffector>()) continue;
-        manufacturer->Get<ManufacturerCountAffector>().Value =
-            Product(affectors->Get<ColonistManufactureAffectorComponent>().Affectors);
+    if (_changes.TakeAll()) {
+        _keys.clear();
+        _affectors.GetEntities(Buffer);
+        for (const ColonistsAffectorsEntity* affectors : Buffer) {
+            const ColonistsEntity* colonist = ColonistOf(_contexts, *affectors);
+            if (!colonist || !colonist->Has<LinkedResourceManufacturerKey>()) continue;
+            ResourceManufacturerEntity* manufacturer = GetEntityWithKey(
+                _contexts.resourceManufacturer, colonist->Get<LinkedResourceManufacturerKey>().Value);
+            if (!manufacturer || !manufacturer->Has<ManufacturerCountAffector>()) continue;
+            manufacturer->Get<ManufacturerCountAffector>().Value =
+                Product(affectors->Get<ColonistManufactureAffectorComponent>().Affectors);
+        }
+        return;
     }
+    for (const int64_t id : _changes.TakeColonists()) {
+        const ColonistsEntity* colonist = GetEntityWithId(_contexts.colonists, id);
+        if (colonist && colonist->Has<LinkedResourceManufacturerKey>())
+            _keys.push_back(colonist->Get<LinkedResourceManufacturerKey>().Value);
+    }
+    if (_keys.empty()) return;
+    std::sort(_keys.begin(), _keys.end());
+    _keys.erase(std::unique(_keys.begin(), _keys.end()), _keys.end());
+    // Written in place: nothing is heard meanwhile.
+    for (const std::string& key : _keys)
+        Apply(key);
+    _keys.clear();
+}
+
+void ColonistAffectManufactureSystem::Apply(const std::string& key) {
+    ResourceManufacturerEntity* manufacturer = GetEntityWithKey(_contexts.resourceManufacturer, key);
+    if (!manufacturer || !manufacturer->Has<ManufacturerCountAffector>()) return;
+    const ColonistsAffectorsEntity* last = nullptr;
+    int32_t lastSlot = -1;
+    for (const ColonistsEntity* colonist :
+         GetEntitiesWithLinkedResourceManufacturerKey(_contexts.colonists, key)) {
+        if (!colonist->Has<IdComponent>()) continue;
+        const ColonistsAffectorsEntity* affectors =
+            GetEntityWithLinkedColonistId(_contexts.colonistsAffectors, colonist->Get<IdComponent>().Value);
+        const int32_t slot = affectors ? _affectors.Members().SlotOf(affectors) : -1;
+        if (slot > lastSlot) {
+            lastSlot = slot;
+            last = affectors;
+        }
+    }
+    if (last)
+        manufacturer->Get<ManufacturerCountAffector>().Value =
+            Product(last->Get<ColonistManufactureAffectorComponent>().Affectors);
 }
 
 // ---- statuses ---------------------------------------------------------------------------------------

@@ -15,12 +15,17 @@
 // - the check systems (Frozen, Starving, CriticalStarving), on their flag switched on or off: the
 //   status's configuration (the location's LocationAvailableStatuses) puts its Name with
 //   AffectMovement / AffectManufacture into the colonist's two affector tables, or takes it out.
-// - ColonistAffectMovementSystem, every frame: the colonist's agent gets MaxSpeed = DefaultMaxSpeed x
-//   the product of the movement table (1 when empty), replaced when it differs from the held one
-//   (the speed system it feeds would hand the navigation agent the speed it already has).
-// - ColonistAffectManufactureSystem, every frame: the manufacturer the colonist works at
+// - ColonistAffectMovementSystem: the colonist's agent gets MaxSpeed = DefaultMaxSpeed x the product
+//   of the movement table (1 when empty), replaced when it differs from the held one (the speed
+//   system it feeds would hand the navigation agent the speed it already has).
+// - ColonistAffectManufactureSystem: the manufacturer the colonist works at
 //   (LinkedResourceManufacturerKey) gets the product of the manufacture table as its count factor,
-//   written in place (no component event).
+//   written in place (no component event). Of several colonists at one manufacturer, the one
+//   visited last in the group's order sets it; a manufacturer whose colonists leave keeps the last.
+// Both hold their effects as if worked out every frame, but work out again only what changed since
+// their last run (AffectorChanges): a colonist's table, its link to its agent or workplace, the
+// agent's speeds, a manufacturer come, gone or with its factor replaced by someone else.
+#include <string>
 #include <vector>
 
 #include "engine/ecs/Group.h"
@@ -31,6 +36,7 @@
 #include "game/ecs/contexts/LocationContext.h"
 #include "game/ecs/extensions/BufferedExecuteSystem.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
+#include "game/ecs/systems/colonists/AffectorChanges.h"
 #include "game/foundation/contracts/AssetRef.h"
 #include "game/foundation/contracts/StatusesContainer.h"
 
@@ -86,8 +92,13 @@ public:
     void Execute() override;
 
 private:
+    void Apply(const ColonistsAffectorsEntity& affectors);
+
     Contexts& _contexts;
     eng::ecs::TypedGroup<ColonistsAffectorsEntity>& _affectors;
+    AffectorChanges _changes;
+    std::vector<AgentEntity*> _agents; // whose speeds came, went or were replaced
+    bool _writing = false;             // the system's own replace is not heard
 };
 
 class ColonistAffectManufactureSystem final : public BufferedExecuteSystem<ColonistsAffectorsEntity> {
@@ -97,8 +108,13 @@ public:
     void Execute() override;
 
 private:
+    // The manufacturer with the key takes the factor of the colonist there visited last.
+    void Apply(const std::string& key);
+
     Contexts& _contexts;
     eng::ecs::TypedGroup<ColonistsAffectorsEntity>& _affectors;
+    AffectorChanges _changes;
+    std::vector<std::string> _keys; // the manufacturers to work out again
 };
 
 class ColonistFrozenAffectorSystem final : public GroupReactiveSystem<ColonistsStatsEntity> {

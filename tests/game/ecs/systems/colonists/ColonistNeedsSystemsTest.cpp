@@ -1,12 +1,14 @@
 // The colonists' body temperature, statuses and status effects on a location world.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/ecs/contexts/Contexts.h"
+#include "game/ecs/indices/ContextsExtensions.h"
 #include "tests/support/FakeWalkers.h"
 #include "tests/support/LocationWorld.h"
 
@@ -174,4 +176,94 @@ TEST(ColonistNeedsSystemsTest, StatusesSharingANameUseOneEntryThatEitherClears) 
     world.Frames(2, 0.1f);
     EXPECT_TRUE(MovementTable(colonist).empty());
     EXPECT_TRUE(colonist.status->Is<CriticalStarvingStatusComponent>());
+}
+
+// The factor is worked out again only on a change; each kind of change still reaches the workplace.
+TEST(ColonistNeedsSystemsTest, TheWorkplaceFactorFollowsItsColonistsTablesLinksAndTheWorkplaceItself) {
+    test::LocationWorld world;
+    Location(world);
+    test::Walker first = test::SpawnColonist(world);
+    test::Walker second = test::SpawnColonist(world); // visited after the first
+    auto makeSaw = [&world](const std::string& key, float factor) {
+        ResourceManufacturerEntity& saw = *world.c.resourceManufacturer.CreateEntity();
+        saw.Add<KeyComponent>(key);
+        saw.Add<ManufacturerCountAffector>(factor);
+    };
+    makeSaw("saw-1", 1.0f);
+    makeSaw("saw-2", 1.0f);
+    first.entity->Add<LinkedResourceManufacturerKey>("saw-1");
+    world.Frame(0.1f);
+    auto factor = [&world](const std::string& key) {
+        return GetEntityWithKey(world.c.resourceManufacturer, key)->Get<ManufacturerCountAffector>().Value;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float saw1, saw2; // two frames on
+    };
+    const std::vector<Step> steps = {
+        {"the table changes", [&] { first.stats->Replace<SatietyComponent>(0.1f); }, 0.25f, 1.0f},
+        {"relinked: the old workplace keeps the last factor",
+         [&] { first.entity->Replace<LinkedResourceManufacturerKey>("saw-2"); }, 0.25f, 0.25f},
+        {"written by someone else",
+         [&] {
+             GetEntityWithKey(world.c.resourceManufacturer, "saw-2")
+                 ->Replace<ManufacturerCountAffector>(0.9f);
+         },
+         0.25f, 0.25f},
+        {"destroyed and made again under the key",
+         [&] {
+             GetEntityWithKey(world.c.resourceManufacturer, "saw-2")->Destroy();
+             makeSaw("saw-2", 1.0f);
+         },
+         0.25f, 0.25f},
+        {"a second colonist, visited later, sets it",
+         [&] { second.entity->Add<LinkedResourceManufacturerKey>("saw-2"); }, 0.25f, 1.0f},
+        {"the second leaves: the first sets it again",
+         [&] { second.entity->Remove<LinkedResourceManufacturerKey>(); }, 0.25f, 0.25f},
+        {"the table empties", [&] { first.stats->Replace<SatietyComponent>(1.0f); }, 0.25f, 1.0f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        world.Frames(2, 0.1f);
+        EXPECT_FLOAT_EQ(factor("saw-1"), step.saw1);
+        EXPECT_FLOAT_EQ(factor("saw-2"), step.saw2);
+    }
+}
+
+TEST(ColonistNeedsSystemsTest, TheTopSpeedFollowsTheDefaultSpeedTheAgentLinkAndAnOverwrite) {
+    test::LocationWorld world;
+    LocationEntity& location = Location(world);
+    test::Walker colonist = test::SpawnColonist(world);
+    test::Walker spare;
+    AgentEntity& other = test::CreateAgentEntity(world.c, spare, {}, 2.0f, nullptr);
+    other.Add<DefaultMaxSpeedComponent>(3.0f);
+    world.Frame(0.1f);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        AgentEntity* agent;
+        float speed; // two frames on
+    };
+    const std::vector<Step> steps = {
+        {"the default speed changes", [&] { colonist.agentEntity->Replace<DefaultMaxSpeedComponent>(4.0f); },
+         colonist.agentEntity, 4.0f},
+        {"the table changes", [&] { location.Replace<Temperature>(-35.0f); }, colonist.agentEntity, 2.0f},
+        {"written by someone else", [&] { colonist.agentEntity->Replace<MaxSpeedComponent>(9.0f); },
+         colonist.agentEntity, 2.0f},
+        {"linked to another agent", [&] { colonist.entity->Replace<LinkedAgent>(&other); }, &other, 1.5f},
+        {"the other's default speed goes and comes",
+         [&] {
+             other.Remove<DefaultMaxSpeedComponent>();
+             other.Add<DefaultMaxSpeedComponent>(5.0f);
+         },
+         &other, 2.5f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        world.Frames(2, 0.1f);
+        EXPECT_FLOAT_EQ(step.agent->Get<MaxSpeedComponent>().Value, step.speed);
+    }
 }
