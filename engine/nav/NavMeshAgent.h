@@ -31,6 +31,10 @@ enum class ObstacleAvoidanceType {
 };
 
 class NavMeshAgent final : public Component {
+    // First, next to what the frame reads of every component: most agents stand without a path,
+    // and their frame reads nothing else.
+    bool _hasPath = false;
+
 public:
     // The priorities the agent accepts; a value outside is clamped into the range.
     static constexpr int MinAvoidancePriority = 0;
@@ -75,14 +79,20 @@ protected:
     void Update() override;
 
 private:
+    // A corner of the path and the length of the path from it to the end.
+    struct Corner {
+        Vector3 at;
+        float beyond = 0;
+    };
+
     [[nodiscard]] std::shared_ptr<const INavigator> Navigator() const;
+    [[nodiscard]] float RemainingFrom(Vector3 position) const;
     void Arrive();
 
     std::shared_ptr<const INavigator> _navigator;
     std::shared_ptr<const INavigator> _planner; // what the current path was planned with
-    std::vector<Vector3> _corners;
+    std::vector<Corner> _corners;
     size_t _next = 0;
-    bool _hasPath = false;
     float _currentSpeed = 0;
     Vector3 _velocity;
     Vector3 _destination;

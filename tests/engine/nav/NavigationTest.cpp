@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -238,4 +239,49 @@ TEST(NavigationTest, AvoidancePriorityIsClampedIntoTheAcceptedRange) {
         agent.SetAvoidancePriority(given);
         EXPECT_EQ(agent.AvoidancePriority(), kept);
     }
+}
+
+TEST(NavigationTest, TheRemainingDistanceRunsAlongTheCornersAsTheAgentWalksThem) {
+    // An L-shaped walk from the origin: 3 along x, then 4 along z.
+    class Corners final : public INavigator {
+    public:
+        [[nodiscard]] std::optional<Vector3> NearestPoint(Vector3 point, int) const override { return point; }
+        [[nodiscard]] bool FindPath(Vector3, Vector3, int, std::vector<Vector3>& corners) const override {
+            corners = {{3, 0, 0}, {3, 0, 4}};
+            return true;
+        }
+    };
+    test::SceneFixture scene;
+    auto& agent = scene.Root("Walker").AddComponent<NavMeshAgent>();
+    agent.SetNavigator(std::make_shared<Corners>());
+    agent.speed = 1;
+    agent.acceleration = 100;
+    agent.autoBraking = false;
+    ASSERT_TRUE(agent.SetDestination({3, 0, 4}));
+    EXPECT_FLOAT_EQ(agent.RemainingDistance(), 7.0f);
+    struct Step {
+        float seconds;
+        Vector3 at;
+        float remaining;
+    };
+    // Each step walks on from the last: along x, round the corner, along z, there.
+    for (const Step& s : {Step{2, {2, 0, 0}, 5}, Step{2, {3, 0, 1}, 3}, Step{2, {3, 0, 3}, 1}}) {
+        agent.Advance(s.seconds);
+        EXPECT_NEAR(Flat(agent.transform().Position(), s.at), 0, 1e-4);
+        EXPECT_NEAR(agent.RemainingDistance(), s.remaining, 1e-4);
+        EXPECT_TRUE(agent.HasPath());
+    }
+    agent.Advance(2);
+    EXPECT_FALSE(agent.HasPath()) << "the end reached";
+    EXPECT_EQ(agent.transform().Position(), (Vector3{3, 0, 4}));
+    EXPECT_EQ(agent.RemainingDistance(), 0.0f);
+    EXPECT_EQ(agent.Velocity(), (Vector3{}));
+
+    // Standing, frames leave it where it is; a new destination has it walking in the next one.
+    scene.t.Frame(1.0 / 30);
+    EXPECT_EQ(agent.transform().Position(), (Vector3{3, 0, 4}));
+    ASSERT_TRUE(agent.SetDestination({3, 0, 4}));
+    scene.t.Frame(1.0 / 30);
+    EXPECT_GT(agent.Velocity().Magnitude(), 0.0f);
+    EXPECT_NE(agent.transform().Position(), (Vector3{3, 0, 4}));
 }
