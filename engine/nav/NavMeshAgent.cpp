@@ -30,6 +30,9 @@ std::vector<NavMeshSurface*>& SurfacesOf(const NavMeshSurface& surface) {
 }
 
 constexpr float ArrivalEpsilon = 1e-4f;
+// A heading that differs from the one faced by less than this (the rounding of a straight walk)
+// keeps the turn.
+constexpr float FacingTolerance = 1e-6f;
 
 } // namespace
 
@@ -56,6 +59,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     }
     _next = 0;
     _hasPath = true;
+    _faced = false;
     return true;
 }
 
@@ -63,6 +67,7 @@ void NavMeshAgent::ResetPath() {
     _corners.clear();
     _next = 0;
     _hasPath = false;
+    _faced = false;
     _currentSpeed = 0;
     _velocity = {};
     _planner.reset();
@@ -140,12 +145,23 @@ void NavMeshAgent::Advance(float dt) {
         }
     }
     transform().SetPosition(position);
-    if (heading.x != 0 || heading.z != 0) {
-        const float yaw = std::atan2(heading.x, heading.z) * 180.0f / std::numbers::pi_v<float>;
-        transform().SetRotation(Quaternion::Euler(0, yaw, 0));
-    }
+    if (heading.x != 0 || heading.z != 0) Face(heading);
     _velocity = heading * _currentSpeed;
     if (_next >= _corners.size() || RemainingFrom(position) <= stoppingDistance + ArrivalEpsilon) Arrive();
+}
+
+void NavMeshAgent::Face(Vector3 heading) {
+    // Turned by somebody else since (its local rotation is not the one left here): turned again.
+    Transform& turned = transform();
+    const Vector3 off = heading - _facing;
+    if (_faced && Vector3::Dot(off, off) <= FacingTolerance * FacingTolerance &&
+        turned.LocalRotation() == _facingLocal)
+        return;
+    const float yaw = std::atan2(heading.x, heading.z) * 180.0f / std::numbers::pi_v<float>;
+    turned.SetRotation(Quaternion::Euler(0, yaw, 0));
+    _faced = true;
+    _facing = heading;
+    _facingLocal = turned.LocalRotation();
 }
 
 void NavMeshAgent::Arrive() {

@@ -263,13 +263,22 @@ TEST(NavigationTest, TheRemainingDistanceRunsAlongTheCornersAsTheAgentWalksThem)
         float seconds;
         Vector3 at;
         float remaining;
+        float yaw; // facing its way: +x is 90 degrees, +z is 0
+        bool turnedAwayBefore = false;
     };
-    // Each step walks on from the last: along x, round the corner, along z, there.
-    for (const Step& s : {Step{2, {2, 0, 0}, 5}, Step{2, {3, 0, 1}, 3}, Step{2, {3, 0, 3}, 1}}) {
+    // Each step walks on from the last: along x, round the corner, along z (turned away by somebody
+    // meanwhile), there.
+    for (const Step& s :
+         {Step{2, {2, 0, 0}, 5, 90}, Step{2, {3, 0, 1}, 3, 0}, Step{2, {3, 0, 3}, 1, 0, true}}) {
+        if (s.turnedAwayBefore) agent.transform().SetRotation(Quaternion::Euler(0, 180, 0));
         agent.Advance(s.seconds);
         EXPECT_NEAR(Flat(agent.transform().Position(), s.at), 0, 1e-4);
         EXPECT_NEAR(agent.RemainingDistance(), s.remaining, 1e-4);
         EXPECT_TRUE(agent.HasPath());
+        const Quaternion facing = Quaternion::Euler(0, s.yaw, 0);
+        const Quaternion turn = agent.transform().Rotation();
+        EXPECT_NEAR(std::abs(turn.x * facing.x + turn.y * facing.y + turn.z * facing.z + turn.w * facing.w),
+                    1, 1e-5);
     }
     agent.Advance(2);
     EXPECT_FALSE(agent.HasPath()) << "the end reached";
