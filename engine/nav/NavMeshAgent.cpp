@@ -145,23 +145,24 @@ void NavMeshAgent::Advance(float dt) {
         }
     }
     transform().SetPosition(position);
-    if (heading.x != 0 || heading.z != 0) Face(heading);
-    _velocity = heading * _currentSpeed;
+    const Vector3 facing = heading.x != 0 || heading.z != 0 ? Face(heading) : heading;
+    _velocity = facing * _currentSpeed;
     if (_next >= _corners.size() || RemainingFrom(position) <= stoppingDistance + ArrivalEpsilon) Arrive();
 }
 
-void NavMeshAgent::Face(Vector3 heading) {
+const Vector3& NavMeshAgent::Face(Vector3 heading) {
     // Turned by somebody else since (its local rotation is not the one left here): turned again.
     Transform& turned = transform();
     const Vector3 off = heading - _facing;
     if (_faced && Vector3::Dot(off, off) <= FacingTolerance * FacingTolerance &&
         turned.LocalRotation() == _facingLocal)
-        return;
+        return _facing;
     const float yaw = std::atan2(heading.x, heading.z) * 180.0f / std::numbers::pi_v<float>;
     turned.SetRotation(Quaternion::Euler(0, yaw, 0));
     _faced = true;
     _facing = heading;
     _facingLocal = turned.LocalRotation();
+    return _facing;
 }
 
 void NavMeshAgent::Arrive() {

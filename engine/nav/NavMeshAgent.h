@@ -4,7 +4,8 @@
 // its acceleration to its speed, follows the path's corners exactly (so it stays on the walkable
 // ground that the path crosses), slows down before the end when autoBraking is set, faces the way it
 // walks (a turn about the vertical axis; a heading within a millionth of the one it faces already,
-// the next frame along a straight stretch, keeps the turn it has) and stops once the end is within
+// the next frame along a straight stretch, keeps the turn it has, and its velocity keeps that
+// heading too, so that a steady walk has one velocity) and stops once the end is within
 // stoppingDistance.
 //
 // The navigator is the one given with SetNavigator, else the active NavMeshSurface's at the time a
@@ -90,8 +91,9 @@ private:
 
     [[nodiscard]] std::shared_ptr<const INavigator> Navigator() const;
     [[nodiscard]] float RemainingFrom(Vector3 position) const;
-    // Turns the object to face heading about the vertical axis, unless it faces that way already.
-    void Face(Vector3 heading);
+    // Turns the object to face heading about the vertical axis, unless it faces that way already;
+    // the heading it faces.
+    const Vector3& Face(Vector3 heading);
     void Arrive();
 
     std::shared_ptr<const INavigator> _navigator;

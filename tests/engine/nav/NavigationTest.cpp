@@ -294,3 +294,24 @@ TEST(NavigationTest, TheRemainingDistanceRunsAlongTheCornersAsTheAgentWalksThem)
     EXPECT_GT(agent.Velocity().Magnitude(), 0.0f);
     EXPECT_NE(agent.transform().Position(), (Vector3{3, 0, 4}));
 }
+
+TEST(NavigationTest, AStraightWalkAtItsSpeedHasOneVelocityFromFrameToFrame) {
+    test::SceneFixture scene;
+    auto& agent = scene.Root("Walker").AddComponent<NavMeshAgent>();
+    agent.SetNavigator(std::make_shared<StraightLineNavigator>());
+    agent.speed = 1.3f;
+    agent.acceleration = 100;
+    agent.autoBraking = false;
+    agent.transform().SetPosition({0.1f, 0, 0.2f});
+    ASSERT_TRUE(agent.SetDestination({7.3f, 0, 9.1f}));
+    agent.Advance(1.0f / 60); // at its speed
+    const Vector3 steady = agent.Velocity();
+    EXPECT_NEAR(steady.Magnitude(), 1.3f, 1e-5);
+    const Vector3 way = Vector3{7.2f, 0, 8.9f}.Normalized();
+    EXPECT_NEAR(Vector3::Dot(steady / steady.Magnitude(), way), 1, 1e-6) << "along its way";
+    for (int frame = 0; frame < 120; ++frame) {
+        agent.Advance(1.0f / 60);
+        ASSERT_EQ(agent.Velocity(), steady) << "frame " << frame;
+    }
+    EXPECT_TRUE(agent.HasPath());
+}
