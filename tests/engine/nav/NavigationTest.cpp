@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/nav/INavigator.h"
@@ -39,6 +40,16 @@ std::shared_ptr<RecastNavigator> Mesh(const NavMeshSource& source) {
 }
 
 float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// An agent of the scene that walks with the navigator at its speed and acceleration.
+NavMeshAgent& Walker(test::SceneFixture& scene, std::shared_ptr<const INavigator> navigator, float speed,
+                     float acceleration) {
+    auto& agent = scene.Root("Walker").AddComponent<NavMeshAgent>();
+    agent.SetNavigator(std::move(navigator));
+    agent.speed = speed;
+    agent.acceleration = acceleration;
+    return agent;
+}
 
 struct Walk {
     bool arrived = false;
@@ -121,10 +132,7 @@ TEST(NavigationTest, ADestinationOffTheMeshMeansItsNearestWalkablePoint) {
 
 TEST(NavigationTest, TheAgentSpeedsUpByItsAccelerationToItsSpeedAndBrakesBeforeTheEnd) {
     test::SceneFixture scene;
-    auto& agent = scene.Root("Walker").AddComponent<NavMeshAgent>();
-    agent.SetNavigator(std::make_shared<StraightLineNavigator>());
-    agent.speed = 2;
-    agent.acceleration = 4;
+    NavMeshAgent& agent = Walker(scene, std::make_shared<StraightLineNavigator>(), 2, 4);
     agent.SetDestination({100, 0, 0});
     scene.t.Frame(0.25);
     EXPECT_NEAR(agent.Velocity().Magnitude(), 1.0f, 1e-4) << "4 x 0.25 s";
@@ -252,10 +260,7 @@ TEST(NavigationTest, TheRemainingDistanceRunsAlongTheCornersAsTheAgentWalksThem)
         }
     };
     test::SceneFixture scene;
-    auto& agent = scene.Root("Walker").AddComponent<NavMeshAgent>();
-    agent.SetNavigator(std::make_shared<Corners>());
-    agent.speed = 1;
-    agent.acceleration = 100;
+    NavMeshAgent& agent = Walker(scene, std::make_shared<Corners>(), 1, 100);
     agent.autoBraking = false;
     ASSERT_TRUE(agent.SetDestination({3, 0, 4}));
     EXPECT_FLOAT_EQ(agent.RemainingDistance(), 7.0f);
@@ -297,10 +302,7 @@ TEST(NavigationTest, TheRemainingDistanceRunsAlongTheCornersAsTheAgentWalksThem)
 
 TEST(NavigationTest, AStraightWalkAtItsSpeedHasOneVelocityFromFrameToFrame) {
     test::SceneFixture scene;
-    auto& agent = scene.Root("Walker").AddComponent<NavMeshAgent>();
-    agent.SetNavigator(std::make_shared<StraightLineNavigator>());
-    agent.speed = 1.3f;
-    agent.acceleration = 100;
+    NavMeshAgent& agent = Walker(scene, std::make_shared<StraightLineNavigator>(), 1.3f, 100);
     agent.autoBraking = false;
     agent.transform().SetPosition({0.1f, 0, 0.2f});
     ASSERT_TRUE(agent.SetDestination({7.3f, 0, 9.1f}));
