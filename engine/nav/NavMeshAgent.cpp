@@ -30,6 +30,9 @@ std::vector<NavMeshSurface*>& SurfacesOf(const NavMeshSurface& surface) {
 }
 
 constexpr float ArrivalEpsilon = 1e-4f;
+// A heading that differs from the one faced by less than this (the rounding of a straight walk)
+// keeps the turn.
+constexpr float FacingTolerance = 1e-6f;
 
 } // namespace
 
@@ -48,9 +51,15 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
         return false;
     }
     _planner = navigator;
-    _corners = std::move(corners);
+    _corners.resize(corners.size());
+    float beyond = 0;
+    for (size_t i = corners.size(); i-- > 0;) {
+        if (i + 1 < corners.size()) beyond += Vector3::Distance(corners[i], corners[i + 1]);
+        _corners[i] = {corners[i], beyond};
+    }
     _next = 0;
     _hasPath = true;
+    _faced = false;
     return true;
 }
 
@@ -58,6 +67,7 @@ void NavMeshAgent::ResetPath() {
     _corners.clear();
     _next = 0;
     _hasPath = false;
+    _faced = false;
     _currentSpeed = 0;
     _velocity = {};
     _planner.reset();
@@ -74,18 +84,21 @@ bool NavMeshAgent::Warp(Vector3 position) {
 
 float NavMeshAgent::RemainingDistance() const {
     if (!_hasPath) return 0;
-    float distance = 0;
-    Vector3 from = transform().Position();
-    for (size_t i = _next; i < _corners.size(); ++i) {
-        distance += Vector3::Distance(from, _corners[i]);
-        from = _corners[i];
-    }
-    return distance;
+    return RemainingFrom(transform().Position());
+}
+
+float NavMeshAgent::RemainingFrom(Vector3 position) const {
+    if (_next >= _corners.size()) return 0;
+    const Corner& ahead = _corners[_next];
+    return Vector3::Distance(position, ahead.at) + ahead.beyond;
 }
 
 std::vector<Vector3> NavMeshAgent::Corners() const {
-    if (!_hasPath) return {};
-    return {_corners.begin() + static_cast<long>(_next), _corners.end()};
+    std::vector<Vector3> ahead;
+    if (!_hasPath) return ahead;
+    for (size_t i = _next; i < _corners.size(); ++i)
+        ahead.push_back(_corners[i].at);
+    return ahead;
 }
 
 void NavMeshAgent::SetAvoidancePriority(int priority) {
@@ -93,17 +106,16 @@ void NavMeshAgent::SetAvoidancePriority(int priority) {
 }
 
 void NavMeshAgent::Update() {
-    if (!App::HasCurrent()) return;
+    // An agent standing without a path has nothing to do (and no velocity: ResetPath cleared it).
+    if (!_hasPath || !App::HasCurrent()) return;
     Advance(static_cast<float>(App::Current().Time().deltaTime));
 }
 
 void NavMeshAgent::Advance(float dt) {
-    if (!_hasPath) {
-        _velocity = {};
-        return;
-    }
-    if (dt <= 0) return;
-    const float remaining = RemainingDistance();
+    // Without a path the velocity is zero already (ResetPath cleared it).
+    if (!_hasPath || dt <= 0) return;
+    Vector3 position = transform().Position();
+    const float remaining = RemainingFrom(position);
     if (remaining <= stoppingDistance + ArrivalEpsilon) {
         Arrive();
         return;
@@ -116,11 +128,10 @@ void NavMeshAgent::Advance(float dt) {
         _currentSpeed < target ? std::min(target, _currentSpeed + std::max(0.0f, acceleration) * dt) : target;
 
     // Along the corners, exactly: never off the straight segments of the path.
-    Vector3 position = transform().Position();
     float step = std::min(_currentSpeed * dt, remaining - stoppingDistance);
     Vector3 heading;
     while (step > 0 && _next < _corners.size()) {
-        const Vector3 to = _corners[_next];
+        const Vector3 to = _corners[_next].at;
         const Vector3 toCorner = to - position;
         const float length = toCorner.Magnitude();
         if (length > 0) heading = toCorner / length;
@@ -134,17 +145,29 @@ void NavMeshAgent::Advance(float dt) {
         }
     }
     transform().SetPosition(position);
-    if (heading.x != 0 || heading.z != 0) {
-        const float yaw = std::atan2(heading.x, heading.z) * 180.0f / std::numbers::pi_v<float>;
-        transform().SetRotation(Quaternion::Euler(0, yaw, 0));
-    }
-    _velocity = heading * _currentSpeed;
-    if (_next >= _corners.size() || RemainingDistance() <= stoppingDistance + ArrivalEpsilon) Arrive();
+    const Vector3 facing = heading.x != 0 || heading.z != 0 ? Face(heading) : heading;
+    _velocity = facing * _currentSpeed;
+    if (_next >= _corners.size() || RemainingFrom(position) <= stoppingDistance + ArrivalEpsilon) Arrive();
+}
+
+const Vector3& NavMeshAgent::Face(Vector3 heading) {
+    // Turned by somebody else since (its local rotation is not the one left here): turned again.
+    Transform& turned = transform();
+    const Vector3 off = heading - _facing;
+    if (_faced && Vector3::Dot(off, off) <= FacingTolerance * FacingTolerance &&
+        turned.LocalRotation() == _facingLocal)
+        return _facing;
+    const float yaw = std::atan2(heading.x, heading.z) * 180.0f / std::numbers::pi_v<float>;
+    turned.SetRotation(Quaternion::Euler(0, yaw, 0));
+    _faced = true;
+    _facing = heading;
+    _facingLocal = turned.LocalRotation();
+    return _facing;
 }
 
 void NavMeshAgent::Arrive() {
     // All but there: on the point itself when it is to be reached.
-    if (stoppingDistance <= ArrivalEpsilon && !_corners.empty()) transform().SetPosition(_corners.back());
+    if (stoppingDistance <= ArrivalEpsilon && !_corners.empty()) transform().SetPosition(_corners.back().at);
     ResetPath();
 }
 

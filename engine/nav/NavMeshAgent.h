@@ -3,7 +3,10 @@
 // navigator plans to its destination. Each frame (Update, the frame's scaled time) it speeds up by
 // its acceleration to its speed, follows the path's corners exactly (so it stays on the walkable
 // ground that the path crosses), slows down before the end when autoBraking is set, faces the way it
-// walks (a turn about the vertical axis) and stops once the end is within stoppingDistance.
+// walks (a turn about the vertical axis; a heading within a millionth of the one it faces already,
+// the next frame along a straight stretch, keeps the turn it has, and its velocity keeps that
+// heading too, so that a steady walk has one velocity) and stops once the end is within
+// stoppingDistance.
 //
 // The navigator is the one given with SetNavigator, else the active NavMeshSurface's at the time a
 // destination is set. A disabled agent takes no destination (SetDestination is false) and does not
@@ -31,6 +34,11 @@ enum class ObstacleAvoidanceType {
 };
 
 class NavMeshAgent final : public Component {
+    // First, next to what the frame reads of every component: most agents stand without a path,
+    // and their frame reads nothing else (and the walking speed of their colonist, the velocity).
+    bool _hasPath = false;
+    Vector3 _velocity;
+
 public:
     // The priorities the agent accepts; a value outside is clamped into the range.
     static constexpr int MinAvoidancePriority = 0;
@@ -75,16 +83,28 @@ protected:
     void Update() override;
 
 private:
+    // A corner of the path and the length of the path from it to the end.
+    struct Corner {
+        Vector3 at;
+        float beyond = 0;
+    };
+
     [[nodiscard]] std::shared_ptr<const INavigator> Navigator() const;
+    [[nodiscard]] float RemainingFrom(Vector3 position) const;
+    // Turns the object to face heading about the vertical axis, unless it faces that way already;
+    // the heading it faces.
+    const Vector3& Face(Vector3 heading);
     void Arrive();
 
     std::shared_ptr<const INavigator> _navigator;
     std::shared_ptr<const INavigator> _planner; // what the current path was planned with
-    std::vector<Vector3> _corners;
+    std::vector<Corner> _corners;
     size_t _next = 0;
-    bool _hasPath = false;
     float _currentSpeed = 0;
-    Vector3 _velocity;
+    // The heading the agent last turned to in its walk, and its transform's local rotation then.
+    bool _faced = false;
+    Vector3 _facing;
+    Quaternion _facingLocal;
     Vector3 _destination;
     int _avoidancePriority = 50;
     ObstacleAvoidanceType _avoidance = ObstacleAvoidanceType::HighQuality;

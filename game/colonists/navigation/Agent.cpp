@@ -88,12 +88,20 @@ void Agent::SetDestination(std::optional<eng::Vector3> destination) {
 }
 
 const eng::rx::IReadOnlyReactiveProperty<eng::Vector3>& Agent::Position() const {
-    _position.SetValue(transform().Position());
+    const eng::Vector3 position = transform().Position();
+    if (position != _heldPosition) {
+        _heldPosition = position;
+        _position.SetValue(position);
+    }
     return _position;
 }
 
 const eng::rx::IReadOnlyReactiveProperty<eng::Quaternion>& Agent::Rotation() const {
-    _rotation.SetValue(transform().Rotation());
+    const eng::Quaternion rotation = transform().Rotation();
+    if (rotation != _heldRotation) {
+        _heldRotation = rotation;
+        _rotation.SetValue(rotation);
+    }
     return _rotation;
 }
 
@@ -103,6 +111,7 @@ void Agent::SetPosition(eng::Vector3 position) {
 }
 
 void Agent::SetRotation(eng::Quaternion rotation) {
+    _heldRotation = rotation;
     _rotation.SetValue(rotation);
     transform().SetRotation(rotation);
 }

@@ -7,7 +7,8 @@
 //   navigation agent (no obstacle avoidance, radius 0.2) and follows Speed with it (speed = v,
 //   acceleration = v x v, the current value at once).
 // - Position / Rotation are refreshed from the object's transform when read (so observers hear of
-//   a move only when somebody reads them); SetRotation notifies at once.
+//   a move only when somebody reads them); SetRotation notifies at once. A read of the value the
+//   agent already holds does not touch the reactive value (the usual read of a standing agent).
 // - SetDestination(none) drops the path (also while the navigation agent is disabled); a position is
 //   stored, and sent only while the navigation agent is enabled. Destination is the stored one, or
 //   where the agent stands when none is stored.
@@ -73,11 +74,15 @@ protected:
 private:
     void AddNavigationAgent();
 
+    // What the reactive position and rotation hold, kept first with the agent, next to the
+    // navigation agent: the reads of every frame compare with these.
+    mutable eng::Vector3 _heldPosition;
+    mutable eng::Quaternion _heldRotation{0, 0, 0, 0};
+    eng::nav::NavMeshAgent* _navigationAgent = nullptr;
     std::shared_ptr<IEcsContext> _context;
     std::shared_ptr<IRandomService> _random;
     int _avoidancePeriod = 0;
     AgentEntity* _agentEntity = nullptr;
-    eng::nav::NavMeshAgent* _navigationAgent = nullptr;
     eng::rx::CompositeDisposable _disposable;
     std::optional<eng::Vector3> _destination;
     mutable eng::rx::ReactiveProperty<eng::Vector3> _position{eng::Vector3{}};

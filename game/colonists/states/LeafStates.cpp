@@ -49,9 +49,20 @@ eng::async::Task<bool> AIMoveState::GetResult() {
     return Result();
 }
 
+ColonistsEntity* AIMoveState::Walker() {
+    if (_walker && _walker->IsEnabled() && _walker->CreationIndex() == _walkerCreation &&
+        _walker->Has<IdComponent>() && _walker->Get<IdComponent>().Value == _colonistId)
+        return _walker;
+    _walker = Colonist();
+    _walkerCreation = _walker ? _walker->CreationIndex() : 0;
+    return _walker;
+}
+
 void AIMoveState::CheckGoneToPosition() {
     // Looked at while the colonist's agent has its navigation agent.
-    const AgentEntity* agent = ColonistAgent();
+    const ColonistsEntity* colonist = Walker();
+    const AgentEntity* agent =
+        colonist && colonist->Has<LinkedAgent>() ? colonist->Get<LinkedAgent>().Value : nullptr;
     if (!agent || !agent->Has<AgentRefComponent>() || !agent->Get<AgentRefComponent>().Value) return;
     if (!_targetPosition) return;
     if (_token.IsCancellationRequested() && IsInterruptible()) {

@@ -50,9 +50,15 @@ public:
     void CheckGoneToPosition();
 
 private:
+    // The colonist this walk moves: the one found at the walk's start while it is still that
+    // colonist (enabled, same creation and id), else looked up again.
+    [[nodiscard]] ColonistsEntity* Walker();
+
     std::function<float()> _calculateCloseDistance;
     eng::rx::CompositeDisposable _disposable;
     std::optional<eng::Vector3> _targetPosition;
+    ColonistsEntity* _walker = nullptr;
+    int _walkerCreation = 0;
 };
 
 class AIWaitState final : public StateBase {

@@ -1,7 +1,9 @@
 #pragma once
 // The reactive position and rotation of an ordinary scene transform (a colonist's or the bear's
 // view): set from the transform at construction, then only by SetPosition / SetRotation, which also
-// move and turn the transform. Not refreshed from the transform.
+// move and turn the transform. Not refreshed from the transform: the provider is the one writer of
+// its transform's place, so setting the value it holds already (a colonist standing still, followed
+// every frame) writes nothing and notifies nobody.
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Transform.h"
 #include "game/foundation/contracts/AgentContracts.h"
@@ -22,10 +24,16 @@ public:
         return _rotation;
     }
     void SetPosition(eng::Vector3 position) override {
+        if (_placed && position == _heldPosition) return;
+        _placed = true;
+        _heldPosition = position;
         _position.SetValue(position);
         _sourceTransform.SetPosition(position);
     }
     void SetRotation(eng::Quaternion rotation) override {
+        if (_turned && rotation == _heldRotation) return;
+        _turned = true;
+        _heldRotation = rotation;
         _rotation.SetValue(rotation);
         _sourceTransform.SetRotation(rotation);
     }
@@ -36,6 +44,12 @@ public:
 
 private:
     eng::Transform& _sourceTransform;
+    // What the two reactive values hold, kept with the provider so that an unchanged set is seen
+    // without reading them; false until the first set.
+    bool _placed = false;
+    bool _turned = false;
+    eng::Vector3 _heldPosition;
+    eng::Quaternion _heldRotation;
     eng::rx::ReactiveProperty<eng::Vector3> _position;
     eng::rx::ReactiveProperty<eng::Quaternion> _rotation;
 };

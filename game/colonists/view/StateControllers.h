@@ -1,11 +1,29 @@
 #pragma once
 // What a colonist's or the bear's behaviour shows: reactive values the states write and the view's
 // animation follows. Each also serves as its agent's state controller (the walking speed that the
-// simulation measures). Observers hear of changes only.
+// simulation measures). Observers hear of changes only. The walking speed, set every frame, is
+// compared with a copy kept in the controller, so that an unchanged speed (a colonist standing or
+// walking on at its pace) reads nothing more.
 #include "engine/rx/ReactiveProperty.h"
 #include "game/foundation/contracts/AgentContracts.h"
 
 namespace game {
+
+// The walking speed and a copy of it next to its owner.
+class MoveSpeedProperty {
+public:
+    [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& Property() const { return _property; }
+    void Affect(float speed) {
+        if (speed == _held) return;
+        _held = speed;
+        _property.SetValue(speed);
+    }
+    void Dispose() { _property.Dispose(); }
+
+private:
+    float _held = 0.0f;
+    eng::rx::ReactiveProperty<float> _property{0.0f};
+};
 
 class ColonistStateController final : public IColonistStateController, public IAgentStateController {
 public:
@@ -20,13 +38,13 @@ public:
     }
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<int>& WorkId() const override { return _workId; }
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& MoveSpeed() const override {
-        return _moveSpeed;
+        return _moveSpeed.Property();
     }
     void AffectSleeping(bool value) override { _isSleeping.SetValue(value); }
     void AffectWalking(bool value) override { _isWalking.SetValue(value); }
     void AffectWorking(bool value) override { _isWorking.SetValue(value); }
     void AffectWorkId(int value) override { _workId.SetValue(value); }
-    void AffectMove(float moveSpeed) override { _moveSpeed.SetValue(moveSpeed); }
+    void AffectMove(float moveSpeed) override { _moveSpeed.Affect(moveSpeed); }
     void Dispose() override {
         _isSleeping.Dispose();
         _isWalking.Dispose();
@@ -36,9 +54,9 @@ public:
     }
 
 private:
+    MoveSpeedProperty _moveSpeed; // first: the one set every frame
     eng::rx::ReactiveProperty<bool> _isSleeping{false};
     eng::rx::ReactiveProperty<bool> _isWalking{false};
-    eng::rx::ReactiveProperty<float> _moveSpeed{0.0f};
     eng::rx::ReactiveProperty<bool> _isWorking{false};
     eng::rx::ReactiveProperty<int> _workId{0};
 };
@@ -52,11 +70,11 @@ public:
         return _isWalking;
     }
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<float>& MoveSpeed() const override {
-        return _moveSpeed;
+        return _moveSpeed.Property();
     }
     void AffectRewarding(bool value) override { _isRewarding.SetValue(value); }
     void AffectWalking(bool value) override { _isWalking.SetValue(value); }
-    void AffectMove(float moveSpeed) override { _moveSpeed.SetValue(moveSpeed); }
+    void AffectMove(float moveSpeed) override { _moveSpeed.Affect(moveSpeed); }
     void Dispose() override {
         _isRewarding.Dispose();
         _isWalking.Dispose();
@@ -64,9 +82,9 @@ public:
     }
 
 private:
+    MoveSpeedProperty _moveSpeed; // first: the one set every frame
     eng::rx::ReactiveProperty<bool> _isRewarding{false};
     eng::rx::ReactiveProperty<bool> _isWalking{false};
-    eng::rx::ReactiveProperty<float> _moveSpeed{0.0f};
 };
 
 } // namespace game

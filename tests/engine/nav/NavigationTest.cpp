@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/nav/INavigator.h"
@@ -38,6 +40,16 @@ std::shared_ptr<RecastNavigator> Mesh(const NavMeshSource& source) {
 }
 
 float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// An agent of the scene that walks with the navigator at its speed and acceleration.
+NavMeshAgent& Walker(test::SceneFixture& scene, std::shared_ptr<const INavigator> navigator, float speed,
+                     float acceleration) {
+    auto& agent = scene.Root("Walker").AddComponent<NavMeshAgent>();
+    agent.SetNavigator(std::move(navigator));
+    agent.speed = speed;
+    agent.acceleration = acceleration;
+    return agent;
+}
 
 struct Walk {
     bool arrived = false;
@@ -120,10 +132,7 @@ TEST(NavigationTest, ADestinationOffTheMeshMeansItsNearestWalkablePoint) {
 
 TEST(NavigationTest, TheAgentSpeedsUpByItsAccelerationToItsSpeedAndBrakesBeforeTheEnd) {
     test::SceneFixture scene;
-    auto& agent = scene.Root("Walker").AddComponent<NavMeshAgent>();
-    agent.SetNavigator(std::make_shared<StraightLineNavigator>());
-    agent.speed = 2;
-    agent.acceleration = 4;
+    NavMeshAgent& agent = Walker(scene, std::make_shared<StraightLineNavigator>(), 2, 4);
     agent.SetDestination({100, 0, 0});
     scene.t.Frame(0.25);
     EXPECT_NEAR(agent.Velocity().Magnitude(), 1.0f, 1e-4) << "4 x 0.25 s";
@@ -238,4 +247,73 @@ TEST(NavigationTest, AvoidancePriorityIsClampedIntoTheAcceptedRange) {
         agent.SetAvoidancePriority(given);
         EXPECT_EQ(agent.AvoidancePriority(), kept);
     }
+}
+
+TEST(NavigationTest, TheRemainingDistanceRunsAlongTheCornersAsTheAgentWalksThem) {
+    // An L-shaped walk from the origin: 3 along x, then 4 along z.
+    class Corners final : public INavigator {
+    public:
+        [[nodiscard]] std::optional<Vector3> NearestPoint(Vector3 point, int) const override { return point; }
+        [[nodiscard]] bool FindPath(Vector3, Vector3, int, std::vector<Vector3>& corners) const override {
+            corners = {{3, 0, 0}, {3, 0, 4}};
+            return true;
+        }
+    };
+    test::SceneFixture scene;
+    NavMeshAgent& agent = Walker(scene, std::make_shared<Corners>(), 1, 100);
+    agent.autoBraking = false;
+    ASSERT_TRUE(agent.SetDestination({3, 0, 4}));
+    EXPECT_FLOAT_EQ(agent.RemainingDistance(), 7.0f);
+    struct Step {
+        float seconds;
+        Vector3 at;
+        float remaining;
+        float yaw; // facing its way: +x is 90 degrees, +z is 0
+        bool turnedAwayBefore = false;
+    };
+    // Each step walks on from the last: along x, round the corner, along z (turned away by somebody
+    // meanwhile), there.
+    for (const Step& s :
+         {Step{2, {2, 0, 0}, 5, 90}, Step{2, {3, 0, 1}, 3, 0}, Step{2, {3, 0, 3}, 1, 0, true}}) {
+        if (s.turnedAwayBefore) agent.transform().SetRotation(Quaternion::Euler(0, 180, 0));
+        agent.Advance(s.seconds);
+        EXPECT_NEAR(Flat(agent.transform().Position(), s.at), 0, 1e-4);
+        EXPECT_NEAR(agent.RemainingDistance(), s.remaining, 1e-4);
+        EXPECT_TRUE(agent.HasPath());
+        const Quaternion facing = Quaternion::Euler(0, s.yaw, 0);
+        const Quaternion turn = agent.transform().Rotation();
+        EXPECT_NEAR(std::abs(turn.x * facing.x + turn.y * facing.y + turn.z * facing.z + turn.w * facing.w),
+                    1, 1e-5);
+    }
+    agent.Advance(2);
+    EXPECT_FALSE(agent.HasPath()) << "the end reached";
+    EXPECT_EQ(agent.transform().Position(), (Vector3{3, 0, 4}));
+    EXPECT_EQ(agent.RemainingDistance(), 0.0f);
+    EXPECT_EQ(agent.Velocity(), (Vector3{}));
+
+    // Standing, frames leave it where it is; a new destination has it walking in the next one.
+    scene.t.Frame(1.0 / 30);
+    EXPECT_EQ(agent.transform().Position(), (Vector3{3, 0, 4}));
+    ASSERT_TRUE(agent.SetDestination({3, 0, 4}));
+    scene.t.Frame(1.0 / 30);
+    EXPECT_GT(agent.Velocity().Magnitude(), 0.0f);
+    EXPECT_NE(agent.transform().Position(), (Vector3{3, 0, 4}));
+}
+
+TEST(NavigationTest, AStraightWalkAtItsSpeedHasOneVelocityFromFrameToFrame) {
+    test::SceneFixture scene;
+    NavMeshAgent& agent = Walker(scene, std::make_shared<StraightLineNavigator>(), 1.3f, 100);
+    agent.autoBraking = false;
+    agent.transform().SetPosition({0.1f, 0, 0.2f});
+    ASSERT_TRUE(agent.SetDestination({7.3f, 0, 9.1f}));
+    agent.Advance(1.0f / 60); // at its speed
+    const Vector3 steady = agent.Velocity();
+    EXPECT_NEAR(steady.Magnitude(), 1.3f, 1e-5);
+    const Vector3 way = Vector3{7.2f, 0, 8.9f}.Normalized();
+    EXPECT_NEAR(Vector3::Dot(steady / steady.Magnitude(), way), 1, 1e-6) << "along its way";
+    for (int frame = 0; frame < 120; ++frame) {
+        agent.Advance(1.0f / 60);
+        ASSERT_EQ(agent.Velocity(), steady) << "frame " << frame;
+    }
+    EXPECT_TRUE(agent.HasPath());
 }

@@ -27,6 +27,20 @@ struct Filed {
     eng::Connection connection;
 };
 
+// What an agent's observers are told of its position and rotation after they subscribed.
+struct Told {
+    explicit Told(const Agent& agent)
+        : p(agent.Position().Subscribe([this](const eng::Vector3& v) { positions.push_back(v); })),
+          r(agent.Rotation().Subscribe([this](const eng::Quaternion& v) { rotations.push_back(v); })) {
+        positions.clear();
+        rotations.clear();
+    }
+    std::vector<eng::Vector3> positions;
+    std::vector<eng::Quaternion> rotations;
+    eng::rx::Subscription p;
+    eng::rx::Subscription r;
+};
+
 } // namespace
 
 TEST(AgentTest, SpeedSetsTheNavigationAgentsSpeedAndItsSquareAsAcceleration) {
@@ -45,12 +59,9 @@ TEST(AgentTest, SpeedSetsTheNavigationAgentsSpeedAndItsSquareAsAcceleration) {
 
 TEST(AgentTest, APositionSetIsSeenWhenReadAndARotationAtOnce) {
     test::BehaviourHarness h({1, 0, 1});
-    std::vector<eng::Vector3> positions;
-    std::vector<eng::Quaternion> rotations;
-    auto p = h.agent->Position().Subscribe([&](const eng::Vector3& v) { positions.push_back(v); });
-    auto r = h.agent->Rotation().Subscribe([&](const eng::Quaternion& v) { rotations.push_back(v); });
-    positions.clear();
-    rotations.clear();
+    Told told(*h.agent);
+    std::vector<eng::Vector3>& positions = told.positions;
+    std::vector<eng::Quaternion>& rotations = told.rotations;
     h.agent->SetPosition({4, 0, 2});
     EXPECT_TRUE(positions.empty()) << "not observed until read";
     EXPECT_EQ(h.agent->Position().Value(), (eng::Vector3{4, 0, 2}));
@@ -58,6 +69,36 @@ TEST(AgentTest, APositionSetIsSeenWhenReadAndARotationAtOnce) {
     const eng::Quaternion turned{0, 1, 0, 0};
     h.agent->SetRotation(turned);
     EXPECT_EQ(rotations, (std::vector<eng::Quaternion>{turned}));
+}
+
+TEST(AgentTest, ReadsOfAStandingAgentTellNothingAndEachStepOfAWalkIsToldAtTheNextRead) {
+    test::BehaviourHarness h({1, 0, 1});
+    Told told(*h.agent);
+    std::vector<eng::Vector3>& positions = told.positions;
+    std::vector<eng::Quaternion>& rotations = told.rotations;
+    EXPECT_EQ(h.agent->Position().Value(), (eng::Vector3{1, 0, 1}));
+    EXPECT_EQ(h.agent->Rotation().Value(), h.agent->transform().Rotation());
+    h.Frames(3);
+    EXPECT_TRUE(positions.empty()) << "standing";
+    EXPECT_TRUE(rotations.empty());
+
+    h.agent->SetDestination(eng::Vector3{5, 0, 1});
+    for (int frame = 1; frame <= 3; ++frame) {
+        h.Frames(1);
+        const eng::Vector3 at = h.agent->transform().Position();
+        EXPECT_EQ(h.agent->Position().Value(), at);
+        EXPECT_EQ(h.agent->Rotation().Value(), h.agent->transform().Rotation());
+        EXPECT_EQ(h.agent->Position().Value(), at) << "read again";
+        ASSERT_EQ(positions.size(), static_cast<size_t>(frame)) << "one step, told once";
+        EXPECT_EQ(positions.back(), at);
+    }
+    EXPECT_GT(positions.back().x, 1.0f);
+    EXPECT_EQ(rotations.size(), 1u) << "turned towards +x once";
+
+    const eng::Quaternion turned{0, 1, 0, 0};
+    h.agent->SetRotation(turned);
+    EXPECT_EQ(h.agent->Rotation().Value(), turned);
+    EXPECT_EQ(rotations.size(), 2u) << "told when set, not again when read as it is";
 }
 
 TEST(AgentTest, ADestinationWhileDisabledIsKeptButNotSentAndNoneAlwaysStops) {

@@ -10,6 +10,7 @@
 #include "game/colonists/ai/BaseBehaviour.h"
 #include "game/colonists/navigation/WaypointsProvider.h"
 #include "game/colonists/view/AnimationControllers.h"
+#include "game/colonists/view/SimpleTransformProvider.h"
 #include "game/colonists/view/StateControllers.h"
 #include "game/colonists/view/ViewComponents.h"
 #include "tests/support/LogCapture.h"
@@ -116,6 +117,48 @@ TEST(BehaviourBasicsTest, TheViewsTransformProviderIsMadeOnceOverTheMarkersTrans
     EXPECT_EQ(view.transform().Position(), (eng::Vector3{4, 0, 4}));
     view.transform().SetPosition({9, 9, 9});
     EXPECT_EQ(provider->Position().Value(), (eng::Vector3{4, 0, 4})) << "not refreshed from the transform";
+}
+
+TEST(BehaviourBasicsTest, TheViewsProviderTellsAndMovesOnlyOnAChangedPlaceOrTurn) {
+    eng::test::SceneFixture scene;
+    eng::GameObject& view = scene.Root("ColonistView");
+    view.transform().SetPosition({1, 0, 1});
+    SimpleTransformProvider provider(view.transform());
+    std::vector<eng::Vector3> positions;
+    std::vector<eng::Quaternion> rotations;
+    auto p = provider.Position().Subscribe([&](const eng::Vector3& v) { positions.push_back(v); });
+    auto r = provider.Rotation().Subscribe([&](const eng::Quaternion& v) { rotations.push_back(v); });
+    const eng::Quaternion turned{0, 1, 0, 0};
+    struct Step {
+        eng::Vector3 at;
+        eng::Quaternion turn;
+    };
+    // Standing where it was made, then moved and turned, standing again, and back.
+    for (const Step& s : {Step{{1, 0, 1}, eng::Quaternion::Identity()}, Step{{2, 0, 1}, turned},
+                          Step{{2, 0, 1}, turned}, Step{{1, 0, 1}, eng::Quaternion::Identity()}}) {
+        provider.SetPosition(s.at);
+        provider.SetRotation(s.turn);
+        EXPECT_EQ(view.transform().Position(), s.at);
+        EXPECT_EQ(view.transform().Rotation(), s.turn);
+    }
+    EXPECT_EQ(positions, (std::vector<eng::Vector3>{{1, 0, 1}, {2, 0, 1}, {1, 0, 1}}))
+        << "the value at subscribing, then the changes";
+    EXPECT_EQ(rotations, (std::vector<eng::Quaternion>{eng::Quaternion::Identity(), turned,
+                                                       eng::Quaternion::Identity()}));
+}
+
+TEST(BehaviourBasicsTest, TheWalkingSpeedIsToldOnlyWhenItChanges) {
+    ColonistStateController colonist;
+    BearStateController bear;
+    for (IAgentStateController* state :
+         {static_cast<IAgentStateController*>(&colonist), static_cast<IAgentStateController*>(&bear)}) {
+        std::vector<float> speeds;
+        auto s = state->MoveSpeed().Subscribe([&](float v) { speeds.push_back(v); });
+        for (const float speed : {0.0f, 0.0f, 1.5f, 1.5f, 2.0f, 0.0f, 0.0f})
+            state->AffectMove(speed);
+        EXPECT_EQ(speeds, (std::vector<float>{0.0f, 1.5f, 2.0f, 0.0f}));
+        EXPECT_EQ(state->MoveSpeed().Value(), 0.0f);
+    }
 }
 
 TEST(BehaviourBasicsTest, TheBearsWaypointsReadFromDesignerDataAndFollowTheDesignersTransforms) {

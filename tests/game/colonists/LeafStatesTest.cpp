@@ -102,6 +102,31 @@ TEST(LeafStatesTest, AStoppedOrCancelledMoveEndsFalseWhereTheAgentStandsInterrup
     }
 }
 
+TEST(LeafStatesTest, AMoveChecksTheColonistOfItsIdAlsoWhenItsEntityIsMadeAgain) {
+    test::BehaviourHarness h({0, 0, 0}, test::BehaviourHarness::AgentKind::Scripted);
+    const int64_t id = h.Id();
+    AIMoveState move(h.context, id, 0.05f, true);
+    move.SetTargetPosition({4, 0, 0});
+    move.Reset({});
+    const auto result = move.GetResult();
+    h.Frames(1);
+    ASSERT_FALSE(result.IsCompleted());
+
+    // The colonist goes; its entity may come back for another colonist, whose agent stands at the
+    // target; then for the colonist of this id again, its agent walked there.
+    h.colonist.entity->Destroy();
+    const test::Walker stranger = test::SpawnColonist(h.world.c, {4, 0, 0});
+    h.Frames(1);
+    EXPECT_FALSE(result.IsCompleted()) << "another colonist's arrival";
+    stranger.entity->Destroy();
+    h.colonist.agent->Walk({4, 0, 0});
+    ColonistsEntity& again = *h.world.c.colonists.CreateEntity();
+    again.Replace<IdComponent>(id);
+    again.Add<LinkedAgent>(h.colonist.agentEntity);
+    h.Frames(1);
+    EXPECT_EQ(Outcome(result), true);
+}
+
 TEST(LeafStatesTest, AMoveWithoutATargetEndsFalseAtOnce) {
     test::BehaviourHarness h;
     AIMoveState move(h.context, h.Id(), true);

@@ -3,7 +3,8 @@
 //
 // - FollowAgentSystem: every frame, each walker of the group (Position, Rotation, LinkedAgent and
 //   whatever the walker's kind adds) takes its agent entity's position and rotation, and its view
-//   (TransformProvider) is placed and turned there, also when unchanged. The walker's components are
+//   (TransformProvider) is placed and turned there, also when unchanged (the view itself passes over
+//   a place it shows already). The walker's components are
 //   written in place: a crowd walks every frame, and a replace per walker would have the two systems
 //   below collect every one of them only to do the same.
 // - PositionApply: when the walker comes to have Position and TransformProvider, or either is
@@ -47,8 +48,9 @@ public:
                 if (!agent) return;
                 const eng::Vector3& position = agent->Get<PositionComponent>().Value;
                 const eng::Quaternion& rotation = agent->Get<RotationComponent>().Value;
-                place.Value = position;
-                turn.Value = rotation;
+                // Written when changed only: most of a crowd stands still.
+                if (place.Value != position) place.Value = position;
+                if (turn.Value != rotation) turn.Value = rotation;
                 if (!walker.template Has<TransformProviderComponent>()) return;
                 if (const auto& view = walker.template Get<TransformProviderComponent>().Value) {
                     view->SetPosition(position);

@@ -28,8 +28,9 @@ AgentVelocityApplyByNavigationSystem::AgentVelocityApplyByNavigationSystem(Conte
 
 void AgentVelocityApplyByNavigationSystem::Execute() {
     _colonists.Each<LinkedAgent>([](const ColonistsEntity& colonist, const LinkedAgent& linked) {
+        if (!colonist.Is<FollowByAgentComponent>()) return;
         const AgentEntity* agent = linked.Value;
-        if (!agent || !agent->Is<SimpleAgentComponent>() || !colonist.Is<FollowByAgentComponent>()) return;
+        if (!agent || !agent->Is<SimpleAgentComponent>()) return;
         if (!agent->Has<AgentStateControllerComponent>() || !agent->Has<AgentRefComponent>()) return;
         const auto& controller = agent->Get<AgentStateControllerComponent>().Value;
         const auto& navigation = agent->Get<AgentRefComponent>().Value;
