@@ -72,9 +72,11 @@ public:
     }
     void SetValueAndForceNotify(T value) {
         _state->value = std::move(value);
+        const uint64_t version = ++_state->version;
+        // Nobody to tell (a walker's place that no view watches): the write is all.
+        if (!_state->list->HasObservers()) return;
         // Delivered from a copy: a subscriber may set the value again while others are notified.
         const T current = _state->value;
-        const uint64_t version = ++_state->version;
         const auto state = _state;
         state->list->OnNextUntil(current, [&state, version] { return state->version != version; });
     }
