@@ -35,6 +35,9 @@ public:
     class ViewportMapping {
     public:
         [[nodiscard]] Vector3 Map(Vector3 world) const;
+        // Equal mappings map every point alike: a camera that did not move, turn, zoom or change
+        // its target's size gives an equal one.
+        bool operator==(const ViewportMapping&) const = default;
 
     private:
         friend class Camera;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "engine/render/Camera.h"
 #include "engine/rx/Sources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -99,11 +98,11 @@ void ColonistStatusesController::ProcessFrozenStatus(ColonistStatusesIndicatorUI
 }
 
 void ColonistStatusesController::SortByDepth() {
-    const eng::Camera& camera = *WorldCamera();
-    const eng::Quaternion inverse = camera.transform().Rotation().Inverse();
-    const eng::Vector3 origin = camera.transform().Position();
+    // Nothing moved since the marks were put in order: they still are.
+    if (!_orderDue) return;
+    _orderDue = false;
     for (Depth& entry : _depths)
-        entry.depth = inverse.Rotate(_kept[entry.kept].at - origin).z;
+        entry.depth = _kept[entry.kept].depth;
     // The farthest first, so the nearest is drawn last, on top. Sorted stably from the last order:
     // from frame to frame few colonists pass each other, and those at one depth keep their order.
     for (size_t i = 1; i < _depths.size(); ++i) {
@@ -116,17 +115,16 @@ void ColonistStatusesController::SortByDepth() {
     // The marks are put in that order in one pass, and only when one of them is out of its place:
     // moving them one by one costs the whole row for each colonist passing another.
     if (_depths.empty()) return;
-    eng::GameObject* parent = _kept[_depths.front().kept].view->gameObject().Parent();
+    eng::GameObject* parent = _kept[_depths.front().kept].mark->Parent();
     if (!parent) return;
     bool inOrder = true;
     for (size_t i = 0; i < _depths.size() && inOrder; ++i)
-        inOrder = i < parent->ChildCount() && &parent->Child(i) == &_kept[_depths[i].kept].view->gameObject();
+        inOrder = i < parent->ChildCount() && &parent->Child(i) == _kept[_depths[i].kept].mark;
     if (inOrder) return;
+    // (A mark that is no longer the parent's child is passed over there.)
     _order.clear();
-    for (const Depth& entry : _depths) {
-        eng::GameObject& mark = _kept[entry.kept].view->gameObject();
-        if (mark.Parent() == parent) _order.push_back(&mark);
-    }
+    for (const Depth& entry : _depths)
+        _order.push_back(_kept[entry.kept].mark);
     parent->OrderChildren(_order);
 }
 
@@ -136,13 +134,25 @@ uint64_t ColonistStatusesController::WorldVersion(Contexts& contexts) const {
            contexts.colonistsStatus.Version();
 }
 
-void ColonistStatusesController::Refresh(Kept& kept, const WorldIndicatorFrame::ScreenMapping& screen,
-                                         bool frozen) {
-    ColonistStatusesIndicatorUIView& view = *kept.view;
+ColonistStatusesController::View ColonistStatusesController::CurrentView() const {
+    const eng::Transform& marksParent = transform();
+    return {Screen(), marksParent.Position(), marksParent.Rotation(), marksParent.LossyScale()};
+}
+
+bool ColonistStatusesController::Refresh(Kept& kept, const WorldIndicatorFrame::ScreenMapping& screen,
+                                         bool frozen, bool replace) {
+    const eng::Vector3 at = kept.anchor->Position();
+    // A mark over an anchor that stood still, in an unchanged view, is where it was put.
+    const bool place = replace || at != kept.at;
+    if (place) {
+        kept.at = at;
+        const eng::Vector3 point = screen.MapWithDepth(at);
+        kept.depth = point.z;
+        kept.mark->transform().SetPosition({point.x, point.y, 0});
+    }
     const ColonistsStatsEntity& stats = *kept.stats;
-    kept.at = kept.anchor->Position();
-    WorldIndicatorFrame::Place(view.transform(), screen, kept.at);
     if (kept.status && stats.Has<SatietyComponent>() && stats.Has<LinkedColonistIdComponent>()) {
+        ColonistStatusesIndicatorUIView& view = *kept.view;
         const bool eating = kept.status->Is<EatingStatusComponent>();
         const bool sleeping = kept.status->Is<SleepingStatusComponent>();
         const bool hunger = (stats.Get<SatietyComponent>().Value <= 0.5f || eating) && !sleeping;
@@ -151,8 +161,9 @@ void ColonistStatusesController::Refresh(Kept& kept, const WorldIndicatorFrame::
         kept.hunger = hunger;
         kept.hungerBar = eating;
     }
-    if (kept.frozen != frozen) ProcessFrozenStatus(view, frozen);
+    if (kept.frozen != frozen) ProcessFrozenStatus(*kept.view, frozen);
     kept.frozen = frozen;
+    return place;
 }
 
 void ColonistStatusesController::FullPass(Contexts& contexts,
@@ -187,8 +198,8 @@ void ColonistStatusesController::FullPass(Contexts& contexts,
                 ? GetEntityWithLinkedColonistId(contexts.colonistsStatus,
                                                 stats->Get<LinkedColonistIdComponent>().Value)
                 : nullptr;
-        _kept.push_back({stats, status, view, anchor});
-        Refresh(_kept.back(), screen, frozen);
+        _kept.push_back({stats, status, view, &view->gameObject(), anchor});
+        Refresh(_kept.back(), screen, frozen, true);
     }
     _elementsView->StopHandle();
     _elementsWorld->StopHandle();
@@ -209,14 +220,16 @@ void ColonistStatusesController::FullPass(Contexts& contexts,
     for (size_t i = 0; i < _kept.size(); ++i)
         if (found[_kept[i].view] != Placed) order.push_back({0, i});
     _depths = std::move(order);
+    _orderDue = true;
 }
 
-bool ColonistStatusesController::KeptPass(const WorldIndicatorFrame::ScreenMapping& screen, bool frozen) {
+bool ColonistStatusesController::KeptPass(const WorldIndicatorFrame::ScreenMapping& screen, bool frozen,
+                                          bool replace) {
     for (Kept& kept : _kept) {
-        if (kept.view->gameObject().DestroyRequested() || !kept.stats->IsEnabled() ||
+        if (kept.mark->DestroyRequested() || !kept.stats->IsEnabled() ||
             (kept.status && !kept.status->IsEnabled()))
             return false;
-        Refresh(kept, screen, frozen);
+        if (Refresh(kept, screen, frozen, replace)) _orderDue = true;
     }
     return true;
 }
@@ -224,11 +237,14 @@ bool ColonistStatusesController::KeptPass(const WorldIndicatorFrame::ScreenMappi
 void ColonistStatusesController::CustomLateUpdate() {
     if (!UpdateVisibility()) return;
     Contexts& contexts = _ecsContext->Contexts();
-    const WorldIndicatorFrame::ScreenMapping screen = Screen();
+    const View view = CurrentView();
+    // Every mark is placed anew in a view that changed.
+    const bool replace = _placedIn != view;
     // The same cold for every colonist: read once a pass.
     const bool frozen = LocationFrozen();
-    if (!_keptComplete || _keptVersion != WorldVersion(contexts) || !KeptPass(screen, frozen))
-        FullPass(contexts, screen, frozen);
+    if (!_keptComplete || _keptVersion != WorldVersion(contexts) || !KeptPass(view.screen, frozen, replace))
+        FullPass(contexts, view.screen, frozen);
+    _placedIn = view;
     SortByDepth();
 }
 

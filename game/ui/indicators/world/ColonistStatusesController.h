@@ -7,10 +7,14 @@
 // A pass finds each colonist's stats, status, mark and anchor once and keeps them; while no colonist,
 // stats or status entity comes or goes (and every colonist had all of them), the next passes refresh
 // the kept marks from what they keep, and show or hide a sign only when what it shows changed since
-// the pass that found them. The depth order is kept from pass to pass and sorted again in place
-// (stably), so that only the marks of colonists that passed each other are moved.
+// the pass that found them. A mark is moved only when its anchor moved or the view changed (either
+// camera, the screen's size, or the canvas the marks sit on): a crowd standing at its work under a
+// still camera leaves its marks untouched. The depth order is kept from pass to pass and sorted
+// again in place (stably) only when a mark moved, so that only the marks of colonists that passed
+// each other are moved among their siblings.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -87,20 +91,37 @@ private:
     // Finds every colonist's mark (making and dropping marks) and keeps what it found.
     void FullPass(Contexts& contexts, const WorldIndicatorFrame::ScreenMapping& screen, bool frozen);
     // Refreshes the kept marks; false when one of them is gone (a full pass is due).
-    bool KeptPass(const WorldIndicatorFrame::ScreenMapping& screen, bool frozen);
+    bool KeptPass(const WorldIndicatorFrame::ScreenMapping& screen, bool frozen, bool replace);
     struct Kept;
-    static void Refresh(Kept& kept, const WorldIndicatorFrame::ScreenMapping& screen, bool frozen);
+    // Places the mark when its anchor moved (always when replace) and shows its signs; true when
+    // the mark was placed.
+    static bool Refresh(Kept& kept, const WorldIndicatorFrame::ScreenMapping& screen, bool frozen,
+                        bool replace);
     [[nodiscard]] uint64_t WorldVersion(Contexts& contexts) const;
     void SortByDepth();
+
+    // What puts a mark where it is besides its anchor: the cameras, and the pose of the canvas the
+    // marks sit on (the controller's object).
+    struct View {
+        WorldIndicatorFrame::ScreenMapping screen;
+        eng::Vector3 canvasAt;
+        eng::Quaternion canvasRotation;
+        eng::Vector3 canvasScale;
+        bool operator==(const View&) const = default;
+    };
+    [[nodiscard]] View CurrentView() const;
 
     // What a pass found for one colonist, and what its mark shows.
     struct Kept {
         ColonistsStatsEntity* stats;
         ColonistsStatusEntity* status; // null when the colonist has none
         ColonistStatusesIndicatorUIView* view;
+        eng::GameObject* mark; // the view's object
         eng::Transform* anchor;
-        // Where the anchor stood at the last refresh.
+        // Where the anchor stood when the mark was last placed, and its depth in front of the world
+        // camera then.
         eng::Vector3 at{};
+        float depth = 0;
         // The signs as last shown: -1 until the first refresh shows or hides them.
         int8_t hunger = -1;
         int8_t hungerBar = -1;
@@ -114,6 +135,10 @@ private:
     // The colonist, stats and status entity sets the kept marks were found in; 0 for none yet.
     uint64_t _keptVersion = 0;
     bool _keptComplete = false;
+    // The view the marks were last placed in; none before the first pass.
+    std::optional<View> _placedIn;
+    // Whether a mark was placed since the marks were last put in their drawing order.
+    bool _orderDue = true;
     struct Depth {
         float depth;
         size_t kept; // the colonist's entry in _kept

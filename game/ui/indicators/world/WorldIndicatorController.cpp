@@ -21,9 +21,14 @@ ScreenMapping::ScreenMapping(const eng::Camera& worldCamera, const eng::Camera& 
       _height(static_cast<float>(uiCamera.PixelHeight())) {}
 
 eng::Vector3 ScreenMapping::Map(eng::Vector3 world) const {
+    const eng::Vector3 point = MapWithDepth(world);
+    return {point.x, point.y, 0};
+}
+
+eng::Vector3 ScreenMapping::MapWithDepth(eng::Vector3 world) const {
     // The viewport point on the interface camera's screen, as Camera::ViewportToScreenPoint takes it.
     const eng::Vector3 viewport = _viewport.Map(world);
-    return {viewport.x * _width, viewport.y * _height, 0};
+    return {viewport.x * _width, viewport.y * _height, viewport.z};
 }
 
 eng::Vector3 ScreenPoint(const eng::Camera& worldCamera, const eng::Camera& uiCamera, eng::Vector3 world) {

@@ -46,6 +46,10 @@ public:
     ScreenMapping(const eng::Camera& worldCamera, const eng::Camera& uiCamera);
     // The point of the interface canvas over which the world camera sees world (z 0, the canvas plane).
     [[nodiscard]] eng::Vector3 Map(eng::Vector3 world) const;
+    // The same point with z the depth of world in front of the world camera (along its forward axis).
+    [[nodiscard]] eng::Vector3 MapWithDepth(eng::Vector3 world) const;
+    // Equal mappings put every point at the same place: neither camera moved, zoomed or was resized.
+    bool operator==(const ScreenMapping&) const = default;
 
 private:
     eng::Camera::ViewportMapping _viewport;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/debug/DebugConsole.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -156,6 +157,11 @@ TEST(SettlementMarksTest, NearerColonistsMarkIsDrawnOnTopAndColonistThatLeavesLo
     views[0]->GetStatusIndicatorsPositions()->SetPosition({300, 900, 80});
     w.Frame();
     EXPECT_LT(nearMark->gameObject().SiblingIndex(), farMark->gameObject().SiblingIndex());
+    // Seen from the other side, with nobody moving, the order turns round too.
+    w.worldCamera->transform().SetPosition({540, 960, 200});
+    w.worldCamera->transform().SetRotation(eng::Quaternion::Euler(0, 180, 0));
+    w.Frame();
+    EXPECT_GT(nearMark->gameObject().SiblingIndex(), farMark->gameObject().SiblingIndex());
 
     GetEntityWithId(w.world.c.colonists, 2)->Destroy();
     w.Frame();
@@ -181,6 +187,45 @@ TEST(SettlementMarksTest, MarksFollowTheirColonistsFromFrameToFrameAndALaterColo
     w.Frame();
     EXPECT_NE(controller.MarkOf(later.stats), nullptr);
     EXPECT_EQ(controller.MarksCount(), 2u);
+}
+
+TEST(SettlementMarksTest, AStillColonistsMarkIsPlacedAgainWhenTheCamerasOrTheCanvasMove) {
+    struct Case {
+        const char* change;
+        void (*apply)(IndicatorWorld& w, eng::Transform& canvas);
+    };
+    const Case cases[] = {
+        {"the camera moves",
+         [](IndicatorWorld& w, eng::Transform&) {
+             w.worldCamera->transform().SetPosition({600, 1000, -100});
+         }},
+        {"the camera zooms",
+         [](IndicatorWorld& w, eng::Transform&) { w.worldCamera->SetOrthographicSize(480); }},
+        {"the window is resized", [](IndicatorWorld&, eng::Transform&) { eng::Screen::SetSize(720, 1600); }},
+        {"the canvas moves",
+         [](IndicatorWorld&, eng::Transform& canvas) {
+             canvas.SetPosition({30, -50, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        IndicatorWorld w;
+        std::vector<std::shared_ptr<AnchoredColonist>> views;
+        const Colonist colonist = MakeColonist(w, 1, 1, {300, 900, 0}, views);
+        auto& controller = w.Add<ColonistStatusesController>(WorldIndicatorTemplates::ColonistStatus);
+        // The second frame finds everything as it was.
+        w.Frame();
+        w.Frame();
+        ColonistStatusesIndicatorUIView* mark = controller.MarkOf(colonist.stats);
+        ASSERT_NE(mark, nullptr);
+        c.apply(w, controller.transform());
+        w.Frame();
+        const eng::Vector3 at = mark->transform().Position();
+        const eng::Vector3 expected = WorldIndicatorFrame::ScreenPoint(
+            *w.worldCamera, *w.uiCamera, views[0]->GetStatusIndicatorsPositions()->Position());
+        EXPECT_NEAR(at.x, expected.x, 1e-3f) << c.change;
+        EXPECT_NEAR(at.y, expected.y, 1e-3f) << c.change;
+        eng::Screen::SetSize(eng::Screen::DefaultWidth, eng::Screen::DefaultHeight);
+    }
 }
 
 struct Workplace {
