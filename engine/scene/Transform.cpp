@@ -59,8 +59,7 @@ void Transform::WorldChanged() {
         _owner->Child(i).transform().WorldChanged();
 }
 
-const Transform::WorldPose& Transform::World() const {
-    if (_worldKept) return _world;
+const Transform::WorldPose& Transform::WorkOutWorld() const {
     if (const Transform* parent = Parent()) {
         const WorldPose& up = parent->World();
         _world.position = up.position + up.rotation.Rotate(up.scale.Scale(_localPosition));

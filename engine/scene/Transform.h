@@ -61,7 +61,9 @@ private:
 
     // Sets the world pose with the current parent (used when reparenting keeps the world pose).
     void SetWorldPose(Vector3 position, Quaternion rotation, Vector3 lossyScale);
-    [[nodiscard]] const WorldPose& World() const;
+    // A kept pose is one read; only a dropped one is worked out again through the parents.
+    [[nodiscard]] const WorldPose& World() const { return _worldKept ? _world : WorkOutWorld(); }
+    [[nodiscard]] const WorldPose& WorkOutWorld() const;
     // Drops the kept world pose of this transform and of everything under it. A transform without
     // one has none kept under it either, so the walk stops there.
     void WorldChanged();
