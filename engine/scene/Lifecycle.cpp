@@ -79,6 +79,8 @@ template <typename Call> void Lifecycle::CallbackList::Run(Call&& call) {
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
         if (!running[i]) continue;
+        // The object of the next but one is asked for now: its callback is found through it, and
+        // at a crowded frame it is rarely in the cache.
         if (i + 2 < count && running[i + 2]) __builtin_prefetch(components[i + 2]);
         call(*components[i]);
     }
