@@ -74,6 +74,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _transitions.clear();
     _stateHashes.clear();
     _resolvedTransitionCount = 0;
+    _resolvedStateCount = 0;
     _state = -1;
     _stateTime = 0;
     _targets.clear();
@@ -93,7 +94,6 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 Animator::Value* Animator::Writable(int id, std::string_view name, AnimatorParameterType type,
                                     const char* operation) {
-    _transitionsSettled = false;
     const int at = FindValue(id);
     if (at < 0) {
         if (_controller) {
@@ -151,9 +151,14 @@ int Animator::GetInteger(int id) const {
     return v && v->type == AnimatorParameterType::Int ? v->i : 0;
 }
 
+// Transitions read only bools and triggers: a float or an int written leaves them settled, and so
+// does a bool or trigger written as it was.
 void Animator::SetBoolLike(int id, std::string_view name, AnimatorParameterType type, bool value,
                            const char* operation) {
-    if (Value* v = Writable(id, name, type, operation)) v->b = value;
+    Value* v = Writable(id, name, type, operation);
+    if (!v || v->b == value) return;
+    v->b = value;
+    _transitionsSettled = false;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -202,9 +207,11 @@ void Animator::ResolveTransitions() {
     _transitions.clear();
     _stateHashes.clear();
     _resolvedTransitionCount = 0;
+    _resolvedStateCount = 0;
     if (!_controller) return;
     for (const AnimatorState& state : _controller->states)
         _stateHashes.push_back(StringToHash(state.name));
+    _resolvedStateCount = _stateHashes.size();
     for (const AnimatorTransition& transition : _controller->transitions) {
         ResolvedTransition resolved;
         resolved.from = transition.from.empty() ? ResolvedTransition::AnyState : StateIndex(transition.from);
@@ -246,7 +253,7 @@ void Animator::Play(int stateHash, float normalizedTime) {
 void Animator::Enter(const AnimatorState& state, float normalizedTime) {
     const bool midClip = !_clipDone;
     _transitionsSettled = false;
-    std::vector<Target> previous = std::move(_targets);
+    Targets previous = std::move(_targets);
     _targets.clear();
     _state = static_cast<int>(&state - _controller->states.data());
     _stateTime = normalizedTime * state.length;
@@ -259,10 +266,11 @@ void Animator::Enter(const AnimatorState& state, float normalizedTime) {
         if (target.transform && IsColor(binding.property))
             target.color = target.transform->gameObject().GetComponent<AnimatedColorTarget>();
         // A state that cuts into another's clip goes on from the values that clip started from.
-        const auto same = std::find_if(previous.begin(), previous.end(), [&target](const Target& t) {
-            return t.transform == target.transform && t.property == target.property;
-        });
-        if (midClip && same != previous.end()) {
+        Target* same = nullptr;
+        for (size_t i = 0; i < previous.size() && !same; ++i)
+            if (previous[i].transform == target.transform && previous[i].property == target.property)
+                same = &previous[i];
+        if (midClip && same) {
             target = *same;
             same->transform = nullptr;
         } else if (target.transform) {
@@ -275,9 +283,22 @@ void Animator::Enter(const AnimatorState& state, float normalizedTime) {
     }
     // What the clip cut short goes back to where it started.
     if (midClip)
-        for (const Target& t : previous)
-            if (t.transform) Restore(t);
+        for (size_t i = 0; i < previous.size(); ++i)
+            if (previous[i].transform) Restore(previous[i]);
     ApplyClip();
+}
+
+void Animator::Targets::push_back(const Target& target) {
+    if (_count < Kept)
+        _first[_count] = target;
+    else
+        _more.push_back(target);
+    ++_count;
+}
+
+void Animator::Targets::clear() {
+    _count = 0;
+    _more.clear();
 }
 
 void Animator::Restore(const Target& t) {
@@ -304,7 +325,7 @@ void Animator::TakeTransition() {
     const AnimatorState* current = CurrentState();
     if (!current || _controller->transitions.empty()) return;
     if (_resolvedTransitionCount != _controller->transitions.size() ||
-        _stateHashes.size() != _controller->states.size())
+        _resolvedStateCount != _controller->states.size())
         ResolveTransitions();
     if (_transitionsSettled) return;
     const float normalized = Normalized(*current, _stateTime);

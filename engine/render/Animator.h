@@ -17,6 +17,7 @@
 // curves set their objects' values (a state that does not loop holds its last keys once it is done) and its
 // events go to the AnimationEventReceiver components of the animator's object, once per run of the state (a
 // state that does not loop runs once), also when one step passes over several.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -117,14 +118,6 @@ private:
     void SetBoolLike(int id, std::string_view name, AnimatorParameterType type, bool value,
                      const char* operation);
 
-    std::shared_ptr<const AnimatorController> _controller;
-    std::vector<Value> _values;
-    std::vector<ResolvedTransition> _transitions;
-    std::vector<int> _stateHashes; // StringToHash of each of the controller's states
-    size_t _resolvedTransitionCount = 0;
-    // The last look took no transition, and nothing it reads has changed since: no parameter was
-    // written, the state is the same, and none of the transitions it looked at waits for a time.
-    bool _transitionsSettled = false;
     [[nodiscard]] const AnimatorState* CurrentState() const;
     void Enter(const AnimatorState& state, float normalizedTime);
     void TakeTransition();
@@ -144,14 +137,47 @@ private:
         Color tint;
     };
     static void Restore(const Target& target);
-    std::vector<Target> _targets; // one per curve of the current state's clip
-    bool _justEntered = false;
-    bool _clipDone = true; // the current state has run its clip to the end (it does not loop)
 
+    // One target per curve of the current state's clip. A clip mostly moves one or two things:
+    // those are kept in the animator itself, so that a frame reads them along with it.
+    class Targets {
+    public:
+        [[nodiscard]] size_t size() const { return _count; }
+        [[nodiscard]] bool empty() const { return _count == 0; }
+        [[nodiscard]] Target& operator[](size_t i) { return i < Kept ? _first[i] : _more[i - Kept]; }
+        [[nodiscard]] const Target& operator[](size_t i) const {
+            return i < Kept ? _first[i] : _more[i - Kept];
+        }
+        void push_back(const Target& target);
+        void clear();
+
+    private:
+        static constexpr size_t Kept = 2;
+        size_t _count = 0;
+        std::array<Target, Kept> _first;
+        std::vector<Target> _more;
+    };
+
+    // What every frame reads comes first, together; the parameters and the looked-up transitions
+    // are read only when something changed.
+    std::shared_ptr<const AnimatorController> _controller;
     // Index into the controller's states (the controller may grow while it is shared); -1: none.
     int _state = -1;
     float _stateTime = 0; // seconds played in the current state
     float _speed = 1;
+    // The last look took no transition, and nothing it reads has changed since: no bool or trigger
+    // changed, the state is the same, and none of the transitions it looked at waits for a time.
+    bool _transitionsSettled = false;
+    bool _justEntered = false;
+    bool _clipDone = true; // the current state has run its clip to the end (it does not loop)
+    // How many of the controller's transitions and states were looked up.
+    size_t _resolvedTransitionCount = 0;
+    size_t _resolvedStateCount = 0;
+    Targets _targets;
+
+    std::vector<Value> _values;
+    std::vector<ResolvedTransition> _transitions;
+    std::vector<int> _stateHashes; // StringToHash of each of the controller's states
 };
 
 } // namespace eng

@@ -43,21 +43,53 @@ Lifecycle::~Lifecycle() = default;
 
 uint32_t Lifecycle::CallbackList::Add(Component& component) {
     components.push_back(&component);
+    running.push_back(0); // it has not started yet
     return static_cast<uint32_t>(components.size() - 1);
 }
 
 void Lifecycle::CallbackList::Forget(uint32_t slot, const Component& component) {
     if (slot >= components.size() || components[slot] != &component) return;
     components[slot] = nullptr;
+    running[slot] = 0;
     ++holes;
+}
+
+void Lifecycle::CallbackList::SetRunning(uint32_t slot, const Component& component, bool runs) {
+    if (slot < components.size() && components[slot] == &component) running[slot] = runs ? 1 : 0;
 }
 
 template <typename SetSlot> void Lifecycle::CallbackList::Compact(SetSlot&& setSlot) {
     if (holes == 0) return;
-    std::erase(components, nullptr);
-    for (size_t i = 0; i < components.size(); ++i)
-        setSlot(*components[i], static_cast<uint32_t>(i));
+    size_t kept = 0;
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (!components[i]) continue;
+        components[kept] = components[i];
+        running[kept] = running[i];
+        setSlot(*components[kept], static_cast<uint32_t>(kept));
+        ++kept;
+    }
+    components.resize(kept);
+    running.resize(kept);
     holes = 0;
+}
+
+template <typename Call> void Lifecycle::CallbackList::Run(Call&& call) {
+    // Indices, not iterators: a callback may add components (they join after this walk), and
+    // may stop or destroy others (their entries change at once).
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!running[i]) continue;
+        // The object of the next but one is asked for now: its callback is found through it, and
+        // at a crowded frame it is rarely in the cache.
+        if (i + 2 < count && running[i + 2]) __builtin_prefetch(components[i + 2]);
+        call(*components[i]);
+    }
+}
+
+void Lifecycle::UpdateRunning(Component& c) {
+    const bool runs = c._started && c._enableDelivered;
+    if (c._runsUpdate) _updates.SetRunning(c._updateSlot, c, runs);
+    if (c._runsLateUpdate) _lateUpdates.SetRunning(c._lateUpdateSlot, c, runs);
 }
 
 void Lifecycle::Register(Component& component) {
@@ -81,14 +113,20 @@ void Lifecycle::Activate(Component& c) {
     // Awake may have disabled it or deactivated its object.
     if (!c._enabled || c._enableDelivered || !*c._alive || !c._gameObject->ActiveInHierarchy()) return;
     c._enableDelivered = true;
-    if (!c._started) ++_readyToStart;
+    if (!c._started)
+        ++_readyToStart;
+    else
+        UpdateRunning(c);
     Guarded("OnEnable", c, [&] { c.OnEnable(); });
 }
 
 void Lifecycle::Deactivate(Component& c) {
     if (!c._enableDelivered) return;
     c._enableDelivered = false;
-    if (!c._started) --_readyToStart;
+    if (!c._started)
+        --_readyToStart;
+    else
+        UpdateRunning(c);
     Guarded("OnDisable", c, [&] { c.OnDisable(); });
 }
 
@@ -242,6 +280,7 @@ void Lifecycle::RunStarts() {
         _startQueue[i] = nullptr;
         c->_started = true;
         --_readyToStart;
+        UpdateRunning(*c);
         Guarded("Start", *c, [&] { c->Start(); });
     }
     std::erase(_startQueue, nullptr);
@@ -250,22 +289,11 @@ void Lifecycle::RunStarts() {
 void Lifecycle::RunUpdates() {
     _updates.Compact([](Component& c, uint32_t slot) { c._updateSlot = slot; });
     _lateUpdates.Compact([](Component& c, uint32_t slot) { c._lateUpdateSlot = slot; });
-    // Indices, not iterators: an Update may add components (they join after this walk).
-    const size_t count = _updates.components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _updates.components[i];
-        if (!c || !c->_started || !c->_enableDelivered) continue;
-        Guarded("Update", *c, [&] { c->Update(); });
-    }
+    _updates.Run([](Component& c) { Guarded("Update", c, [&] { c.Update(); }); });
 }
 
 void Lifecycle::RunLateUpdates() {
-    const size_t count = _lateUpdates.components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _lateUpdates.components[i];
-        if (!c || !c->_started || !c->_enableDelivered) continue;
-        Guarded("LateUpdate", *c, [&] { c->LateUpdate(); });
-    }
+    _lateUpdates.Run([](Component& c) { Guarded("LateUpdate", c, [&] { c.LateUpdate(); }); });
 }
 
 } // namespace eng::detail

@@ -64,15 +64,23 @@ private:
 
     // The live components whose class has the callback, in creation order (the frame passes over
     // the rest without touching them); null where one was destroyed, until the next compaction.
+    // Beside each one, whether it runs (started, and enabled and active): the frame reads that from
+    // the list, so a component that does not run is not touched at all.
     struct CallbackList {
         std::vector<Component*> components;
+        std::vector<uint8_t> running;
         size_t holes = 0;
 
         uint32_t Add(Component& component);
         void Forget(uint32_t slot, const Component& component);
+        void SetRunning(uint32_t slot, const Component& component, bool runs);
         // Closes the gaps, giving each component its new index.
         template <typename SetSlot> void Compact(SetSlot&& setSlot);
+        // Calls each running component's callback; those added meanwhile wait for the next walk.
+        template <typename Call> void Run(Call&& call);
     };
+    // Brings the component's entries in the lists in line with its started and enabled state.
+    void UpdateRunning(Component& component);
     CallbackList _updates;
     CallbackList _lateUpdates;
     std::vector<Component*> _startQueue; // created, not started yet (null where destroyed)

@@ -54,15 +54,17 @@ void Transform::SetLocalScale(Vector3 value) {
 void Transform::WorldChanged() {
     if (!_worldKept) return;
     _worldKept = false;
+    if (!_keptBelow) return;
+    _keptBelow = false;
     const size_t children = _owner->ChildCount();
     for (size_t i = 0; i < children; ++i)
         _owner->Child(i).transform().WorldChanged();
 }
 
-const Transform::WorldPose& Transform::World() const {
-    if (_worldKept) return _world;
+const Transform::WorldPose& Transform::WorkOutWorld() const {
     if (const Transform* parent = Parent()) {
         const WorldPose& up = parent->World();
+        parent->_keptBelow = true;
         _world.position = up.position + up.rotation.Rotate(up.scale.Scale(_localPosition));
         _world.rotation = up.rotation * _localRotation;
         _world.scale = up.scale.Scale(_localScale);

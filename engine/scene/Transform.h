@@ -55,23 +55,31 @@ private:
     struct WorldPose {
         Vector3 position;
         Quaternion rotation;
-        Quaternion inverseRotation;
         Vector3 scale;
+        Quaternion inverseRotation;
     };
 
     // Sets the world pose with the current parent (used when reparenting keeps the world pose).
     void SetWorldPose(Vector3 position, Quaternion rotation, Vector3 lossyScale);
-    [[nodiscard]] const WorldPose& World() const;
+    // A kept pose is one read; only a dropped one is worked out again through the parents.
+    [[nodiscard]] const WorldPose& World() const { return _worldKept ? _world : WorkOutWorld(); }
+    [[nodiscard]] const WorldPose& WorkOutWorld() const;
     // Drops the kept world pose of this transform and of everything under it. A transform without
-    // one has none kept under it either, so the walk stops there.
+    // one has none kept under it either, so the walk stops there; it stops before the children too
+    // when none of them has worked its pose out since the last walk.
     void WorldChanged();
 
+    // What a write and a read of the pose touch lies together: the local values, the flags, then
+    // the pose.
     GameObject* _owner;
     Vector3 _localPosition = Vector3::Zero();
     Quaternion _localRotation = Quaternion::Identity();
     Vector3 _localScale = Vector3::One();
-    mutable WorldPose _world;
     mutable bool _worldKept = false;
+    // A child may keep a world pose worked out from this one (set by the child when it works its
+    // pose out, cleared by the walk that drops them).
+    mutable bool _keptBelow = false;
+    mutable WorldPose _world;
 };
 
 } // namespace eng

@@ -117,6 +117,28 @@ TEST_F(AnimatorClipTest, AStateThatCutsIntoAClipStartsFromWhereThatClipBegan) {
     EXPECT_FLOAT_EQ(object.transform().LocalScale().x, 2);
 }
 
+TEST_F(AnimatorClipTest, AClipOfManyCurvesMovesEachOfItsObjectsAndPutsThemAllBack) {
+    eng::GameObject& spark = object.CreateChild("Spark");
+    controller->AddState("Idle", 1, true).AddState("burst", 1);
+    const auto ramp = Keys({{0, 1}, {1, 2}});
+    controller->states[1].clip.curves = {{"", AnimatedProperty::ScaleX, ramp},
+                                         {"Glow", AnimatedProperty::ScaleY, ramp},
+                                         {"Spark", AnimatedProperty::PositionX, ramp},
+                                         {"", AnimatedProperty::Alpha, ramp}};
+    Animator& animator = WithController();
+    animator.Play("burst");
+    animator.Advance(0.5f);
+    EXPECT_FLOAT_EQ(object.transform().LocalScale().x, 3);
+    EXPECT_FLOAT_EQ(child.transform().LocalScale().y, 1.5f);
+    EXPECT_FLOAT_EQ(spark.transform().LocalPosition().x, 1.5f);
+    EXPECT_FLOAT_EQ(sprite.GetColor().a, 1.2f);
+    animator.Play("Idle"); // cut short: every one goes back
+    EXPECT_FLOAT_EQ(object.transform().LocalScale().x, 2);
+    EXPECT_FLOAT_EQ(child.transform().LocalScale().y, 1);
+    EXPECT_FLOAT_EQ(spark.transform().LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(sprite.GetColor().a, 0.8f);
+}
+
 TEST_F(AnimatorClipTest, AnEventFiresOncePerRunAtItsTimeAlsoWhenAStepPassesOverIt) {
     controller->AddState("Idle", 1, true).AddState("once", 1).AddState("loop", 1, true);
     controller->states[1].clip.events = {{0, "OnPlay", "start"}, {0.5f, "OnPlay", "sparks"}, {1, "Hide", ""}};
@@ -159,6 +181,39 @@ TEST_F(AnimatorClipTest, TransitionsStartTheNextStateOnATriggerABoolOrTheirExitT
     animator.SetBool("isHint", false);
     f.Frames(1);
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("Idle"));
+    EXPECT_EQ(log.Warnings(), 0u);
+}
+
+// Floats written every frame, and bools written as they are, leave the transitions be; a bool or a
+// trigger that changes is still heard at the next frame.
+TEST_F(AnimatorClipTest, AnAnimatorFedTheSameParametersEveryFrameStillMovesWhenOneChanges) {
+    controller->AddState("Idle", 1, true).AddState("Walk", 1, true).AddState("Work", 1, true);
+    controller->AddParameter("MoveSpeed", AnimatorParameterType::Float);
+    controller->AddParameter("isWalking", AnimatorParameterType::Bool);
+    controller->AddParameter("WorkTrigger", AnimatorParameterType::Trigger);
+    controller->transitions = {{"", "Work", "WorkTrigger", true, -1},
+                               {"Idle", "Walk", "isWalking", true, -1},
+                               {"Walk", "Idle", "isWalking", false, -1}};
+    Animator& animator = WithController();
+    const auto frames = [&](int n, bool walking) {
+        for (int i = 0; i < n; ++i) {
+            animator.SetFloat("MoveSpeed", static_cast<float>(i));
+            animator.SetBool("isWalking", walking);
+            animator.ResetTrigger("WorkTrigger");
+            f.Frame();
+        }
+    };
+    const auto state = [&] { return animator.GetCurrentAnimatorStateInfo().name; };
+    frames(3, false);
+    EXPECT_EQ(state(), "Idle");
+    frames(3, true);
+    EXPECT_EQ(state(), "Walk");
+    frames(3, false);
+    EXPECT_EQ(state(), "Idle");
+    animator.SetTrigger("WorkTrigger");
+    animator.SetTrigger("WorkTrigger"); // set as it is
+    f.Frame();
+    EXPECT_EQ(state(), "Work");
     EXPECT_EQ(log.Warnings(), 0u);
 }
 

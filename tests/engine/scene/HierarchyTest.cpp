@@ -134,6 +134,84 @@ TEST(TransformTest, WorldPointsFollowEveryChangeAboveThemAfterBeingRead) {
     }
 }
 
+// Changes that come one after another with no read between, and reads of only some of the chain,
+// leave no world point behind.
+TEST(TransformTest, WorldPointsReadNowAndThenFollowEveryChangeAboveThem) {
+    eng::test::SceneFixture f;
+    eng::Transform& g = f.Root("grand").transform();
+    eng::Transform& p = g.gameObject().CreateChild("parent").transform();
+    eng::Transform& c = p.gameObject().CreateChild("child").transform();
+    eng::Transform& leaf = c.gameObject().CreateChild("leaf").transform();
+    eng::Transform& other = f.Root("other").transform();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool read; // the world points are read after the change
+        eng::Vector3 child;
+        eng::Vector3 leaf;
+    };
+    const Step steps[] = {
+        {"the leaf read first", [] {}, true, {0, 0, 0}, {0, 0, 0}},
+        {"the grandparent moves",
+         [&] {
+             g.SetLocalPosition({1, 0, 0});
+         },
+         false,
+         {},
+         {}},
+        {"then the parent",
+         [&] {
+             p.SetLocalPosition({0, 1, 0});
+         },
+         true,
+         {1, 1, 0},
+         {1, 1, 0}},
+        {"the child grows",
+         [&] {
+             c.SetLocalScale({2, 2, 2});
+         },
+         false,
+         {},
+         {}},
+        {"the leaf is put below it",
+         [&] {
+             leaf.SetLocalPosition({0, 0, 1});
+         },
+         true,
+         {1, 1, 0},
+         {1, 1, 2}},
+        {"the grandparent moves again",
+         [&] {
+             g.SetLocalPosition({3, 0, 0});
+         },
+         true,
+         {3, 1, 0},
+         {3, 1, 2}},
+        {"the child moves to another", [&] { c.SetParent(&other, false); }, false, {}, {}},
+        {"which moves",
+         [&] {
+             other.SetLocalPosition({0, 0, 5});
+         },
+         true,
+         {0, 0, 5},
+         {0, 0, 7}},
+        {"the old parent moves",
+         [&] {
+             p.SetLocalPosition({9, 9, 9});
+         },
+         true,
+         {0, 0, 5},
+         {0, 0, 7}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        if (!step.read) continue;
+        SCOPED_TRACE(step.what);
+        ExpectNear(leaf.Position(), step.leaf); // the leaf first: it works out the chain above it
+        ExpectNear(c.Position(), step.child);
+    }
+}
+
 TEST(TransformTest, ParentingUnderADescendantIsRefused) {
     eng::test::LogCapture log;
     eng::test::SceneFixture f;

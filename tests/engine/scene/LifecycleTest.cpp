@@ -153,6 +153,67 @@ TEST(LifecycleTest, ObjectActivatedDuringUpdateGetsNoUpdateBeforeItsStart) {
     EXPECT_EQ(f.journal, (Journal{"later:Start", "later:Update", "later:LateUpdate"}));
 }
 
+// What an Update does to the components after it (and before it) takes effect in the same frame's
+// walk, also once an earlier gap in the walk has been closed.
+TEST(LifecycleTest, ComponentsStoppedOrResumedDuringTheWalkRunAsTheyAreThen) {
+    struct Case {
+        const char* what;
+        bool targetStartsDisabled;
+        std::function<void(Probe& early, Probe& target)> act;
+        Journal frame;
+        Journal next;
+    };
+    const Case cases[] = {
+        {"a later one disabled",
+         false,
+         [](Probe&, Probe& t) { t.SetEnabled(false); },
+         {"e:Update", "t:OnDisable", "e:LateUpdate"},
+         {"e:Update", "e:LateUpdate"}},
+        {"a later one enabled again",
+         true,
+         [](Probe&, Probe& t) { t.SetEnabled(true); },
+         {"e:Update", "t:OnEnable", "t:Update", "e:LateUpdate", "t:LateUpdate"},
+         {"e:Update", "t:Update", "e:LateUpdate", "t:LateUpdate"}},
+        {"a later one's object deactivated",
+         false,
+         [](Probe&, Probe& t) { t.gameObject().SetActive(false); },
+         {"e:Update", "t:OnDisable", "e:LateUpdate"},
+         {"e:Update", "e:LateUpdate"}},
+        {"a later one disabled and enabled",
+         false,
+         [](Probe&, Probe& t) {
+             t.SetEnabled(false);
+             t.SetEnabled(true);
+         },
+         {"e:Update", "t:OnDisable", "t:OnEnable", "t:Update", "e:LateUpdate", "t:LateUpdate"},
+         {"e:Update", "t:Update", "e:LateUpdate", "t:LateUpdate"}},
+        {"an earlier one disabled",
+         false,
+         [](Probe& e, Probe&) { e.SetEnabled(false); },
+         {"e:Update", "e:OnDisable", "t:Update", "t:LateUpdate"},
+         {"t:Update", "t:LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::test::SceneFixture f;
+        auto& early = f.Root("early").AddComponent<Probe>(f.journal, "e");
+        Probe* target = nullptr;
+        f.Root("driver").AddComponent<OnUpdate>([&] { c.act(early, *target); }, 3, f);
+        auto& gone = f.Root("gone").AddComponent<Probe>(f.journal, "gone");
+        target = &f.Root("target").AddComponent<Probe>(f.journal, "t");
+        f.Frame();
+        if (c.targetStartsDisabled) target->SetEnabled(false);
+        eng::Destroy(&gone); // its place in the walk closes before the next frame's
+        f.Frame();
+        f.journal.clear();
+        f.Frame();
+        EXPECT_EQ(f.journal, c.frame);
+        f.journal.clear();
+        f.Frame();
+        EXPECT_EQ(f.journal, c.next);
+    }
+}
+
 TEST(LifecycleTest, InactiveObjectsGetNoAwakeStartOrUpdateUntilActivated) {
     eng::test::SceneFixture f;
     eng::GameObject& parent = f.Root("parent");
