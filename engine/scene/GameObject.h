@@ -11,6 +11,7 @@
 // Activity: ActiveInHierarchy() is ActiveSelf() of the object and of every ancestor. Components of
 // an inactive object get no Start/Update; OnEnable/OnDisable follow changes of that effective flag.
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -18,6 +19,7 @@
 
 #include "engine/core/CachedCast.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/Transform.h"
 
 namespace eng {
@@ -33,6 +35,16 @@ public:
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
+
+    // Scene objects and components come from a pool of their own (ObjectPool.h).
+    static void* operator new(size_t size) { return detail::NewSceneObject(size); }
+    static void operator delete(void* object, size_t size) noexcept {
+        detail::DeleteSceneObject(object, size);
+    }
+    static void* operator new(size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* object, size_t size, std::align_val_t align) noexcept {
+        ::operator delete(object, size, align);
+    }
 
     // A new object under parent, or a root of the active scene of SceneManager::Current().
     static GameObject& Create(std::string name, GameObject* parent = nullptr);
