@@ -42,8 +42,8 @@ public:
         detail::DeleteSceneObject(object, size);
     }
     static void* operator new(size_t size, std::align_val_t align) { return ::operator new(size, align); }
-    static void operator delete(void* object, size_t size, std::align_val_t align) noexcept {
-        ::operator delete(object, size, align);
+    static void operator delete(void* object, size_t, std::align_val_t align) noexcept {
+        ::operator delete(object, align);
     }
 
     // A new object under parent, or a root of the active scene of SceneManager::Current().

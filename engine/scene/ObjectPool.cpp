@@ -28,7 +28,7 @@ void ObjectPool::Free(void* chunk, size_t size) noexcept {
     if (!chunk) return;
     if (size == 0) size = 1;
     if (size > MaxSize) {
-        ::operator delete(chunk, size);
+        ::operator delete(chunk);
         return;
     }
     SizeClass& sizeClass = _classes[ClassOf(size)];
@@ -51,7 +51,7 @@ void DeleteSceneObject(void* object, size_t size) noexcept {
     if constexpr (ObjectPool::Pooling())
         ObjectPool::Scene().Free(object, size);
     else
-        ::operator delete(object, size);
+        ::operator delete(object);
 }
 
 } // namespace eng::detail
