@@ -87,22 +87,33 @@ void Agent::SetDestination(std::optional<eng::Vector3> destination) {
         _navigationAgent->SetDestination(*_destination);
 }
 
+void Agent::Hold(eng::Vector3 position) const {
+    if (position == _heldPosition) return;
+    _heldPosition = position;
+    _position.SetValue(position);
+}
+
+void Agent::Hold(eng::Quaternion rotation) const {
+    if (rotation == _heldRotation) return;
+    _heldRotation = rotation;
+    _rotation.SetValue(rotation);
+}
+
 const eng::rx::IReadOnlyReactiveProperty<eng::Vector3>& Agent::Position() const {
-    const eng::Vector3 position = transform().Position();
-    if (position != _heldPosition) {
-        _heldPosition = position;
-        _position.SetValue(position);
-    }
+    Hold(transform().Position());
     return _position;
 }
 
 const eng::rx::IReadOnlyReactiveProperty<eng::Quaternion>& Agent::Rotation() const {
-    const eng::Quaternion rotation = transform().Rotation();
-    if (rotation != _heldRotation) {
-        _heldRotation = rotation;
-        _rotation.SetValue(rotation);
-    }
+    Hold(transform().Rotation());
     return _rotation;
+}
+
+AgentPose Agent::Pose() const {
+    const eng::Transform& place = transform();
+    Hold(place.Position());
+    Hold(place.Rotation());
+    return {_heldPosition, _heldRotation};
 }
 
 void Agent::SetPosition(eng::Vector3 position) {

@@ -9,6 +9,8 @@
 // - Position / Rotation are refreshed from the object's transform when read (so observers hear of
 //   a move only when somebody reads them); SetRotation notifies at once. A read of the value the
 //   agent already holds does not touch the reactive value (the usual read of a standing agent).
+//   Pose refreshes both from one look at the transform and answers from what the agent holds,
+//   without reading the reactive values back.
 // - SetDestination(none) drops the path (also while the navigation agent is disabled); a position is
 //   stored, and sent only while the navigation agent is enabled. Destination is the stored one, or
 //   where the agent stands when none is stored.
@@ -61,6 +63,7 @@ public:
 
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<eng::Vector3>& Position() const override;
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<eng::Quaternion>& Rotation() const override;
+    [[nodiscard]] AgentPose Pose() const override;
     void SetPosition(eng::Vector3 position) override;
     void SetRotation(eng::Quaternion rotation) override;
     void Dispose() override;
@@ -73,6 +76,9 @@ protected:
 
 private:
     void AddNavigationAgent();
+    // Tells the reactive value of a place or turn the agent does not hold yet.
+    void Hold(eng::Vector3 position) const;
+    void Hold(eng::Quaternion rotation) const;
 
     // What the reactive position and rotation hold, kept first with the agent, next to the
     // navigation agent: the reads of every frame compare with these.

@@ -37,6 +37,11 @@ public:
         _rotation.SetValue(rotation);
         _sourceTransform.SetRotation(rotation);
     }
+    // The two sets called directly, not through the view's table.
+    void SetPose(eng::Vector3 position, eng::Quaternion rotation) override {
+        SetPosition(position);
+        SetRotation(rotation);
+    }
     void Dispose() override {
         _position.Dispose();
         _rotation.Dispose();

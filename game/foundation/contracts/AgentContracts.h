@@ -25,11 +25,24 @@ class ITransformProviderWritable : public virtual ITransformProvider {
 public:
     virtual void SetPosition(eng::Vector3 position) = 0;
     virtual void SetRotation(eng::Quaternion rotation) = 0;
+    // Both at once, as SetPosition then SetRotation.
+    virtual void SetPose(eng::Vector3 position, eng::Quaternion rotation) {
+        SetPosition(position);
+        SetRotation(rotation);
+    }
+};
+
+// Where a navigation agent stands and how it is turned.
+struct AgentPose {
+    eng::Vector3 position;
+    eng::Quaternion rotation;
 };
 
 // A navigation agent.
 class IAgent : public virtual ITransformProviderWritable {
 public:
+    // Position and rotation in one read, each brought up to date as a read of it would.
+    [[nodiscard]] virtual AgentPose Pose() const { return {Position().Value(), Rotation().Value()}; }
     [[nodiscard]] virtual eng::rx::ReactiveProperty<float>& Speed() = 0;
     [[nodiscard]] virtual eng::Vector3 Velocity() const = 0;
     [[nodiscard]] virtual eng::Vector3 Destination() const = 0;

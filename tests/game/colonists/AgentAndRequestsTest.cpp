@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -99,6 +100,39 @@ TEST(AgentTest, ReadsOfAStandingAgentTellNothingAndEachStepOfAWalkIsToldAtTheNex
     h.agent->SetRotation(turned);
     EXPECT_EQ(h.agent->Rotation().Value(), turned);
     EXPECT_EQ(rotations.size(), 2u) << "told when set, not again when read as it is";
+}
+
+TEST(AgentTest, APoseReadTellsWhatChangedOnceAndAnswersWhereTheTransformIs) {
+    test::BehaviourHarness h({1, 0, 1});
+    Told told(*h.agent);
+    const IAgent& agent = *h.agent;
+    const eng::Quaternion turned{0, 1, 0, 0};
+    struct Step {
+        const char* name;
+        std::optional<eng::Vector3> moveTo;
+        std::optional<eng::Quaternion> turnTo;
+        size_t positionsTold;
+        size_t rotationsTold;
+    };
+    // Moved and turned on the transform behind the agent's back: only a read tells of it.
+    for (const Step& s :
+         {Step{"standing", std::nullopt, std::nullopt, 0, 0},
+          Step{"moved", eng::Vector3{3, 0, 1}, std::nullopt, 1, 0},
+          Step{"turned", std::nullopt, turned, 1, 1},
+          Step{"standing again", std::nullopt, std::nullopt, 1, 1},
+          Step{"moved and turned back", eng::Vector3{1, 0, 1}, eng::Quaternion::Identity(), 2, 2}}) {
+        SCOPED_TRACE(s.name);
+        if (s.moveTo) h.agent->transform().SetPosition(*s.moveTo);
+        if (s.turnTo) h.agent->transform().SetRotation(*s.turnTo);
+        const AgentPose pose = agent.Pose();
+        EXPECT_EQ(pose.position, h.agent->transform().Position());
+        EXPECT_EQ(pose.rotation, h.agent->transform().Rotation());
+        EXPECT_EQ(told.positions.size(), s.positionsTold);
+        EXPECT_EQ(told.rotations.size(), s.rotationsTold);
+        EXPECT_EQ(h.agent->Position().Value(), pose.position);
+        EXPECT_EQ(h.agent->Rotation().Value(), pose.rotation);
+        EXPECT_EQ(told.positions.size(), s.positionsTold) << "a read after the pose tells nothing more";
+    }
 }
 
 TEST(AgentTest, ADestinationWhileDisabledIsKeptButNotSentAndNoneAlwaysStops) {

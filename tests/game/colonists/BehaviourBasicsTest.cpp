@@ -120,31 +120,40 @@ TEST(BehaviourBasicsTest, TheViewsTransformProviderIsMadeOnceOverTheMarkersTrans
 }
 
 TEST(BehaviourBasicsTest, TheViewsProviderTellsAndMovesOnlyOnAChangedPlaceOrTurn) {
-    eng::test::SceneFixture scene;
-    eng::GameObject& view = scene.Root("ColonistView");
-    view.transform().SetPosition({1, 0, 1});
-    SimpleTransformProvider provider(view.transform());
-    std::vector<eng::Vector3> positions;
-    std::vector<eng::Quaternion> rotations;
-    auto p = provider.Position().Subscribe([&](const eng::Vector3& v) { positions.push_back(v); });
-    auto r = provider.Rotation().Subscribe([&](const eng::Quaternion& v) { rotations.push_back(v); });
-    const eng::Quaternion turned{0, 1, 0, 0};
-    struct Step {
-        eng::Vector3 at;
-        eng::Quaternion turn;
-    };
-    // Standing where it was made, then moved and turned, standing again, and back.
-    for (const Step& s : {Step{{1, 0, 1}, eng::Quaternion::Identity()}, Step{{2, 0, 1}, turned},
-                          Step{{2, 0, 1}, turned}, Step{{1, 0, 1}, eng::Quaternion::Identity()}}) {
-        provider.SetPosition(s.at);
-        provider.SetRotation(s.turn);
-        EXPECT_EQ(view.transform().Position(), s.at);
-        EXPECT_EQ(view.transform().Rotation(), s.turn);
+    // Placed and turned one after the other, or both in one call through the view's interface.
+    for (const bool together : {false, true}) {
+        SCOPED_TRACE(together ? "together" : "one after the other");
+        eng::test::SceneFixture scene;
+        eng::GameObject& view = scene.Root("ColonistView");
+        view.transform().SetPosition({1, 0, 1});
+        SimpleTransformProvider provider(view.transform());
+        ITransformProviderWritable& writable = provider;
+        std::vector<eng::Vector3> positions;
+        std::vector<eng::Quaternion> rotations;
+        auto p = provider.Position().Subscribe([&](const eng::Vector3& v) { positions.push_back(v); });
+        auto r = provider.Rotation().Subscribe([&](const eng::Quaternion& v) { rotations.push_back(v); });
+        const eng::Quaternion turned{0, 1, 0, 0};
+        struct Step {
+            eng::Vector3 at;
+            eng::Quaternion turn;
+        };
+        // Standing where it was made, then moved and turned, standing again, and back.
+        for (const Step& s : {Step{{1, 0, 1}, eng::Quaternion::Identity()}, Step{{2, 0, 1}, turned},
+                              Step{{2, 0, 1}, turned}, Step{{1, 0, 1}, eng::Quaternion::Identity()}}) {
+            if (together) {
+                writable.SetPose(s.at, s.turn);
+            } else {
+                provider.SetPosition(s.at);
+                provider.SetRotation(s.turn);
+            }
+            EXPECT_EQ(view.transform().Position(), s.at);
+            EXPECT_EQ(view.transform().Rotation(), s.turn);
+        }
+        EXPECT_EQ(positions, (std::vector<eng::Vector3>{{1, 0, 1}, {2, 0, 1}, {1, 0, 1}}))
+            << "the value at subscribing, then the changes";
+        EXPECT_EQ(rotations, (std::vector<eng::Quaternion>{eng::Quaternion::Identity(), turned,
+                                                           eng::Quaternion::Identity()}));
     }
-    EXPECT_EQ(positions, (std::vector<eng::Vector3>{{1, 0, 1}, {2, 0, 1}, {1, 0, 1}}))
-        << "the value at subscribing, then the changes";
-    EXPECT_EQ(rotations, (std::vector<eng::Quaternion>{eng::Quaternion::Identity(), turned,
-                                                       eng::Quaternion::Identity()}));
 }
 
 TEST(BehaviourBasicsTest, TheWalkingSpeedIsToldOnlyWhenItChanges) {

@@ -73,10 +73,9 @@ void AgentFollowNavMeshSystem::Execute() {
             // Written in place: nothing reacts to the agent's own place, which the walkers read from
             // it every frame, and a replace per walker per frame would only hand every group of the
             // agents a change nobody follows.
-            const eng::Vector3& position = navigation->Position().Value();
-            const eng::Quaternion& rotation = navigation->Rotation().Value();
-            if (place.Value != position) place.Value = position;
-            if (turn.Value != rotation) turn.Value = rotation;
+            const AgentPose now = navigation->Pose();
+            if (place.Value != now.position) place.Value = now.position;
+            if (turn.Value != now.rotation) turn.Value = now.rotation;
         });
 }
 

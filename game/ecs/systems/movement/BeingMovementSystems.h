@@ -52,10 +52,8 @@ public:
                 if (place.Value != position) place.Value = position;
                 if (turn.Value != rotation) turn.Value = rotation;
                 if (!walker.template Has<TransformProviderComponent>()) return;
-                if (const auto& view = walker.template Get<TransformProviderComponent>().Value) {
-                    view->SetPosition(position);
-                    view->SetRotation(rotation);
-                }
+                if (const auto& view = walker.template Get<TransformProviderComponent>().Value)
+                    view->SetPose(position, rotation);
             });
     }
 
