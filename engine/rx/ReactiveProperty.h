@@ -15,6 +15,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/ObjectPool.h"
 #include "engine/rx/CommonTypes.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Observable.h"
@@ -32,7 +33,8 @@ template <typename T> struct PropertyState {
     explicit PropertyState(T initial) : value(std::move(initial)) {}
     T value;
     uint64_t version = 0; // moves on with every notification
-    std::shared_ptr<ObserverList<T>> list = std::make_shared<ObserverList<T>>();
+    std::shared_ptr<ObserverList<T>> list =
+        std::allocate_shared<ObserverList<T>>(eng::detail::SceneAllocator<ObserverList<T>>());
 
     Subscription Subscribe(Observer<T> observer) const { return list->Add(std::move(observer), &value); }
 };
@@ -60,7 +62,8 @@ template <typename T> class ReactiveProperty final : public IReadOnlyReactivePro
 public:
     ReactiveProperty() : ReactiveProperty(T{}) {}
     explicit ReactiveProperty(T initial)
-        : _state(std::make_shared<detail::PropertyState<T>>(std::move(initial))) {}
+        : _state(std::allocate_shared<detail::PropertyState<T>>(
+              eng::detail::SceneAllocator<detail::PropertyState<T>>(), std::move(initial))) {}
     ReactiveProperty(const ReactiveProperty&) = delete;
     ReactiveProperty& operator=(const ReactiveProperty&) = delete;
 

@@ -21,7 +21,7 @@
 #include <new>
 #include <vector>
 
-#include "engine/scene/ObjectPool.h"
+#include "engine/core/ObjectPool.h"
 
 namespace eng {
 

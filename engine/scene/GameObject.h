@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/core/CachedCast.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/ObjectPool.h"
 #include "engine/scene/Transform.h"
 
 namespace eng {

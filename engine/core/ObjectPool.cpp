@@ -1,6 +1,11 @@
-#include "engine/scene/ObjectPool.h"
+#include "engine/core/ObjectPool.h"
 
+#include <cstdlib>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace eng::detail {
 
@@ -14,14 +19,29 @@ void* ObjectPool::Allocate(size_t size) {
     }
     const size_t chunkSize = (ClassOf(size) + 1) * Granule;
     if (static_cast<size_t>(sizeClass.end - sizeClass.next) < chunkSize) {
-        // operator new[] aligns to at least the granule (the default new alignment).
-        _blocks.push_back(std::make_unique<std::byte[]>(BlockSize));
-        sizeClass.next = _blocks.back().get();
+        sizeClass.next = NewBlock();
         sizeClass.end = sizeClass.next + BlockSize;
     }
     void* chunk = sizeClass.next;
     sizeClass.next += chunkSize;
     return chunk;
+}
+
+std::byte* ObjectPool::NewBlock() {
+    if (_regionNext == _regionEnd) {
+        void* region = std::aligned_alloc(RegionSize, RegionSize);
+        if (!region) throw std::bad_alloc();
+#if defined(__linux__)
+        // Where the system allows it, one page table entry maps the whole region.
+        madvise(region, RegionSize, MADV_HUGEPAGE);
+#endif
+        _regions.emplace_back(static_cast<std::byte*>(region));
+        _regionNext = _regions.back().get();
+        _regionEnd = _regionNext + RegionSize;
+    }
+    std::byte* block = _regionNext;
+    _regionNext += BlockSize;
+    return block;
 }
 
 void ObjectPool::Free(void* chunk, size_t size) noexcept {

@@ -1,14 +1,17 @@
 #pragma once
-// The memory of the scene's objects and components. A crowd's objects are made one after another
-// (a colonist's view is a tree of objects with a dozen components) and each frame walks them type
-// by type, so each size of object takes its chunks from blocks of its own: objects of one size lie
-// side by side, a frame's walk over them reads neighbouring memory rather than a page per object,
-// and a freed chunk goes to the next object of its size. The blocks live as long as the process.
+// The memory of the scene's objects, their components and the reactive values they hold. A crowd's objects
+// are made one after another (a colonist's view is a tree of objects with a dozen components) and each frame
+// walks them type by type, so each size of object takes its chunks from blocks of its own: objects of one
+// size lie side by side, a frame's walk over them reads neighbouring memory rather than a page per object,
+// and a freed chunk goes to the next object of its size. The blocks are cut from regions of 2 MB,
+// which the system may map as huge pages: a walk over a crowd then misses the address cache far
+// less often. The pool's memory lives as long as the pool (the scene's pool, as the process).
 // The engine runs on one thread.
 //
 // Under the address sanitizer every object comes from the global allocator, which checks each one.
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -19,6 +22,7 @@ public:
     static constexpr size_t Granule = 16;   // sizes are rounded up to it; chunks align to it
     static constexpr size_t MaxSize = 2048; // larger objects come from the global allocator
     static constexpr size_t BlockSize = 64 * 1024;
+    static constexpr size_t RegionSize = 2 * 1024 * 1024;
 
     ObjectPool() = default;
     ObjectPool(const ObjectPool&) = delete;
@@ -55,13 +59,31 @@ private:
         std::byte* end = nullptr;
     };
     static constexpr size_t ClassOf(size_t size) { return (size + Granule - 1) / Granule - 1; }
+    [[nodiscard]] std::byte* NewBlock();
 
+    struct FreeRegion {
+        void operator()(std::byte* region) const noexcept { std::free(region); }
+    };
     std::array<SizeClass, MaxSize / Granule> _classes{};
-    std::vector<std::unique_ptr<std::byte[]>> _blocks;
+    std::vector<std::unique_ptr<std::byte, FreeRegion>> _regions;
+    std::byte* _regionNext = nullptr;
+    std::byte* _regionEnd = nullptr;
 };
 
 // The class allocation functions of GameObject and Component.
 [[nodiscard]] void* NewSceneObject(size_t size);
 void DeleteSceneObject(void* object, size_t size) noexcept;
+
+// The scene's pool as an allocator, for the shared states that each of a crowd's objects has a few
+// of (a reactive value's state and its list of watchers).
+template <class T> struct SceneAllocator {
+    static_assert(alignof(T) <= ObjectPool::Granule);
+    using value_type = T;
+    SceneAllocator() = default;
+    template <class U> SceneAllocator(const SceneAllocator<U>&) noexcept {}
+    [[nodiscard]] T* allocate(size_t n) { return static_cast<T*>(NewSceneObject(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { DeleteSceneObject(p, n * sizeof(T)); }
+    template <class U> bool operator==(const SceneAllocator<U>&) const noexcept { return true; }
+};
 
 } // namespace eng::detail

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/scene/ObjectPool.h"
+#include "engine/core/ObjectPool.h"
 
 namespace {
 
