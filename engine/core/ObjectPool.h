@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace eng::detail {
@@ -70,9 +71,19 @@ private:
     std::byte* _regionEnd = nullptr;
 };
 
-// The class allocation functions of GameObject and Component.
 [[nodiscard]] void* NewSceneObject(size_t size);
 void DeleteSceneObject(void* object, size_t size) noexcept;
+
+// The base of a class whose objects come from the scene's pool (GameObject, Component). An object
+// of a type aligned beyond the pool's granule comes from the global allocator.
+struct InScenePool {
+    static void* operator new(size_t size) { return NewSceneObject(size); }
+    static void operator delete(void* object, size_t size) noexcept { DeleteSceneObject(object, size); }
+    static void* operator new(size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* object, size_t, std::align_val_t align) noexcept {
+        ::operator delete(object, align);
+    }
+};
 
 // The scene's pool as an allocator, for the shared states that each of a crowd's objects has a few
 // of (a reactive value's state and its list of watchers).

@@ -18,7 +18,6 @@
 // Include "engine/scene/GameObject.h" to use a component: it defines the templates declared here.
 #include <cstdint>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/core/ObjectPool.h"
@@ -46,22 +45,12 @@ class Lifecycle;
 // container calls it to run T::Construct with resolved services. The scene never calls it.
 using ComponentInjector = void (*)(Component&, di::Container&);
 
-class Component {
+class Component : public detail::InScenePool {
 public:
     Component() = default;
     virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
-
-    // Scene objects and components come from a pool of their own (ObjectPool.h).
-    static void* operator new(size_t size) { return detail::NewSceneObject(size); }
-    static void operator delete(void* object, size_t size) noexcept {
-        detail::DeleteSceneObject(object, size);
-    }
-    static void* operator new(size_t size, std::align_val_t align) { return ::operator new(size, align); }
-    static void operator delete(void* object, size_t, std::align_val_t align) noexcept {
-        ::operator delete(object, align);
-    }
 
     [[nodiscard]] GameObject& gameObject() const { return *_gameObject; }
     [[nodiscard]] Transform& transform() const;

@@ -11,7 +11,6 @@
 // Activity: ActiveInHierarchy() is ActiveSelf() of the object and of every ancestor. Components of
 // an inactive object get no Start/Update; OnEnable/OnDisable follow changes of that effective flag.
 #include <memory>
-#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -30,21 +29,11 @@ class SceneManager;
 template <typename T>
 concept ComponentType = std::is_base_of_v<Component, T>;
 
-class GameObject {
+class GameObject : public detail::InScenePool {
 public:
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
-
-    // Scene objects and components come from a pool of their own (ObjectPool.h).
-    static void* operator new(size_t size) { return detail::NewSceneObject(size); }
-    static void operator delete(void* object, size_t size) noexcept {
-        detail::DeleteSceneObject(object, size);
-    }
-    static void* operator new(size_t size, std::align_val_t align) { return ::operator new(size, align); }
-    static void operator delete(void* object, size_t, std::align_val_t align) noexcept {
-        ::operator delete(object, align);
-    }
 
     // A new object under parent, or a root of the active scene of SceneManager::Current().
     static GameObject& Create(std::string name, GameObject* parent = nullptr);
