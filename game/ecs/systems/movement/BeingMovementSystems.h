@@ -3,10 +3,12 @@
 //
 // - FollowAgentSystem: every frame, each walker of the group (Position, Rotation, LinkedAgent and
 //   whatever the walker's kind adds) takes its agent entity's position and rotation, and its view
-//   (TransformProvider) is placed and turned there, also when unchanged (the view itself passes over
-//   a place it shows already). The walker's components are
-//   written in place: a crowd walks every frame, and a replace per walker would have the two systems
-//   below collect every one of them only to do the same.
+//   (TransformProvider) is placed and turned there. The walker's components are written in place: a
+//   crowd walks every frame, and a replace per walker would have the two systems below collect every
+//   one of them only to do the same. A walker whose agent stands where the walker's components say
+//   leaves its view alone, as the view shows that place already: since the last walk it was placed
+//   there, by this system or by the two below. After a walker joined the group, or any walker's view
+//   was linked or replaced, every view is placed once more, unchanged or not.
 // - PositionApply: when the walker comes to have Position and TransformProvider, or either is
 //   replaced (a walker put to bed, a view linked later), its view is moved there, unless the walker
 //   followed its agent in this frame (its view is placed already).
@@ -18,6 +20,7 @@
 #include "engine/ecs/Group.h"
 #include "engine/ecs/ISystem.h"
 #include "engine/ecs/Matcher.h"
+#include "engine/ecs/Matchers.h"
 #include "game/ecs/entities/AgentEntity.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 #include "game/foundation/contracts/AgentContracts.h"
@@ -42,15 +45,22 @@ template <class TEntity>
 template <class TEntity> class FollowAgentSystem : public eng::ecs::IExecuteSystem {
 public:
     void Execute() override {
+        const bool placeAll = _placeAll;
+        _placeAll = false;
         _walkers.template Each<PositionComponent, RotationComponent, LinkedAgent>(
-            [](TEntity& walker, PositionComponent& place, RotationComponent& turn, const LinkedAgent& link) {
+            [placeAll](TEntity& walker, PositionComponent& place, RotationComponent& turn,
+                       const LinkedAgent& link) {
                 const AgentEntity* agent = PlacedAgent(link);
                 if (!agent) return;
                 const eng::Vector3& position = agent->Get<PositionComponent>().Value;
                 const eng::Quaternion& rotation = agent->Get<RotationComponent>().Value;
-                // Written when changed only: most of a crowd stands still.
-                if (place.Value != position) place.Value = position;
-                if (turn.Value != rotation) turn.Value = rotation;
+                // Written when changed only: most of a crowd stands still, and its views are not
+                // even read.
+                const bool moved = place.Value != position;
+                const bool turned = turn.Value != rotation;
+                if (!moved && !turned && !placeAll) return;
+                if (moved) place.Value = position;
+                if (turned) turn.Value = rotation;
                 if (!walker.template Has<TransformProviderComponent>()) return;
                 if (const auto& view = walker.template Get<TransformProviderComponent>().Value)
                     view->SetPose(position, rotation);
@@ -59,10 +69,20 @@ public:
 
 protected:
     FollowAgentSystem(eng::ecs::TypedContext<TEntity>& context, const eng::ecs::Matcher& walkers)
-        : _walkers(context.GetGroup(walkers)) {}
+        : _walkers(context.GetGroup(walkers)) {
+        // A walker that joins (or has one of the group's components replaced), and a view linked or
+        // replaced, may show another place than the walker's components.
+        auto placeAll = [this](eng::ecs::Group&, eng::ecs::Entity&, int, void*) { _placeAll = true; };
+        _heard.push_back(_walkers.OnEntityAdded.Connect(placeAll));
+        _heard.push_back(
+            context.GetGroup(eng::ecs::Matchers<TEntity>::template AllOf<TransformProviderComponent>())
+                .OnEntityAdded.Connect(placeAll));
+    }
 
 private:
     eng::ecs::TypedGroup<TEntity>& _walkers;
+    std::vector<eng::Connection> _heard;
+    bool _placeAll = true;
 };
 
 template <class TEntity> class PositionApply : public GroupReactiveSystem<TEntity> {

@@ -84,7 +84,40 @@ TEST(WalkerSystemsTest, AFollowingColonistTakesItsAgentsPlaceAndSpeedAndShowsThe
     EXPECT_FLOAT_EQ(colonist.animation->moves.back(), 5.0f) << "the length of the agent's velocity";
 
     world.Frames(2, 0.1f);
-    EXPECT_EQ(view->positionsSet, 3) << "placed every frame";
+    EXPECT_EQ(view->positionsSet, 1) << "an agent standing still leaves the view where it is";
+    colonist.agent->Walk({2, 0, 2}, {0, 0, 1});
+    world.Frame(0.1f);
+    EXPECT_EQ(view->position.Value(), (eng::Vector3{2, 0, 2}));
+    EXPECT_EQ(view->positionsSet, 2);
+}
+
+TEST(WalkerSystemsTest, AViewIsPlacedAgainWhenItsWalkerRejoinsOrAnotherViewIsLinked) {
+    test::LocationWorld world;
+    world.CreateLocation();
+    test::Walker colonist = test::SpawnColonist(world, {1, 0, 1});
+    auto view = std::make_shared<test::RecordingTransform>();
+    colonist.entity->Add<TransformProviderComponent>(view);
+    colonist.agent->Walk({2, 0, 1}, {0, 0, 0});
+    world.Frames(2, 0.1f);
+    ASSERT_EQ(view->position.Value(), (eng::Vector3{2, 0, 1}));
+
+    // Put to bed and up again where it lay down: its view was moved in between.
+    colonist.entity->Set<FollowByAgentComponent>(false);
+    colonist.entity->Replace<PositionComponent>(eng::Vector3{9, 0, 9});
+    world.Frame(0.1f);
+    EXPECT_EQ(view->position.Value(), (eng::Vector3{9, 0, 9}));
+    colonist.entity->Replace<PositionComponent>(eng::Vector3{2, 0, 1});
+    view->SetPosition({9, 0, 9});
+    colonist.entity->Set<FollowByAgentComponent>(true);
+    world.Frame(0.1f);
+    EXPECT_EQ(view->position.Value(), (eng::Vector3{2, 0, 1})) << "rejoined the followers";
+
+    // Another view for a colonist that stands still.
+    auto other = std::make_shared<test::RecordingTransform>();
+    colonist.entity->Replace<TransformProviderComponent>(other);
+    world.Frame(0.1f);
+    EXPECT_EQ(other->position.Value(), (eng::Vector3{2, 0, 1}));
+    EXPECT_EQ(other->rotation.Value(), colonist.entity->Get<RotationComponent>().Value);
 }
 
 TEST(WalkerSystemsTest, ASleepingColonistNeitherFollowsNorAnimates) {
