@@ -7,9 +7,10 @@
 //   LateGameMeal/N    the frames of the midday meal hour (12:00 to 13:00), the kitchen's line and
 //                     its seats full
 //
-// are timed frame by frame, on the thread's CPU clock (the machine is shared). The summary gives
-// each median in microseconds, the frame's goal at 500 colonists (220 us) and the growth from 500 to
-// 2,000 (at most 4.4 times: linear).
+// are timed frame by frame, on the thread's CPU clock (the machine is shared). The whole run is
+// played three times, each on a fresh game. The summary gives each figure's median over the rounds
+// (of each round's median frame) in microseconds, the frame's goal at 500 colonists (220 us) and the
+// median over the rounds of the growth from 500 to 2,000 (at most 4.4 times: linear).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -52,6 +53,9 @@ constexpr int MorningFrames = 600;
 constexpr double GoalAt500 = 220;
 constexpr double GrowthGoal = 4.4;
 const int Steps[] = {100, 250, 500, 1000, 2000};
+// Whole rounds, each on a fresh game; every figure is the median of the rounds' (the machine is
+// shared, and its load drifts over a round's seconds).
+constexpr int Rounds = 3;
 
 fs::path FreshDataDir() {
     std::string pattern = (fs::temp_directory_path() / "thawline-late-game-bench-XXXXXX").string();
@@ -227,69 +231,111 @@ struct Settlement {
     return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
-void LateGame(benchmark::State& state) {
+// What one round measured at each step, in microseconds.
+struct StepFigures {
+    double frame = 0;
+    double frameP95 = 0;
+    double meal = 0;
+    double mealP95 = 0;
+};
+using RoundFigures = std::map<int, StepFigures>;
+
+// One whole round on a fresh saved game: the steps one after another. False, with the state's
+// error set, when the settlement does not live as it should.
+bool PlayRound(benchmark::State& state, RoundFigures& figures) {
     const fs::path dataDir = FreshDataDir();
     SaveLateGame(dataDir);
     app::Options options;
     options.headless = true;
     options.dataDir = dataDir.string();
     options.seed = 1;
-    std::map<int, double> frameUs;
-    for (auto _ : state) {
+    bool played = true;
+    {
         app::Session session(options);
         for (int i = 0; i < SettleFrames; ++i)
             session.app.Step(FrameSeconds);
         eng::di::Container* container = LocationContainer(session.scenes);
+        std::unique_ptr<Settlement> settlement =
+            container ? std::make_unique<Settlement>(session, *container) : nullptr;
         if (!container) {
             state.SkipWithError("the location did not load");
-            break;
-        }
-        Settlement settlement(session, *container);
-        if (!settlement.Ready()) {
+            played = false;
+        } else if (!settlement->Ready()) {
             state.SkipWithError("no navigation mesh or no workplace with work");
-            break;
+            played = false;
         }
         for (const int count : Steps) {
-            while (settlement.added < count)
-                settlement.AddColonist();
-            settlement.FillTheLarder();
-            settlement.StartHour(8);
-            settlement.Frames(SettleFrames);
-            settlement.StartHour(9);
-            const std::vector<double> morning = settlement.TimedFrames(MorningFrames);
-            std::fprintf(stderr, "%d colonists: %s\n", count, settlement.Housed().c_str());
-            // A morning is measured only where the crowd works in it (most of them at their place; a few
-            // may still be on their way).
-            if (settlement.AtWork() < count * 3 / 4) {
+            if (!played) break;
+            while (settlement->added < count)
+                settlement->AddColonist();
+            settlement->FillTheLarder();
+            settlement->StartHour(8);
+            settlement->Frames(SettleFrames);
+            settlement->StartHour(9);
+            const std::vector<double> morning = settlement->TimedFrames(MorningFrames);
+            std::fprintf(stderr, "%d colonists: %s\n", count, settlement->Housed().c_str());
+            // A morning is measured only where the crowd works in it (most of them at their place; a
+            // few may still be on their way).
+            if (settlement->AtWork() < count * 3 / 4) {
                 state.SkipWithError("the colonists do not work in the morning");
+                played = false;
                 break;
             }
-            settlement.StartHour(12);
-            settlement.FillTheLarder();
+            settlement->StartHour(12);
+            settlement->FillTheLarder();
             std::vector<double> meal;
-            while (settlement.Hour() == 12) {
-                const std::vector<double> frame = settlement.TimedFrames(1);
+            while (settlement->Hour() == 12) {
+                const std::vector<double> frame = settlement->TimedFrames(1);
                 meal.push_back(frame.front());
             }
-            const std::string n = std::to_string(count);
-            const double median = bench::Median(morning) / 1e3;
-            frameUs[count] = median;
-            state.counters["frame_us_" + n] = median;
-            state.counters["meal_us_" + n] = bench::Median(meal) / 1e3;
-            bench::AddSummary("LateGameFrame/" + n, "us per frame", median, count == 500 ? GoalAt500 : 0);
-            bench::AddSummary("LateGameFrame/" + n, "us p95", Percentile(morning, 0.95) / 1e3, 0);
-            bench::AddSummary("LateGameMeal/" + n, "us per frame", bench::Median(meal) / 1e3, 0);
-            bench::AddSummary("LateGameMeal/" + n, "us p95", Percentile(meal, 0.95) / 1e3, 0);
+            figures[count] = {bench::Median(morning) / 1e3, Percentile(morning, 0.95) / 1e3,
+                              bench::Median(meal) / 1e3, Percentile(meal, 0.95) / 1e3};
         }
         session.Leave();
     }
-    if (frameUs.count(500) && frameUs[500] > 0)
-        bench::AddSummary("LateGameFrame/2000 over /500", "x", frameUs[2000] / frameUs[500], GrowthGoal);
     std::error_code ec;
     fs::remove_all(dataDir, ec);
+    return played;
 }
 
-BENCHMARK(LateGame)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The median over the rounds of one figure of a step.
+double MedianOver(const std::vector<RoundFigures>& rounds, int count, double StepFigures::*figure) {
+    std::vector<double> values;
+    for (const RoundFigures& round : rounds)
+        values.push_back(round.at(count).*figure);
+    return bench::Median(values);
+}
+
+void LateGame(benchmark::State& state) {
+    std::vector<RoundFigures> rounds;
+    for (auto _ : state) {
+        RoundFigures figures;
+        if (!PlayRound(state, figures)) break;
+        std::fprintf(stderr, "round %zu: 2,000 over 500 = %.2f\n", rounds.size() + 1,
+                     figures[2000].frame / figures[500].frame);
+        rounds.push_back(std::move(figures));
+    }
+    if (rounds.empty()) return;
+    for (const int count : Steps) {
+        const std::string n = std::to_string(count);
+        const double frame = MedianOver(rounds, count, &StepFigures::frame);
+        const double meal = MedianOver(rounds, count, &StepFigures::meal);
+        state.counters["frame_us_" + n] = frame;
+        state.counters["meal_us_" + n] = meal;
+        bench::AddSummary("LateGameFrame/" + n, "us per frame", frame, count == 500 ? GoalAt500 : 0);
+        bench::AddSummary("LateGameFrame/" + n, "us p95", MedianOver(rounds, count, &StepFigures::frameP95),
+                          0);
+        bench::AddSummary("LateGameMeal/" + n, "us per frame", meal, 0);
+        bench::AddSummary("LateGameMeal/" + n, "us p95", MedianOver(rounds, count, &StepFigures::mealP95), 0);
+    }
+    std::vector<double> growth;
+    for (const RoundFigures& round : rounds)
+        if (round.at(500).frame > 0) growth.push_back(round.at(2000).frame / round.at(500).frame);
+    if (!growth.empty())
+        bench::AddSummary("LateGameFrame/2000 over /500", "x", bench::Median(growth), GrowthGoal);
+}
+
+BENCHMARK(LateGame)->Iterations(Rounds)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
