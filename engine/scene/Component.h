@@ -78,6 +78,11 @@ public:
     [[nodiscard]] ComponentInjector Injector() const { return _injector; }
 
 protected:
+    // While paused, the frame passes over this component's Update without touching it (its other
+    // callbacks go on, and it updates again once resumed, if enabled and active): for a component
+    // that has nothing to do for a while, such as an agent standing without a path. From Awake on.
+    void PauseUpdates(bool paused);
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
