@@ -74,15 +74,34 @@ private:
 [[nodiscard]] void* NewSceneObject(size_t size);
 void DeleteSceneObject(void* object, size_t size) noexcept;
 
+// A cache line. A type aligned to it (alignas(CacheLine)) has its objects start on a line: what a
+// frame reads of it then lies in as few lines as its layout allows.
+inline constexpr size_t CacheLine = 64;
+
 // The base of a class whose objects come from the scene's pool (GameObject, Component). An object
-// of a type aligned beyond the pool's granule comes from the global allocator.
+// of a type aligned to at most a cache line comes from the pool too: its size is a multiple of its
+// alignment, and a size class's chunks lie at multiples of their size from a block's start, which
+// is aligned to the block. A type aligned beyond that comes from the global allocator.
 struct InScenePool {
     static void* operator new(size_t size) { return NewSceneObject(size); }
     static void operator delete(void* object, size_t size) noexcept { DeleteSceneObject(object, size); }
-    static void* operator new(size_t size, std::align_val_t align) { return ::operator new(size, align); }
-    static void operator delete(void* object, size_t, std::align_val_t align) noexcept {
-        ::operator delete(object, align);
+    static void* operator new(size_t size, std::align_val_t align) {
+        return InPool(size, align) ? NewSceneObject(size) : ::operator new(size, align);
     }
+    static void operator delete(void* object, size_t size, std::align_val_t align) noexcept {
+        if (InPool(size, align))
+            DeleteSceneObject(object, size);
+        else
+            ::operator delete(object, align);
+    }
+
+private:
+    static constexpr bool InPool(size_t size, std::align_val_t align) {
+        const auto bytes = static_cast<size_t>(align);
+        return ObjectPool::Pooling() && bytes <= CacheLine && size % bytes == 0 &&
+               size <= ObjectPool::MaxSize;
+    }
+    static_assert(ObjectPool::BlockSize % CacheLine == 0);
 };
 
 // The scene's pool as an allocator, for the shared states that each of a crowd's objects has a few

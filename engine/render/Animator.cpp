@@ -211,7 +211,7 @@ void Animator::ResolveTransitions() {
     if (!_controller) return;
     for (const AnimatorState& state : _controller->states)
         _stateHashes.push_back(StringToHash(state.name));
-    _resolvedStateCount = _stateHashes.size();
+    _resolvedStateCount = static_cast<uint32_t>(_stateHashes.size());
     for (const AnimatorTransition& transition : _controller->transitions) {
         ResolvedTransition resolved;
         resolved.from = transition.from.empty() ? ResolvedTransition::AnyState : StateIndex(transition.from);
@@ -224,7 +224,7 @@ void Animator::ResolveTransitions() {
         resolved.exitTime = transition.exitTime;
         _transitions.push_back(resolved);
     }
-    _resolvedTransitionCount = _controller->transitions.size();
+    _resolvedTransitionCount = static_cast<uint32_t>(_controller->transitions.size());
 }
 
 const AnimatorState* Animator::CurrentState() const {

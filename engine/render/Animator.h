@@ -43,7 +43,7 @@ struct AnimatorStateInfo {
     [[nodiscard]] bool IsName(std::string_view stateName) const { return !name.empty() && name == stateName; }
 };
 
-class Animator : public Component {
+class alignas(detail::CacheLine) Animator : public Component {
 public:
     [[nodiscard]] static int StringToHash(std::string_view name);
 
@@ -127,13 +127,14 @@ private:
     void ApplyClip();
 
     // What a curve binds to, with the value it had when the state began.
+    // What a frame reads of a rocking or swaying target comes first.
     struct Target {
         Transform* transform = nullptr;
-        AnimatedColorTarget* color = nullptr;
         AnimatedProperty property = AnimatedProperty::Scale;
-        Vector3 position;
-        Vector3 scale;
         Quaternion rotation;
+        Vector3 scale;
+        Vector3 position;
+        AnimatedColorTarget* color = nullptr;
         Color tint;
     };
     static void Restore(const Target& target);
@@ -153,26 +154,27 @@ private:
 
     private:
         static constexpr size_t Kept = 2;
-        size_t _count = 0;
+        uint32_t _count = 0;
         std::array<Target, Kept> _first;
         std::vector<Target> _more;
     };
 
-    // What every frame reads comes first, together; the parameters and the looked-up transitions
-    // are read only when something changed.
-    std::shared_ptr<const AnimatorController> _controller;
+    // What every frame reads comes first, together, in the animator's first two lines (it is
+    // aligned to a line): the state and its time, the flags, the controller and the first targets;
+    // the parameters and the looked-up transitions are read only when something changed.
+    bool _transitionsSettled = false; // the last look took no transition, and nothing it reads has
+                                      // changed since: no bool or trigger changed, the state is the
+                                      // same, and none of the transitions it looked at waits for a time
+    bool _justEntered = false;
+    bool _clipDone = true; // the current state has run its clip to the end (it does not loop)
     // Index into the controller's states (the controller may grow while it is shared); -1: none.
     int _state = -1;
     float _stateTime = 0; // seconds played in the current state
     float _speed = 1;
-    // The last look took no transition, and nothing it reads has changed since: no bool or trigger
-    // changed, the state is the same, and none of the transitions it looked at waits for a time.
-    bool _transitionsSettled = false;
-    bool _justEntered = false;
-    bool _clipDone = true; // the current state has run its clip to the end (it does not loop)
     // How many of the controller's transitions and states were looked up.
-    size_t _resolvedTransitionCount = 0;
-    size_t _resolvedStateCount = 0;
+    uint32_t _resolvedTransitionCount = 0;
+    uint32_t _resolvedStateCount = 0;
+    std::shared_ptr<const AnimatorController> _controller;
     Targets _targets;
 
     std::vector<Value> _values;

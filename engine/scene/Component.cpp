@@ -16,6 +16,10 @@ void Component::SetEnabled(bool enabled) {
     if (_gameObject && *_alive) detail::LifecycleOf(*_gameObject).SetEnabled(*this, enabled);
 }
 
+void Component::PauseUpdates(bool paused) {
+    if (_gameObject && *_alive) detail::LifecycleOf(*_gameObject).PauseUpdates(*this, paused);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return _enabled && _gameObject && _gameObject->ActiveInHierarchy();
 }

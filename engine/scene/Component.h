@@ -78,6 +78,11 @@ public:
     [[nodiscard]] ComponentInjector Injector() const { return _injector; }
 
 protected:
+    // While paused, the frame passes over this component's Update without touching it (its other
+    // callbacks go on, and it updates again once resumed, if enabled and active): for a component
+    // that has nothing to do for a while, such as an agent standing without a path. From Awake on.
+    void PauseUpdates(bool paused);
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -96,15 +101,16 @@ private:
     // Indices in the lifecycle's Update and LateUpdate lists (for a class that has the callback).
     uint32_t _updateSlot = 0;
     uint32_t _lateUpdateSlot = 0;
-    bool _enabled = true;
-    bool _awoken = false;
-    bool _enableDelivered = false; // OnEnable ran and no OnDisable since
-    bool _started = false;
-    bool _buildPending = false; // created inside a build that has not finished
-    bool _destroyRequested = false;
+    // One byte of flags, last: a derived class's first fields take the rest of the line.
+    bool _enabled : 1 = true;
+    bool _awoken : 1 = false;
+    bool _enableDelivered : 1 = false; // OnEnable ran and no OnDisable since
+    bool _started : 1 = false;
+    bool _buildPending : 1 = false; // created inside a build that has not finished
+    bool _destroyRequested : 1 = false;
     // Whether the class has an Update / LateUpdate of its own (the frame skips the empty ones).
-    bool _runsUpdate = true;
-    bool _runsLateUpdate = true;
+    bool _runsUpdate : 1 = true;
+    bool _runsLateUpdate : 1 = true;
 };
 
 } // namespace eng

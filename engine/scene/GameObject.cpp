@@ -21,7 +21,7 @@ Lifecycle& LifecycleOf(const GameObject& object) { return object.GetScene().Mana
 } // namespace detail
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : _name(std::move(name)), _transform(*this), _scene(&scene) {}
+    : _transform(*this), _scene(&scene), _name(std::move(name)) {}
 
 // Children first, then components: a component's destructor may still look at its object.
 GameObject::~GameObject() {
@@ -151,6 +151,7 @@ void GameObject::SetSceneRecursive(Scene& scene) {
 
 std::unique_ptr<GameObject> GameObject::DetachFromHolder() {
     if (!_parent) return _scene->ReleaseRoot(*this);
+    _parent->_transform.ChildLeaves(_transform);
     auto& siblings = _parent->_children;
     const auto it =
         std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == this; });

@@ -29,7 +29,7 @@ class SceneManager;
 template <typename T>
 concept ComponentType = std::is_base_of_v<Component, T>;
 
-class GameObject : public detail::InScenePool {
+class alignas(detail::CacheLine) GameObject : public detail::InScenePool {
 public:
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -124,13 +124,15 @@ private:
     void EndLife();
     template <typename T> void CollectInChildren(bool includeInactive, std::vector<T*>& out) const;
 
-    std::string _name;
+    // What a frame reads of a crowd's objects comes first, in the object's first two lines (the
+    // object is aligned to a line): the parent, the flags, the transform; the rest after it.
+    GameObject* _parent = nullptr;
     bool _activeSelf = true;
     bool _destroyRequested = false;
     Transform _transform;
-    Scene* _scene;
-    GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
+    Scene* _scene;
+    std::string _name;
     std::vector<std::unique_ptr<Component>> _components;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     struct LifeServices; // destroy token source + disposables, made on demand

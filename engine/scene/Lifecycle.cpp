@@ -55,7 +55,13 @@ void Lifecycle::CallbackList::Forget(uint32_t slot, const Component& component) 
 }
 
 void Lifecycle::CallbackList::SetRunning(uint32_t slot, const Component& component, bool runs) {
-    if (slot < components.size() && components[slot] == &component) running[slot] = runs ? 1 : 0;
+    if (slot < components.size() && components[slot] == &component)
+        running[slot] = static_cast<uint8_t>((running[slot] & Paused) | (runs ? Runs : 0));
+}
+
+void Lifecycle::CallbackList::SetPaused(uint32_t slot, const Component& component, bool paused) {
+    if (slot < components.size() && components[slot] == &component)
+        running[slot] = static_cast<uint8_t>((running[slot] & Runs) | (paused ? Paused : 0));
 }
 
 template <typename SetSlot> void Lifecycle::CallbackList::Compact(SetSlot&& setSlot) {
@@ -78,10 +84,10 @@ template <typename Call> void Lifecycle::CallbackList::Run(Call&& call) {
     // may stop or destroy others (their entries change at once).
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
-        if (!running[i]) continue;
+        if (running[i] != Runs) continue;
         // The object of the next but one is asked for now: its callback is found through it, and
         // at a crowded frame it is rarely in the cache.
-        if (i + 2 < count && running[i + 2]) __builtin_prefetch(components[i + 2]);
+        if (i + 2 < count && running[i + 2] == Runs) __builtin_prefetch(components[i + 2]);
         call(*components[i]);
     }
 }
@@ -90,6 +96,10 @@ void Lifecycle::UpdateRunning(Component& c) {
     const bool runs = c._started && c._enableDelivered;
     if (c._runsUpdate) _updates.SetRunning(c._updateSlot, c, runs);
     if (c._runsLateUpdate) _lateUpdates.SetRunning(c._lateUpdateSlot, c, runs);
+}
+
+void Lifecycle::PauseUpdates(Component& c, bool paused) {
+    if (c._runsUpdate) _updates.SetPaused(c._updateSlot, c, paused);
 }
 
 void Lifecycle::Register(Component& component) {

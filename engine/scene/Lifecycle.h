@@ -36,6 +36,9 @@ public:
     void EndBuild();
     [[nodiscard]] bool Building() const { return _buildDepth > 0; }
 
+    // The component's Update is passed over while paused (see Component::PauseUpdates).
+    void PauseUpdates(Component& component, bool paused);
+
     void RequestDestroy(GameObject& object);
     void RequestDestroy(Component& component);
     // Destroys at once (scene unload, shutdown): callbacks, token, disposables, then frees it.
@@ -64,16 +67,20 @@ private:
 
     // The live components whose class has the callback, in creation order (the frame passes over
     // the rest without touching them); null where one was destroyed, until the next compaction.
-    // Beside each one, whether it runs (started, and enabled and active): the frame reads that from
-    // the list, so a component that does not run is not touched at all.
+    // Beside each one, whether it runs (started, and enabled and active) and whether it paused its
+    // callback: the frame reads that from the list, so a component that does not run, or paused,
+    // is not touched at all.
     struct CallbackList {
+        static constexpr uint8_t Runs = 1;
+        static constexpr uint8_t Paused = 2;
         std::vector<Component*> components;
-        std::vector<uint8_t> running;
+        std::vector<uint8_t> running; // Runs and Paused bits; the callback is due when just Runs
         size_t holes = 0;
 
         uint32_t Add(Component& component);
         void Forget(uint32_t slot, const Component& component);
         void SetRunning(uint32_t slot, const Component& component, bool runs);
+        void SetPaused(uint32_t slot, const Component& component, bool paused);
         // Closes the gaps, giving each component its new index.
         template <typename SetSlot> void Compact(SetSlot&& setSlot);
         // Calls each running component's callback; those added meanwhile wait for the next walk.

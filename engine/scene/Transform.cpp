@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 
@@ -51,20 +52,37 @@ void Transform::SetLocalScale(Vector3 value) {
     WorldChanged();
 }
 
-void Transform::WorldChanged() {
+void Transform::WorldChanged() const {
     if (!_worldKept) return;
     _worldKept = false;
     if (!_keptBelow) return;
     _keptBelow = false;
+    if (const Transform* child = std::exchange(_keptChild, nullptr)) {
+        child->WorldChanged();
+        return;
+    }
     const size_t children = _owner->ChildCount();
     for (size_t i = 0; i < children; ++i)
         _owner->Child(i).transform().WorldChanged();
 }
 
+void Transform::NoteKeptBelow(const Transform& child) const {
+    if (!_keptBelow) {
+        _keptBelow = true;
+        _keptChild = &child;
+    } else if (_keptChild != &child) {
+        _keptChild = nullptr;
+    }
+}
+
+void Transform::ChildLeaves(const Transform& child) {
+    if (_keptChild == &child) _keptChild = nullptr;
+}
+
 const Transform::WorldPose& Transform::WorkOutWorld() const {
     if (const Transform* parent = Parent()) {
         const WorldPose& up = parent->World();
-        parent->_keptBelow = true;
+        parent->NoteKeptBelow(*this);
         _world.position = up.position + up.rotation.Rotate(up.scale.Scale(_localPosition));
         _world.rotation = up.rotation * _localRotation;
         _world.scale = up.scale.Scale(_localScale);
@@ -73,9 +91,18 @@ const Transform::WorldPose& Transform::WorkOutWorld() const {
         _world.rotation = _localRotation;
         _world.scale = _localScale;
     }
-    _world.inverseRotation = _world.rotation.Inverse();
+    _inverseKept = false;
     _worldKept = true;
     return _world;
+}
+
+const Quaternion& Transform::InverseRotation() const {
+    const WorldPose& pose = World();
+    if (!_inverseKept) {
+        _inverseRotation = pose.rotation.Inverse();
+        _inverseKept = true;
+    }
+    return _inverseRotation;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -85,7 +112,7 @@ void Transform::SetPosition(Vector3 world) {
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* parent = Parent();
-    SetLocalRotation(parent ? parent->World().inverseRotation * world : world);
+    SetLocalRotation(parent ? parent->InverseRotation() * world : world);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -94,8 +121,9 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const WorldPose& pose = World();
-    const Vector3 unrotated = pose.inverseRotation.Rotate(world - pose.position);
+    const Quaternion& inverse = InverseRotation();
+    const WorldPose& pose = _world;
+    const Vector3 unrotated = inverse.Rotate(world - pose.position);
     return {SafeDivide(unrotated.x, pose.scale.x, 0), SafeDivide(unrotated.y, pose.scale.y, 0),
             SafeDivide(unrotated.z, pose.scale.z, 0)};
 }

@@ -56,7 +56,6 @@ private:
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
-        Quaternion inverseRotation;
     };
 
     // Sets the world pose with the current parent (used when reparenting keeps the world pose).
@@ -64,22 +63,35 @@ private:
     // A kept pose is one read; only a dropped one is worked out again through the parents.
     [[nodiscard]] const WorldPose& World() const { return _worldKept ? _world : WorkOutWorld(); }
     [[nodiscard]] const WorldPose& WorkOutWorld() const;
+    // The inverse of the world rotation, worked out when first asked for after the pose changed:
+    // most transforms never map a point back.
+    [[nodiscard]] const Quaternion& InverseRotation() const;
     // Drops the kept world pose of this transform and of everything under it. A transform without
     // one has none kept under it either, so the walk stops there; it stops before the children too
-    // when none of them has worked its pose out since the last walk.
-    void WorldChanged();
+    // when none of them has worked its pose out since the last walk, and goes to that one child
+    // only when just one has.
+    void WorldChanged() const;
+    // A child that worked its pose out from this one.
+    void NoteKeptBelow(const Transform& child) const;
+    // A child leaves this transform (reparented or destroyed): it is no longer the one to visit.
+    void ChildLeaves(const Transform& child);
 
-    // What a write and a read of the pose touch lies together: the local values, the flags, then
-    // the pose.
+    // What a frame writes and reads of a moving transform lies in its first line together with
+    // its object's parent: owner, flags and local values; the world pose follows, the inverse
+    // rotation (rarely asked for) last.
     GameObject* _owner;
-    Vector3 _localPosition = Vector3::Zero();
-    Quaternion _localRotation = Quaternion::Identity();
-    Vector3 _localScale = Vector3::One();
+    // When just one child worked its pose out since the last walk: that child (null: any may have).
+    mutable const Transform* _keptChild = nullptr;
     mutable bool _worldKept = false;
     // A child may keep a world pose worked out from this one (set by the child when it works its
     // pose out, cleared by the walk that drops them).
     mutable bool _keptBelow = false;
+    mutable bool _inverseKept = false;
+    Vector3 _localPosition = Vector3::Zero();
+    Quaternion _localRotation = Quaternion::Identity();
+    Vector3 _localScale = Vector3::One();
     mutable WorldPose _world;
+    mutable Quaternion _inverseRotation;
 };
 
 } // namespace eng

@@ -75,4 +75,27 @@ TEST(ObjectPoolTest, ManySizesOverSeveralBlocksNeverShareMemory) {
         pool.Free(l.p, l.size);
 }
 
+// Objects of a type aligned to a cache line start on a line, also when freed chunks are taken
+// again, and (where the pool is used) lie side by side like any others of their size.
+TEST(ObjectPoolTest, ObjectsAlignedToALineStartOnALine) {
+    struct alignas(eng::detail::CacheLine) Lined : eng::detail::InScenePool {
+        unsigned char bytes[200];
+    };
+    static_assert(sizeof(Lined) == 256);
+    std::vector<Lined*> objects;
+    for (int i = 0; i < 300; ++i) // past one block of the size
+        objects.push_back(new Lined());
+    for (size_t i = 0; i < objects.size(); i += 2) {
+        delete objects[i];
+        objects[i] = new Lined();
+    }
+    for (const Lined* object : objects)
+        EXPECT_EQ(Address(object) % eng::detail::CacheLine, 0u);
+    if constexpr (ObjectPool::Pooling()) {
+        EXPECT_EQ(Address(objects[3]) - Address(objects[1]), 2 * sizeof(Lined));
+    }
+    for (Lined* object : objects)
+        delete object;
+}
+
 } // namespace

@@ -212,6 +212,76 @@ TEST(TransformTest, WorldPointsReadNowAndThenFollowEveryChangeAboveThem) {
     }
 }
 
+// A parent whose move drops the kept pose of only the one child that read it, while just one did,
+// still reaches every child once others read theirs, and forgets a child that leaves it.
+TEST(TransformTest, SiblingsFollowTheirParentWhicheverOfThemWasRead) {
+    eng::test::SceneFixture f;
+    eng::Transform& p = f.Root("parent").transform();
+    eng::Transform& a = p.gameObject().CreateChild("a").transform();
+    eng::Transform& b = p.gameObject().CreateChild("b").transform();
+    eng::Transform& leaf = a.gameObject().CreateChild("leaf").transform();
+    eng::Transform& other = f.Root("other").transform();
+    a.SetLocalPosition({1, 0, 0});
+    b.SetLocalPosition({0, 1, 0});
+    leaf.SetLocalPosition({0, 0, 1});
+    eng::GameObject* gone = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> read; // what is read before the parent moves
+        eng::Vector3 parentAt;
+        eng::Vector3 a; // where each child is afterwards
+        eng::Vector3 b;
+    };
+    const Step steps[] = {
+        {"only a was read", [&] { static_cast<void>(a.Position()); }, {10, 0, 0}, {11, 0, 0}, {10, 1, 0}},
+        {"a, then b",
+         [&] {
+             static_cast<void>(a.Position());
+             static_cast<void>(b.Position());
+         },
+         {20, 0, 0},
+         {21, 0, 0},
+         {20, 1, 0}},
+        {"only b, then a's leaf",
+         [&] {
+             static_cast<void>(b.Position());
+             static_cast<void>(leaf.Position());
+         },
+         {30, 0, 0},
+         {31, 0, 0},
+         {30, 1, 0}},
+        {"a read, then moved to another",
+         [&] {
+             static_cast<void>(a.Position());
+             a.SetParent(&other, false);
+         },
+         {40, 0, 0},
+         {1, 0, 0},
+         {40, 1, 0}},
+        {"a child read, then destroyed",
+         [&] {
+             gone = &p.gameObject().CreateChild("gone");
+             static_cast<void>(gone->transform().Position());
+             eng::Destroy(gone);
+             f.Frame();
+         },
+         {50, 0, 0},
+         {1, 0, 0},
+         {50, 1, 0}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        // A move first drops every pose kept below the parent: only the step's reads count.
+        p.SetLocalPosition(step.parentAt + eng::Vector3{0, 0, 100});
+        step.read();
+        p.SetLocalPosition(step.parentAt);
+        ExpectNear(a.Position(), step.a);
+        ExpectNear(b.Position(), step.b);
+        ExpectNear(leaf.Position(), step.a + eng::Vector3{0, 0, 1});
+    }
+    EXPECT_EQ(p.ChildCount(), 1u);
+}
+
 TEST(TransformTest, ParentingUnderADescendantIsRefused) {
     eng::test::LogCapture log;
     eng::test::SceneFixture f;

@@ -214,6 +214,68 @@ TEST(LifecycleTest, ComponentsStoppedOrResumedDuringTheWalkRunAsTheyAreThen) {
     }
 }
 
+// A paused Update is passed over whatever else happens to the component, until it is resumed.
+TEST(LifecycleTest, APausedUpdateStaysPassedOverUntilResumed) {
+    struct Pausable : Probe {
+        using Component::PauseUpdates;
+        using Probe::Probe;
+    };
+    struct Case {
+        const char* what;
+        bool beforeStart; // acts before the first frame
+        std::function<void(Pausable& p, Probe& gone)> act;
+        Journal frame;
+    };
+    const Journal passedOver{"o:Update", "p:LateUpdate", "o:LateUpdate"};
+    const Journal updated{"p:Update", "o:Update", "p:LateUpdate", "o:LateUpdate"};
+    const Case cases[] = {
+        {"paused", false, [](Pausable& p, Probe&) { p.PauseUpdates(true); }, passedOver},
+        {"paused before it started", true, [](Pausable& p, Probe&) { p.PauseUpdates(true); }, passedOver},
+        {"paused, then disabled and enabled", false,
+         [](Pausable& p, Probe&) {
+             p.PauseUpdates(true);
+             p.SetEnabled(false);
+             p.SetEnabled(true);
+         },
+         passedOver},
+        {"paused, then an earlier one destroyed", false,
+         [](Pausable& p, Probe& gone) {
+             p.PauseUpdates(true);
+             eng::Destroy(&gone);
+         },
+         passedOver},
+        {"paused and resumed", false,
+         [](Pausable& p, Probe&) {
+             p.PauseUpdates(true);
+             p.PauseUpdates(false);
+         },
+         updated},
+        {"paused while disabled, then enabled and resumed", false,
+         [](Pausable& p, Probe&) {
+             p.SetEnabled(false);
+             p.PauseUpdates(true);
+             p.SetEnabled(true);
+             p.PauseUpdates(false);
+         },
+         updated},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Journal ignored; // outlives the scene, whose end the probe writes down too
+        eng::test::SceneFixture f;
+        auto& gone = f.Root("gone").AddComponent<Probe>(ignored, "gone");
+        auto& p = f.Root("p").AddComponent<Pausable>(f.journal, "p");
+        f.Root("o").AddComponent<Probe>(f.journal, "o");
+        if (c.beforeStart) c.act(p, gone);
+        f.Frame();
+        if (!c.beforeStart) c.act(p, gone);
+        f.Frame();
+        f.journal.clear();
+        f.Frame();
+        EXPECT_EQ(f.journal, c.frame);
+    }
+}
+
 TEST(LifecycleTest, InactiveObjectsGetNoAwakeStartOrUpdateUntilActivated) {
     eng::test::SceneFixture f;
     eng::GameObject& parent = f.Root("parent");
