@@ -143,6 +143,21 @@ void GameObject::OrderChildren(const std::vector<GameObject*>& first) {
     _children = std::move(ordered);
 }
 
+void GameObject::OrderChildrenByIndex(const std::vector<size_t>& first) {
+    const size_t count = _children.size();
+    std::vector<bool> taken(count, false);
+    std::vector<std::unique_ptr<GameObject>> ordered;
+    ordered.reserve(count);
+    for (const size_t index : first)
+        if (index < count && !taken[index]) {
+            taken[index] = true;
+            ordered.push_back(std::move(_children[index]));
+        }
+    for (size_t i = 0; i < count; ++i)
+        if (!taken[i]) ordered.push_back(std::move(_children[i]));
+    _children = std::move(ordered);
+}
+
 void GameObject::SetSceneRecursive(Scene& scene) {
     _scene = &scene;
     for (const auto& child : _children)
