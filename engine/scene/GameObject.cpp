@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/async/CancellationToken.h"
 #include "engine/core/Log.h"
@@ -145,12 +146,12 @@ void GameObject::OrderChildren(const std::vector<GameObject*>& first) {
 
 void GameObject::OrderChildrenByIndex(const std::vector<size_t>& first) {
     const size_t count = _children.size();
-    std::vector<bool> taken(count, false);
+    std::vector<uint8_t> taken(count, 0);
     std::vector<std::unique_ptr<GameObject>> ordered;
     ordered.reserve(count);
     for (const size_t index : first)
         if (index < count && !taken[index]) {
-            taken[index] = true;
+            taken[index] = 1;
             ordered.push_back(std::move(_children[index]));
         }
     for (size_t i = 0; i < count; ++i)

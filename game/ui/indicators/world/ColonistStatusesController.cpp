@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <unordered_map>
 
 #include "engine/rx/Sources.h"
@@ -138,25 +139,28 @@ void ColonistStatusesController::SortByDepth(bool byIndex) {
     _orderDue = false;
     // The farthest first, so the nearest is drawn last, on top. Sorted stably from the last order:
     // from frame to frame few colonists pass each other, and those at one depth keep their order.
+    // Beside it, where each mark stood before the sort.
+    _orderByIndex.resize(_placed.size());
+    std::iota(_orderByIndex.begin(), _orderByIndex.end(), size_t{0});
     bool moved = false;
     for (size_t i = 1; i < _placed.size(); ++i) {
         if (!(_placed[i - 1].depth < _placed[i].depth)) continue;
         const Placed entry = _placed[i];
+        const size_t from = _orderByIndex[i];
         size_t j = i;
-        for (; j > 0 && _placed[j - 1].depth < entry.depth; --j)
+        for (; j > 0 && _placed[j - 1].depth < entry.depth; --j) {
             _placed[j] = _placed[j - 1];
+            _orderByIndex[j] = _orderByIndex[j - 1];
+        }
         _placed[j] = entry;
+        _orderByIndex[j] = from;
         moved = true;
     }
     eng::GameObject& marksParent = gameObject();
     if (byIndex) {
         // Every mark stood at its index among the canvas' children: they are in order unless one
         // moved, and then the sort says where each comes from.
-        if (!moved) return;
-        _orderByIndex.clear();
-        for (const Placed& entry : _placed)
-            _orderByIndex.push_back(entry.child);
-        marksParent.OrderChildrenByIndex(_orderByIndex);
+        if (moved) marksParent.OrderChildrenByIndex(_orderByIndex);
         return;
     }
     // The marks are put in that order in one pass, and only when one of them is out of its place:
@@ -293,7 +297,6 @@ bool ColonistStatusesController::KeptPass(const WorldIndicatorFrame::ScreenMappi
         Placed& placed = _placed[i];
         if (i >= children || &marksParent.Child(i) != placed.mark || placed.mark->DestroyRequested())
             return false;
-        placed.child = static_cast<uint32_t>(i);
         if (Place(placed, screen, replace, move)) _orderDue = true;
     }
     // The entities the signs are made of are all there while no entity set changed.

@@ -137,8 +137,6 @@ private:
         // camera then.
         eng::Vector3 at{};
         float depth = 0;
-        // The mark's index among the canvas' children before this pass's sort.
-        uint32_t child = 0;
     };
     // What a pass found for one colonist's signs, and what they show.
     struct Signs {
