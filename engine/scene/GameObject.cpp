@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/async/CancellationToken.h"
 #include "engine/core/Log.h"
@@ -140,6 +141,21 @@ void GameObject::OrderChildren(const std::vector<GameObject*>& first) {
             static_cast<void>(child.release());
     for (GameObject* child : listed)
         child->_parent = this;
+    _children = std::move(ordered);
+}
+
+void GameObject::OrderChildrenByIndex(const std::vector<size_t>& first) {
+    const size_t count = _children.size();
+    std::vector<uint8_t> taken(count, 0);
+    std::vector<std::unique_ptr<GameObject>> ordered;
+    ordered.reserve(count);
+    for (const size_t index : first)
+        if (index < count && !taken[index]) {
+            taken[index] = 1;
+            ordered.push_back(std::move(_children[index]));
+        }
+    for (size_t i = 0; i < count; ++i)
+        if (!taken[i]) ordered.push_back(std::move(_children[i]));
     _children = std::move(ordered);
 }
 

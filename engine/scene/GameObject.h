@@ -66,6 +66,10 @@ public:
     // same as moving each to its index in turn, in one pass over the children. An object that is
     // not a child (or comes twice) is passed over.
     void OrderChildren(const std::vector<GameObject*>& first);
+    // The same by the children's indices, for a caller that knows where its children stand: the
+    // children at these indices first, in this order, the others after them in their own order. No
+    // child is read. An index past the children (or one that comes twice) is passed over.
+    void OrderChildrenByIndex(const std::vector<size_t>& first);
 
     [[nodiscard]] Scene& GetScene() const { return *_scene; }
 

@@ -405,7 +405,7 @@ TEST(HierarchyTest, SetSiblingIndexMovesAChildAmongItsSiblings) {
     EXPECT_EQ(root.SiblingIndex(), 0u);
 }
 
-TEST(HierarchyTest, OrderChildrenPutsTheListedChildrenFirstAndKeepsTheOthersInTheirOrder) {
+TEST(HierarchyTest, OrderChildrenPutsTheListedChildrenFirstByObjectOrIndexAndKeepsTheOthersInTheirOrder) {
     eng::test::SceneFixture f;
     eng::GameObject& root = f.Root("root");
     eng::GameObject& a = root.CreateChild("a");
@@ -422,6 +422,19 @@ TEST(HierarchyTest, OrderChildrenPutsTheListedChildrenFirstAndKeepsTheOthersInTh
                              Case{{&c, &stranger, &grandchild, &c, &a}, {&c, &a, &d, &b}},
                              Case{{&a, &b, &c, &d}, {&a, &b, &c, &d}}}) {
         root.OrderChildren(step.first);
+        EXPECT_EQ(root.Children(), step.order);
+        for (eng::GameObject* child : step.order)
+            EXPECT_EQ(child->Parent(), &root);
+    }
+    // The same by index, each step from the order the step before left.
+    struct IndexCase {
+        std::vector<size_t> first;
+        std::vector<eng::GameObject*> order;
+    };
+    for (const IndexCase& step :
+         {IndexCase{{3, 1}, {&d, &b, &a, &c}}, IndexCase{{}, {&d, &b, &a, &c}},
+          IndexCase{{2, 99, 2, 0}, {&a, &d, &b, &c}}, IndexCase{{3, 2, 1, 0}, {&c, &b, &d, &a}}}) {
+        root.OrderChildrenByIndex(step.first);
         EXPECT_EQ(root.Children(), step.order);
         for (eng::GameObject* child : step.order)
             EXPECT_EQ(child->Parent(), &root);

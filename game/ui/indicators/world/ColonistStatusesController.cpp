@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <unordered_map>
 
 #include "engine/rx/Sources.h"
@@ -57,7 +58,42 @@ void ColonistStatusesController::Construct(std::shared_ptr<IEcsContext> ecsConte
         [this](ColonistsStatsEntity* stats) { return CreateView(stats); }, &DestroyView);
     _elementsWorld = std::make_unique<GroupHandler<ColonistsStatsEntity*, eng::Transform*>>(
         [this](ColonistsStatsEntity* stats) { return GetRootView(stats); });
+    ListenToSigns(_ecsContext->Contexts());
     StartPasses();
+}
+
+void ColonistStatusesController::ListenToSigns(Contexts& contexts) {
+    const auto changed = [this](eng::ecs::Group&, eng::ecs::Entity& entity, auto&&...) {
+        SignsChanged(entity);
+    };
+    // A replace is announced as removed, added and updated: the first of them lists the colonist.
+    const auto listen = [&](eng::ecs::Group& group) {
+        _signsListeners.push_back(group.OnEntityAdded.Connect(changed));
+        _signsListeners.push_back(group.OnEntityRemoved.Connect(changed));
+        _signsListeners.push_back(group.OnEntityUpdated.Connect(changed));
+    };
+    listen(contexts.colonistsStats.GetGroup(ColonistsStatsMatcher::Satiety()));
+    listen(contexts.colonistsStatus.GetGroup(ColonistsStatusMatcher::Of<EatingStatusComponent>()));
+    listen(contexts.colonistsStatus.GetGroup(ColonistsStatusMatcher::Of<SleepingStatusComponent>()));
+    // A colonist linked anew may have another status: the next pass finds them all again.
+    const auto relinked = [this](eng::ecs::Group&, eng::ecs::Entity&, auto&&...) { _keptComplete = false; };
+    for (eng::ecs::Group* group : {static_cast<eng::ecs::Group*>(&contexts.colonistsStats.GetGroup(
+                                       ColonistsStatsMatcher::Of<LinkedColonistIdComponent>())),
+                                   static_cast<eng::ecs::Group*>(&contexts.colonistsStatus.GetGroup(
+                                       ColonistsStatusMatcher::Of<LinkedColonistIdComponent>()))}) {
+        _signsListeners.push_back(group->OnEntityAdded.Connect(relinked));
+        _signsListeners.push_back(group->OnEntityRemoved.Connect(relinked));
+        _signsListeners.push_back(group->OnEntityUpdated.Connect(relinked));
+    }
+}
+
+void ColonistStatusesController::SignsChanged(const eng::ecs::Entity& entity) {
+    const auto it = _signsOf.find(&entity);
+    if (it == _signsOf.end()) return;
+    Signs& signs = _signs[it->second];
+    if (signs.due) return;
+    signs.due = true;
+    _signsDue.push_back(it->second);
 }
 
 ColonistStatusesIndicatorUIView* ColonistStatusesController::MarkOf(ColonistsStatsEntity* stats) const {
@@ -97,35 +133,47 @@ void ColonistStatusesController::ProcessFrozenStatus(ColonistStatusesIndicatorUI
     view.ShowFrozen(frozen);
 }
 
-void ColonistStatusesController::SortByDepth() {
+void ColonistStatusesController::SortByDepth(bool byIndex) {
     // Nothing moved since the marks were put in order: they still are.
     if (!_orderDue) return;
     _orderDue = false;
-    for (Depth& entry : _depths)
-        entry.depth = _kept[entry.kept].depth;
     // The farthest first, so the nearest is drawn last, on top. Sorted stably from the last order:
     // from frame to frame few colonists pass each other, and those at one depth keep their order.
-    for (size_t i = 1; i < _depths.size(); ++i) {
-        const Depth entry = _depths[i];
+    // Beside it, where each mark stood before the sort.
+    _orderByIndex.resize(_placed.size());
+    std::iota(_orderByIndex.begin(), _orderByIndex.end(), size_t{0});
+    bool moved = false;
+    for (size_t i = 1; i < _placed.size(); ++i) {
+        if (!(_placed[i - 1].depth < _placed[i].depth)) continue;
+        const Placed entry = _placed[i];
+        const size_t from = _orderByIndex[i];
         size_t j = i;
-        for (; j > 0 && _depths[j - 1].depth < entry.depth; --j)
-            _depths[j] = _depths[j - 1];
-        _depths[j] = entry;
+        for (; j > 0 && _placed[j - 1].depth < entry.depth; --j) {
+            _placed[j] = _placed[j - 1];
+            _orderByIndex[j] = _orderByIndex[j - 1];
+        }
+        _placed[j] = entry;
+        _orderByIndex[j] = from;
+        moved = true;
+    }
+    eng::GameObject& marksParent = gameObject();
+    if (byIndex) {
+        // Every mark stood at its index among the canvas' children: they are in order unless one
+        // moved, and then the sort says where each comes from.
+        if (moved) marksParent.OrderChildrenByIndex(_orderByIndex);
+        return;
     }
     // The marks are put in that order in one pass, and only when one of them is out of its place:
     // moving them one by one costs the whole row for each colonist passing another.
-    if (_depths.empty()) return;
-    eng::GameObject* parent = _kept[_depths.front().kept].mark->Parent();
-    if (!parent) return;
     bool inOrder = true;
-    for (size_t i = 0; i < _depths.size() && inOrder; ++i)
-        inOrder = i < parent->ChildCount() && &parent->Child(i) == _kept[_depths[i].kept].mark;
+    for (size_t i = 0; i < _placed.size() && inOrder; ++i)
+        inOrder = i < marksParent.ChildCount() && &marksParent.Child(i) == _placed[i].mark;
     if (inOrder) return;
-    // (A mark that is no longer the parent's child is passed over there.)
+    // (A mark that is no longer the canvas' child is passed over there.)
     _order.clear();
-    for (const Depth& entry : _depths)
-        _order.push_back(_kept[entry.kept].mark);
-    parent->OrderChildren(_order);
+    for (const Placed& entry : _placed)
+        _order.push_back(entry.mark);
+    marksParent.OrderChildren(_order);
 }
 
 uint64_t ColonistStatusesController::WorldVersion(Contexts& contexts) const {
@@ -139,31 +187,34 @@ ColonistStatusesController::View ColonistStatusesController::CurrentView() const
     return {Screen(), marksParent.Position(), marksParent.Rotation(), marksParent.LossyScale()};
 }
 
-bool ColonistStatusesController::Refresh(Kept& kept, const WorldIndicatorFrame::ScreenMapping& screen,
-                                         bool frozen, bool replace) {
-    const eng::Vector3 at = kept.anchor->Position();
+template <typename Move>
+bool ColonistStatusesController::Place(Placed& placed, const WorldIndicatorFrame::ScreenMapping& screen,
+                                       bool replace, const Move& move) {
+    const eng::Vector3 at = placed.anchor->Position();
     // A mark over an anchor that stood still, in an unchanged view, is where it was put.
-    const bool place = replace || at != kept.at;
-    if (place) {
-        kept.at = at;
-        const eng::Vector3 point = screen.MapWithDepth(at);
-        kept.depth = point.z;
-        kept.mark->transform().SetPosition({point.x, point.y, 0});
-    }
-    const ColonistsStatsEntity& stats = *kept.stats;
-    if (kept.status && stats.Has<SatietyComponent>() && stats.Has<LinkedColonistIdComponent>()) {
-        ColonistStatusesIndicatorUIView& view = *kept.view;
-        const bool eating = kept.status->Is<EatingStatusComponent>();
-        const bool sleeping = kept.status->Is<SleepingStatusComponent>();
+    if (!replace && at == placed.at) return false;
+    placed.at = at;
+    const eng::Vector3 point = screen.MapWithDepth(at);
+    placed.depth = point.z;
+    move(placed.mark->transform(), eng::Vector3{point.x, point.y, 0});
+    return true;
+}
+
+void ColonistStatusesController::RefreshSigns(Signs& signs, bool frozen) {
+    signs.due = false;
+    const ColonistsStatsEntity& stats = *signs.stats;
+    if (signs.status && stats.Has<SatietyComponent>() && stats.Has<LinkedColonistIdComponent>()) {
+        ColonistStatusesIndicatorUIView& view = *signs.view;
+        const bool eating = signs.status->Is<EatingStatusComponent>();
+        const bool sleeping = signs.status->Is<SleepingStatusComponent>();
         const bool hunger = (stats.Get<SatietyComponent>().Value <= 0.5f || eating) && !sleeping;
-        if (kept.hunger != hunger) view.ShowHunger(hunger);
-        if (kept.hungerBar != eating) view.ShowHungerBar(eating);
-        kept.hunger = hunger;
-        kept.hungerBar = eating;
+        if (signs.hunger != hunger) view.ShowHunger(hunger);
+        if (signs.hungerBar != eating) view.ShowHungerBar(eating);
+        signs.hunger = hunger;
+        signs.hungerBar = eating;
     }
-    if (kept.frozen != frozen) ProcessFrozenStatus(*kept.view, frozen);
-    kept.frozen = frozen;
-    return place;
+    if (signs.frozen != frozen) ProcessFrozenStatus(*signs.view, frozen);
+    signs.frozen = frozen;
 }
 
 void ColonistStatusesController::FullPass(Contexts& contexts,
@@ -171,11 +222,14 @@ void ColonistStatusesController::FullPass(Contexts& contexts,
     const auto marks = _elementsView->StartHandle();
     const auto anchors = _elementsWorld->StartHandle();
     // The marks in the last order, farthest first.
-    std::vector<const ColonistStatusesIndicatorUIView*> lastOrder;
-    lastOrder.reserve(_depths.size());
-    for (const Depth& entry : _depths)
-        lastOrder.push_back(_kept[entry.kept].view);
-    _kept.clear();
+    std::vector<const eng::GameObject*> lastOrder;
+    lastOrder.reserve(_placed.size());
+    for (const Placed& entry : _placed)
+        lastOrder.push_back(entry.mark);
+    std::vector<Placed> found;
+    _signs.clear();
+    _signsOf.clear();
+    _signsDue.clear();
     _keptComplete = true;
     for (ColonistsEntity* colonist : contexts.colonists.GetEntities()) {
         _keptComplete = _keptComplete && colonist->Has<IdComponent>();
@@ -198,39 +252,63 @@ void ColonistStatusesController::FullPass(Contexts& contexts,
                 ? GetEntityWithLinkedColonistId(contexts.colonistsStatus,
                                                 stats->Get<LinkedColonistIdComponent>().Value)
                 : nullptr;
-        _kept.push_back({stats, status, view, &view->gameObject(), anchor});
-        Refresh(_kept.back(), screen, frozen, true);
+        const auto index = static_cast<uint32_t>(_signs.size());
+        _signs.push_back({stats, status, view});
+        _signsOf[stats] = index;
+        if (status) _signsOf[status] = index;
+        found.push_back({anchor, &view->gameObject()});
+        Place(found.back(), screen, true,
+              [](eng::Transform& mark, eng::Vector3 point) { mark.SetPosition(point); });
+        RefreshSigns(_signs.back(), frozen);
     }
     _elementsView->StopHandle();
     _elementsWorld->StopHandle();
     _keptVersion = WorldVersion(contexts);
+    _frozenShown = frozen;
     // The marks kept from the last order keep their places in it; new ones follow in the colonists'
     // order (the whole order at the first pass).
-    std::unordered_map<const ColonistStatusesIndicatorUIView*, size_t> found;
-    constexpr size_t Placed = SIZE_MAX;
-    for (size_t i = 0; i < _kept.size(); ++i)
-        found.emplace(_kept[i].view, i);
-    std::vector<Depth> order;
-    order.reserve(_kept.size());
-    for (const ColonistStatusesIndicatorUIView* view : lastOrder)
-        if (const auto it = found.find(view); it != found.end() && it->second != Placed) {
-            order.push_back({0, it->second});
-            it->second = Placed;
+    std::unordered_map<const eng::GameObject*, size_t> at;
+    constexpr size_t Taken = SIZE_MAX;
+    for (size_t i = 0; i < found.size(); ++i)
+        at.emplace(found[i].mark, i);
+    _placed.clear();
+    _placed.reserve(found.size());
+    for (const eng::GameObject* mark : lastOrder)
+        if (const auto it = at.find(mark); it != at.end() && it->second != Taken) {
+            _placed.push_back(found[it->second]);
+            it->second = Taken;
         }
-    for (size_t i = 0; i < _kept.size(); ++i)
-        if (found[_kept[i].view] != Placed) order.push_back({0, i});
-    _depths = std::move(order);
+    for (const Placed& entry : found)
+        if (at[entry.mark] != Taken) _placed.push_back(entry);
     _orderDue = true;
 }
 
 bool ColonistStatusesController::KeptPass(const WorldIndicatorFrame::ScreenMapping& screen, bool frozen,
                                           bool replace) {
-    for (Kept& kept : _kept) {
-        if (kept.mark->DestroyRequested() || !kept.stats->IsEnabled() ||
-            (kept.status && !kept.status->IsEnabled()))
+    // The marks are the canvas' first children in their drawing order (a mark that went is no longer
+    // there), so the canvas' pose places each of them as its own parent's would.
+    eng::GameObject& marksParent = gameObject();
+    const eng::Transform& parentPose = marksParent.transform();
+    const size_t children = marksParent.ChildCount();
+    const auto move = [&parentPose](eng::Transform& mark, eng::Vector3 point) {
+        mark.SetLocalPosition(parentPose.InverseTransformPoint(point));
+    };
+    for (size_t i = 0; i < _placed.size(); ++i) {
+        Placed& placed = _placed[i];
+        if (i >= children || &marksParent.Child(i) != placed.mark || placed.mark->DestroyRequested())
             return false;
-        if (Refresh(kept, screen, frozen, replace)) _orderDue = true;
+        if (Place(placed, screen, replace, move)) _orderDue = true;
     }
+    // The entities the signs are made of are all there while no entity set changed.
+    if (frozen != _frozenShown) {
+        for (Signs& signs : _signs)
+            RefreshSigns(signs, frozen);
+        _frozenShown = frozen;
+    } else {
+        for (const uint32_t due : _signsDue)
+            RefreshSigns(_signs[due], frozen);
+    }
+    _signsDue.clear();
     return true;
 }
 
@@ -242,16 +320,18 @@ void ColonistStatusesController::CustomLateUpdate() {
     const bool replace = _placedIn != view;
     // The same cold for every colonist: read once a pass.
     const bool frozen = LocationFrozen();
-    if (!_keptComplete || _keptVersion != WorldVersion(contexts) || !KeptPass(view.screen, frozen, replace))
-        FullPass(contexts, view.screen, frozen);
+    const bool kept =
+        _keptComplete && _keptVersion == WorldVersion(contexts) && KeptPass(view.screen, frozen, replace);
+    if (!kept) FullPass(contexts, view.screen, frozen);
     _placedIn = view;
-    SortByDepth();
+    SortByDepth(kept);
 }
 
 void ColonistStatusesController::OnDestroy() {
     WorldIndicatorController::OnDestroy();
     if (_elementsView) _elementsView->Dispose();
     if (_elementsWorld) _elementsWorld->Dispose();
+    _signsListeners.clear();
 }
 
 } // namespace game

@@ -162,10 +162,44 @@ TEST(SettlementMarksTest, NearerColonistsMarkIsDrawnOnTopAndColonistThatLeavesLo
     w.worldCamera->transform().SetRotation(eng::Quaternion::Euler(0, 180, 0));
     w.Frame();
     EXPECT_GT(nearMark->gameObject().SiblingIndex(), farMark->gameObject().SiblingIndex());
+    // Moved among its siblings by someone else, a mark is put back and still follows its colonist.
+    nearMark->gameObject().SetSiblingIndex(0);
+    views[0]->GetStatusIndicatorsPositions()->SetPosition({310, 900, 90});
+    views[1]->GetStatusIndicatorsPositions()->SetPosition({330, 900, 30});
+    w.Frame();
+    EXPECT_GT(nearMark->gameObject().SiblingIndex(), farMark->gameObject().SiblingIndex());
+    const eng::Vector3 expected = WorldIndicatorFrame::ScreenPoint(
+        *w.worldCamera, *w.uiCamera, views[0]->GetStatusIndicatorsPositions()->Position());
+    EXPECT_NEAR(nearMark->transform().Position().x, expected.x, 1e-3f);
+    EXPECT_NEAR(nearMark->transform().Position().y, expected.y, 1e-3f);
 
     GetEntityWithId(w.world.c.colonists, 2)->Destroy();
     w.Frame();
     EXPECT_EQ(controller.MarksCount(), 1u);
+}
+
+TEST(SettlementMarksTest, ColonistsWhoseStatusesAreLinkedAnewShowTheirNewStatus) {
+    IndicatorWorld w;
+    std::vector<std::shared_ptr<AnchoredColonist>> views;
+    const Colonist eater = MakeColonist(w, 1, 1, {300, 900, 0}, views);
+    const Colonist idle = MakeColonist(w, 2, 1, {500, 900, 0}, views);
+    eater.status->Set<EatingStatusComponent>(true);
+    auto& controller = w.Add<ColonistStatusesController>(WorldIndicatorTemplates::ColonistStatus);
+    w.Frame();
+    w.Frame();
+    ColonistStatusesIndicatorUIView* eaterMark = controller.MarkOf(eater.stats);
+    ColonistStatusesIndicatorUIView* idleMark = controller.MarkOf(idle.stats);
+    ASSERT_TRUE(eaterMark && idleMark);
+    ASSERT_TRUE(eaterMark->_hunger->ActiveSelf());
+    // The two status entities change hands: no entity comes or goes, and neither flag changes.
+    eater.status->Replace<LinkedColonistIdComponent>(int64_t{99});
+    idle.status->Replace<LinkedColonistIdComponent>(int64_t{1});
+    eater.status->Replace<LinkedColonistIdComponent>(int64_t{2});
+    w.Frame();
+    EXPECT_FALSE(eaterMark->_hunger->ActiveSelf());
+    EXPECT_FALSE(eaterMark->_hungerBar->ActiveSelf());
+    EXPECT_TRUE(idleMark->_hunger->ActiveSelf());
+    EXPECT_TRUE(idleMark->_hungerBar->ActiveSelf());
 }
 
 TEST(SettlementMarksTest, MarksFollowTheirColonistsFromFrameToFrameAndALaterColonistGetsOne) {
