@@ -96,8 +96,7 @@ private:
     const Vector3& Face(Vector3 heading);
     void Arrive();
 
-    std::shared_ptr<const INavigator> _navigator;
-    std::shared_ptr<const INavigator> _planner; // what the current path was planned with
+    // What a walking agent's frame reads, next to the fields above; the navigators after it.
     std::vector<Corner> _corners;
     size_t _next = 0;
     float _currentSpeed = 0;
@@ -108,6 +107,8 @@ private:
     Vector3 _destination;
     int _avoidancePriority = 50;
     ObstacleAvoidanceType _avoidance = ObstacleAvoidanceType::HighQuality;
+    std::shared_ptr<const INavigator> _navigator;
+    std::shared_ptr<const INavigator> _planner; // what the current path was planned with
 };
 
 // The walkable ground of a scene: the navigator that agents without one of their own plan with.

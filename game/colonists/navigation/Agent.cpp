@@ -87,33 +87,26 @@ void Agent::SetDestination(std::optional<eng::Vector3> destination) {
         _navigationAgent->SetDestination(*_destination);
 }
 
-void Agent::Hold(eng::Vector3 position) const {
-    if (position == _heldPosition) return;
-    _heldPosition = position;
-    _position.SetValue(position);
-}
-
-void Agent::Hold(eng::Quaternion rotation) const {
-    if (rotation == _heldRotation) return;
-    _heldRotation = rotation;
-    _rotation.SetValue(rotation);
-}
-
 const eng::rx::IReadOnlyReactiveProperty<eng::Vector3>& Agent::Position() const {
-    Hold(transform().Position());
+    _observed = true;
+    _position.SetValue(Place().Position());
     return _position;
 }
 
 const eng::rx::IReadOnlyReactiveProperty<eng::Quaternion>& Agent::Rotation() const {
-    Hold(transform().Rotation());
+    _observed = true;
+    _rotation.SetValue(Place().Rotation());
     return _rotation;
 }
 
 AgentPose Agent::Pose() const {
-    const eng::Transform& place = transform();
-    Hold(place.Position());
-    Hold(place.Rotation());
-    return {_heldPosition, _heldRotation};
+    const eng::Transform& place = Place();
+    const AgentPose now{place.Position(), place.Rotation()};
+    if (_observed) {
+        _position.SetValue(now.position);
+        _rotation.SetValue(now.rotation);
+    }
+    return now;
 }
 
 void Agent::SetPosition(eng::Vector3 position) {
@@ -122,7 +115,6 @@ void Agent::SetPosition(eng::Vector3 position) {
 }
 
 void Agent::SetRotation(eng::Quaternion rotation) {
-    _heldRotation = rotation;
     _rotation.SetValue(rotation);
     transform().SetRotation(rotation);
 }

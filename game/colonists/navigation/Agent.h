@@ -7,10 +7,10 @@
 //   navigation agent (no obstacle avoidance, radius 0.2) and follows Speed with it (speed = v,
 //   acceleration = v x v, the current value at once).
 // - Position / Rotation are refreshed from the object's transform when read (so observers hear of
-//   a move only when somebody reads them); SetRotation notifies at once. A read of the value the
-//   agent already holds does not touch the reactive value (the usual read of a standing agent).
-//   Pose refreshes both from one look at the transform and answers from what the agent holds,
-//   without reading the reactive values back.
+//   a move only when somebody reads them); SetRotation notifies at once. Pose answers from one look
+//   at the transform; once somebody has read Position or Rotation (and so may observe them), it
+//   refreshes both as those reads would. Before that nobody can hear of a move, and the reactive
+//   values are left to the first read, which brings them up to date.
 // - SetDestination(none) drops the path (also while the navigation agent is disabled); a position is
 //   stored, and sent only while the navigation agent is enabled. Destination is the stored one, or
 //   where the agent stands when none is stored.
@@ -31,6 +31,9 @@
 #include "game/foundation/contracts/AgentContracts.h"
 #include "game/foundation/random/IRandomService.h"
 
+namespace eng {
+class Transform;
+}
 namespace eng::nav {
 class NavMeshAgent;
 }
@@ -76,15 +79,19 @@ protected:
 
 private:
     void AddNavigationAgent();
-    // Tells the reactive value of a place or turn the agent does not hold yet.
-    void Hold(eng::Vector3 position) const;
-    void Hold(eng::Quaternion rotation) const;
+    // The object's transform, kept from the first look.
+    [[nodiscard]] const eng::Transform& Place() const {
+        if (!_place) [[unlikely]]
+            _place = &transform();
+        return *_place;
+    }
 
-    // What the reactive position and rotation hold, kept first with the agent, next to the
-    // navigation agent: the reads of every frame compare with these.
-    mutable eng::Vector3 _heldPosition;
-    mutable eng::Quaternion _heldRotation{0, 0, 0, 0};
+    // What the frame reads of every agent, first in the agent's own part, right after the table
+    // the systems call it through: where its transform is, the navigation agent (for the walking
+    // speed) and whether the reactive values have observers to keep up to date.
+    mutable const eng::Transform* _place = nullptr;
     eng::nav::NavMeshAgent* _navigationAgent = nullptr;
+    mutable bool _observed = false;
     std::shared_ptr<IEcsContext> _context;
     std::shared_ptr<IRandomService> _random;
     int _avoidancePeriod = 0;

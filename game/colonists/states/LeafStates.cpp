@@ -13,23 +13,40 @@ namespace game {
 
 AIMoveState::AIMoveState(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId,
                          bool isInterruptible)
-    : StateBase(context, colonistId, isInterruptible) {
+    : StateBase(context, colonistId, isInterruptible), _closeOf(ColonistAgent()) {
     _isStopped = true; // until the first Reset
-    AgentEntity* agent = ColonistAgent();
-    _calculateCloseDistance = [agent] {
-        if (!agent || !agent->IsEnabled()) return 0.0f;
-        const float radius = agent->Has<RadiusComponent>() ? agent->Get<RadiusComponent>().Value : 0.0f;
-        const float close =
-            agent->Has<CloseDistanceComponent>() ? agent->Get<CloseDistanceComponent>().Value : 0.0f;
-        return radius + close;
-    };
 }
 
 AIMoveState::AIMoveState(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId,
                          float closestDistance, bool isInterruptible)
-    : StateBase(context, colonistId, isInterruptible) {
+    : StateBase(context, colonistId, isInterruptible), _closestDistance(closestDistance) {
     _isStopped = true;
-    _calculateCloseDistance = [closestDistance] { return closestDistance; };
+}
+
+float AIMoveState::CloseDistance() const {
+    const AgentEntity* agent = _closeOf;
+    if (!agent) return _closestDistance;
+    if (!agent->IsEnabled()) return 0.0f;
+    const float radius = agent->Has<RadiusComponent>() ? agent->Get<RadiusComponent>().Value : 0.0f;
+    const float close =
+        agent->Has<CloseDistanceComponent>() ? agent->Get<CloseDistanceComponent>().Value : 0.0f;
+    return radius + close;
+}
+
+void AIMoveState::Reset(eng::async::CancellationToken token) {
+    Renew(std::move(token));
+    if (_watching) WatchToken();
+}
+
+void AIMoveState::Dispose() {
+    _disposable.Dispose();
+    _tokenWatch.Dispose();
+    _watching = false;
+}
+
+void AIMoveState::WatchToken() {
+    _cancelled = false;
+    _tokenWatch = _token.Register([this] { _cancelled = true; });
 }
 
 eng::async::Task<bool> AIMoveState::GetResult() {
@@ -45,15 +62,18 @@ eng::async::Task<bool> AIMoveState::GetResult() {
     agent->Replace<NavMeshDestinationComponent>(*_targetPosition);
     agent->Set<FollowNavMeshComponent>(true);
     if (IColonistStateController* state = StateController()) state->AffectWalking(true);
+    _watching = true;
+    WatchToken();
     eng::rx::EveryUpdate().Subscribe([this](int64_t) { CheckGoneToPosition(); }).AddTo(_disposable);
     return Result();
 }
 
 ColonistsEntity* AIMoveState::Walker() {
     if (_walker && _walker->IsEnabled() && _walker->CreationIndex() == _walkerCreation &&
-        _walker->Has<IdComponent>() && _walker->Get<IdComponent>().Value == _colonistId)
+        _walker->Has<IdComponent>() && _walker->Get<IdComponent>().Value == _walkerId)
         return _walker;
     _walker = Colonist();
+    _walkerId = _colonistId;
     _walkerCreation = _walker ? _walker->CreationIndex() : 0;
     return _walker;
 }
@@ -65,12 +85,12 @@ void AIMoveState::CheckGoneToPosition() {
         colonist && colonist->Has<LinkedAgent>() ? colonist->Get<LinkedAgent>().Value : nullptr;
     if (!agent || !agent->Has<AgentRefComponent>() || !agent->Get<AgentRefComponent>().Value) return;
     if (!_targetPosition) return;
-    if (_token.IsCancellationRequested() && IsInterruptible()) {
+    if (_cancelled && IsInterruptible()) {
         MarkAsStopped(false, true);
         return;
     }
     if (!agent->Has<PositionComponent>()) return;
-    const float d = _calculateCloseDistance();
+    const float d = CloseDistance();
     const eng::Vector3 at = agent->Get<PositionComponent>().Value;
     const float dx = _targetPosition->x - at.x;
     const float dz = _targetPosition->z - at.z;
@@ -79,6 +99,8 @@ void AIMoveState::CheckGoneToPosition() {
 
 void AIMoveState::MarkAsStopped(bool result, bool) {
     _disposable.Clear();
+    _tokenWatch.Dispose();
+    _watching = false;
     if (_isStopped) return;
     _isStopped = true;
     // A move that may not be interrupted ends here too: its flow must not wait for ever.

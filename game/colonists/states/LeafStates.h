@@ -34,12 +34,12 @@ public:
     // Arrival within closestDistance.
     AIMoveState(const std::shared_ptr<IBehaviourContext>& context, int64_t colonistId, float closestDistance,
                 bool isInterruptible);
-    ~AIMoveState() override { _disposable.Dispose(); }
+    ~AIMoveState() override { Dispose(); }
 
     [[nodiscard]] eng::async::Task<bool> GetResult() override;
     void Stop() override { MarkAsStopped(false, IsInterruptible()); }
-    void Reset(eng::async::CancellationToken token) override { Renew(std::move(token)); }
-    void Dispose() override { _disposable.Dispose(); }
+    void Reset(eng::async::CancellationToken token) override;
+    void Dispose() override;
 
     // Kept from run to run until set again.
     void SetTargetPosition(eng::Vector3 position) { _targetPosition = position; }
@@ -53,12 +53,24 @@ private:
     // The colonist this walk moves: the one found at the walk's start while it is still that
     // colonist (enabled, same creation and id), else looked up again.
     [[nodiscard]] ColonistsEntity* Walker();
+    [[nodiscard]] float CloseDistance() const;
+    // While the walk is watched: notes the cancellation of the run's token as it happens.
+    void WatchToken();
 
-    std::function<float()> _calculateCloseDistance;
-    eng::rx::CompositeDisposable _disposable;
-    std::optional<eng::Vector3> _targetPosition;
+    // What the check of every frame reads, together: the walker and how to know it again, the
+    // target, how close is close and whether the run's token was cancelled (noted when it is, so
+    // the token itself is not read each frame).
     ColonistsEntity* _walker = nullptr;
+    int64_t _walkerId = 0;
+    // The agent whose Radius + CloseDistance is the arrival distance, or null for a fixed one.
+    const AgentEntity* _closeOf = nullptr;
+    std::optional<eng::Vector3> _targetPosition;
     int _walkerCreation = 0;
+    float _closestDistance = 0.0f;
+    bool _cancelled = false;
+    bool _watching = false;
+    eng::rx::CompositeDisposable _disposable;
+    eng::async::CancellationRegistration _tokenWatch;
 };
 
 class AIWaitState final : public StateBase {

@@ -135,6 +135,26 @@ TEST(AgentTest, APoseReadTellsWhatChangedOnceAndAnswersWhereTheTransformIs) {
     }
 }
 
+TEST(AgentTest, APoseBeforeAnyReadIsSeenByTheFirstReadAndPosesAfterItTellTheObservers) {
+    test::BehaviourHarness h({1, 0, 1});
+    const IAgent& agent = *h.agent;
+    const eng::Quaternion turned{0, 1, 0, 0};
+    h.agent->transform().SetPosition({3, 0, 1});
+    h.agent->transform().SetRotation(turned);
+    const AgentPose pose = agent.Pose();
+    EXPECT_EQ(pose.position, (eng::Vector3{3, 0, 1}));
+    EXPECT_EQ(pose.rotation, h.agent->transform().Rotation());
+    EXPECT_EQ(h.agent->Position().Value(), pose.position) << "the first read is up to date";
+    EXPECT_EQ(h.agent->Rotation().Value(), pose.rotation);
+
+    Told told(*h.agent);
+    h.agent->transform().SetPosition({4, 0, 1});
+    h.agent->transform().SetRotation(eng::Quaternion::Identity());
+    (void)agent.Pose();
+    EXPECT_EQ(told.positions, (std::vector<eng::Vector3>{{4, 0, 1}})) << "observed now: the pose tells";
+    EXPECT_EQ(told.rotations.size(), 1u);
+}
+
 TEST(AgentTest, ADestinationWhileDisabledIsKeptButNotSentAndNoneAlwaysStops) {
     test::BehaviourHarness h({1, 0, 1});
     eng::nav::NavMeshAgent& navigation = *h.agent->NavigationAgent();

@@ -156,6 +156,22 @@ TEST(BehaviourBasicsTest, TheViewsProviderTellsAndMovesOnlyOnAChangedPlaceOrTurn
     }
 }
 
+TEST(BehaviourBasicsTest, TheViewsProviderMovedBeforeAnyReadIsSeenByTheFirstReadAndTellsAfterIt) {
+    eng::test::SceneFixture scene;
+    eng::GameObject& view = scene.Root("ColonistView");
+    SimpleTransformProvider provider(view.transform());
+    const eng::Quaternion turned{0, 1, 0, 0};
+    provider.SetPose({2, 0, 1}, turned);
+    EXPECT_EQ(view.transform().Position(), (eng::Vector3{2, 0, 1}));
+    EXPECT_EQ(provider.Position().Value(), (eng::Vector3{2, 0, 1})) << "the first read is up to date";
+    EXPECT_EQ(provider.Rotation().Value(), turned);
+
+    std::vector<eng::Vector3> positions;
+    auto p = provider.Position().Subscribe([&](const eng::Vector3& v) { positions.push_back(v); });
+    provider.SetPosition({3, 0, 1});
+    EXPECT_EQ(positions, (std::vector<eng::Vector3>{{2, 0, 1}, {3, 0, 1}})) << "observed now: a set tells";
+}
+
 TEST(BehaviourBasicsTest, TheWalkingSpeedIsToldOnlyWhenItChanges) {
     ColonistStateController colonist;
     BearStateController bear;

@@ -102,6 +102,41 @@ TEST(LeafStatesTest, AStoppedOrCancelledMoveEndsFalseWhereTheAgentStandsInterrup
     }
 }
 
+TEST(LeafStatesTest, ATokenCancelledOnTheWayEndsAnInterruptibleMoveAtTheNextCheck) {
+    struct Case {
+        const char* name;
+        bool interruptible;
+        bool renewed; // a new token given by Reset on the way is the one that counts
+        bool ends;
+    };
+    for (const Case& c :
+         {Case{"interruptible", true, false, true}, Case{"not interruptible", false, false, false},
+          Case{"interruptible, its token renewed on the way", true, true, true}}) {
+        SCOPED_TRACE(c.name);
+        test::BehaviourHarness h;
+        AIMoveState move(h.context, h.Id(), c.interruptible);
+        move.SetTargetPosition({5, 0, 0});
+        eng::async::CancellationTokenSource first;
+        eng::async::CancellationTokenSource second;
+        move.Reset(first.Token());
+        (void)move.GetResult();
+        h.Frames(5);
+        if (c.renewed) {
+            move.Reset(second.Token());
+            first.Cancel();
+            h.Frames(1);
+            EXPECT_TRUE(h.HasDestination()) << "the token it no longer runs under";
+            second.Cancel();
+        } else {
+            first.Cancel();
+        }
+        EXPECT_TRUE(h.HasDestination()) << "seen at the next check";
+        h.Frames(1);
+        EXPECT_EQ(h.HasDestination(), !c.ends);
+        EXPECT_EQ(h.state->IsWalking().Value(), !c.ends);
+    }
+}
+
 TEST(LeafStatesTest, AMoveChecksTheColonistOfItsIdAlsoWhenItsEntityIsMadeAgain) {
     test::BehaviourHarness h({0, 0, 0}, test::BehaviourHarness::AgentKind::Scripted);
     const int64_t id = h.Id();

@@ -1,5 +1,6 @@
 #include "game/ecs/systems/movement/ColonistMovementSystems.h"
 
+#include "game/ecs/contexts/AgentContext.h"
 #include "game/ecs/contexts/BearContext.h"
 #include "game/ecs/contexts/ColonistsContext.h"
 #include "game/ecs/contexts/ContextOf.h"
@@ -24,17 +25,49 @@ ColonistFollowAgentSystem::ColonistFollowAgentSystem(Contexts& contexts)
     : FollowAgentSystem(ColonistsContextOf(contexts), ColonistFollowers()) {}
 
 AgentVelocityApplyByNavigationSystem::AgentVelocityApplyByNavigationSystem(Contexts& contexts)
-    : _colonists(ColonistsContextOf(contexts).GetGroup(ColonistsMatcher::AllOf({Colonist::LinkedAgent}))) {}
+    // The colonists that have LinkedAgent, walked only while they follow their agent: the group of
+    // both, so that the flag is not read of every colonist in every frame.
+    : _colonists(ColonistsContextOf(contexts).GetGroup(
+          ColonistsMatcher::AllOf({Colonist::LinkedAgent, Colonist::FollowByAgent}))) {
+    eng::ecs::Group& controlled =
+        AgentContextOf(contexts).GetGroup(AgentMatcher::AllOf({AgentComponentsLookup::AgentStateController}));
+    _heard.push_back(controlled.OnEntityRemoved.Connect(
+        [this](eng::ecs::Group&, eng::ecs::Entity& agent, int, void*) { Forget(agent); }));
+    _heard.push_back(controlled.OnEntityUpdated.Connect(
+        [this](eng::ecs::Group&, eng::ecs::Entity& agent, int, void*, void*) { Forget(agent); }));
+}
+
+void AgentVelocityApplyByNavigationSystem::Forget(const eng::ecs::Entity& agent) {
+    const auto at = static_cast<size_t>(agent.StorageIndex());
+    if (at >= _told.size()) return;
+    _told[at] = {};
+    _toldControllers[at].reset();
+}
 
 void AgentVelocityApplyByNavigationSystem::Execute() {
-    _colonists.Each<LinkedAgent>([](const ColonistsEntity& colonist, const LinkedAgent& linked) {
-        if (!colonist.Is<FollowByAgentComponent>()) return;
+    _colonists.Each<LinkedAgent>([this](const LinkedAgent& linked) {
         const AgentEntity* agent = linked.Value;
         if (!agent || !agent->Is<SimpleAgentComponent>()) return;
         if (!agent->Has<AgentStateControllerComponent>() || !agent->Has<AgentRefComponent>()) return;
-        const auto& controller = agent->Get<AgentStateControllerComponent>().Value;
+        const std::shared_ptr<IAgentStateController>& controller =
+            agent->Get<AgentStateControllerComponent>().Value;
         const auto& navigation = agent->Get<AgentRefComponent>().Value;
-        if (controller && navigation) controller->AffectMove(navigation->Velocity().Magnitude());
+        if (!controller || !navigation) return;
+        const float speed = navigation->Velocity().Magnitude();
+        const auto at = static_cast<size_t>(agent->StorageIndex());
+        if (at >= _told.size()) {
+            _told.resize(at + 1);
+            _toldControllers.resize(at + 1);
+        }
+        if (_told[at].controller == controller.get() && _told[at].speed == speed) return;
+        // Kept before the call: what the controller's observers do may replace the component.
+        std::shared_ptr<IAgentStateController> target = controller;
+        target->AffectMove(speed);
+        if (!agent->Has<AgentStateControllerComponent>() ||
+            agent->Get<AgentStateControllerComponent>().Value != target)
+            return;
+        _told[at] = {target.get(), speed};
+        _toldControllers[at] = std::move(target);
     });
 }
 

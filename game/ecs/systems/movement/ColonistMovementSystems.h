@@ -5,7 +5,10 @@
 //
 // AgentVelocityApplyByNavigationSystem: every frame, for each colonist with LinkedAgent whose agent
 // has the SimpleAgent flag, while the colonist has FollowByAgent: the agent's state controller gets
-// AffectMove(length of the navigation agent's velocity).
+// AffectMove(length of the navigation agent's velocity). The system is the one that tells the
+// controllers their walking speed: a speed it told the same controller last time (a colonist
+// standing, or walking on at its pace) is not told again.
+#include <memory>
 #include <vector>
 
 #include "engine/ecs/Group.h"
@@ -29,7 +32,19 @@ public:
     void Execute() override;
 
 private:
+    // What the state controller of each agent (by the agent's place in its context's store) was
+    // told last. An entry is dropped when the agent's controller is removed or replaced; the
+    // controller told is held, so that while its entry stands no other can take its address.
+    struct Told {
+        const IAgentStateController* controller = nullptr;
+        float speed = 0.0f;
+    };
+    void Forget(const eng::ecs::Entity& agent);
+
     eng::ecs::TypedGroup<ColonistsEntity>& _colonists;
+    std::vector<Told> _told;
+    std::vector<std::shared_ptr<IAgentStateController>> _toldControllers;
+    std::vector<eng::Connection> _heard;
 };
 
 class PositionApplySystem final : public PositionApply<ColonistsEntity> {

@@ -91,6 +91,34 @@ TEST(WalkerSystemsTest, AFollowingColonistTakesItsAgentsPlaceAndSpeedAndShowsThe
     EXPECT_EQ(view->positionsSet, 2);
 }
 
+TEST(WalkerSystemsTest, AWalkingSpeedIsToldOnceUntilItChangesOrGoesToAnotherController) {
+    test::LocationWorld world;
+    world.CreateLocation();
+    test::Walker colonist = test::SpawnColonist(world, {1, 0, 1});
+    colonist.agent->Walk({1, 0, 1}, {3, 0, 4});
+    world.Frames(3, 0.1f);
+    EXPECT_EQ(colonist.animation->moves, (std::vector<float>{5.0f})) << "walking on at its pace";
+    colonist.agent->Walk({1, 0, 1}, {0, 0, 0});
+    world.Frames(2, 0.1f);
+    EXPECT_EQ(colonist.animation->moves, (std::vector<float>{5.0f, 0.0f})) << "it stopped";
+
+    auto other = std::make_shared<test::RecordingAgentStateController>();
+    colonist.agentEntity->Replace<AgentStateControllerComponent>(other);
+    world.Frame(0.1f);
+    EXPECT_EQ(other->moves, (std::vector<float>{0.0f})) << "a new controller is told the same speed";
+    colonist.agentEntity->Replace<AgentStateControllerComponent>(other);
+    world.Frame(0.1f);
+    EXPECT_EQ(other->moves, (std::vector<float>{0.0f, 0.0f})) << "one given again is told again";
+
+    colonist.entity->Set<FollowByAgentComponent>(false);
+    colonist.agent->Walk({1, 0, 1}, {0, 0, 2});
+    world.Frame(0.1f);
+    EXPECT_EQ(other->moves.size(), 2u) << "asleep";
+    colonist.entity->Set<FollowByAgentComponent>(true);
+    world.Frame(0.1f);
+    EXPECT_EQ(other->moves, (std::vector<float>{0.0f, 0.0f, 2.0f}));
+}
+
 TEST(WalkerSystemsTest, AViewIsPlacedAgainWhenItsWalkerRejoinsOrAnotherViewIsLinked) {
     test::LocationWorld world;
     world.CreateLocation();
