@@ -406,7 +406,8 @@ void Animator::ApplyClip() {
             tr.SetLocalScale({tr.LocalScale().x, target.scale.y * v, tr.LocalScale().z});
             break;
         case AnimatedProperty::Rotation:
-            tr.SetLocalRotation(target.rotation * Quaternion::Euler(0, 0, v));
+            // A turn about the view axis alone (Euler(0, 0, v) without its two turns by nothing).
+            tr.SetLocalRotation(target.rotation * Quaternion::AngleAxis(v, Vector3::Forward()));
             break;
         case AnimatedProperty::ColorR:
         case AnimatedProperty::ColorG:

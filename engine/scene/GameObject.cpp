@@ -27,6 +27,7 @@ GameObject::GameObject(Scene& scene, std::string name)
 // Children first, then components: a component's destructor may still look at its object.
 GameObject::~GameObject() {
     _children.clear();
+    _transform._keptChild = nullptr; // a component's destructor may still move the object
     _components.clear();
 }
 

@@ -282,6 +282,21 @@ TEST(TransformTest, SiblingsFollowTheirParentWhicheverOfThemWasRead) {
     EXPECT_EQ(p.ChildCount(), 1u);
 }
 
+// The children go before the components: a component that moves its object as it goes must not
+// reach a child that read its place (the sanitizer build sees such a reach).
+TEST(TransformTest, AnObjectMovedAsItsComponentsGoReachesNoChild) {
+    struct MovesAsItGoes : eng::Component {
+        ~MovesAsItGoes() override { transform().SetLocalPosition({1, 2, 3}); }
+    };
+    eng::test::SceneFixture f;
+    eng::GameObject& parent = f.Root("parent");
+    parent.AddComponent<MovesAsItGoes>();
+    ExpectNear(parent.CreateChild("child").transform().Position(), {0, 0, 0});
+    eng::Destroy(&parent);
+    f.Frame();
+    EXPECT_EQ(f.scenes.ActiveScene().RootCount(), 0u);
+}
+
 TEST(TransformTest, ParentingUnderADescendantIsRefused) {
     eng::test::LogCapture log;
     eng::test::SceneFixture f;

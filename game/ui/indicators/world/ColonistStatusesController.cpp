@@ -190,7 +190,11 @@ ColonistStatusesController::View ColonistStatusesController::CurrentView() const
 template <typename Move>
 bool ColonistStatusesController::Place(Placed& placed, const WorldIndicatorFrame::ScreenMapping& screen,
                                        bool replace, const Move& move) {
-    const eng::Vector3 at = placed.anchor->Position();
+    // The anchor's world point from its parent's pose, as its own pose would have it: the rest of that
+    // pose is neither worked out nor kept (nor dropped again when the colonist's view moves).
+    const eng::Transform& anchor = *placed.anchor;
+    const eng::Transform* up = anchor.Parent();
+    const eng::Vector3 at = up ? up->TransformPoint(anchor.LocalPosition()) : anchor.LocalPosition();
     // A mark over an anchor that stood still, in an unchanged view, is where it was put.
     if (!replace && at == placed.at) return false;
     placed.at = at;

@@ -223,6 +223,37 @@ TEST(SettlementMarksTest, MarksFollowTheirColonistsFromFrameToFrameAndALaterColo
     EXPECT_EQ(controller.MarksCount(), 2u);
 }
 
+TEST(SettlementMarksTest, AMarkFollowsItsAnchorWhenOnlyTheColonistsBodyMoves) {
+    IndicatorWorld w;
+    std::vector<std::shared_ptr<AnchoredColonist>> views;
+    const Colonist colonist = MakeColonist(w, 1, 1, {300, 900, 0}, views);
+    eng::Transform& anchor = *views[0]->GetStatusIndicatorsPositions();
+    eng::GameObject& body = w.world.scene.Root("Body");
+    body.transform().SetPosition({300, 850, 0});
+    anchor.SetParent(&body.transform());
+    auto& controller = w.Add<ColonistStatusesController>(WorldIndicatorTemplates::ColonistStatus);
+    w.Frame();
+    w.Frame();
+    ColonistStatusesIndicatorUIView* mark = controller.MarkOf(colonist.stats);
+    ASSERT_NE(mark, nullptr);
+    // The work animation rocks the body; a walk moves it.
+    struct Step {
+        eng::Quaternion rotation;
+        eng::Vector3 at;
+    };
+    for (const Step step : {Step{eng::Quaternion::Euler(0, 0, 12), {300, 850, 0}},
+                            Step{eng::Quaternion::Euler(0, 0, -12), {300, 850, 0}},
+                            Step{eng::Quaternion::Euler(0, 0, -12), {420, 800, 10}}}) {
+        body.transform().SetRotation(step.rotation);
+        body.transform().SetPosition(step.at);
+        w.Frame();
+        const eng::Vector3 expected =
+            WorldIndicatorFrame::ScreenPoint(*w.worldCamera, *w.uiCamera, anchor.Position());
+        EXPECT_NEAR(mark->transform().Position().x, expected.x, 1e-3f) << step.at.x;
+        EXPECT_NEAR(mark->transform().Position().y, expected.y, 1e-3f) << step.at.x;
+    }
+}
+
 TEST(SettlementMarksTest, AStillColonistsMarkIsPlacedAgainWhenTheCamerasOrTheCanvasMove) {
     struct Case {
         const char* change;
