@@ -139,11 +139,16 @@ void ColonistStatusesController::SortByDepth(bool byIndex) {
     _orderDue = false;
     // The farthest first, so the nearest is drawn last, on top. Sorted stably from the last order:
     // from frame to frame few colonists pass each other, and those at one depth keep their order.
-    // Beside it, where each mark stood before the sort.
-    _orderByIndex.resize(_placed.size());
-    std::iota(_orderByIndex.begin(), _orderByIndex.end(), size_t{0});
-    bool moved = false;
-    for (size_t i = 1; i < _placed.size(); ++i) {
+    // Beside the sort, where each mark stood before it (only once one is out of order).
+    size_t first = 1;
+    while (first < _placed.size() && !(_placed[first - 1].depth < _placed[first].depth))
+        ++first;
+    const bool moved = first < _placed.size();
+    if (moved) {
+        _orderByIndex.resize(_placed.size());
+        std::iota(_orderByIndex.begin(), _orderByIndex.end(), size_t{0});
+    }
+    for (size_t i = first; i < _placed.size(); ++i) {
         if (!(_placed[i - 1].depth < _placed[i].depth)) continue;
         const Placed entry = _placed[i];
         const size_t from = _orderByIndex[i];
@@ -154,7 +159,6 @@ void ColonistStatusesController::SortByDepth(bool byIndex) {
         }
         _placed[j] = entry;
         _orderByIndex[j] = from;
-        moved = true;
     }
     eng::GameObject& marksParent = gameObject();
     if (byIndex) {
