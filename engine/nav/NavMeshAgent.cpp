@@ -58,7 +58,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
         _corners[i] = {corners[i], beyond};
     }
     _next = 0;
-    _hasPath = true;
+    SetHasPath(true);
     _faced = false;
     return true;
 }
@@ -66,7 +66,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
 void NavMeshAgent::ResetPath() {
     _corners.clear();
     _next = 0;
-    _hasPath = false;
+    SetHasPath(false);
     _faced = false;
     _currentSpeed = 0;
     _velocity = {};
@@ -104,6 +104,13 @@ std::vector<Vector3> NavMeshAgent::Corners() const {
 void NavMeshAgent::SetAvoidancePriority(int priority) {
     _avoidancePriority = std::clamp(priority, MinAvoidancePriority, MaxAvoidancePriority);
 }
+
+void NavMeshAgent::SetHasPath(bool hasPath) {
+    _hasPath = hasPath;
+    PauseUpdates(!hasPath);
+}
+
+void NavMeshAgent::Awake() { PauseUpdates(!_hasPath); }
 
 void NavMeshAgent::Update() {
     // An agent standing without a path has nothing to do (and no velocity: ResetPath cleared it).

@@ -80,9 +80,13 @@ public:
     void SetObstacleAvoidance(ObstacleAvoidanceType type) { _avoidance = type; }
 
 protected:
+    // An agent standing without a path has nothing to do in its frame: its update is paused until it
+    // has a path again, and the frame passes over it.
+    void Awake() override;
     void Update() override;
 
 private:
+    void SetHasPath(bool hasPath);
     // A corner of the path and the length of the path from it to the end.
     struct Corner {
         Vector3 at;

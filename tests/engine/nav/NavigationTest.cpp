@@ -86,6 +86,16 @@ TEST(NavigationTest, AnAgentOnTheMeshWalksAroundTheFootprintToItsDestination) {
     EXPECT_FALSE(walk.enteredHouse);
     EXPECT_LT(Flat(walk.end, {0, 0, 8}), 0.05f);
     EXPECT_EQ(agent.Velocity(), (Vector3{})) << "it stands once there";
+
+    // Standing, and then warped, it walks again when it is given somewhere to go.
+    const Walk back = WalkTo(scene, agent, {-8, 0, 0});
+    EXPECT_TRUE(back.arrived);
+    EXPECT_GT(back.frames, 1);
+    EXPECT_LT(Flat(back.end, {-8, 0, 0}), 0.05f);
+    ASSERT_TRUE(agent.Warp({8, 0, -8}));
+    const Walk again = WalkTo(scene, agent, {8, 0, 8});
+    EXPECT_TRUE(again.arrived);
+    EXPECT_LT(Flat(again.end, {8, 0, 8}), 0.05f);
 }
 
 TEST(NavigationTest, ThePathKeepsTheAgentsClearanceFromTheFootprint) {
