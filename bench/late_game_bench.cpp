@@ -168,6 +168,14 @@ struct Settlement {
             eng::DateTime(now.Year(), now.Month(), now.Day(), hour, 0) + eng::TimeSpan::FromDays(1);
         location->Replace<game::CurrentTimeComponent>(next);
     }
+    // Every colonist full. The kitchen seats a few colonists for a whole meal hour and the others
+    // pay for the meal they missed, so a colonist that came in at an earlier step is hungrier, and
+    // slower, the more meal hours it has lived through; each step's morning starts from the same
+    // fed crowd.
+    void FeedEveryone() {
+        for (game::ColonistsStatsEntity* stats : ecs->Contexts().colonistsStats.GetEntities())
+            if (stats->Has<game::SatietyComponent>()) stats->Replace<game::SatietyComponent>(1.0f);
+    }
     void FillTheLarder() {
         if (game::ResourcesBufferEntity* food = game::GetEntityWithResourcesBufferKey(
                 ecs->Contexts().resourcesBuffer, game::AIGetEatFromBufferState::bufferKey))
@@ -270,7 +278,10 @@ bool PlayRound(benchmark::State& state, RoundFigures& figures) {
                 settlement->AddColonist();
             settlement->FillTheLarder();
             settlement->StartHour(8);
-            settlement->Frames(SettleFrames);
+            // The last meal hour's penalties are taken in the first frame.
+            settlement->Frames(1);
+            settlement->FeedEveryone();
+            settlement->Frames(SettleFrames - 1);
             settlement->StartHour(9);
             const std::vector<double> morning = settlement->TimedFrames(MorningFrames);
             std::fprintf(stderr, "%d colonists: %s\n", count, settlement->Housed().c_str());

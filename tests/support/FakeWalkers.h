@@ -60,6 +60,7 @@ public:
         destinations.push_back(value);
         destination = value;
     }
+    [[nodiscard]] bool AtRest() const override { return atRest; }
 
     // Jumps there, as if it had walked.
     void Walk(eng::Vector3 to, eng::Vector3 withVelocity = {}) {
@@ -69,6 +70,7 @@ public:
 
     eng::rx::ReactiveProperty<float> speed{1.0f};
     eng::Vector3 velocity;
+    bool atRest = false; // once read at rest, the systems read it again only when it is stirred
     std::optional<eng::Vector3> destination;
     std::vector<std::optional<eng::Vector3>> destinations; // every SetDestination, in order
 };

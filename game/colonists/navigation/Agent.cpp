@@ -50,6 +50,14 @@ void Agent::Initialize(int64_t agentId) {
     if (_agentEntity && _agentEntity->Has<RotationComponent>())
         transform().SetRotation(_agentEntity->Get<RotationComponent>().Value);
     AddNavigationAgent();
+    Stir();
+}
+
+bool Agent::AtRest() const { return !_navigationAgent || !_navigationAgent->HasPath(); }
+
+void Agent::Stir() const {
+    if (_context && _agentEntity && _agentEntity->IsEnabled())
+        _context->Contexts().agent.Motion().Stir(*_agentEntity);
 }
 
 void Agent::AddNavigationAgent() {
@@ -81,6 +89,7 @@ void Agent::SetAgentLayerMask(int areaMask) {
 
 void Agent::SetDestination(std::optional<eng::Vector3> destination) {
     _destination = destination;
+    Stir();
     if (!_navigationAgent) return;
     if (!destination) _navigationAgent->ResetPath();
     if (_navigationAgent->IsActiveAndEnabled() && _destination)
@@ -112,11 +121,13 @@ AgentPose Agent::Pose() const {
 void Agent::SetPosition(eng::Vector3 position) {
     if (_navigationAgent) _navigationAgent->Warp(position);
     transform().SetPosition(position);
+    Stir();
 }
 
 void Agent::SetRotation(eng::Quaternion rotation) {
     _rotation.SetValue(rotation);
     transform().SetRotation(rotation);
+    Stir();
 }
 
 void Agent::Dispose() {

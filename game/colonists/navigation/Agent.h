@@ -15,6 +15,9 @@
 //   stored, and sent only while the navigation agent is enabled. Destination is the stored one, or
 //   where the agent stands when none is stored.
 // - SetPosition jumps the navigation agent there (no path) and moves the object.
+// - AtRest while the navigation agent walks no path (or there is none). Whatever may move the agent
+//   or change its speed (Initialize, SetDestination, SetPosition, SetRotation) stirs its entity in
+//   the agent context's motion, so that the follow system reads it again.
 // - Every AvoidancePeriod seconds (drawn once, 2 to 6) the navigation agent gets a new avoidance
 //   priority: drawn from -500 to 499 and mapped onto the range the navigation agent accepts
 //   (AcceptedPriority), so the draws spread over the whole range instead of piling up at its ends.
@@ -63,6 +66,7 @@ public:
     void Initialize(int64_t agentId) override;
     void SetAgentLayerMask(int areaMask) override;
     void SetDestination(std::optional<eng::Vector3> destination) override;
+    [[nodiscard]] bool AtRest() const override;
 
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<eng::Vector3>& Position() const override;
     [[nodiscard]] const eng::rx::IReadOnlyReactiveProperty<eng::Quaternion>& Rotation() const override;
@@ -79,6 +83,7 @@ protected:
 
 private:
     void AddNavigationAgent();
+    void Stir() const;
     // The object's transform, kept from the first look.
     [[nodiscard]] const eng::Transform& Place() const {
         if (!_place) [[unlikely]]

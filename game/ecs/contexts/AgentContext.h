@@ -5,6 +5,7 @@
 
 #include "engine/ecs/Matcher.h"
 #include "engine/ecs/TypedContext.h"
+#include "game/ecs/contexts/AgentMotion.h"
 #include "game/ecs/contexts/ContextMatcher.h"
 #include "game/ecs/entities/AgentEntity.h"
 
@@ -14,6 +15,12 @@ class AgentContext final : public eng::ecs::TypedContext<AgentEntity> {
 public:
     static constexpr std::string_view ContextName = "Agent";
     AgentContext() : TypedContext(std::string(ContextName)) {}
+
+    // The agents that may have moved since the follow system last read them.
+    [[nodiscard]] AgentMotion& Motion() { return _motion; }
+
+private:
+    AgentMotion _motion;
 };
 
 // The context's matchers: Of<T>() (the cached matcher of the entities that have component T),

@@ -52,6 +52,9 @@ public:
     virtual void SetAgentLayerMask(int areaMask) = 0;
     // None stops the agent.
     virtual void SetDestination(std::optional<eng::Vector3> destination) = 0;
+    // True when the agent stands and only a call to it (a destination, a place, a turn) can move it
+    // again. One that cannot tell says false: it is read every frame.
+    [[nodiscard]] virtual bool AtRest() const { return false; }
 };
 
 class IAgentStateController : public virtual eng::rx::IDisposable {

@@ -144,6 +144,43 @@ TEST(LocationNavigationTest, ThePictureDrawsTheColonistWhereItWalks) {
     EXPECT_NEAR(anchor().y, (at.z + 45) / 80, 1e-4);
 }
 
+TEST(LocationNavigationTest, AColonistAtRestFollowsItsAgentWhenItIsPlacedTurnedSentOrStopped) {
+    test::GameFixture f;
+    Location location(f);
+    ASSERT_TRUE(location.container);
+    test::Walker colonist = location.Colonist({5, 0, -30});
+    f.Frames(2);
+    IAgent& agent = *colonist.agentEntity->Get<AgentRefComponent>().Value;
+    ASSERT_TRUE(agent.AtRest());
+
+    // Placed and turned where it stands, as a behaviour puts it at its workstation.
+    const eng::Quaternion turned = eng::Quaternion::Euler(0, 90, 0);
+    agent.SetPosition({6, 0, -30});
+    f.Frames(1);
+    EXPECT_LT(Flat(colonist.entity->Get<PositionComponent>().Value, {6, 0, -30}), 1e-3f);
+    agent.SetRotation(turned);
+    f.Frames(1);
+    const eng::Quaternion shown = colonist.entity->Get<RotationComponent>().Value;
+    const float alike = shown.x * turned.x + shown.y * turned.y + shown.z * turned.z + shown.w * turned.w;
+    EXPECT_NEAR(std::abs(alike), 1.0f, 1e-5f) << "the same turn";
+
+    // Sent off, then stopped on the way: told its speed, then that it stands, where it stands.
+    colonist.agentEntity->Replace<NavMeshDestinationComponent>(eng::Vector3{6, 0, -20});
+    f.Frames(30);
+    ASSERT_FALSE(colonist.animation->moves.empty());
+    EXPECT_GT(colonist.animation->moves.back(), 0.0f);
+    colonist.agentEntity->Remove<NavMeshDestinationComponent>();
+    for (int i = 0; i < 120 && !agent.AtRest(); ++i)
+        f.Frames(1);
+    f.Frames(1);
+    ASSERT_TRUE(agent.AtRest());
+    EXPECT_EQ(colonist.animation->moves.back(), 0.0f);
+    const eng::Vector3 stood = colonist.entity->Get<PositionComponent>().Value;
+    EXPECT_GT(stood.z, -29.0f) << "it had walked";
+    EXPECT_LT(stood.z, -20.5f) << "and stopped on the way";
+    EXPECT_EQ(stood, agent.Position().Value());
+}
+
 TEST(LocationNavigationTest, TheLocationComposesTheColonistsServices) {
     test::GameFixture f;
     Location location(f);

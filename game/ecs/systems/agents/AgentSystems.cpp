@@ -63,20 +63,33 @@ void StartAgentMotionToDestinationSystem::Execute(const std::vector<AgentEntity*
 
 AgentFollowNavMeshSystem::AgentFollowNavMeshSystem(Contexts& contexts)
     : _agents(AgentContextOf(contexts).GetGroup(
-          AgentMatcher::AllOf({Lookup::Position, Lookup::Rotation, Lookup::AgentRef}))) {}
+          AgentMatcher::AllOf({Lookup::Position, Lookup::Rotation, Lookup::AgentRef}))),
+      _motion(AgentContextOf(contexts).Motion()) {
+    for (AgentEntity* agent : _agents.GetEntities())
+        _motion.Stir(*agent);
+    _joined = _agents.OnEntityAdded.Connect([this](eng::ecs::Group&, eng::ecs::Entity& agent, int, void*) {
+        _motion.Stir(static_cast<AgentEntity&>(agent));
+    });
+}
 
 void AgentFollowNavMeshSystem::Execute() {
-    _agents.Each<PositionComponent, RotationComponent, AgentRefComponent>(
-        [](PositionComponent& place, RotationComponent& turn, const AgentRefComponent& ref) {
-            IAgent* navigation = ref.Value.get();
-            if (!navigation) return;
+    _motion.Pass([this](AgentEntity& agent) {
+        IAgent* navigation =
+            agent.IsEnabled() && agent.Has<AgentRefComponent>() ? NavigationAgent(agent) : nullptr;
+        if (!navigation) return false;
+        if (_agents.ContainsEntity(&agent)) {
             // Written in place: nothing reacts to the agent's own place, which the walkers read from
-            // it every frame, and a replace per walker per frame would only hand every group of the
-            // agents a change nobody follows.
+            // it, and a replace per walker per frame would only hand every group of the agents a
+            // change nobody follows.
             const AgentPose now = navigation->Pose();
-            if (place.Value != now.position) place.Value = now.position;
-            if (turn.Value != now.rotation) turn.Value = now.rotation;
-        });
+            eng::Vector3& place = agent.Get<PositionComponent>().Value;
+            eng::Quaternion& turn = agent.Get<RotationComponent>().Value;
+            if (place != now.position) place = now.position;
+            if (turn != now.rotation) turn = now.rotation;
+        }
+        _motion.NoteSpeed(agent, navigation->Velocity().Magnitude());
+        return !navigation->AtRest();
+    });
 }
 
 RemoveNavMeshDestinationSystem::RemoveNavMeshDestinationSystem(Contexts& contexts)

@@ -11,7 +11,9 @@
 //   (the same point again is sent again).
 // - AgentFollowNavMeshSystem: every frame, each agent with Position, Rotation and AgentRef takes the
 //   navigation agent's current position and rotation, written into its components in place (no
-//   system or view reacts to an agent's own place).
+//   system or view reacts to an agent's own place). Only the stirred agents are read, and their
+//   speed noted (see AgentMotion.h): an agent at rest holds the place last read until something
+//   stirs it, and one that joins the group (or has one of its components replaced) is stirred.
 // - RemoveNavMeshDestinationSystem: when NavMeshDestination is removed from an agent with AgentRef
 //   and Position, the navigation agent is sent to that position (read after the follow system), so
 //   it comes to rest where it stands.
@@ -60,6 +62,8 @@ public:
 
 private:
     eng::ecs::TypedGroup<AgentEntity>& _agents;
+    AgentMotion& _motion;
+    eng::Connection _joined;
 };
 
 class RemoveNavMeshDestinationSystem final : public GroupReactiveSystem<AgentEntity> {

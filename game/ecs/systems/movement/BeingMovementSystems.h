@@ -8,7 +8,9 @@
 //   one of them only to do the same. A walker whose agent stands where the walker's components say
 //   leaves its view alone, as the view shows that place already: since the last walk it was placed
 //   there, by this system or by the two below. After a walker joined the group, or any walker's view
-//   was linked or replaced, every view is placed once more, unchanged or not.
+//   was linked or replaced, every view is placed once more, unchanged or not. Otherwise only the
+//   walkers whose agent can have moved are looked at: the agents the agent follow system read in this
+//   frame (see AgentMotion.h), and those whose position or rotation was added or replaced since.
 // - PositionApply: when the walker comes to have Position and TransformProvider, or either is
 //   replaced (a walker put to bed, a view linked later), its view is moved there, unless the walker
 //   followed its agent in this frame (its view is placed already).
@@ -21,6 +23,7 @@
 #include "engine/ecs/ISystem.h"
 #include "engine/ecs/Matcher.h"
 #include "engine/ecs/Matchers.h"
+#include "game/ecs/contexts/AgentContext.h"
 #include "game/ecs/entities/AgentEntity.h"
 #include "game/ecs/extensions/GroupReactiveSystem.h"
 #include "game/foundation/contracts/AgentContracts.h"
@@ -45,31 +48,25 @@ template <class TEntity>
 template <class TEntity> class FollowAgentSystem : public eng::ecs::IExecuteSystem {
 public:
     void Execute() override {
-        const bool placeAll = _placeAll;
-        _placeAll = false;
-        _walkers.template Each<PositionComponent, RotationComponent, LinkedAgent>(
-            [placeAll](TEntity& walker, PositionComponent& place, RotationComponent& turn,
-                       const LinkedAgent& link) {
-                const AgentEntity* agent = PlacedAgent(link);
-                if (!agent) return;
-                const eng::Vector3& position = agent->Get<PositionComponent>().Value;
-                const eng::Quaternion& rotation = agent->Get<RotationComponent>().Value;
-                // Written when changed only: most of a crowd stands still, and its views are not
-                // even read.
-                const bool moved = place.Value != position;
-                const bool turned = turn.Value != rotation;
-                if (!moved && !turned && !placeAll) return;
-                if (moved) place.Value = position;
-                if (turned) turn.Value = rotation;
-                if (!walker.template Has<TransformProviderComponent>()) return;
-                if (const auto& view = walker.template Get<TransformProviderComponent>().Value)
-                    view->SetPose(position, rotation);
-            });
+        std::vector<AgentEntity*> replaced;
+        std::swap(replaced, _replaced);
+        if (_placeAll) {
+            _placeAll = false;
+            _walkers.template Each<PositionComponent, RotationComponent, LinkedAgent>(
+                [](TEntity& walker, PositionComponent& place, RotationComponent& turn,
+                   const LinkedAgent& link) { Follow(walker, place, turn, link, true); });
+            return;
+        }
+        for (AgentEntity* agent : _motion.Read())
+            FollowAgentOf(agent);
+        for (AgentEntity* agent : replaced)
+            FollowAgentOf(agent);
     }
 
 protected:
-    FollowAgentSystem(eng::ecs::TypedContext<TEntity>& context, const eng::ecs::Matcher& walkers)
-        : _walkers(context.GetGroup(walkers)) {
+    FollowAgentSystem(AgentContext& agents, eng::ecs::TypedContext<TEntity>& context,
+                      const eng::ecs::Matcher& walkers)
+        : _walkers(context.GetGroup(walkers)), _motion(agents.Motion()) {
         // A walker that joins (or has one of the group's components replaced), and a view linked or
         // replaced, may show another place than the walker's components.
         auto placeAll = [this](eng::ecs::Group&, eng::ecs::Entity&, int, void*) { _placeAll = true; };
@@ -77,10 +74,47 @@ protected:
         _heard.push_back(
             context.GetGroup(eng::ecs::Matchers<TEntity>::template AllOf<TransformProviderComponent>())
                 .OnEntityAdded.Connect(placeAll));
+        // An agent's place or turn given by a replace rather than read from its navigation agent.
+        _heard.push_back(
+            agents
+                .GetGroup(
+                    eng::ecs::Matchers<AgentEntity>::template AllOf<PositionComponent, RotationComponent>())
+                .OnEntityAdded.Connect([this](eng::ecs::Group&, eng::ecs::Entity& agent, int, void*) {
+                    _replaced.push_back(static_cast<AgentEntity*>(&agent));
+                }));
     }
 
+    // The walker the agent moves, or null.
+    [[nodiscard]] virtual TEntity* WalkerOf(AgentEntity* agent) const = 0;
+
 private:
+    void FollowAgentOf(AgentEntity* agent) {
+        TEntity* walker = WalkerOf(agent);
+        if (!walker || !_walkers.ContainsEntity(walker)) return;
+        Follow(*walker, walker->template Get<PositionComponent>(), walker->template Get<RotationComponent>(),
+               walker->template Get<LinkedAgent>(), false);
+    }
+
+    static void Follow(TEntity& walker, PositionComponent& place, RotationComponent& turn,
+                       const LinkedAgent& link, bool placeAll) {
+        const AgentEntity* agent = PlacedAgent(link);
+        if (!agent) return;
+        const eng::Vector3& position = agent->Get<PositionComponent>().Value;
+        const eng::Quaternion& rotation = agent->Get<RotationComponent>().Value;
+        // Written when changed only: most of a crowd stands still, and its views are not even read.
+        const bool moved = place.Value != position;
+        const bool turned = turn.Value != rotation;
+        if (!moved && !turned && !placeAll) return;
+        if (moved) place.Value = position;
+        if (turned) turn.Value = rotation;
+        if (!walker.template Has<TransformProviderComponent>()) return;
+        if (const auto& view = walker.template Get<TransformProviderComponent>().Value)
+            view->SetPose(position, rotation);
+    }
+
     eng::ecs::TypedGroup<TEntity>& _walkers;
+    AgentMotion& _motion;
+    std::vector<AgentEntity*> _replaced;
     std::vector<eng::Connection> _heard;
     bool _placeAll = true;
 };

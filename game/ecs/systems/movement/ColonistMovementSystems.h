@@ -7,7 +7,10 @@
 // has the SimpleAgent flag, while the colonist has FollowByAgent: the agent's state controller gets
 // AffectMove(length of the navigation agent's velocity). The system is the one that tells the
 // controllers their walking speed: a speed it told the same controller last time (a colonist
-// standing, or walking on at its pace) is not told again.
+// standing, or walking on at its pace) is not told again. A speed changes only while the agent is
+// stirred (see AgentMotion.h), so the colonists looked at are those whose agent's speed the agent
+// follow system found changed in this frame, those that joined since the last frame, and those whose
+// agent got another state controller, SimpleAgent flag or navigation agent.
 #include <memory>
 #include <vector>
 
@@ -23,6 +26,12 @@ namespace game {
 class ColonistFollowAgentSystem final : public FollowAgentSystem<ColonistsEntity> {
 public:
     explicit ColonistFollowAgentSystem(Contexts& contexts);
+
+protected:
+    [[nodiscard]] ColonistsEntity* WalkerOf(AgentEntity* agent) const override;
+
+private:
+    ColonistsContext& _colonists;
 };
 
 class AgentVelocityApplyByNavigationSystem final : public eng::ecs::IExecuteSystem {
@@ -40,8 +49,16 @@ private:
         float speed = 0.0f;
     };
     void Forget(const eng::ecs::Entity& agent);
+    void Apply(const LinkedAgent& linked);
+    void ApplyAgentOf(AgentEntity* agent);
 
+    ColonistsContext& _context;
     eng::ecs::TypedGroup<ColonistsEntity>& _colonists;
+    AgentMotion& _motion;
+    // Looked at in the next frame besides the agents read: colonists that joined, and agents whose
+    // controller, flag or navigation agent changed.
+    std::vector<ColonistsEntity*> _joined;
+    std::vector<AgentEntity*> _changed;
     std::vector<Told> _told;
     std::vector<std::shared_ptr<IAgentStateController>> _toldControllers;
     std::vector<eng::Connection> _heard;
@@ -61,6 +78,12 @@ public:
 class BearFollowAgentSystem final : public FollowAgentSystem<BearEntity> {
 public:
     explicit BearFollowAgentSystem(Contexts& contexts);
+
+protected:
+    [[nodiscard]] BearEntity* WalkerOf(AgentEntity* agent) const override;
+
+private:
+    BearContext& _bears;
 };
 
 class BearPositionApplySystem final : public PositionApply<BearEntity> {

@@ -119,6 +119,39 @@ TEST(WalkerSystemsTest, AWalkingSpeedIsToldOnceUntilItChangesOrGoesToAnotherCont
     EXPECT_EQ(other->moves, (std::vector<float>{0.0f, 0.0f, 2.0f}));
 }
 
+TEST(WalkerSystemsTest, AnAgentAtRestIsReadAgainOnlyOnceItIsStirred) {
+    test::LocationWorld world;
+    world.CreateLocation();
+    test::Walker colonist = test::SpawnColonist(world, {1, 0, 1});
+    auto view = std::make_shared<test::RecordingTransform>();
+    colonist.entity->Add<TransformProviderComponent>(view);
+    world.Frame(0.1f);
+    colonist.agent->Walk({2, 0, 1}, {0, 0, 2});
+    colonist.agent->atRest = true;
+    world.Frame(0.1f);
+    EXPECT_EQ(view->position.Value(), (eng::Vector3{2, 0, 1})) << "read once more, then let go";
+    EXPECT_EQ(colonist.animation->moves.back(), 2.0f);
+
+    // Moved without a word: nobody reads an agent at rest.
+    colonist.agent->Walk({3, 0, 1});
+    world.Frames(2, 0.1f);
+    EXPECT_EQ(colonist.agentEntity->Get<PositionComponent>().Value, (eng::Vector3{2, 0, 1}));
+    EXPECT_EQ(view->position.Value(), (eng::Vector3{2, 0, 1}));
+    EXPECT_EQ(colonist.animation->moves.back(), 2.0f);
+
+    world.c.agent.Motion().Stir(*colonist.agentEntity);
+    world.Frame(0.1f);
+    EXPECT_EQ(colonist.entity->Get<PositionComponent>().Value, (eng::Vector3{3, 0, 1}));
+    EXPECT_EQ(view->position.Value(), (eng::Vector3{3, 0, 1}));
+    EXPECT_EQ(colonist.animation->moves.back(), 0.0f) << "and told that it stands";
+
+    // An agent entity without a navigation agent is followed wherever it is put.
+    colonist.agentEntity->Remove<AgentRefComponent>();
+    colonist.agentEntity->Replace<PositionComponent>(eng::Vector3{4, 0, 1});
+    world.Frame(0.1f);
+    EXPECT_EQ(view->position.Value(), (eng::Vector3{4, 0, 1}));
+}
+
 TEST(WalkerSystemsTest, AViewIsPlacedAgainWhenItsWalkerRejoinsOrAnotherViewIsLinked) {
     test::LocationWorld world;
     world.CreateLocation();
