@@ -7,10 +7,12 @@
 //   LateGameMeal/N    the frames of the midday meal hour (12:00 to 13:00), the kitchen's line and
 //                     its seats full
 //
-// are timed frame by frame, on the thread's CPU clock (the machine is shared). The whole run is
-// played three times, each on a fresh game. The summary gives each figure's median over the rounds
-// (of each round's median frame) in microseconds, the frame's goal at 500 colonists (220 us) and the
-// median over the rounds of the growth from 500 to 2,000 (at most 4.4 times: linear).
+// are timed frame by frame, on the thread's CPU clock (the machine is shared). Each morning starts
+// from a fed crowd. The whole run is played five times, each on a fresh game, so that a round or two
+// that the machine's other work disturbed do not decide a figure. The summary gives each figure's
+// median over the rounds (of each round's median frame) in microseconds, the frame's goal at 500
+// colonists (220 us) and the median over the rounds of the growth from 500 to 2,000 (at most 4.4
+// times: linear).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -55,7 +57,7 @@ constexpr double GrowthGoal = 4.4;
 const int Steps[] = {100, 250, 500, 1000, 2000};
 // Whole rounds, each on a fresh game; every figure is the median of the rounds' (the machine is
 // shared, and its load drifts over a round's seconds).
-constexpr int Rounds = 3;
+constexpr int Rounds = 5;
 
 fs::path FreshDataDir() {
     std::string pattern = (fs::temp_directory_path() / "thawline-late-game-bench-XXXXXX").string();

@@ -58,6 +58,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
         _corners[i] = {corners[i], beyond};
     }
     _next = 0;
+    _ahead = _corners.front();
     SetHasPath(true);
     _faced = false;
     return true;
@@ -66,6 +67,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
 void NavMeshAgent::ResetPath() {
     _corners.clear();
     _next = 0;
+    _ahead = {};
     SetHasPath(false);
     _faced = false;
     _currentSpeed = 0;
@@ -89,8 +91,7 @@ float NavMeshAgent::RemainingDistance() const {
 
 float NavMeshAgent::RemainingFrom(Vector3 position) const {
     if (_next >= _corners.size()) return 0;
-    const Corner& ahead = _corners[_next];
-    return Vector3::Distance(position, ahead.at) + ahead.beyond;
+    return Vector3::Distance(position, _ahead.at) + _ahead.beyond;
 }
 
 std::vector<Vector3> NavMeshAgent::Corners() const {
@@ -138,14 +139,14 @@ void NavMeshAgent::Advance(float dt) {
     float step = std::min(_currentSpeed * dt, remaining - stoppingDistance);
     Vector3 heading;
     while (step > 0 && _next < _corners.size()) {
-        const Vector3 to = _corners[_next].at;
+        const Vector3 to = _ahead.at;
         const Vector3 toCorner = to - position;
         const float length = toCorner.Magnitude();
         if (length > 0) heading = toCorner / length;
         if (length <= step) {
             position = to;
             step -= length;
-            ++_next;
+            if (++_next < _corners.size()) _ahead = _corners[_next];
         } else {
             position = position + heading * step;
             step = 0;

@@ -100,9 +100,12 @@ private:
     const Vector3& Face(Vector3 heading);
     void Arrive();
 
-    // What a walking agent's frame reads, next to the fields above; the navigators after it.
+    // What a walking agent's frame reads, next to the fields above; the navigators after it. The
+    // corner ahead is kept here as well as in the path: a frame of a walk reads it and rarely
+    // another, and the path lies elsewhere in memory.
     std::vector<Corner> _corners;
     size_t _next = 0;
+    Corner _ahead; // _corners[_next] while there is one
     float _currentSpeed = 0;
     // The heading the agent last turned to in its walk, and its transform's local rotation then.
     bool _faced = false;
