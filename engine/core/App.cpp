@@ -107,6 +107,7 @@ void App::Step(double unscaledDt) {
     RunStage(Stage::EndOfFrame);
     RunStage(Stage::Render);
     _stage = Stage::Count;
+    _heapPages.Tend();
 }
 
 void App::Quit() {

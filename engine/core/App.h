@@ -7,7 +7,8 @@
 // async continuations. Modules plug into a stage with AddHandler; handlers of one stage run in the
 // order they were added, on a snapshot taken when the stage begins (a handler added while the
 // stage runs starts in the next frame). Work posted with Post runs in the next pump of its timing:
-// work posted during a pump waits for the next frame's pump of that timing.
+// work posted during a pump waits for the next frame's pump of that timing. After the frame, what
+// the heap grew by is put in huge pages (HeapPages).
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/HeapPages.h"
 #include "engine/core/Signal.h"
 
 namespace eng {
@@ -102,6 +104,7 @@ private:
     Signal<bool> _focus;
     Signal<> _quit;
     bool _quitRequested = false;
+    HeapPages _heapPages;
     App* _previous = nullptr;
 };
 
