@@ -58,12 +58,13 @@ void HeapPages::Tend() {
         _collapsedTo = Up(start);
         if (top <= _collapsedTo) return;
     }
-    // Best effort: pages the system cannot collapse now stay as they are, and are not tried again.
-    if (madvise(reinterpret_cast<void*>(_collapsedTo), top - _collapsedTo, MADV_COLLAPSE) == 0)
-        _collapsed += top - _collapsedTo;
+    // Best effort: a page the system cannot collapse now stays as it is, and is not tried again.
+    const uintptr_t end = _collapsedTo + HugePage;
+    if (madvise(reinterpret_cast<void*>(_collapsedTo), HugePage, MADV_COLLAPSE) == 0)
+        _collapsed += HugePage;
     else if (errno == EINVAL || errno == EPERM)
         _refused = true; // no huge pages on this system
-    _collapsedTo = top;
+    _collapsedTo = end;
 #endif
 }
 

@@ -6,9 +6,10 @@
 // few.
 //
 // Tend() runs once a frame and costs nothing while the heap does not grow. Once its top has risen
-// by a whole huge page since the last time, the huge pages it gained are collapsed at once: the
-// system copies each of them, a pause of a few milliseconds at most, when a scene loads or a colony
-// grows. Where huge pages are not offered, or the system refuses them, it does nothing.
+// by a whole huge page, the frames that follow collapse what it gained, one huge page a frame: the
+// system copies the page, a pause of one to a few milliseconds in each of those frames, after a
+// scene loads or a colony grows. Where huge pages are not offered, or the system refuses them, it
+// does nothing.
 #include <cstddef>
 #include <cstdint>
 

@@ -57,7 +57,12 @@ TEST(HeapPagesTest, AHeapGrownByACrowdOfSmallObjectsIsCollapsedWithEveryObjectAs
 #endif
     if (!HugePagesOffered()) GTEST_SKIP() << "this system gives no huge pages";
     eng::HeapPages pages;
-    pages.Tend();
+    // A huge page a frame: enough frames to reach the heap's top.
+    const auto tendAll = [&pages] {
+        for (int frame = 0; frame < 64; ++frame)
+            pages.Tend();
+    };
+    tendAll();
     const size_t before = pages.Collapsed();
     // Some 10 MB in objects of a line each, as a crowd's components are.
     using Object = std::array<uint32_t, 16>;
@@ -67,6 +72,8 @@ TEST(HeapPagesTest, AHeapGrownByACrowdOfSmallObjectsIsCollapsedWithEveryObjectAs
         objects.back()->fill(i);
     }
     pages.Tend();
+    EXPECT_EQ(pages.Collapsed() - before, eng::HeapPages::HugePage);
+    tendAll();
     EXPECT_GE(pages.Collapsed() - before, 4 * eng::HeapPages::HugePage);
     EXPECT_GE(HeapHugeKilobytes(), 4 * eng::HeapPages::HugePage / 1024);
     bool kept = true;
