@@ -35,7 +35,8 @@ size_t HeapHugeKilobytes() {
     bool inHeap = false;
     size_t kilobytes = 0;
     while (std::getline(smaps, line)) {
-        if (line.find('-') < line.find(' ') && line.find(" rw") != std::string::npos) {
+        // A mapping's line starts with its address range; its fields follow it.
+        if (line.find('-') < line.find(' ')) {
             inHeap = line.find("[heap]") != std::string::npos;
             continue;
         }
