@@ -3,7 +3,8 @@
 // against the same tick over an entry that holds only that model. The boards are stand-ins with
 // one generator level; the storage is in memory.
 //
-//   TickAmongSavedModels/n   one frame's tick; the baseline is the tick over a one-model entry
+//   TickAmongSavedModels/n   one frame's tick; the baseline is the tick over a one-model entry (each
+//                            round times a run of ticks: one alone is close to the clock's step)
 //
 // Goal: a frame's tick does not grow with the stored entry: at most 1.5x the baseline at 100,000.
 #include <benchmark/benchmark.h>
@@ -64,12 +65,19 @@ std::shared_ptr<TimerService> CountingTimer(int others) {
 }
 
 void TickAmongSavedModels(benchmark::State& state) {
+    constexpr int TicksARound = 64;
     const auto baseline = CountingTimer(0);
     const auto measured = CountingTimer(static_cast<int>(state.range(0)));
     bench::Rounds rounds(state, bench::CaseName("TickAmongSavedModels", state));
     for (auto _ : state) {
-        rounds.Baseline([&] { baseline->Tick(); });
-        rounds.Measured([&] { measured->Tick(); });
+        rounds.Baseline([&] {
+            for (int i = 0; i < TicksARound; ++i)
+                baseline->Tick();
+        });
+        rounds.Measured([&] {
+            for (int i = 0; i < TicksARound; ++i)
+                measured->Tick();
+        });
     }
     rounds.Report("a one-model entry", state.range(0) >= 100'000 ? 1.5 : 0);
 }
