@@ -21,8 +21,7 @@ namespace detail {
 Lifecycle& LifecycleOf(const GameObject& object) { return object.GetScene().Manager().GetLifecycle(); }
 } // namespace detail
 
-GameObject::GameObject(Scene& scene, std::string name)
-    : _transform(*this), _scene(&scene), _name(std::move(name)) {}
+GameObject::GameObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)) {}
 
 // Children first, then components: a component's destructor may still look at its object.
 GameObject::~GameObject() {

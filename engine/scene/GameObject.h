@@ -103,6 +103,7 @@ public:
 private:
     friend class Scene;
     friend class SceneManager;
+    friend class Transform;
     friend class detail::Lifecycle;
 
     GameObject(Scene& scene, std::string name);
@@ -128,8 +129,9 @@ private:
     void EndLife();
     template <typename T> void CollectInChildren(bool includeInactive, std::vector<T*>& out) const;
 
-    // What a frame reads of a crowd's objects comes first, in the object's first two lines (the
-    // object is aligned to a line): the parent, the flags, the transform; the rest after it.
+    // What a frame reads of a crowd's objects comes first, in the object's first line (the object
+    // is aligned to a line): the parent, the flags, the transform's flags and local pose (the
+    // transform finds its object from where it lies in it); the rest after it.
     GameObject* _parent = nullptr;
     bool _activeSelf = true;
     bool _destroyRequested = false;

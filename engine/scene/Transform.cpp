@@ -1,7 +1,10 @@
 #include "engine/scene/Transform.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 #include "engine/scene/GameObject.h"
@@ -21,34 +24,47 @@ template <typename T> bool Same(const T& a, const T& b) { return std::memcmp(&a,
 
 } // namespace
 
+GameObject& Transform::Owner() const {
+    // The transform is its object's member, never made alone (GameObject is of standard layout, so
+    // the member's place in it is fixed).
+    static_assert(std::is_standard_layout_v<GameObject>);
+    auto* at = reinterpret_cast<std::byte*>(const_cast<Transform*>(this));
+    return *std::launder(reinterpret_cast<GameObject*>(at - offsetof(GameObject, _transform)));
+}
+
+bool Transform::IsIdentity(const WorldPose& pose) {
+    return pose.position == Vector3::Zero() && pose.rotation == Quaternion::Identity() &&
+           pose.scale == Vector3::One();
+}
+
 Transform* Transform::Parent() const {
-    GameObject* parent = _owner->Parent();
+    GameObject* parent = Owner().Parent();
     return parent ? &parent->transform() : nullptr;
 }
 
-size_t Transform::ChildCount() const { return _owner->ChildCount(); }
+size_t Transform::ChildCount() const { return Owner().ChildCount(); }
 
-Transform& Transform::GetChild(size_t index) const { return _owner->Child(index).transform(); }
+Transform& Transform::GetChild(size_t index) const { return Owner().Child(index).transform(); }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    _owner->SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
+    Owner().SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
 }
 
 void Transform::SetLocalPosition(Vector3 value) {
-    if (Same(value, _localPosition)) return;
-    _localPosition = value;
+    if (Same(value, _local.position)) return;
+    _local.position = value;
     WorldChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion value) {
-    if (Same(value, _localRotation)) return;
-    _localRotation = value;
+    if (Same(value, _local.rotation)) return;
+    _local.rotation = value;
     WorldChanged();
 }
 
 void Transform::SetLocalScale(Vector3 value) {
-    if (Same(value, _localScale)) return;
-    _localScale = value;
+    if (Same(value, _local.scale)) return;
+    _local.scale = value;
     WorldChanged();
 }
 
@@ -61,9 +77,9 @@ void Transform::WorldChanged() const {
         child->WorldChanged();
         return;
     }
-    const size_t children = _owner->ChildCount();
+    const size_t children = Owner().ChildCount();
     for (size_t i = 0; i < children; ++i)
-        _owner->Child(i).transform().WorldChanged();
+        Owner().Child(i).transform().WorldChanged();
 }
 
 void Transform::NoteKeptBelow(const Transform& child) const {
@@ -80,19 +96,18 @@ void Transform::ChildLeaves(const Transform& child) {
 }
 
 const Transform::WorldPose& Transform::WorkOutWorld() const {
-    if (const Transform* parent = Parent()) {
-        const WorldPose& up = parent->World();
-        parent->NoteKeptBelow(*this);
-        _world.position = up.position + up.rotation.Rotate(up.scale.Scale(_localPosition));
-        _world.rotation = up.rotation * _localRotation;
-        _world.scale = up.scale.Scale(_localScale);
-    } else {
-        _world.position = _localPosition;
-        _world.rotation = _localRotation;
-        _world.scale = _localScale;
-    }
     _inverseKept = false;
     _worldKept = true;
+    const Transform* parent = Parent();
+    _worldIsLocal = true;
+    if (!parent) return _local;
+    const WorldPose& up = parent->World();
+    parent->NoteKeptBelow(*this);
+    if (IsIdentity(up)) return _local;
+    _worldIsLocal = false;
+    _world.position = up.position + up.rotation.Rotate(up.scale.Scale(_local.position));
+    _world.rotation = up.rotation * _local.rotation;
+    _world.scale = up.scale.Scale(_local.scale);
     return _world;
 }
 
@@ -122,7 +137,7 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Quaternion& inverse = InverseRotation();
-    const WorldPose& pose = _world;
+    const WorldPose& pose = World();
     const Vector3 unrotated = inverse.Rotate(world - pose.position);
     return {SafeDivide(unrotated.x, pose.scale.x, 0), SafeDivide(unrotated.y, pose.scale.y, 0),
             SafeDivide(unrotated.z, pose.scale.z, 0)};
@@ -137,9 +152,9 @@ void Transform::SetWorldPose(Vector3 position, Quaternion rotation, Vector3 loss
         return;
     }
     const Vector3 parentScale = parent->LossyScale();
-    SetLocalScale({SafeDivide(lossyScale.x, parentScale.x, _localScale.x),
-                   SafeDivide(lossyScale.y, parentScale.y, _localScale.y),
-                   SafeDivide(lossyScale.z, parentScale.z, _localScale.z)});
+    SetLocalScale({SafeDivide(lossyScale.x, parentScale.x, _local.scale.x),
+                   SafeDivide(lossyScale.y, parentScale.y, _local.scale.y),
+                   SafeDivide(lossyScale.z, parentScale.z, _local.scale.z)});
 }
 
 } // namespace eng

@@ -19,11 +19,10 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : _owner(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    [[nodiscard]] GameObject& gameObject() const { return *_owner; }
+    [[nodiscard]] GameObject& gameObject() const { return Owner(); }
 
     // Hierarchy (forwarded to the owning objects).
     [[nodiscard]] Transform* Parent() const;
@@ -33,11 +32,11 @@ public:
     // the local values are kept and the world pose follows the new parent.
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
-    [[nodiscard]] Vector3 LocalPosition() const { return _localPosition; }
+    [[nodiscard]] Vector3 LocalPosition() const { return _local.position; }
     void SetLocalPosition(Vector3 value);
-    [[nodiscard]] Quaternion LocalRotation() const { return _localRotation; }
+    [[nodiscard]] Quaternion LocalRotation() const { return _local.rotation; }
     void SetLocalRotation(Quaternion value);
-    [[nodiscard]] Vector3 LocalScale() const { return _localScale; }
+    [[nodiscard]] Vector3 LocalScale() const { return _local.scale; }
     void SetLocalScale(Vector3 value);
 
     [[nodiscard]] Vector3 Position() const { return World().position; }
@@ -52,6 +51,9 @@ public:
 
 private:
     friend class GameObject;
+    // Made only as its object's member: the object is found from where the transform lies in it.
+    Transform() = default;
+    [[nodiscard]] GameObject& Owner() const;
     struct WorldPose {
         Vector3 position;
         Quaternion rotation;
@@ -60,9 +62,17 @@ private:
 
     // Sets the world pose with the current parent (used when reparenting keeps the world pose).
     void SetWorldPose(Vector3 position, Quaternion rotation, Vector3 lossyScale);
-    // A kept pose is one read; only a dropped one is worked out again through the parents.
-    [[nodiscard]] const WorldPose& World() const { return _worldKept ? _world : WorkOutWorld(); }
+    // A kept pose is one read; only a dropped one is worked out again through the parents. The world
+    // pose of a root, or of a child of a parent at the world's origin unturned and unscaled (a
+    // container such as the agents' root), is its local one, read where it lies: nothing is copied
+    // for it.
+    [[nodiscard]] const WorldPose& World() const {
+        if (!_worldKept) return WorkOutWorld();
+        return _worldIsLocal ? _local : _world;
+    }
     [[nodiscard]] const WorldPose& WorkOutWorld() const;
+    // At the world's origin, unturned and unscaled: a child's world pose is its local one.
+    [[nodiscard]] static bool IsIdentity(const WorldPose& pose);
     // The inverse of the world rotation, worked out when first asked for after the pose changed:
     // most transforms never map a point back.
     [[nodiscard]] const Quaternion& InverseRotation() const;
@@ -76,20 +86,20 @@ private:
     // A child leaves this transform (reparented or destroyed): it is no longer the one to visit.
     void ChildLeaves(const Transform& child);
 
-    // What a frame writes and reads of a moving transform lies in its first line together with
-    // its object's parent: owner, flags and local values; the world pose follows, the inverse
-    // rotation (rarely asked for) last.
-    GameObject* _owner;
-    // When just one child worked its pose out since the last walk: that child (null: any may have).
-    mutable const Transform* _keptChild = nullptr;
+    // What a frame writes and reads of a moving transform lies in its object's first line, after
+    // the object's parent and flags: the flags and the local pose (which is the whole world pose
+    // of a root, or of a child of an unmoved container); the world pose worked out through a
+    // parent follows, the inverse rotation (rarely asked for) last.
     mutable bool _worldKept = false;
     // A child may keep a world pose worked out from this one (set by the child when it works its
     // pose out, cleared by the walk that drops them).
     mutable bool _keptBelow = false;
     mutable bool _inverseKept = false;
-    Vector3 _localPosition = Vector3::Zero();
-    Quaternion _localRotation = Quaternion::Identity();
-    Vector3 _localScale = Vector3::One();
+    // The kept world pose is _local (see World()).
+    mutable bool _worldIsLocal = false;
+    WorldPose _local{Vector3::Zero(), Quaternion::Identity(), Vector3::One()};
+    // When just one child worked its pose out since the last walk: that child (null: any may have).
+    mutable const Transform* _keptChild = nullptr;
     mutable WorldPose _world;
     mutable Quaternion _inverseRotation;
 };

@@ -134,6 +134,57 @@ TEST(TransformTest, WorldPointsFollowEveryChangeAboveThemAfterBeingRead) {
     }
 }
 
+// A root and a child of a container left at the origin, unturned and unscaled (as the agents' root
+// is), have their local pose as their world pose; the child follows the container once it moves,
+// and again once it is back at the origin.
+TEST(TransformTest, ARootAndAChildOfAnUnmovedContainerMapPointsThroughTheirLocalPose) {
+    eng::test::SceneFixture f;
+    eng::Transform& root = f.Root("root").transform();
+    eng::Transform& container = f.Root("container").transform();
+    eng::Transform& child = container.gameObject().CreateChild("child").transform();
+    for (eng::Transform* t : {&root, &child}) {
+        t->SetLocalPosition({1, 2, 3});
+        t->SetLocalRotation(AboutY(90));
+        t->SetLocalScale({2, 1, 1});
+    }
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        eng::Vector3 childAt;
+    };
+    const Step steps[] = {
+        {"the container at the origin", [] {}, {1, 2, 3}},
+        {"the container moves",
+         [&] {
+             container.SetLocalPosition({10, 0, 0});
+         },
+         {11, 2, 3}},
+        {"the container turns", [&] { container.SetLocalRotation(AboutY(90)); }, {13, 2, -1}},
+        {"the container back at the origin",
+         [&] {
+             container.SetLocalPosition(eng::Vector3::Zero());
+             container.SetLocalRotation(eng::Quaternion::Identity());
+         },
+         {1, 2, 3}},
+        {"the child placed in the world",
+         [&] {
+             child.SetPosition({0, 0, 0});
+         },
+         {0, 0, 0}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        SCOPED_TRACE(step.what);
+        ExpectNear(child.Position(), step.childAt);
+        // +x scaled by 2 and turned 90 degrees about y points to -z.
+        ExpectNear(root.TransformPoint({1, 0, 0}), {1, 2, 1});
+        ExpectNear(root.InverseTransformPoint({1, 2, 1}), {1, 0, 0});
+        ExpectNear(child.InverseTransformPoint(child.TransformPoint({3, 4, 5})), {3, 4, 5});
+    }
+    ExpectNear(child.LocalPosition(), {0, 0, 0});
+    ExpectNear(child.LossyScale(), {2, 1, 1});
+}
+
 // Changes that come one after another with no read between, and reads of only some of the chain,
 // leave no world point behind.
 TEST(TransformTest, WorldPointsReadNowAndThenFollowEveryChangeAboveThem) {
