@@ -274,10 +274,7 @@ void Animator::Enter(const AnimatorState& state, float normalizedTime) {
             target = *same;
             same->transform = nullptr;
         } else if (target.transform) {
-            target.position = target.transform->LocalPosition();
-            target.scale = target.transform->LocalScale();
-            target.rotation = target.transform->LocalRotation();
-            if (target.color) target.tint = target.color->AnimatedColor();
+            target.from = Current(target);
         }
         _targets.push_back(target);
     }
@@ -301,22 +298,44 @@ void Animator::Targets::clear() {
     _more.clear();
 }
 
-void Animator::Restore(const Target& t) {
+Animator::StartValue Animator::Current(const Target& t) {
+    StartValue value;
     switch (t.property) {
     case AnimatedProperty::PositionX:
     case AnimatedProperty::PositionY:
-        t.transform->SetLocalPosition(t.position);
+        value.Set(t.transform->LocalPosition());
         break;
     case AnimatedProperty::Scale:
     case AnimatedProperty::ScaleX:
     case AnimatedProperty::ScaleY:
-        t.transform->SetLocalScale(t.scale);
+        value.Set(t.transform->LocalScale());
         break;
     case AnimatedProperty::Rotation:
-        t.transform->SetLocalRotation(t.rotation);
+        value.Set(t.transform->LocalRotation());
         break;
     default:
-        if (t.color) t.color->SetAnimatedColor(t.tint);
+        if (t.color) value.Set(t.color->AnimatedColor());
+        break;
+    }
+    return value;
+}
+
+void Animator::Restore(const Target& t) {
+    switch (t.property) {
+    case AnimatedProperty::PositionX:
+    case AnimatedProperty::PositionY:
+        t.transform->SetLocalPosition(t.from.Vector());
+        break;
+    case AnimatedProperty::Scale:
+    case AnimatedProperty::ScaleX:
+    case AnimatedProperty::ScaleY:
+        t.transform->SetLocalScale(t.from.Vector());
+        break;
+    case AnimatedProperty::Rotation:
+        t.transform->SetLocalRotation(t.from.Rotation());
+        break;
+    default:
+        if (t.color) t.color->SetAnimatedColor(t.from.Tint());
         break;
     }
 }
@@ -391,23 +410,24 @@ void Animator::ApplyClip() {
         Transform& tr = *target.transform;
         switch (target.property) {
         case AnimatedProperty::PositionX:
-            tr.SetLocalPosition({target.position.x + v, tr.LocalPosition().y, tr.LocalPosition().z});
+            tr.SetLocalPosition({target.from.Vector().x + v, tr.LocalPosition().y, tr.LocalPosition().z});
             break;
         case AnimatedProperty::PositionY:
-            tr.SetLocalPosition({tr.LocalPosition().x, target.position.y + v, tr.LocalPosition().z});
+            tr.SetLocalPosition({tr.LocalPosition().x, target.from.Vector().y + v, tr.LocalPosition().z});
             break;
         case AnimatedProperty::Scale:
-            tr.SetLocalScale({target.scale.x * v, target.scale.y * v, target.scale.z});
+            tr.SetLocalScale(
+                {target.from.Vector().x * v, target.from.Vector().y * v, target.from.Vector().z});
             break;
         case AnimatedProperty::ScaleX:
-            tr.SetLocalScale({target.scale.x * v, tr.LocalScale().y, tr.LocalScale().z});
+            tr.SetLocalScale({target.from.Vector().x * v, tr.LocalScale().y, tr.LocalScale().z});
             break;
         case AnimatedProperty::ScaleY:
-            tr.SetLocalScale({tr.LocalScale().x, target.scale.y * v, tr.LocalScale().z});
+            tr.SetLocalScale({tr.LocalScale().x, target.from.Vector().y * v, tr.LocalScale().z});
             break;
         case AnimatedProperty::Rotation:
             // A turn about the view axis alone (Euler(0, 0, v) without its two turns by nothing).
-            tr.SetLocalRotation(target.rotation * Quaternion::AngleAxis(v, Vector3::Forward()));
+            tr.SetLocalRotation(target.from.Rotation() * Quaternion::AngleAxis(v, Vector3::Forward()));
             break;
         case AnimatedProperty::ColorR:
         case AnimatedProperty::ColorG:
@@ -415,10 +435,11 @@ void Animator::ApplyClip() {
         case AnimatedProperty::Alpha: {
             if (!target.color) break;
             Color c = target.color->AnimatedColor();
-            if (target.property == AnimatedProperty::ColorR) c.r = target.tint.r * v;
-            if (target.property == AnimatedProperty::ColorG) c.g = target.tint.g * v;
-            if (target.property == AnimatedProperty::ColorB) c.b = target.tint.b * v;
-            if (target.property == AnimatedProperty::Alpha) c.a = target.tint.a * v;
+            const Color tint = target.from.Tint();
+            if (target.property == AnimatedProperty::ColorR) c.r = tint.r * v;
+            if (target.property == AnimatedProperty::ColorG) c.g = tint.g * v;
+            if (target.property == AnimatedProperty::ColorB) c.b = tint.b * v;
+            if (target.property == AnimatedProperty::Alpha) c.a = tint.a * v;
             target.color->SetAnimatedColor(c);
             break;
         }

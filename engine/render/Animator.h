@@ -126,17 +126,31 @@ private:
     void FireEvents(float from, float to);
     void ApplyClip();
 
-    // What a curve binds to, with the value it had when the state began.
-    // What a frame reads of a rocking or swaying target comes first.
+    // The value a target's property had when the state began: its object's position, scale or
+    // rotation, or its colour, as the property is (a target animates one property, so one value is
+    // kept, in its four floats).
+    class StartValue {
+    public:
+        void Set(Vector3 v) { _v = {v.x, v.y, v.z, 0}; }
+        void Set(Quaternion q) { _v = {q.x, q.y, q.z, q.w}; }
+        void Set(Color c) { _v = {c.r, c.g, c.b, c.a}; }
+        [[nodiscard]] Vector3 Vector() const { return {_v[0], _v[1], _v[2]}; }
+        [[nodiscard]] Quaternion Rotation() const { return {_v[0], _v[1], _v[2], _v[3]}; }
+        [[nodiscard]] Color Tint() const { return {_v[0], _v[1], _v[2], _v[3]}; }
+
+    private:
+        std::array<float, 4> _v{};
+    };
+    // What a curve binds to, with the value it had when the state began. What a frame reads of a
+    // target comes first: with the animator's state it lies in the animator's first two lines.
     struct Target {
         Transform* transform = nullptr;
         AnimatedProperty property = AnimatedProperty::Scale;
-        Quaternion rotation;
-        Vector3 scale;
-        Vector3 position;
+        StartValue from;
         AnimatedColorTarget* color = nullptr;
-        Color tint;
     };
+    // The value the target's property has now.
+    [[nodiscard]] static StartValue Current(const Target& target);
     static void Restore(const Target& target);
 
     // One target per curve of the current state's clip. A clip mostly moves one or two things:
