@@ -69,20 +69,24 @@ eng::async::Task<bool> AIMoveState::GetResult() {
 }
 
 ColonistsEntity* AIMoveState::Walker() {
-    if (_walker && _walker->IsEnabled() && _walker->CreationIndex() == _walkerCreation &&
-        _walker->Has<IdComponent>() && _walker->Get<IdComponent>().Value == _walkerId)
-        return _walker;
+    if (_walker && _walker->IsEnabled() && _walker->CreationIndex() == _walkerCreation) return _walker;
     _walker = Colonist();
-    _walkerId = _colonistId;
     _walkerCreation = _walker ? _walker->CreationIndex() : 0;
+    _agent = nullptr;
     return _walker;
+}
+
+const AgentEntity* AIMoveState::WalkingAgent(const ColonistsEntity& walker) {
+    if (_agent && _agent->IsEnabled() && _agent->CreationIndex() == _agentCreation) return _agent;
+    _agent = walker.Has<LinkedAgent>() ? walker.Get<LinkedAgent>().Value : nullptr;
+    _agentCreation = _agent ? _agent->CreationIndex() : 0;
+    return _agent;
 }
 
 void AIMoveState::CheckGoneToPosition() {
     // Looked at while the colonist's agent has its navigation agent.
     const ColonistsEntity* colonist = Walker();
-    const AgentEntity* agent =
-        colonist && colonist->Has<LinkedAgent>() ? colonist->Get<LinkedAgent>().Value : nullptr;
+    const AgentEntity* agent = colonist ? WalkingAgent(*colonist) : nullptr;
     if (!agent || !agent->Has<AgentRefComponent>() || !agent->Get<AgentRefComponent>().Value) return;
     if (!_targetPosition) return;
     if (_cancelled && IsInterruptible()) {

@@ -51,21 +51,25 @@ public:
 
 private:
     // The colonist this walk moves: the one found at the walk's start while it is still that
-    // colonist (enabled, same creation and id), else looked up again.
+    // entity (enabled, of the same creation), else looked up again by its id.
     [[nodiscard]] ColonistsEntity* Walker();
+    // The walker's agent entity (its LinkedAgent, which a colonist keeps for its life): the one
+    // found for this walker while it is still that entity, else looked up again; null without.
+    [[nodiscard]] const AgentEntity* WalkingAgent(const ColonistsEntity& walker);
     [[nodiscard]] float CloseDistance() const;
     // While the walk is watched: notes the cancellation of the run's token as it happens.
     void WatchToken();
 
-    // What the check of every frame reads, together: the walker and how to know it again, the
-    // target, how close is close and whether the run's token was cancelled (noted when it is, so
-    // the token itself is not read each frame).
+    // What the check of every frame reads, together: the walker and its agent and how to know
+    // them again, the target, how close is close and whether the run's token was cancelled (noted
+    // when it is, so the token itself is not read each frame).
     ColonistsEntity* _walker = nullptr;
-    int64_t _walkerId = 0;
+    const AgentEntity* _agent = nullptr; // the walker's
     // The agent whose Radius + CloseDistance is the arrival distance, or null for a fixed one.
     const AgentEntity* _closeOf = nullptr;
     std::optional<eng::Vector3> _targetPosition;
     int _walkerCreation = 0;
+    int _agentCreation = 0;
     float _closestDistance = 0.0f;
     bool _cancelled = false;
     bool _watching = false;

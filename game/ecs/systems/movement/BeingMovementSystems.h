@@ -30,10 +30,12 @@
 
 namespace game {
 
-// The linked agent, when it has a place to follow.
-[[nodiscard]] inline const AgentEntity* PlacedAgent(const LinkedAgent& link) {
-    const AgentEntity* agent = link.Value;
+// The agent, when it has a place to follow.
+[[nodiscard]] inline const AgentEntity* PlacedAgent(const AgentEntity* agent) {
     return agent && agent->Has<PositionComponent>() && agent->Has<RotationComponent>() ? agent : nullptr;
+}
+[[nodiscard]] inline const AgentEntity* PlacedAgent(const LinkedAgent& link) {
+    return PlacedAgent(link.Value);
 }
 template <class TEntity> [[nodiscard]] const AgentEntity* PlacedAgent(const TEntity& walker) {
     return PlacedAgent(walker.template Get<LinkedAgent>());
@@ -54,7 +56,7 @@ public:
             _placeAll = false;
             _walkers.template Each<PositionComponent, RotationComponent, LinkedAgent>(
                 [](TEntity& walker, PositionComponent& place, RotationComponent& turn,
-                   const LinkedAgent& link) { Follow(walker, place, turn, link, true); });
+                   const LinkedAgent& link) { Follow(walker, place, turn, link.Value, true); });
             return;
         }
         for (AgentEntity* agent : _motion.Read())
@@ -89,15 +91,17 @@ protected:
 
 private:
     void FollowAgentOf(AgentEntity* agent) {
+        // The walker is found by its link to the agent: the link is not read again.
         TEntity* walker = WalkerOf(agent);
         if (!walker || !_walkers.ContainsEntity(walker)) return;
         Follow(*walker, walker->template Get<PositionComponent>(), walker->template Get<RotationComponent>(),
-               walker->template Get<LinkedAgent>(), false);
+               agent, false);
     }
 
+    // The walker follows its linked agent.
     static void Follow(TEntity& walker, PositionComponent& place, RotationComponent& turn,
-                       const LinkedAgent& link, bool placeAll) {
-        const AgentEntity* agent = PlacedAgent(link);
+                       const AgentEntity* linked, bool placeAll) {
+        const AgentEntity* agent = PlacedAgent(linked);
         if (!agent) return;
         const eng::Vector3& position = agent->Get<PositionComponent>().Value;
         const eng::Quaternion& rotation = agent->Get<RotationComponent>().Value;
