@@ -25,11 +25,16 @@ template <typename T> bool Same(const T& a, const T& b) { return std::memcmp(&a,
 } // namespace
 
 GameObject& Transform::Owner() const {
-    // The transform is its object's member, never made alone (GameObject is of standard layout, so
-    // the member's place in it is fixed).
-    static_assert(std::is_standard_layout_v<GameObject>);
+    // The transform is its object's member, never made alone, at the same place in every object.
+    // GameObject has no virtual base, so both compilers give that place, although its unique_ptr
+    // members keep it from being of standard layout by clang's reading.
+    static_assert(!std::is_polymorphic_v<GameObject>);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    constexpr size_t place = offsetof(GameObject, _transform);
+#pragma GCC diagnostic pop
     auto* at = reinterpret_cast<std::byte*>(const_cast<Transform*>(this));
-    return *std::launder(reinterpret_cast<GameObject*>(at - offsetof(GameObject, _transform)));
+    return *std::launder(reinterpret_cast<GameObject*>(at - place));
 }
 
 bool Transform::IsIdentity(const WorldPose& pose) {
