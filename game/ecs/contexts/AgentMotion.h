@@ -13,6 +13,11 @@
 //   pass before, for the systems that follow agents later in the frame. The read notes each agent's
 //   speed (NoteSpeed); those whose speed differs from the one noted at their read before are
 //   SpeedChanged() (an agent's first read counts as a change).
+// - A pass reads the agents in the order of their places in the context's store, the order in which
+//   they were made and their entities lie in memory: a walking crowd is read front to back rather than
+//   in the order its members set off.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -23,11 +28,13 @@ namespace game {
 
 class AgentMotion {
 public:
-    void Stir(AgentEntity& agent) {
+    // False when the agent was stirred already.
+    bool Stir(AgentEntity& agent) {
         Entry& entry = At(agent);
-        if (entry.stirred) return;
+        if (entry.stirred) return false;
         entry.stirred = true;
         _stirred.push_back(&agent);
+        return true;
     }
 
     // read(agent) for every stirred agent; it returns whether the agent may still move.
@@ -35,10 +42,15 @@ public:
         _read.clear();
         _sped.clear();
         std::swap(_read, _stirred);
+        InStoreOrder(_read, _inOrder);
+        size_t again = 0;
         for (AgentEntity* agent : _read) {
             At(*agent).stirred = false;
-            if (read(*agent)) Stir(*agent);
+            if (read(*agent) && Stir(*agent)) ++again;
         }
+        // Those the pass stirred again are in the store's order, and they are all there is unless a
+        // read stirred another agent meanwhile.
+        _inOrder = _stirred.size() == again ? again : 0;
     }
     // In a pass's read: the agent's speed now.
     void NoteSpeed(AgentEntity& agent, float speed) {
@@ -58,6 +70,23 @@ private:
         bool noted = false;
         bool stirred = false;
     };
+    // The agents still stirred from the last pass come first, in order (at least the first inOrder of
+    // them); those stirred since follow in any order. The few newcomers are sorted and merged in from
+    // the back, so that only the agents placed after the first newcomer move.
+    void InStoreOrder(std::vector<AgentEntity*>& agents, size_t inOrder) {
+        const auto before = [](const AgentEntity* a, const AgentEntity* b) {
+            return a->StorageIndex() < b->StorageIndex();
+        };
+        const auto known = agents.begin() + static_cast<std::ptrdiff_t>(inOrder > 0 ? inOrder - 1 : 0);
+        const auto sorted = std::is_sorted_until(known, agents.end(), before);
+        if (sorted == agents.end()) return;
+        std::sort(sorted, agents.end(), before);
+        _newcomers.assign(sorted, agents.end());
+        auto kept = sorted;
+        auto to = agents.end();
+        for (auto newcomer = _newcomers.end(); newcomer != _newcomers.begin();)
+            *--to = kept != agents.begin() && before(newcomer[-1], kept[-1]) ? *--kept : *--newcomer;
+    }
     // The agent's entry, by its place in its context's store.
     Entry& At(const AgentEntity& agent) {
         const auto at = static_cast<size_t>(agent.StorageIndex());
@@ -69,6 +98,8 @@ private:
     std::vector<AgentEntity*> _read;
     std::vector<AgentEntity*> _sped;
     std::vector<Entry> _entries;
+    size_t _inOrder = 0; // how many of the first stirred agents are known to be in the store's order
+    std::vector<AgentEntity*> _newcomers; // the merge's storage, kept
 };
 
 } // namespace game

@@ -131,28 +131,29 @@ TEST(EntityIndicesTest, EveryPrimaryIndexFollowsItsKeyComponentAndRefusesADuplic
 
 // Many entities coming, going and changing keys, with runs of neighbouring slots in the index's table
 // that fill, wrap around and close again: every key, held or not, is found as a plain map says.
-TEST(EntityIndicesTest, AnIdIndexAgreesWithAMapThroughLongChurn) {
-    Contexts c;
-    std::map<int64_t, BuildingEntity*> expected;
-    std::vector<BuildingEntity*> live;
+// T is the key's component; keys[i] is the i-th key, lookup finds the entity under a key.
+template <class T, class C, class K, class Lookup>
+void ExpectIndexAgreesWithAMapThroughLongChurn(C& context, const std::vector<K>& keys, Lookup lookup) {
+    using E = typename C::EntityType;
+    std::map<K, E*> expected;
+    std::vector<E*> live;
     uint64_t seed = 12345;
     auto next = [&seed](uint64_t bound) {
         seed = seed * 6364136223846793005ull + 1442695040888963407ull;
         return (seed >> 33) % bound;
     };
-    constexpr int64_t Keys = 600;
     for (int step = 0; step < 6000; ++step) {
-        const int64_t key = static_cast<int64_t>(next(Keys));
-        BuildingEntity* held = expected.contains(key) ? expected[key] : nullptr;
+        const K key = keys[next(keys.size())];
+        E* held = expected.contains(key) ? expected[key] : nullptr;
         switch (next(4)) {
         case 0: // a new entity, refused under a held key
         case 1: {
-            BuildingEntity* entity = c.building.CreateEntity();
+            E* entity = context.CreateEntity();
             if (held) {
-                EXPECT_THROW(entity->Add<IdComponent>(key), EcsError);
+                EXPECT_THROW(entity->template Add<T>(key), EcsError);
                 entity->Destroy(); // holds the key's component, unindexed
             } else {
-                entity->Add<IdComponent>(key);
+                entity->template Add<T>(key);
                 expected[key] = entity;
                 live.push_back(entity);
             }
@@ -160,9 +161,9 @@ TEST(EntityIndicesTest, AnIdIndexAgreesWithAMapThroughLongChurn) {
         }
         case 2: // an entity takes a free key
             if (!held && !live.empty()) {
-                BuildingEntity* entity = live[next(live.size())];
-                if (entity->Has<IdComponent>()) expected.erase(entity->Get<IdComponent>().Value);
-                entity->Replace<IdComponent>(key);
+                E* entity = live[next(live.size())];
+                if (entity->template Has<T>()) expected.erase(entity->template Get<T>().Value);
+                entity->template Replace<T>(key);
                 expected[key] = entity;
             }
             break;
@@ -170,7 +171,7 @@ TEST(EntityIndicesTest, AnIdIndexAgreesWithAMapThroughLongChurn) {
             if (held) {
                 expected.erase(key);
                 if (next(2) == 0) {
-                    held->Remove<IdComponent>();
+                    held->template Remove<T>();
                 } else {
                     std::erase(live, held);
                     held->Destroy();
@@ -179,10 +180,26 @@ TEST(EntityIndicesTest, AnIdIndexAgreesWithAMapThroughLongChurn) {
             break;
         }
         if (step % 500 != 499) continue;
-        for (int64_t k = -1; k <= Keys; ++k)
-            ASSERT_EQ(GetEntityWithId(c.building, k), expected.contains(k) ? expected[k] : nullptr)
-                << "key " << k << " at step " << step;
+        for (const K& k : keys)
+            ASSERT_EQ(lookup(context, k), expected.contains(k) ? expected[k] : nullptr) << "at step " << step;
     }
+}
+
+TEST(EntityIndicesTest, AnIdIndexAgreesWithAMapThroughLongChurn) {
+    Contexts c;
+    std::vector<int64_t> ids;
+    for (int64_t k = -1; k <= 600; ++k)
+        ids.push_back(k);
+    ExpectIndexAgreesWithAMapThroughLongChurn<IdComponent>(c.building, ids, withId);
+}
+
+// The same with entities for keys: far more agents than linked colonists.
+TEST(EntityIndicesTest, ALinkedAgentIndexAgreesWithAMapThroughLongChurn) {
+    Contexts c;
+    std::vector<AgentEntity*> agents{nullptr};
+    for (int i = 0; i < 600; ++i)
+        agents.push_back(c.agent.CreateEntity());
+    ExpectIndexAgreesWithAMapThroughLongChurn<LinkedAgent>(c.colonists, agents, withLinkedAgent);
 }
 
 TEST(EntityIndicesTest, EveryPlainIndexHoldsAllEntitiesUnderAKeyAndFollowsTheirChanges) {

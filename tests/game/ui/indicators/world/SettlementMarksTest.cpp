@@ -2,6 +2,12 @@
 // the frost overlay, over a location entity world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "engine/debug/DebugConsole.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -176,6 +182,47 @@ TEST(SettlementMarksTest, NearerColonistsMarkIsDrawnOnTopAndColonistThatLeavesLo
     GetEntityWithId(w.world.c.colonists, 2)->Destroy();
     w.Frame();
     EXPECT_EQ(controller.MarksCount(), 1u);
+}
+
+TEST(SettlementMarksTest, ACrowdPassingEachOtherIsDrawnFarthestFirstAndThoseAtOneDepthKeepTheirOrder) {
+    IndicatorWorld w;
+    std::vector<std::shared_ptr<AnchoredColonist>> views;
+    std::vector<Colonist> crowd;
+    std::mt19937 draw(5);
+    // A few rows at fixed depths, so that many marks stand at one depth.
+    const float rows[] = {-20, 0, 0.5f, 10, 40};
+    std::uniform_int_distribution<size_t> row(0, std::size(rows) - 1);
+    for (int i = 0; i < 40; ++i)
+        crowd.push_back(
+            MakeColonist(w, i + 1, 1, {200.0f + 10.0f * static_cast<float>(i), 900, rows[row(draw)]}, views));
+    auto& controller = w.Add<ColonistStatusesController>(WorldIndicatorTemplates::ColonistStatus);
+    w.Frame();
+    // The marks as drawn, with each one's colonist.
+    const auto drawn = [&] {
+        std::vector<std::pair<const eng::GameObject*, size_t>> marks;
+        const eng::GameObject& canvas = controller.gameObject();
+        for (size_t child = 0; child < canvas.ChildCount(); ++child)
+            for (size_t i = 0; i < crowd.size(); ++i)
+                if (&canvas.Child(child) == &controller.MarkOf(crowd[i].stats)->gameObject())
+                    marks.emplace_back(&canvas.Child(child), i);
+        return marks;
+    };
+    const auto depthOf = [&](size_t i) { return views[i]->GetStatusIndicatorsPositions()->Position().z; };
+    for (int frame = 0; frame < 12; ++frame) {
+        auto expected = drawn();
+        ASSERT_EQ(expected.size(), crowd.size());
+        // Some of them step to another row (the second frame: nobody moves).
+        if (frame != 1)
+            for (size_t i = 0; i < crowd.size(); ++i)
+                if (draw() % 3 == 0) {
+                    eng::Transform& anchor = *views[i]->GetStatusIndicatorsPositions();
+                    anchor.SetPosition({anchor.Position().x, 900, rows[row(draw)]});
+                }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](const auto& a, const auto& b) { return depthOf(a.second) > depthOf(b.second); });
+        w.Frame();
+        EXPECT_EQ(drawn(), expected) << "frame " << frame;
+    }
 }
 
 TEST(SettlementMarksTest, ColonistsWhoseStatusesAreLinkedAnewShowTheirNewStatus) {
