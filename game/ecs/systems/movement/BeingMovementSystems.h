@@ -17,6 +17,7 @@
 // - RotationApply: when the walker comes to have Rotation or TransformProvider (the first of the two
 //   to arrive; the second arriving is no trigger by itself), or either is replaced, its view is
 //   turned when both are there, unless the walker followed its agent in this frame.
+#include <utility>
 #include <vector>
 
 #include "engine/ecs/Group.h"
@@ -59,8 +60,22 @@ public:
                    const LinkedAgent& link) { Follow(walker, place, turn, link.Value, true); });
             return;
         }
+        // The walkers of the agents read in this frame are all found first and what following reads
+        // of them is fetched ahead, so that a crowd's lookups and reads of memory overlap instead of
+        // waiting walker by walker. A walker that a view's observer links to another agent meanwhile
+        // still follows the agent it was found by in this frame; it has joined the group again, so
+        // every view is placed once more in the next frame.
+        _found.clear();
         for (AgentEntity* agent : _motion.Read())
-            FollowAgentOf(agent);
+            if (TEntity* walker = WalkerOf(agent)) {
+                __builtin_prefetch(walker);
+                __builtin_prefetch(reinterpret_cast<const char*>(walker) + 64);
+                _found.push_back({agent, walker});
+            }
+        for (const auto& [agent, walker] : _found)
+            FetchAhead(*walker);
+        for (const auto& [agent, walker] : _found)
+            FollowFound(agent, walker);
         for (AgentEntity* agent : replaced)
             FollowAgentOf(agent);
     }
@@ -90,12 +105,22 @@ protected:
     [[nodiscard]] virtual TEntity* WalkerOf(AgentEntity* agent) const = 0;
 
 private:
-    void FollowAgentOf(AgentEntity* agent) {
-        // The walker is found by its link to the agent: the link is not read again.
-        TEntity* walker = WalkerOf(agent);
+    void FollowAgentOf(AgentEntity* agent) { FollowFound(agent, WalkerOf(agent)); }
+    // The walker is found by its link to the agent: the link is not read again.
+    void FollowFound(const AgentEntity* agent, TEntity* walker) {
         if (!walker || !_walkers.ContainsEntity(walker)) return;
         Follow(*walker, walker->template Get<PositionComponent>(), walker->template Get<RotationComponent>(),
                agent, false);
+    }
+
+    // Starts fetching the walker's place, turn and view.
+    static void FetchAhead(const TEntity& walker) {
+        if (walker.template Has<PositionComponent>())
+            __builtin_prefetch(&walker.template Get<PositionComponent>());
+        if (walker.template Has<RotationComponent>())
+            __builtin_prefetch(&walker.template Get<RotationComponent>());
+        if (walker.template Has<TransformProviderComponent>())
+            __builtin_prefetch(walker.template Get<TransformProviderComponent>().Value.get());
     }
 
     // The walker follows its linked agent.
@@ -119,6 +144,7 @@ private:
     eng::ecs::TypedGroup<TEntity>& _walkers;
     AgentMotion& _motion;
     std::vector<AgentEntity*> _replaced;
+    std::vector<std::pair<AgentEntity*, TEntity*>> _found; // this frame's walkers, kept for their storage
     std::vector<eng::Connection> _heard;
     bool _placeAll = true;
 };
